@@ -15,3 +15,5 @@ CREATE TABLE YQ_FIN_DEF_DESFLOT (
     Amortizacion        NUMERIC,
     Factor_Cap          NUMERIC
 );
+-- Each floating holding reads its series' ranges.
+CREATE INDEX YQ_FIN_DEF_DESFLOT_SERIE ON YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Cupon_Desde);

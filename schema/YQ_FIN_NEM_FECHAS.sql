@@ -6,3 +6,5 @@ CREATE TABLE YQ_FIN_NEM_FECHAS (
     Nro_Cupon           NUMERIC NOT NULL,
     Fecha_Vencimiento   DATE
 );
+-- Each holding of a ticker with dated coupons reads its coupons' dates.
+CREATE INDEX YQ_FIN_NEM_FECHAS_CUPON ON YQ_FIN_NEM_FECHAS (Codigo_Nemotecnico, Nro_Cupon);

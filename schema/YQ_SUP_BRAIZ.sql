@@ -49,3 +49,5 @@ CREATE TABLE YQ_SUP_BRAIZ (
     CUENTA_ANALITICA      VARCHAR(30) COLLATE RTRIM,
     PRIMARY KEY (Empresa, Cartera, Rol, Fecha_Desde)
 );
+-- A leasing or mortgage holding finds its property by its operation item, with or without the company.
+CREATE INDEX YQ_SUP_BRAIZ_OMD ON YQ_SUP_BRAIZ (Folio_Interno, Item_Omd, Transaccion, Empresa);

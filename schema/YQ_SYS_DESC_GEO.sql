@@ -9,3 +9,5 @@ CREATE TABLE YQ_SYS_DESC_GEO (
     NIVEL_DIV           INTEGER,
     PRIMARY KEY (Cod_Pais, Cod_Desc_Division)
 );
+-- A division is also looked up by its code alone, whatever its country.
+CREATE INDEX YQ_SYS_DESC_GEO_DIVISION ON YQ_SYS_DESC_GEO (Cod_Desc_Division);

@@ -1,9 +1,9 @@
 // Reads N synthetic holdings (default 100,000) through the B1 read step in batch mode, with the
 // caches it loads, renders every work row as a detail record, and prints holdings per second beside
-// the floor measured in the same run: the same positions read and the same work rows written by
-// SQLite's own interface (one bare query, one prepared insert binding UTF-8, one transaction), with
-// none of the program's code between them. Each synthetic holding carries every column the phases
-// read, so an ordinary one gets its row without a warning. Prints the figures; nothing is asserted.
+// the bare floor measured in the same run: the same work rows written by SQLite's own interface
+// (support/SqliteFloor.h), with none of the program's code between them. Each synthetic holding carries every
+// column the phases read, so an ordinary one gets its row without a warning. Prints the figures; nothing is
+// asserted.
 //
 //     bench_b1 [holdings]
 
@@ -186,11 +186,20 @@ int main(int argc, char** argv) {
     opciones.abrePosiciones = abrePosiciones;
     opciones.cuentaPosiciones = [](const circular1835::B1RunState&, core::Database&) { return cuenta(u"B1_BENCH_POS"_s); };
     circular1835::B1ErrorList errores;
+    // An untimed first run writes the rows the floor writes again; they go before the timed run as
+    // before the floor, so that both start from the same pages.
     DM_Global_Var().bCierre = true;
+    circular1835::ejecutaLecturaB1(form, errores, opciones);
+    const std::vector<bench_floor::TableRows> filasEscritas = bench_floor::keepRows(db(), {"YQ_SUP_1835_B1"});
+    bench_floor::deleteRows(db(), filasEscritas);
+    DM_Global_Var().bCierre = true;
+    double cpu = bench_floor::cpuNow();
     auto start = std::chrono::steady_clock::now();
     const circular1835::B1ReadOutcome outcome = circular1835::ejecutaLecturaB1(form, errores, opciones);
     const double tLectura = seconds(std::chrono::steady_clock::now() - start);
+    const double cpuLectura = bench_floor::cpuNow() - cpu;
 
+    cpu = bench_floor::cpuNow();
     start = std::chrono::steady_clock::now();
     int registros = 0;
     qint64 caracteres = 0;
@@ -218,15 +227,13 @@ int main(int argc, char** argv) {
         }
     }
     const double tRender = seconds(std::chrono::steady_clock::now() - start);
+    const double cpuTotal = cpuLectura + bench_floor::cpuNow() - cpu;
     const int filas = cuenta(u"YQ_SUP_1835_B1"_s);
 
-    // The floor: the positions read and the run's own work rows written again through SQLite's own
-    // interface, no code of the program between them.
-    const std::vector<bench_floor::Row> filasEscritas = bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_1835_B1");
-    core::Query(db()).exec(u"DELETE FROM YQ_SUP_1835_B1"_s);
-    start = std::chrono::steady_clock::now();
-    bench_floor::copyThrough(db(), "SELECT * FROM B1_BENCH_POS", "YQ_SUP_1835_B1", filasEscritas);
-    const double tPiso = seconds(std::chrono::steady_clock::now() - start);
+    // The floor: the run's own work rows written again, bare, from the same pages.
+    bench_floor::deleteRows(db(), filasEscritas);
+    const bench_floor::Seconds piso = bench_floor::timedInsert(db(), filasEscritas);
+    const double tPiso = piso.wall;
 
     const double total = tLectura + tRender;
     if (!primerError.isEmpty()) {
@@ -242,10 +249,12 @@ int main(int argc, char** argv) {
                     errores.rows().empty() ? "(none)" : errores.rows().front().moduloError.toLocal8Bit().constData());
     }
     std::printf("  holdings per second (read step and render): %.0f\n", tenencias / total);
-    std::printf("Floor: %d rows read and written through SQLite's own interface in one transaction in "
-                "%.2f s (%.0f per second)\n",
-                cuenta(u"YQ_SUP_1835_B1"_s), tPiso, cuenta(u"YQ_SUP_1835_B1"_s) / tPiso);
+    std::printf(
+        "Bare floor: %d rows written through SQLite's own interface in one transaction in %.2f s"
+        " (%.0f per second)\n",
+        cuenta(u"YQ_SUP_1835_B1"_s), tPiso, cuenta(u"YQ_SUP_1835_B1"_s) / tPiso);
     std::printf("Ratio B1 time / floor time: %.1f (read step %.1f, render %.1f)\n", total / tPiso, tLectura / tPiso,
                 tRender / tPiso);
+    std::printf("Ratio of CPU times: %.2f (%.2f s / %.2f s)\n", cpuTotal / piso.cpu, cpuTotal, piso.cpu);
     return outcome.fin == circular1835::B1ReadOutcome::Fin::Terminado ? 0 : 1;
 }

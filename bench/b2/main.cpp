@@ -1,11 +1,10 @@
 // Reads N synthetic equity holdings (default 100,000) through the B2 read step in batch mode, with
 // the caches it loads, writes file B2 from the work rows, and prints holdings per second beside the
-// floor measured in the same run: the same valuation rows read, the same work rows and rows of the
-// file as written stored by SQLite's own interface (one bare query, one prepared insert per table
-// binding UTF-8, one transaction) and the same file's bytes written through plain stdio, with none
-// of the program's code between them. Each synthetic holding is a national share of the demo's
-// issuers with its own ticker and operation, so an ordinary one gets its row without an error.
-// Prints the figures and a fingerprint of the file; nothing is asserted.
+// bare floor measured in the same run: the same work rows and rows of the file as written stored
+// by SQLite's own interface (support/SqliteFloor.h), with none of the program's code between them. Each
+// synthetic holding is a national share of the demo's issuers with its own ticker and operation, so an
+// ordinary one gets its row without an error. Prints the figures and a fingerprint of the file; nothing is
+// asserted.
 //
 //     bench_b2 [holdings]
 
@@ -139,20 +138,30 @@ int main(int argc, char** argv) {
     circular1835::generator::ReadOptions opciones;
     opciones.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
     circular1835::generator::ErrorList errores(60);
+    QTemporaryDir carpeta;
+    form.directorioDestino = carpeta.path();
+    core::NullProgress progreso;
+    // An untimed first run (read step and file) writes the rows the floor writes again; they go
+    // before the timed run as before the floor, so that both start from the same pages.
     DM_Global_Var().bCierre = true;
+    circular1835::ejecutaLecturaB2(form, QString(), errores, opciones);
+    circular1835::generaArchivoB2(form, false, true, ui, progreso);
+    const std::vector<bench_floor::TableRows> filasEscritas =
+        bench_floor::keepRows(db(), {"YQ_SUP_1835_B2", "YQ_SUPER_B2"});
+    bench_floor::deleteRows(db(), filasEscritas);
+    DM_Global_Var().bCierre = true;
+    const double cpu = bench_floor::cpuNow();
     auto start = std::chrono::steady_clock::now();
     const circular1835::generator::ReadOutcome outcome =
         circular1835::ejecutaLecturaB2(form, QString(), errores, opciones);
     const double tLectura = seconds(std::chrono::steady_clock::now() - start);
     const int filas = cuenta(u"YQ_SUP_1835_B2"_s);
 
-    QTemporaryDir carpeta;
-    form.directorioDestino = carpeta.path();
-    core::NullProgress progreso;
     start = std::chrono::steady_clock::now();
     const circular1835::generator::WriteOutcome archivo =
         circular1835::generaArchivoB2(form, false, true, ui, progreso);
     const double tArchivo = seconds(std::chrono::steady_clock::now() - start);
+    const double cpuTotal = bench_floor::cpuNow() - cpu;
     QByteArray bytes;
     {
         QFile escrito(archivo.archivo);
@@ -161,21 +170,10 @@ int main(int argc, char** argv) {
     }
     const size_t huella = qHash(bytes);  // to see that a faster run wrote the same file
 
-    // The floor: the valuation rows read, the run's own rows of both tables stored again and its file
-    // written again, no code of the program between them.
-    const std::vector<bench_floor::Row> filasEscritas =
-        bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_1835_B2");
-    const std::vector<bench_floor::Row> registrosEscritos =
-        bench_floor::readRows(db(), "SELECT * FROM YQ_SUPER_B2");
-    const std::string bytesPiso(bytes.constData(), size_t(bytes.size()));
-    const std::string archivoPiso = carpeta.filePath(u"piso.txt"_s).toStdString();
-    core::Query(db()).exec(u"DELETE FROM YQ_SUP_1835_B2"_s);
-    core::Query(db()).exec(u"DELETE FROM YQ_SUPER_B2"_s);
-    start = std::chrono::steady_clock::now();
-    bench_floor::copyThrough(db(), "SELECT * FROM YQ_RES_VALORIZA_RV",
-                             {{"YQ_SUP_1835_B2", &filasEscritas}, {"YQ_SUPER_B2", &registrosEscritos}});
-    const bool pisoEscrito = bench_floor::writeFile(archivoPiso, bytesPiso);
-    const double tPiso = seconds(std::chrono::steady_clock::now() - start);
+    // The floor: the run's own rows of both tables written again, bare, from the same pages.
+    bench_floor::deleteRows(db(), filasEscritas);
+    const bench_floor::Seconds piso = bench_floor::timedInsert(db(), filasEscritas);
+    const double tPiso = piso.wall;
 
     const double total = tLectura + tArchivo;
     std::printf(
@@ -191,11 +189,11 @@ int main(int argc, char** argv) {
     }
     std::printf("  holdings per second (read step and file): %.0f\n", tenencias / total);
     std::printf(
-        "Floor: %d work rows and %d rows as written stored through SQLite's own interface in one "
-        "transaction, %lld bytes of file %s, in %.2f s (%.0f holdings per second)\n",
-        cuenta(u"YQ_SUP_1835_B2"_s), cuenta(u"YQ_SUPER_B2"_s), static_cast<long long>(bytes.size()),
-        pisoEscrito ? "written" : "NOT written", tPiso, tenencias / tPiso);
+        "Bare floor: %d work rows and %d rows as written stored through SQLite's own interface in one "
+        "transaction in %.2f s (%.0f holdings per second)\n",
+        cuenta(u"YQ_SUP_1835_B2"_s), cuenta(u"YQ_SUPER_B2"_s), tPiso, tenencias / tPiso);
     std::printf("Ratio B2 time / floor time: %.1f (read step %.1f, file %.1f)\n", total / tPiso,
                 tLectura / tPiso, tArchivo / tPiso);
+    std::printf("Ratio of CPU times: %.2f (%.2f s / %.2f s)\n", cpuTotal / piso.cpu, cpuTotal, piso.cpu);
     return outcome.fin == circular1835::generator::ReadOutcome::Fin::Terminado && archivo.ok ? 0 : 1;
 }

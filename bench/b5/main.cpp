@@ -1,7 +1,7 @@
 // Reads N synthetic foreign holdings (default 20,000) through the B5 read step in batch mode and
-// prints holdings per second beside the floor measured in the same run: the same B1 and B2 work
-// rows read and the same B5 work rows written by SQLite's own interface (one bare query, one
-// prepared insert binding UTF-8, one transaction), with none of the program's code between them.
+// prints holdings per second beside the bare floor measured in the same run: the same B5 work rows
+// written by SQLite's own interface (support/SqliteFloor.h), with none of the program's code
+// between them.
 // Half the holdings are copies of the demo's Treasury note (type 2, each its own purchase), half
 // copies of its exchange-traded fund under tickers of their own (type 3), so an ordinary one gets
 // its row without an error. Prints the figures; nothing is asserted.
@@ -49,6 +49,19 @@ void llenaTenencias(int tenencias) {
     core::TransactionGuard guard(db());
     for (const char* sql : test::kB5ForeignWorkRows)
         core::Query(db()).exec(QString::fromUtf8(sql));
+    // Each copy reads its model from a table of its own: read from the growing tables, every copy
+    // would scan them, and the set-up would grow with the square of the holdings.
+    for (const auto& [modelo, origen] :
+         {std::pair{"m_omd", "YQ_TRA_OMD WHERE Folio_Interno = '90301'"},
+          {"m_det", "YQ_TRA_OMD_DET_RF WHERE Folio_Interno = '90301'"},
+          {"m_mercado", "YQ_RES_MERCADO WHERE Folio_Interno = '90301'"},
+          {"m_b1", "YQ_SUP_1835_B1 WHERE Folio_interno = '90301'"},
+          {"m_maestro", "YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = 'VTI'"},
+          {"m_valor", "YQ_RES_VALORIZA_RV WHERE Nemotecnico = 'VTI'"},
+          {"m_b2", "YQ_SUP_1835_B2 WHERE Nemotecnico = 'VTI'"},
+          {"m_presencia", "YQ_SYS_CLASIF_OBJ WHERE Elemento = 'VTI' AND Codigo_Clasif = 'PRESBURSA'"}})
+        core::Query(db()).exec(u"CREATE TEMP TABLE "_s + QLatin1String(modelo) + u" AS SELECT * FROM "_s +
+                               QLatin1String(origen));
     const auto copia = [](const QString& sql) {
         core::Query q(db());
         q.prepare(sql);
@@ -58,8 +71,7 @@ void llenaTenencias(int tenencias) {
         u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte,"
         " Moneda_Operacion, Fecha_De_Pago, Tipo_De_Pago, Valor_Invertido_UM, Valor_Invertido_MC)"
         " SELECT Empresa, Transaccion, :folio, Fecha_Operacion, Cartera, Contraparte, Moneda_Operacion,"
-        " Fecha_De_Pago, Tipo_De_Pago, Valor_Invertido_UM, Valor_Invertido_MC FROM YQ_TRA_OMD"
-        " WHERE Folio_Interno = '90301'"_s);
+        " Fecha_De_Pago, Tipo_De_Pago, Valor_Invertido_UM, Valor_Invertido_MC FROM m_omd"_s);
     core::Query det = copia(
         u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico,"
         " Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento,"
@@ -68,12 +80,12 @@ void llenaTenencias(int tenencias) {
         "Nemotecnico,"
         " Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento,"
         " Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM,"
-        " Custodia_Dest, Tasa_Financiera FROM YQ_TRA_OMD_DET_RF WHERE Folio_Interno = '90301'"_s);
+        " Custodia_Dest, Tasa_Financiera FROM m_det"_s);
     core::Query mercado = copia(
         u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
         " Nemotecnico, Valor_Nominal, Motivo_Inv, Duration) SELECT Fecha_Cierre, Empresa, Cartera,"
         " Transaccion, :folio, Item_Omd, Nemotecnico, Valor_Nominal, Motivo_Inv, Duration"
-        " FROM YQ_RES_MERCADO WHERE Folio_Interno = '90301'"_s);
+        " FROM m_mercado"_s);
     core::Query b1 = copia(
         u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD,"
         " Nemotecnico, EMISOR, INSTRUMENTO, Instrumento_Equiv, SERIE, Moneda_Equiv, Valor_Nominal,"
@@ -86,19 +98,17 @@ void llenaTenencias(int tenencias) {
         " Provision_MC, Valor_Final_MC, Clasif_Riesgo_Cierre, TIPO_FONDO, DESCRIPCION_FONDO, NOMBRE_CARTERA,"
         " PAIS, FECHA_COMPRA, FECHA_EMISION, FECHA_VENCIMIENTO, TASA_DE_INTERES, TIPO_INTERES, CUSTODIA,"
         " Relacionado, clasificacion_inversion, Tir_Mdo, PAIS_EMISOR, TASA_BASE, DURACION"
-        " FROM YQ_SUP_1835_B1 WHERE Folio_interno = '90301'"_s);
+        " FROM m_b1"_s);
     core::Query maestro = copia(
         u"INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Codigo_Identidad, "
         u"Codigo_Instrumento,"
         " Serie, Sector, Pais, Moneda, Descripcion) SELECT :nemo, Fecha_Desde, Codigo_Identidad,"
-        " Codigo_Instrumento, Serie, Sector, Pais, Moneda, Descripcion FROM YQ_FIN_NEM_RVARI"
-        " WHERE Codigo_Nemotecnico = 'VTI'"_s);
+        " Codigo_Instrumento, Serie, Sector, Pais, Moneda, Descripcion FROM m_maestro"_s);
     core::Query valor = copia(
         u"INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico,"
         " Instrumento, Serie, Comprometido, Cantidad, Valor_Libro, Valor_Super, Precio_Mdo)"
         " SELECT Empresa, Cartera, Fecha_Cierre, Transaccion, :nemo, Instrumento, Serie, Comprometido,"
-        " Cantidad, Valor_Libro, Valor_Super, Precio_Mdo FROM YQ_RES_VALORIZA_RV"
-        " WHERE Nemotecnico = 'VTI'"_s);
+        " Cantidad, Valor_Libro, Valor_Super, Precio_Mdo FROM m_valor"_s);
     core::Query b2 = copia(
         u"INSERT INTO YQ_SUP_1835_B2 (Empresa, Cartera, Fecha_Proceso, Instrumento, Instrumento_Equiv,"
         " Nemotecnico, Serie, RUT_TXT, DV_TXT, Unidades, VALOR_COSTO, VALOR_LIBRO, Valor_Final, Precio_Mdo,"
@@ -108,11 +118,11 @@ void llenaTenencias(int tenencias) {
         " Instrumento_Equiv, :nemo, Serie, RUT_TXT, DV_TXT, Unidades + :extra, VALOR_COSTO, VALOR_LIBRO,"
         " Valor_Final, Precio_Mdo, Valor_Mercado, Prohibicion, ACTIVO_MARGEN, Tipo_Fondo, DESCRIPCION_FONDO,"
         " NOMBRE_CARTERA, PAIS, MONEDA, Custodia, RUN_TXT, DV_RUN_TXT, UNIDADES_EN_MARGEN, RELACIONADO,"
-        " CLASIFICACION_RIESGO, ACTIVO_RESPALDA_FONDO, INGRESO FROM YQ_SUP_1835_B2 WHERE Nemotecnico = 'VTI'"_s);
+        " CLASIFICACION_RIESGO, ACTIVO_RESPALDA_FONDO, INGRESO FROM m_b2"_s);
     core::Query presencia = copia(
         u"INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) SELECT Empresa, "
         u"Objeto,"
-        " :nemo, Codigo_Clasif, Nodo FROM YQ_SYS_CLASIF_OBJ WHERE Elemento = 'VTI' AND Codigo_Clasif = 'PRESBURSA'"_s);
+        " :nemo, Codigo_Clasif, Nodo FROM m_presencia"_s);
     for (int i = 2; i < tenencias; ++i) {  // the demo's own two are the first
         if (i % 2 == 0) {
             const QString folio = u"B%1"_s.arg(i, 7, 10, QLatin1Char('0'));
@@ -156,36 +166,35 @@ int main(int argc, char** argv) {
     opciones.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
     circular1835::generator::ErrorList errores(60);
     circular1835::b5::B5Inputs b5;
+    // An untimed first run writes the rows the floor writes again; they go before the timed run as
+    // before the floor, so that both start from the same pages.
+    const std::string delCierre = "WHERE FECHA_PROCESO = '2026-01-30'";
     DM_Global_Var().bCierre = true;
+    circular1835::b5::ejecutaLecturaB5(form, b5, errores, opciones);
+    const std::vector<bench_floor::TableRows> escritas =
+        bench_floor::keepRows(db(), {"YQ_SUP_1835_B5_2", "YQ_SUP_1835_B5_3"}, delCierre);
+    bench_floor::deleteRows(db(), escritas, delCierre);
+    DM_Global_Var().bCierre = true;
+    const double cpu = bench_floor::cpuNow();
     auto start = std::chrono::steady_clock::now();
     const circular1835::generator::ReadOutcome outcome =
         circular1835::b5::ejecutaLecturaB5(form, b5, errores, opciones);
     const double tLectura = seconds(std::chrono::steady_clock::now() - start);
+    const double cpuLectura = bench_floor::cpuNow() - cpu;
     const int filas2 = cuenta(u"YQ_SUP_1835_B5_2"_s), filas3 = cuenta(u"YQ_SUP_1835_B5_3"_s);
+    const size_t huella = bench_floor::fingerprint(
+        bench_floor::keepRows(db(), {"YQ_SUP_1835_B5_2", "YQ_SUP_1835_B5_3"}, delCierre + " ORDER BY rowid"));
 
-    // The floor: the B1 and B2 work rows read and the run's own B5 rows written again through
-    // SQLite's own interface, no code of the program between them.
-    const auto piso = [](const char* lectura, const char* tabla) {
-        const std::vector<bench_floor::Row> filas =
-            bench_floor::readRows(db(), (std::string("SELECT * FROM ") + tabla).c_str());
-        core::Query(db()).exec(u"DELETE FROM "_s + QLatin1String(tabla));
-        // The read step grew its tables page by page; the floor must too, not refill the pages the
-        // delete just freed.
-        if (!bench_floor::releaseFreePages(db())) {
-            std::fprintf(stderr, "bench_b5: the freed pages could not be released\n");
-            std::exit(1);
-        }
-        const auto t0 = std::chrono::steady_clock::now();
-        bench_floor::copyThrough(db(), lectura, tabla, filas);
-        return seconds(std::chrono::steady_clock::now() - t0);
-    };
-    const double tPiso =
-        piso("SELECT * FROM YQ_SUP_1835_B1 WHERE FECHA_PROCESO = '2026-01-30'", "YQ_SUP_1835_B5_2") +
-        piso("SELECT * FROM YQ_SUP_1835_B2 WHERE FECHA_PROCESO = '2026-01-30'", "YQ_SUP_1835_B5_3");
+    // The floor: the run's own B5 rows written again, bare, from the same pages.
+    bench_floor::deleteRows(db(), escritas, delCierre);
+    const bench_floor::Seconds piso = bench_floor::timedInsert(db(), escritas);
+    const double tPiso = piso.wall;
 
-    std::printf("B5 read step over %d holdings at %s: %d type-2 and %d type-3 rows (%d errors) in %.2f s\n",
-                tenencias, core::DateToStr(kFecha).toLocal8Bit().constData(), filas2, filas3,
-                static_cast<int>(errores.rows().size()), tLectura);
+    std::printf(
+        "B5 read step over %d holdings at %s: %d type-2 and %d type-3 rows (%d errors, fingerprint %016llx)"
+        " in %.2f s\n",
+        tenencias, core::DateToStr(kFecha).toLocal8Bit().constData(), filas2, filas3,
+        static_cast<int>(errores.rows().size()), static_cast<unsigned long long>(huella), tLectura);
     if (filas2 + filas3 != tenencias || !errores.rows().empty()) {
         std::printf(
             "  WARNING: %d of %d holdings got no row; first error: %s\n", tenencias - filas2 - filas3,
@@ -194,8 +203,10 @@ int main(int argc, char** argv) {
     }
     std::printf("  holdings per second: %.0f\n", tenencias / tLectura);
     std::printf(
-        "Floor: %d rows read and written through SQLite's own interface in %.3f s (%.0f per second)\n",
+        "Bare floor: %d rows written through SQLite's own interface in one transaction in %.3f s (%.0f per"
+        " second)\n",
         filas2 + filas3, tPiso, (filas2 + filas3) / tPiso);
     std::printf("Ratio B5 read time / floor time: %.1f\n", tLectura / tPiso);
+    std::printf("Ratio of CPU times: %.2f (%.2f s / %.2f s)\n", cpuLectura / piso.cpu, cpuLectura, piso.cpu);
     return outcome.fin == circular1835::generator::ReadOutcome::Fin::Terminado ? 0 : 1;
 }

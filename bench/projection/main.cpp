@@ -1,7 +1,7 @@
 // Projects N synthetic holdings (copies of three demo bonds: a UF bullet, an amortising peso bond
 // and the Central Bank's UF bond) at a cut-off date, with the caches a run loads, and prints
-// holdings and rows per second beside the floor: the holdings read and the same flow rows written
-// through SQLite's own interface (one bare query, one prepared insert, one transaction).
+// holdings and rows per second beside the bare floor: the same flow rows written through SQLite's
+// own interface (support/SqliteFloor.h).
 // Prints the figures; nothing is asserted.
 //
 //     bench_projection [holdings]
@@ -52,8 +52,6 @@ const Plantilla kPlantillas[] = {
     {"BCENTRAL", "BCU", "BCU0300130", "BCU0300130", "UF", 10000, core::EncodeDate(2020, 1, 1),
      core::EncodeDate(2030, 1, 1), 100},
 };
-
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 
@@ -111,29 +109,37 @@ int main(int argc, char** argv) {
     DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
     dm.Prepara_Qry_Flujos();
     projection_engine::cargaCachesProyeccion(run);
-    auto start = std::chrono::steady_clock::now();
-    {
+    const auto proyecta = [&] {
         core::TransactionGuard guard(db());
         projection_engine::Desarrolla_Seleccion(dm, run, session::RunId());
         guard.commit();
-    }
-    const double tProyeccion = seconds(std::chrono::steady_clock::now() - start);
+    };
+    // An untimed first run writes the rows the floor writes again; they go before the timed run as
+    // before the floor, so that both start from the same pages.
+    proyecta();
+    const std::vector<bench_floor::TableRows> flujos = bench_floor::keepRows(db(), {"YQ_RES_PROY_VCTOS"});
+    bench_floor::deleteRows(db(), flujos);
+    const bench_floor::Seconds proyeccion = bench_floor::timed(proyecta);
+    const double tProyeccion = proyeccion.wall;
     const int filas = cuentaFilas();
+    const size_t huella = bench_floor::fingerprint(bench_floor::keepRows(db(), {"YQ_RES_PROY_VCTOS"}));
 
-    // The floor: the holdings read and the run's own flow rows written again, bare.
-    const std::vector<bench_floor::Row> flujos = bench_floor::readRows(db(), "SELECT * FROM YQ_RES_PROY_VCTOS");
-    core::Query(db()).exec(u"DELETE FROM YQ_RES_PROY_VCTOS"_s);
-    start = std::chrono::steady_clock::now();
-    bench_floor::copyThrough(db(), "SELECT * FROM YQ_TEMP_PROYVCTO_SUPER3", "YQ_RES_PROY_VCTOS", flujos);
-    const double tPiso = seconds(std::chrono::steady_clock::now() - start);
+    // The floor: the run's own flow rows written again, bare, from the same pages.
+    bench_floor::deleteRows(db(), flujos);
+    const bench_floor::Seconds piso = bench_floor::timedInsert(db(), flujos);
+    const double tPiso = piso.wall;
 
-    std::printf("Projection of %d holdings at %s: %d rows in %.2f s\n", tenencias,
-                core::DateToStr(kCorte).toLocal8Bit().constData(), filas, tProyeccion);
+    std::printf("Projection of %d holdings at %s: %d rows (fingerprint %016llx) in %.2f s\n", tenencias,
+                core::DateToStr(kCorte).toLocal8Bit().constData(), filas,
+                static_cast<unsigned long long>(huella), tProyeccion);
     std::printf("  holdings per second: %.0f\n", tenencias / tProyeccion);
     std::printf("  rows per second:     %.0f\n", filas / tProyeccion);
-    std::printf("Floor: %d rows read and written through SQLite's own interface in one transaction in %.2f s"
-                " (%.0f rows per second)\n",
-                cuentaFilas(), tPiso, cuentaFilas() / tPiso);
+    std::printf(
+        "Bare floor: %d rows written through SQLite's own interface in one transaction in %.2f s"
+        " (%.0f rows per second)\n",
+        cuentaFilas(), tPiso, cuentaFilas() / tPiso);
     std::printf("Ratio projection time / floor time: %.1f\n", tProyeccion / tPiso);
+    std::printf("Ratio of CPU times: %.2f (%.2f s / %.2f s)\n", proyeccion.cpu / piso.cpu, proyeccion.cpu,
+                piso.cpu);
     return 0;
 }

@@ -1,9 +1,9 @@
 // Runs the adequacy-test engine over N positions (default 100,000) of the demo company, copies of
 // its indexed central-bank bond in a portfolio of their own: each develops its remaining coupons
 // through the valuation engine's coupon table, converted into pesos, and the run buckets them and
-// computes the sufficiency. Prints positions and flows per second beside the floor: the positions
-// read and the same flow (detail) rows written through SQLite's own interface (one bare query, one
-// prepared insert, one transaction). Prints the figures; nothing is asserted.
+// computes the sufficiency. Prints positions and flows per second beside the bare floor: the same
+// flow (detail) rows written through SQLite's own interface (support/SqliteFloor.h). Prints the figures;
+// nothing is asserted.
 //
 //     bench_tsa [positions]
 
@@ -11,7 +11,6 @@
 #include <QString>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 
 #include "../support/DemoDatabase.h"
 #include "../support/SqliteFloor.h"
@@ -28,13 +27,6 @@ using namespace Qt::Literals::StringLiterals;
 const TDateTime kFecha = core::EncodeDate(2024, 6, 28);
 double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
-}
-// On a shared machine the wall clock counts other processes' turns too: the process's own CPU time
-// gives a steadier ratio (the database is in memory, so the run waits on nothing else).
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 core::Database& db() {
@@ -137,14 +129,13 @@ int main(int argc, char** argv) {
     // pages freed.
     dm.Calcula_TSA(a);
     const QString primera = huellaDetalle();
-    const std::vector<bench_floor::Row> rows =
-        bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_TSA_FLUJOS_DET");
-    core::Query(db()).exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_DET"_s);
+    const std::vector<bench_floor::TableRows> rows = bench_floor::keepRows(db(), {"YQ_SUP_TSA_FLUJOS_DET"});
+    bench_floor::deleteRows(db(), rows);
     auto start = std::chrono::steady_clock::now();
-    double cpu = cpuSeconds();
+    double cpu = bench_floor::cpuNow();
     dm.Calcula_TSA(a);
     const double tMotor = seconds(std::chrono::steady_clock::now() - start);
-    const double cpuMotor = cpuSeconds() - cpu;
+    const double cpuMotor = bench_floor::cpuNow() - cpu;
     const int filas = cuentaFilas();
     if (dm.resultado != tsa::Tdm_calcula_tsa::Resultado::Terminado || dm.iPosiciones != posiciones) {
         std::fprintf(stderr, "the run did not end normally (%d positions walked)\n", dm.iPosiciones);
@@ -155,13 +146,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The floor: the positions read and the run's own flow rows written again, bare.
-    core::Query(db()).exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_DET"_s);
-    start = std::chrono::steady_clock::now();
-    cpu = cpuSeconds();
-    bench_floor::copyThrough(db(), "SELECT * FROM YQ_RES_MERCADO", "YQ_SUP_TSA_FLUJOS_DET", rows);
-    const double tPiso = seconds(std::chrono::steady_clock::now() - start);
-    const double cpuPiso = cpuSeconds() - cpu;
+    // The floor: the run's own flow rows written again, bare, from the same pages.
+    bench_floor::deleteRows(db(), rows);
+    const bench_floor::Seconds piso = bench_floor::timedInsert(db(), rows);
+    const double tPiso = piso.wall;
+    const double cpuPiso = piso.cpu;
 
     core::Query q(db());
     q.exec(u"SELECT COUNT(*), MAX(Suficiencia) FROM YQ_SUP_TSA_FLUJOS_RES"_s);
@@ -172,7 +161,7 @@ int main(int argc, char** argv) {
     std::printf("  positions per second: %.0f\n", posiciones / tMotor);
     std::printf("  flow rows per second: %.0f\n", filas / tMotor);
     std::printf(
-        "Floor: %d rows read and written through SQLite's own interface in one transaction in %.2f s"
+        "Bare floor: %d rows written through SQLite's own interface in one transaction in %.2f s"
         " (%.0f rows per second)\n",
         cuentaFilas(), tPiso, cuentaFilas() / tPiso);
     std::printf("Ratio engine time / floor time: %.1f (aim: within 2)\n", tMotor / tPiso);

@@ -28,8 +28,15 @@ bool implica(const QString& transaccion, const char* implicancia) {
     return DM_FuncionesMemory().transaccion_implica_Mem(transaccion, QLatin1String(implicancia));
 }
 
-bool esParametro(const char* parametro, const QString& valor) {
-    return DM_Comun().Existe_param_proceso(QStringLiteral("PRYVCTOS"), QLatin1String(parametro), valor);
+bool esParametro(ProjectionRun& run, const char* parametro, const QString& valor) {
+    const QString clave = QLatin1String(parametro) + QChar(0x1f) + valor;
+    auto it = run.parametrosPryvctos.constFind(clave);
+    if (it == run.parametrosPryvctos.constEnd()) {
+        it = run.parametrosPryvctos.insert(
+            clave,
+            DM_Comun().Existe_param_proceso(QStringLiteral("PRYVCTOS"), QLatin1String(parametro), valor));
+    }
+    return *it;
 }
 
 // One holding as read from its selection row, with the working values of its development.
@@ -356,13 +363,17 @@ bool Desarrollo::durations(const TArray_Mem_Desarr& tabla) {
 // The instrument rule of the regulator's office circular: listed instruments bought on or after
 // its date do not count. False: the date is missing and the holding was reported.
 bool Desarrollo::elegibilidadOfc868() {
-    if (!esParametro("OFC868_INS", t_.sInstrumento)) {
+    if (!esParametro(run_, "OFC868_INS", t_.sInstrumento)) {
         return true;
     }
-    QString texto;
+    if (!run_.fechaOfc868) {
+        QString valor;
+        const bool hay =
+            DM_Comun().Busca_param_proceso(QStringLiteral("PRYVCTOS"), QStringLiteral("OFC868_FEC"), valor);
+        run_.fechaOfc868.emplace(hay, valor);
+    }
     TDateTime desde = 0;
-    if (!DM_Comun().Busca_param_proceso(QStringLiteral("PRYVCTOS"), QStringLiteral("OFC868_FEC"), texto) ||
-        !core::TryStrToDate(core::Trim(texto), desde)) {
+    if (!run_.fechaOfc868->first || !core::TryStrToDate(core::Trim(run_.fechaOfc868->second), desde)) {
         error(QStringLiteral("No existe definicion de parametro OFC868_FEC para proceso PRYVCTOS"));
         return false;
     }
@@ -373,7 +384,7 @@ bool Desarrollo::elegibilidadOfc868() {
 }
 
 void Desarrollo::elegibilidadMonedas(const QString& moneda) {
-    if (esParametro("EXCINSTRUM", moneda) || t_.sUnidad_Conversion == QLatin1String("USD")) {
+    if (esParametro(run_, "EXCINSTRUM", moneda) || t_.sUnidad_Conversion == QLatin1String("USD")) {
         t_.sElegible = QStringLiteral("N");
     }
 }
@@ -545,7 +556,7 @@ void Desarrollo::pacto() {
     const QString& mp = t_.sMoneda_Pacto;
     const QString& mi = t_.sMoneda;
     if (mp == QLatin1String("CLP") || mp == QLatin1String("US$") || mp == QLatin1String("USD") ||
-        esParametro("EXCINSTRUM", mp) || mi == QLatin1String("CLP") || mi == QLatin1String("US$") ||
+        esParametro(run_, "EXCINSTRUM", mp) || mi == QLatin1String("CLP") || mi == QLatin1String("US$") ||
         mi == QLatin1String("USD")) {
         t_.sElegible = QStringLiteral("N");
     }

@@ -26,6 +26,7 @@
 #include "session/lookups/DM_Comun_Gestion.h"
 #include "session/lookups/DM_Paises.h"
 #include "session/startup/RunId.h"
+#include "valuation/coupons/CouponLoaders.h"
 
 namespace {
 
@@ -419,6 +420,8 @@ void Desarrolla_Seleccion(Tdm_Proyeccion_Vctos& dm, ProjectionRun& run, qint64 p
     DM_Comun_Gestion().Fechas_Tramificacion(QStringLiteral("TRAMOSSVS"), run.dFecha_Proceso, tramos, iTramos);
     run.dFecha_Comienzo_Tramo_9 = (tramos.size() > 8 ? tramos[8] : 0) + 1;
     dm.Valor_Moneda = 1.0;
+    // The run writes no coupon table: each series' table is read once.
+    const CouponTableBatch tablasDesarrollo;
     bool hayFila = seleccion.next();
     if (run.sEjecuta_TSA && run.sUtilizaProyeccion == QLatin1String("S")) {
         double valor = 0;

@@ -2,7 +2,9 @@
 // The state of one running maturity projection, shared by the run frame and the development of
 // each holding. Lives on the run's stack from its set-up to its end.
 
+#include <QHash>
 #include <QString>
+#include <optional>
 
 #include "circular1512/Tdm_Proyeccion_Vctos.h"
 #include "core/DateTime.h"
@@ -31,6 +33,9 @@ struct ProjectionRun {
     QString sEmpresa_Nominales;
     int iFilas_Proyeccion = 0;
     int iFilas_TSA = 0;
+    // The holdings' questions on the process parameters ("PRYVCTOS"), each asked once a run.
+    QHash<QString, bool> parametrosPryvctos;
+    std::optional<std::pair<bool, QString>> fechaOfc868;  // found, and the value
 };
 
 namespace projection_engine {

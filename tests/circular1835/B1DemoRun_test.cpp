@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "circular1835/support/B1DemoClosing.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "support/TestEnv.h"
 
@@ -113,6 +114,18 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
 
 // A UF corrected between two reads of the same session counts in the second: the loan's appraisal
 // of UF 3,400 at 40,000 is 136,000 thousand pesos.
+// The step leaves none of its look-ups in progress: the connection can be compacted right after.
+TEST(B1DemoRun, TheStepLeavesNoStatementInProgress) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::B1DemoClosing demo{env};
+    ASSERT_GT(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B1"_s).toInt(), 0);
+    try {
+        env.db().query().exec(u"VACUUM"_s);
+    } catch (const core::DbError& e) {
+        ADD_FAILURE() << e.driverText().toStdString();
+    }
+}
+
 TEST(B1DemoRun, ARerunTakesTheUfAsCorrectedSinceTheLastRun) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     const auto tasacion = [&] {

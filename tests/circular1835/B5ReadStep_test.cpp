@@ -220,8 +220,11 @@ TEST(B5ReadStep, RefusedInputsAndAnswersChangeNothing) {
 }
 
 TEST(B5ReadStep, ADatabaseFailureHalfWayKeepsTheRowsOfBefore) {
+    // The third: the deletion of the run's copy of the operation detail, after its rows (the copy
+    // drops one item of a re-allocation after the date first).
     for (const test::Fault& f : {test::Fault::raise(u"YQ_SUP_1835_B5_4"_s, 1),
-                                 test::Fault::raise(u"YQ_SUP_1835_B5_3"_s, 1, u"DELETE"_s)}) {
+                                 test::Fault::raise(u"YQ_SUP_1835_B5_3"_s, 1, u"DELETE"_s),
+                                 test::Fault::raise(u"YQ_TEMP_OMD_DET_RF"_s, 2, u"DELETE"_s)}) {
         PequenoCierre c;
         const test::TableSnapshot antes = c.foto();
         test::inject(c.env, f);

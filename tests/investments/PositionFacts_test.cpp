@@ -114,6 +114,13 @@ TEST_F(PositionFacts, MarginPledgesUntilPrepaid) {
         QString margen;
         facts().Busca_Activo_En_Margen(c.fecha, u"EMPX"_s, u"CRF"_s, u"100"_s, 1, margen);
         EXPECT_EQ(margen, QString::fromLatin1(c.expected));
+        // Every pledge of the day at once gives the same answer, and nothing for another item.
+        const QHash<QString, QString> todos = facts().Activos_En_Margen(c.fecha);
+        EXPECT_EQ(
+            todos.value(PositionFactRoutines::activoEnMargenClave(u"EMPX"_s, u"CRF"_s, u"100"_s, 1), u"N"_s),
+            QString::fromLatin1(c.expected));
+        EXPECT_FALSE(
+            todos.contains(PositionFactRoutines::activoEnMargenClave(u"EMPX"_s, u"CRF"_s, u"100"_s, 2)));
     }
     EXPECT_TRUE(facts().Existen_transacciones_en_Margen(u"EMPX"_s, dmy(30, 6, 2024)));
     EXPECT_FALSE(facts().Existen_transacciones_en_Margen(u"EMPX"_s, dmy(1, 7, 2024)));
@@ -122,6 +129,9 @@ TEST_F(PositionFacts, MarginPledgesUntilPrepaid) {
     QString margen;
     facts().Busca_Activo_En_Margen(dmy(15, 6, 2024), u"EMPX"_s, u"CRF"_s, u"100"_s, 1, margen);
     EXPECT_EQ(margen, u"N"_s);
+    EXPECT_FALSE(facts()
+                     .Activos_En_Margen(dmy(15, 6, 2024))
+                     .contains(PositionFactRoutines::activoEnMargenClave(u"EMPX"_s, u"CRF"_s, u"100"_s, 1)));
     EXPECT_FALSE(facts().Existen_transacciones_en_Margen(u"EMPX"_s, dmy(15, 6, 2024)));
 }
 

@@ -566,7 +566,6 @@ bool b1Identidades(B1Holding& h) {
 
 // Currency code, pledge and margin: after the repurchase data, which read the instrument code.
 bool b1MonedaPrendaMargen(B1Holding& h) {
-    const TDateTime dia = h.run.form.fechaProceso;
     const QString& cartera = texto(h, B1Pos::Cartera);
     const QString& transaccion = texto(h, B1Pos::Transaccion);
     const QString& emisor = texto(h, B1Pos::Emisor);
@@ -596,7 +595,9 @@ bool b1MonedaPrendaMargen(B1Holding& h) {
 
     QString margen = QStringLiteral("N");
     if (h.run.bExisten_transacciones_en_Margen) {
-        DM_ComunInversiones().Busca_Activo_En_Margen(dia, empresa(h), transaccion, folio(h), fItem, margen);
+        margen = h.run.activosEnMargen->value(
+            PositionFactRoutines::activoEnMargenClave(empresa(h), transaccion, folio(h), fItem),
+            QStringLiteral("N"));
         margen = margen.trimmed();
         if (!margen.isEmpty()) equivalencia(h, QStringLiteral("ACT_MARGEN"), margen, margen);
     }

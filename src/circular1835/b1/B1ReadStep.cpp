@@ -355,6 +355,10 @@ bool B1ReadBody::ready(const generator::ReadRun&, const core::Query& first) {
     }
     run.bExisten_transacciones_en_Margen =
         DM_ComunInversiones().Existen_transacciones_en_Margen(run.empresaUsuario, fecha);
+    if (run.bExisten_transacciones_en_Margen) {
+        run.activosEnMargen =
+            std::make_shared<const QHash<QString, QString>>(DM_ComunInversiones().Activos_En_Margen(fecha));
+    }
     const QString tipo = QStringLiteral("SELECT 1 FROM YQ_TRA_OMD_DATADI_UNI WHERE Tipo_Dato = :tipo");
     run.bPais_Universal = !valores(tipo, {{QStringLiteral(":tipo"), QStringLiteral("PAIS")}}).isEmpty();
     run.bTipCalce_Universal =
@@ -402,6 +406,7 @@ void B1ReadBody::insert(core::WorkTableWriter& writer) {
 
 void B1ReadBody::afterRun(const generator::ReadRun&) {
     tablasDesarrollo_.reset();
+    run_.sentencias->libera();
     if (reAllocation_) {
         try {
             DM_Comun().Borra_OMD_Re_Allocation(run_.form.fechaProceso);

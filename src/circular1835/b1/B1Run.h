@@ -34,6 +34,8 @@ class B1Statements {
   public:
     // The statement of this text, prepared on first use and reset; bind and exec it for each holding.
     core::Query& consulta(const QString& sql);
+    // Every statement's rows released: a step leaves none in progress on the connection.
+    void libera();
 
   private:
     QHash<QString, std::shared_ptr<core::Query>> sentencias_;
@@ -69,6 +71,8 @@ struct B1RunState {
     QString sClaseValorizacionDefault = QStringLiteral("XX");
     QString sEquiv_Identidad;
     bool bExisten_transacciones_en_Margen = false;
+    // The positions pledged by a margin operation on the date, read once (payment kind by position).
+    std::shared_ptr<const QHash<QString, QString>> activosEnMargen;
     bool bPais_Universal = false;
     bool bTipCalce_Universal = false;
     bool bTipoCob_Universal = false;

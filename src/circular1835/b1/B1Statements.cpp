@@ -17,4 +17,9 @@ core::Query& B1Statements::consulta(const QString& sql) {
     return *it.value();
 }
 
+void B1Statements::libera() {
+    for (const auto& q : std::as_const(sentencias_))
+        q->finish();
+}
+
 }  // namespace circular1835

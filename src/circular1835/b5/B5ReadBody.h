@@ -41,6 +41,7 @@ class B5ReadBody : public generator::ReadBody {
     void afterRun(const ReadRun& run) override;
 
   private:
+    void dropReAllocation();
     enum class Pass { FixedVariable, Shares, RealEstate };
     struct Selection {
         QString sql;

@@ -84,10 +84,18 @@ void B5ReadBody::beforeRun(const ReadRun& run, ErrorList&) {
     reAllocation_ = true;
 }
 
-void B5ReadBody::afterRun(const ReadRun&) {
-    if (reAllocation_)
-        DM_Comun().Borra_OMD_Re_Allocation(fecha_);
+// The run's copy of the operation detail goes with the run: its deletion is the last statement of
+// the run's transaction (tearDown), so a deletion that fails fails the step and keeps none of its
+// rows. A step that failed before its tear-down still tries it here.
+void B5ReadBody::dropReAllocation() {
+    if (!reAllocation_)
+        return;
     reAllocation_ = false;
+    DM_Comun().Borra_OMD_Re_Allocation(fecha_);
+}
+
+void B5ReadBody::afterRun(const ReadRun&) {
+    dropReAllocation();
 }
 
 void B5ReadBody::setUp(const ReadRun& run) {
@@ -255,6 +263,7 @@ void B5ReadBody::tearDown(const ReadRun&) {
     reader_.reset();
     writer3_.reset();
     writer4_.reset();
+    dropReAllocation();
 }
 
 // Type 4: the foreign rolls of file B4 as they stand, cleaned, with their TSA mark.

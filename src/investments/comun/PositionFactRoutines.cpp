@@ -114,15 +114,18 @@ void PositionFactRoutines::Busca_Rango_Tasa_Mercado(const QString& Codigo_Instru
     }
 }
 
-void PositionFactRoutines::Busca_Activo_En_Margen(TDateTime dFecha, const QString& sEmpresa,
-                                                  const QString& sTransaccion, const QString& sFolio_Interno,
-                                                  double fItem_Omd, QString& sActivo_en_Margen) {
+namespace {
+
+// The open, not annulled, not prepaid "MARGEN" operations of the day and the positions they
+// pledge, with 'filter' on the pledge's item (alias d).
+core::Query margenes(TDateTime dFecha, const QString& columns, const QString& filter) {
+    using position_facts::notAnnulled;
     core::Query q = prepareOnMainDb(
-        QStringLiteral("SELECT o.TIPO_DE_PAGO FROM YQ_TRA_OMD_DET_RF d JOIN YQ_TRA_OMD o ON o.Empresa = d.Empresa"
+        QStringLiteral("SELECT ") + columns +
+        QStringLiteral(" FROM YQ_TRA_OMD_DET_RF d JOIN YQ_TRA_OMD o ON o.Empresa = d.Empresa"
                        " AND o.Transaccion = d.Transaccion AND o.Folio_Interno = d.Folio_Interno"
-                       " WHERE d.Transaccion = 'MARGEN' AND d.Empresa_Rel = :Empresa AND d.Transaccion_Rel = :Transaccion"
-                       " AND d.Folio_Interno_Rel = :Folio_Interno AND d.Item_Omd_Rel = :Item_Omd"
-                       " AND o.Fecha_Operacion <= :desde AND o.Fecha_Vcto_Pacto >= :hasta AND ") +
+                       " WHERE d.Transaccion = 'MARGEN'") +
+        filter + QStringLiteral(" AND o.Fecha_Operacion <= :desde AND o.Fecha_Vcto_Pacto >= :hasta AND ") +
         notAnnulled(QStringLiteral("a"), QStringLiteral("d.Folio_Interno"), QStringLiteral("d.Transaccion"),
                     QStringLiteral("d.Empresa")) +
         QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM YQ_TRA_OMD_PREPAGO_PACTO p"
@@ -131,12 +134,54 @@ void PositionFactRoutines::Busca_Activo_En_Margen(TDateTime dFecha, const QStrin
         notAnnulled(QStringLiteral("pa"), QStringLiteral("p.folio_interno"), QStringLiteral("p.transaccion"),
                     QStringLiteral("p.empresa")) +
         QStringLiteral(")"));
-    bindKey(q, sEmpresa, sTransaccion, sFolio_Interno, fItem_Omd);
     const TDateTime day = core::DateOf(dFecha);
     q.bindDate(QStringLiteral(":desde"), day);
     q.bindDate(QStringLiteral(":hasta"), day);
     q.bindDate(QStringLiteral(":prepago"), day);
+    return q;
+}
+
+// Trailing blanks do not tell two codes apart, as the columns compare them.
+QString sinBlancosFinales(const QString& text) {
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return text.left(n);
+}
+
+}  // namespace
+
+void PositionFactRoutines::Busca_Activo_En_Margen(TDateTime dFecha, const QString& sEmpresa,
+                                                  const QString& sTransaccion, const QString& sFolio_Interno,
+                                                  double fItem_Omd, QString& sActivo_en_Margen) {
+    core::Query q =
+        margenes(dFecha, QStringLiteral("o.TIPO_DE_PAGO"),
+                 QStringLiteral(" AND d.Empresa_Rel = :Empresa AND d.Transaccion_Rel = :Transaccion"
+                                " AND d.Folio_Interno_Rel = :Folio_Interno AND d.Item_Omd_Rel = :Item_Omd"));
+    bindKey(q, sEmpresa, sTransaccion, sFolio_Interno, fItem_Omd);
     sActivo_en_Margen = anyRow(q) ? q.asString(0) : QStringLiteral("N");
+}
+
+QString PositionFactRoutines::activoEnMargenClave(const QString& sEmpresa, const QString& sTransaccion,
+                                                  const QString& sFolio_Interno, double fItem_Omd) {
+    return sinBlancosFinales(sEmpresa) + QChar(0x1f) + sinBlancosFinales(sTransaccion) + QChar(0x1f) +
+           sinBlancosFinales(sFolio_Interno) + QChar(0x1f) + QString::number(fItem_Omd, 'g', 17);
+}
+
+QHash<QString, QString> PositionFactRoutines::Activos_En_Margen(TDateTime dFecha) {
+    core::Query q =
+        margenes(dFecha,
+                 QStringLiteral("d.Empresa_Rel, d.Transaccion_Rel, d.Folio_Interno_Rel, d.Item_Omd_Rel,"
+                                " o.TIPO_DE_PAGO"),
+                 QString());
+    q.exec();
+    QHash<QString, QString> out;
+    while (q.next()) {
+        const QString key = activoEnMargenClave(q.asString(0), q.asString(1), q.asString(2), q.asDouble(3));
+        if (!out.contains(key))  // the first pledge found, as the look-up of one position takes it
+            out.insert(key, q.asString(4));
+    }
+    return out;
 }
 
 bool PositionFactRoutines::Existen_transacciones_en_Margen(const QString& sEmpresa, TDateTime dFecha) {

@@ -10,6 +10,7 @@
 // and PositionFactRoutines_Closing.cpp (provisions, impairment, motive, TSA), the impairment of a
 // note in PositionFactRoutines_Impairment.cpp.
 
+#include <QHash>
 #include <QString>
 
 #include "core/DateTime.h"
@@ -52,6 +53,11 @@ class PositionFactRoutines {
     // position; "N" when none does. A prepayment that was itself annulled does not count.
     void Busca_Activo_En_Margen(TDateTime dFecha, const QString& sEmpresa, const QString& sTransaccion,
                                 const QString& sFolio_Interno, double fItem_Omd, QString& sActivo_en_Margen);
+    // The same for every pledged position at once, by activoEnMargenClave: a run over many
+    // positions asks once. A position that is not there is "N".
+    QHash<QString, QString> Activos_En_Margen(TDateTime dFecha);
+    static QString activoEnMargenClave(const QString& sEmpresa, const QString& sTransaccion,
+                                       const QString& sFolio_Interno, double fItem_Omd);
     bool Existen_transacciones_en_Margen(const QString& sEmpresa, TDateTime dFecha);
 
     // The closing row of the position. The first eight figures are cleared on entry; the last five

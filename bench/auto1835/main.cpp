@@ -1,0 +1,174 @@
+// Runs the automatic run of files B1 to B11 (read and write) on the demo closing (VIDA01,
+// 28/06/2024) copied N times and 10N times, each on a database of its own, and prints the time of
+// each and their ratio: a run that grows linearly takes at most about ten times longer. Each copy
+// repeats every operation, valuation and property row of the closing under folios and roles of its
+// own. Prints the figures; nothing is asserted.
+//
+//     bench_auto1835 [copies]          (default 100: 100 and 1,000 copies)
+//     bench_auto1835 --dump DIR [copies]
+//
+// With --dump, one run at the given copies (default 1) writes its files into DIR/files and every
+// row of the supervisor tables, sorted, into DIR/tables.txt, to compare two builds' outputs.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+#include "../support/DemoDatabase.h"
+#include "../support/SqliteFloor.h"
+#include "circular1835/auto/TFrmProcesoAutomatico1835.h"
+#include "core/ScriptedUi.h"
+#include "core/db/Query.h"
+#include "reports/ReportModules.h"
+#include "reports/progress/TFrmMensajesProcesos.h"
+#include "session/startup/RunId.h"
+#include "support/DemoCopies.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
+
+QStringList textos(const QString& sql) {
+    core::Query q(db());
+    q.exec(sql);
+    QStringList out;
+    while (q.next())
+        out << q.asString(0);
+    return out;
+}
+
+struct Resultado {
+    double segundos = 0;
+    double cpu = 0;  // the process's: steadier than the wall clock on a shared machine
+    int filasB1 = 0;
+    int archivos = 0;
+    QStringList fallidos;
+    QString fin;
+};
+
+// One automatic run, read and write, of the demo closing copied 'copias' times, on a database of
+// its own. With 'volcado' the files and the supervisor tables are kept there.
+Resultado corre(int copias, const QString& volcado) {
+    session::ModuleRegistry registry;
+    core::ScriptedUi ui(core::ScriptedUi::Echo::Off);
+    core::setUi(&ui);
+    bench_demo::openDemoDatabase(registry, QStringLiteral(XJV_SOURCE_DIR));
+    reports::addReportModules(registry);
+    bench_demo::startDemoUser();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 6, 28) + 0.5;
+    for (const QString& tabla : test::copyDemoPortfolio(db(), copias))
+        std::fprintf(stderr, "bench_auto1835: not copied: %s\n", tabla.toLocal8Bit().constData());
+    core::Query(db()).exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s +
+                           QString::number(session::RunId()) + u", 'CORDILLERA', 'VIDA01')"_s);
+
+    QTemporaryDir temporal;
+    const QString carpeta = volcado.isEmpty() ? temporal.path() : volcado + u"/files"_s;
+    QDir().mkpath(carpeta);
+    Resultado r;
+    {
+        TFrmProcesoAutomatico1835 ventana;
+        ventana.muestraErrores = [] {};
+        ventana.CheckBoxConsolida->setChecked(true);
+        ventana.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
+        ventana.edFecha_Cierre->setText(u"28/06/2024"_s);
+        ventana.DirectoryEdit1->setText(carpeta);
+        ventana.Chk_Marca->setChecked(true);
+        ventana.Chk_MarcaClick();
+        const bench_floor::Seconds t = bench_floor::timed([&] { ventana.Boton_EjecutarClick(); });
+        r.segundos = t.wall;
+        r.cpu = t.cpu;
+        r.fallidos = ventana.fallidos;
+        r.fin = ventana.Label_Mensaje->text();
+    }
+    r.archivos = int(QDir(carpeta).entryList(QDir::Files).size());
+    r.filasB1 = textos(u"SELECT COUNT(*) FROM YQ_SUP_1835_B1"_s).value(0).toInt();
+
+    if (!volcado.isEmpty()) {
+        QFile salida(volcado + u"/tables.txt"_s);
+        if (salida.open(QIODevice::WriteOnly)) {
+            const QStringList tablas = textos(
+                u"SELECT name FROM sqlite_master WHERE type = 'table' AND (name LIKE 'YQ_SUP_1835%'"
+                " OR name LIKE 'YQ_SUPER%') ORDER BY name"_s);
+            for (const QString& tabla : tablas) {
+                core::Query q(db());
+                q.exec(u"SELECT * FROM "_s + tabla);
+                QStringList filas;
+                while (q.next()) {
+                    QStringList campos;
+                    for (int i = 0; i < q.columnNames().size(); ++i)
+                        campos << (q.isNull(i) ? u"NULL"_s : q.value(i).toString());
+                    filas << campos.join(u'|');
+                }
+                filas.sort();
+                salida.write((u"== "_s + tabla + u' ' + QString::number(filas.size()) + u'\n').toUtf8());
+                for (const QString& f : filas)
+                    salida.write((f + u'\n').toUtf8());
+            }
+        }
+    }
+    QList<QPointer<QWidget>> progreso;  // the runs' progress windows, left open for the user
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TFrmMensajesProcesos*>(w))
+            progreso << w;
+    for (const QPointer<QWidget>& w : progreso)
+        delete w.data();
+    core::setUi(nullptr);
+    return r;
+}
+
+void informa(int copias, const Resultado& r) {
+    std::printf("Automatic run, %d copies of the closing: %d B1 rows, %d files in %.2f s, CPU %.2f s (%s)\n",
+                copias, r.filasB1, r.archivos, r.segundos, r.cpu, r.fin.toLocal8Bit().constData());
+    if (!r.fallidos.isEmpty())
+        std::printf("  WARNING: not ended: %s\n", r.fallidos.join(u", "_s).toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // the run's windows need no screen
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString volcado;
+    if (!args.isEmpty() && args.front() == u"--dump"_s) {
+        if (args.size() < 2) {
+            std::fprintf(stderr, "usage: bench_auto1835 --dump DIR [copies]\n");
+            return 2;
+        }
+        volcado = args.at(1);
+        args = args.mid(2);
+    }
+    const int copias = args.isEmpty() ? (volcado.isEmpty() ? 100 : 1) : args.front().toInt();
+    if (copias < 1) {
+        std::fprintf(stderr, "usage: bench_auto1835 [copies >= 1]\n");
+        return 2;
+    }
+    if (!volcado.isEmpty()) {
+        const Resultado r = corre(copias, volcado);
+        informa(copias, r);
+        return r.fallidos.isEmpty() ? 0 : 1;
+    }
+    const Resultado chico = corre(copias, QString());
+    informa(copias, chico);
+    const Resultado grande = corre(copias * 10, QString());
+    informa(copias * 10, grande);
+    std::printf("Ratio of the times for 10x the copies: %.1f, of the CPU times %.1f (aim: at most 11)\n",
+                grande.segundos / chico.segundos, grande.cpu / chico.cpu);
+    return chico.fallidos.isEmpty() && grande.fallidos.isEmpty() ? 0 : 1;
+}
