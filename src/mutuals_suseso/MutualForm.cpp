@@ -13,8 +13,10 @@
 #include <QVBoxLayout>
 
 #include "core/Ui.h"
+#include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/TransactionGuard.h"
 #include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
@@ -302,7 +304,9 @@ void MutualForm::BTN_CalculoClick() {
 }
 
 void MutualForm::storeChoices() {
-    // The last choices are a convenience: a database error here loses them and nothing else.
+    // The last choices are a convenience: a database error here loses them and nothing else. They are
+    // one transaction, so that another session's lock costs one wait and one message, and the
+    // stored choices stay as they were.
     QList<QPair<QString, QString>> choices;
     if (values_.recuerdaCartera)
         choices.append({QStringLiteral("CARTERA"), Combo_Cartera->currentText().trimmed()});
@@ -312,23 +316,24 @@ void MutualForm::storeChoices() {
     if (DirectoryEdit1 && !values_.carpetaParametro.isEmpty())
         choices.append({values_.carpetaParametro, DirectoryEdit1->text().trimmed()});
     addChoices(choices);
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
     try {
+        core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+        core::TransactionGuard guard(db);
+        core::Query q(db);
         q.prepare(QStringLiteral("DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"));
         q.bind(QStringLiteral(":Proceso"), values_.proceso);
         q.exec();
-    } catch (const core::DbError&) {
-    }
-    for (const auto& [parametro, valor] : choices) {
-        try {
-            q.prepare(QStringLiteral(
-                "INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES (:p, :n, :v)"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES (:p, :n, :v)"));
+        for (const auto& [parametro, valor] : choices) {
             q.bind(QStringLiteral(":p"), values_.proceso);
             q.bind(QStringLiteral(":n"), parametro);
             q.bind(QStringLiteral(":v"), valor);
             q.exec();
-        } catch (const core::DbError&) {
         }
+        guard.commit();
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
     }
 }
 

@@ -29,9 +29,9 @@ core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 
 // A number written with "." or "," as its decimal mark; 0 when it is none.
 double looseNumber(const QString& field) {
-    bool ok = false;
-    const double value = QString(field.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? value : 0;
+    double value = 0;
+    reports::fileLooseAmount(field, value);
+    return value;
 }
 
 // The code of the country's division of that kind whose name is given (names compared upper-cased).

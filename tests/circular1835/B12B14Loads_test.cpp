@@ -192,4 +192,37 @@ TEST_F(B12B14LoadsTest, B14TheTemplateLoadsAndEachBadLineIsRefusedWithItsNumber)
     EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B14 WHERE ORIGEN = 'CARGA'"_s).toInt(), 3);
 }
 
+// The deletion of the date's "CARGA" rows and the file's rows are one transaction: an abort or a
+// database failure half way keeps the earlier load. A NUL inside a field refuses its line.
+TEST_F(B12B14LoadsTest, B14AnAbortOrAFailureHalfWayKeepsTheEarlierLoad) {
+    circular1835::TFrmCargaB14 load(core::EncodeDate(2024, 3, 29));
+    const QString good = with(templateLines(load, u"CargaDatosB14.csv"_s).value(1).trimmed(),
+                              {{22, u"VIDA01"_s}, {23, u"BESTADO"_s}});
+    const auto guarantee = [&](const QString& id) { return with(good, {{9, id}}); };
+    fill(load, u"FilenameEdit1"_s,
+         file({guarantee(u"G1"_s), guarantee(u"G2"_s) + QChar(u'\0'),
+               with(good, {{9, u"G3"_s}, {4, u"JUAN\x1bPEREZ"_s}})}));
+    click(load, u"Btn_Carga"_s);
+    EXPECT_EQ(errors(load), (QStringList{u"Caracter de control en Campo 24, Linea 2"_s,
+                                         u"Caracter de control en Campo 4, Linea 3"_s}));
+    const QString sql = u"SELECT IDENTIFICADOR_GARANTIA FROM YQ_SUP_1835_B14 WHERE ORIGEN = 'CARGA'"_s;
+    ASSERT_EQ(stored(sql), QStringList{u"G1"_s});
+
+    fill(load, u"FilenameEdit1"_s, file({guarantee(u"G4"_s), guarantee(u"G5"_s)}));
+    load.beforeLine = [&](int line) {
+        if (line == 2)
+            load.bAbortar = true;
+    };
+    click(load, u"Btn_Carga"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Abortado por Usuario"_s);
+    EXPECT_EQ(stored(sql), QStringList{u"G1"_s});
+
+    load.beforeLine = {};
+    test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B14"_s, 2));
+    click(load, u"Btn_Carga"_s);
+    EXPECT_GE(test::databaseErrorBoxes(env), 1);
+    EXPECT_NE(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
+    EXPECT_EQ(stored(sql), QStringList{u"G1"_s});
+}
+
 }  // namespace

@@ -161,6 +161,12 @@ TEST_F(B12LoansRegisterTest, EachCheckOfALoansLineNamesWhatIsWrong) {
         {"no date", {{3, u"31/02/2024"_s}}, u"Fecha incorrecta en FECHA_PRESTAMO 31/02/2024"_s},
         {"no number", {{18, u"cinco"_s}}, u"Numero incorrecto en MONTO_ASEGURADO cinco"_s},
         {"blank number", {{38, u""_s}}, u"Numero incorrecto en TASA_MORA "_s},
+        {"a number too large for a double",
+         {{18, u"1e999"_s}},
+         u"Numero incorrecto en MONTO_ASEGURADO 1e999"_s},
+        {"a NUL inside the loan's code",
+         {{2, u"T1"_s + QChar(u'\0')}},
+         u"Caracter de control en CODIGO_PRESTAMO"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -277,16 +277,18 @@ TEST_F(B7ReadStep, ChecksAndQuestionsEndTheStepWithNothingChanged) {
     }
 }
 
-// A failure of the repo rows or of the forward valuation undoes the whole step: the date's earlier
-// rows stay as they were.
+// A failure of the repo rows, of the forward valuation, or of the forward or swap rows after it
+// undoes the whole step: the date's earlier rows of every type and valuation stay as they were.
 void expectFailureKeepsEarlierRows(test::TestEnv& env, circular1835::generator::ErrorList& errores,
                                    const B7ReadInputs& in, const QString& table) {
-    const test::TableSnapshot before(env, {u"YQ_SUP_1835_B7_6"_s, u"YQ_RES_VALORIZA_FORWARD"_s});
+    const QStringList tables{u"YQ_SUP_1835_B7_6"_s, u"YQ_SUP_1835_B7_3"_s, u"YQ_SUP_1835_B7_5"_s,
+                             u"YQ_RES_VALORIZA_FORWARD"_s};
+    const test::TableSnapshot before(env, tables);
     test::inject(env, test::Fault::raise(table, 1));
     for (int i = 0; i < 3; ++i)
         env.ui().answerQuestion(true);
     EXPECT_EQ(runB7ReadStep(in, errores).fin, Fin::Fallido);
-    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_1835_B7_6"_s, u"YQ_RES_VALORIZA_FORWARD"_s}), before);
+    EXPECT_EQ(test::TableSnapshot(env, tables), before);
     EXPECT_EQ(test::databaseErrorBoxes(env), 1);
     EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
     EXPECT_FALSE(env.db().InTransaction());
@@ -298,6 +300,15 @@ TEST_F(B7ReadStep, AFailingRepoRowKeepsTheEarlierRows) {
 
 TEST_F(B7ReadStep, AFailingForwardValuationKeepsTheEarlierRows) {
     expectFailureKeepsEarlierRows(env, errores, in, u"YQ_RES_VALORIZA_FORWARD"_s);
+}
+
+TEST_F(B7ReadStep, AFailingForwardRowKeepsTheEarlierRows) {
+    expectFailureKeepsEarlierRows(env, errores, in, u"YQ_SUP_1835_B7_3"_s);
+}
+
+TEST_F(B7ReadStep, AFailingSwapRowKeepsTheEarlierRows) {
+    swap();
+    expectFailureKeepsEarlierRows(env, errores, in, u"YQ_SUP_1835_B7_5"_s);
 }
 
 TEST_F(B7ReadStep, InDevelopmentTheForwardsAreNotValued) {

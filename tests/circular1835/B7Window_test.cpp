@@ -17,6 +17,7 @@
 #include "session/dialogs/ModalDialog.h"
 #include "session/fields/TypedField.h"
 #include "support/DemoSession.h"
+#include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -127,6 +128,45 @@ TEST(B7Window, TheCopiesWantAPortfolioAndADate) {
     w.BtnTXTClick();
     EXPECT_EQ(env.ui().lastMessage().text, u" Debe Seleccionar una Cartera"_s);
     EXPECT_FALSE(env.ui().hasPendingAnswers());
+}
+
+// A read that failed left the date's earlier rows: "&Generación" writes no file of that portfolio
+// and date until a read of them ends well.
+TEST(B7Window, AFailedReadKeepsTheFileFromBeingWrittenUntilAReadEndsWell) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    startSession();
+    TFrmGeneracionB7 w;
+    QTemporaryDir dir;
+    w.Combo_Cartera->setEditText(u"VIDA01"_s);
+    w.Fecha_Proceso->setText(u"28/06/2024"_s);
+    w.DirectoryEdit1->setText(dir.path());
+    session::DialogScript reports;
+    for (int i = 0; i < 4; ++i)
+        reports.then([](QDialog& d) { d.reject(); });
+
+    // The demo's date holds repo and swap rows: two questions, then the repos' deletion fails.
+    test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B7_6"_s, 1, u"DELETE"_s));
+    for (int i = 0; i < 2; ++i)
+        env.ui().answerQuestion(true);
+    w.BtnLecturaClick();
+    ASSERT_GE(test::databaseErrorBoxes(env), 1);
+    env.ui().clear();
+    w.BtnGeneraClick();
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_EQ(
+        env.ui().lastMessage().text,
+        u"La lectura de esta cartera y fecha terminó con error: procese nuevamente antes de generar el archivo"_s);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    env.exec(u"DROP TRIGGER FAULT_YQ_SUP_1835_B7_6_DELETE"_s);
+    for (int i = 0; i < 2; ++i)
+        env.ui().answerQuestion(true);
+    w.BtnLecturaClick();
+    EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado"_s));
+    env.ui().clear();
+    w.BtnGeneraClick();
+    EXPECT_FALSE(env.ui().contains(u"procese nuevamente"_s));
+    EXPECT_FALSE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace

@@ -219,39 +219,41 @@ TEST_F(DelimitedLoadsTest, ForwardsTakeOnlyTheClosingDateAndCheckTheForeignCount
               (QStringList{u"VIDA01|2024|1|CL|RE||100.52|FWD"_s, u"VIDA01|2025|1|CL|RE||100.52|FWD"_s}));
 }
 
-// On Oracle the clearing of the date and the lines are one transaction: an abort or a database
-// failure half way leaves the date as it was. Elsewhere each statement stands, as the load promises.
-TEST_F(DelimitedLoadsTest, ForwardsAreAllOrNothingOnlyWhereTheRunIsOneTransaction) {
-    circular1835::b7::TFrmCargaForwards2007 load(closing);
-    const QString good = goodForward(templateLines(load, u"CargaDatosB7_3FWD.csv"_s));
-    env.exec(
-        u"INSERT INTO YQ_SUP_1835_B7_3 (EMPRESA, CARTERA, FECHA_PROCESO, FOLIO_OPERACION) VALUES"
-        " ('CORDILLERA', 'VIDA02', '2024-01-31', 77)"_s);
-    const QString sql =
-        u"SELECT CARTERA, FOLIO_OPERACION FROM YQ_SUP_1835_B7_3 WHERE FECHA_PROCESO = '2024-01-31'"
-        " ORDER BY FOLIO_OPERACION"_s;
-    const QStringList before{u"VIDA02|77"_s};
-    const QStringList lines{good, withFields(good, {{7, u"2025"_s}}), withFields(good, {{7, u"2026"_s}})};
+// The clearing of the date and the lines are one transaction on every database: an abort or a
+// database failure half way leaves the date's earlier rows as they were.
+TEST_F(DelimitedLoadsTest, ForwardsAndSwapsKeepTheDateWholeWhenALoadFailsOrIsAborted) {
+    circular1835::b7::TFrmCargaForwards2007 forwards(closing);
+    circular1835::b7::TFrmCargaSwaps2007 swaps(closing);
+    const QString forward = goodForward(templateLines(forwards, u"CargaDatosB7_3FWD.csv"_s));
+    const QString swap = goodSwap(templateLines(swaps, u"CargaDatosB7_5SWAP.csv"_s));
+    struct Case {
+        reports::FileLoadWindow& load;
+        QString table;
+        QString good;
+    };
+    for (const Case& c :
+         {Case{forwards, u"YQ_SUP_1835_B7_3"_s, forward}, Case{swaps, u"YQ_SUP_1835_B7_5"_s, swap}}) {
+        SCOPED_TRACE(c.table.toStdString());
+        env.exec(
+            u"INSERT INTO %1 (EMPRESA, CARTERA, FECHA_PROCESO, FOLIO_OPERACION) VALUES"
+            " ('CORDILLERA', 'VIDA02', '2024-01-31', 77)"_s.arg(c.table));
+        const test::TableSnapshot before(env, {c.table});
+        const QStringList lines{c.good, withFields(c.good, {{7, u"2025"_s}}),
+                                withFields(c.good, {{7, u"2026"_s}})};
 
-    DM_Variables_Menu().sDriver = u"ORACLE"_s;
-    abortAtSecondLine(load);
-    run(load, lines);
-    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Abortado por Usuario"_s);
-    EXPECT_EQ(stored(sql), before);
+        env.ui().clear();
+        abortAtSecondLine(c.load);
+        run(c.load, lines);
+        EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Abortado por Usuario"_s);
+        EXPECT_EQ(test::TableSnapshot(env, {c.table}), before);
 
-    load.beforeLine = {};
-    test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B7_3"_s, 2));
-    run(load, lines);
-    EXPECT_GE(test::databaseErrorBoxes(env), 1);
-    EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
-    EXPECT_EQ(stored(sql), before);
-
-    DM_Variables_Menu().sDriver = u"SQLITE"_s;
-    env.ui().clear();
-    abortAtSecondLine(load);
-    run(load, lines);
-    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Abortado por Usuario"_s);
-    EXPECT_EQ(stored(sql), QStringList{u"VIDA01|2024"_s});
+        c.load.beforeLine = {};
+        test::inject(env, test::Fault::raise(c.table, 2));
+        run(c.load, lines);
+        EXPECT_GE(test::databaseErrorBoxes(env), 1);
+        EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
+        EXPECT_EQ(test::TableSnapshot(env, {c.table}), before);
+    }
 }
 
 TEST_F(DelimitedLoadsTest, ForeignSharesEachLineReplacesItsOwnRow) {
@@ -286,6 +288,19 @@ TEST_F(DelimitedLoadsTest, ForeignSharesEachLineReplacesItsOwnRow) {
               (QStringList{u"CORDILLERA|AAPL|600|N|0|NASDAQ|175.92"_s,
                            u"CORDILLERA|GOOG|500|N|0|BOLSA DE VALORES DE NUEVA YORK|175.92"_s,
                            u"CORDILLERA|MSFT|9|S|||"_s}));
+}
+
+// The ticker is the key of a share's row, and no column takes a control character: either refuses
+// its line, with the line and the field.
+TEST_F(DelimitedLoadsTest, ForeignSharesABlankTickerOrAControlCharacterRefusesItsLine) {
+    circular1835::b5::TFrmCargaValores_B5 load;
+    const QString good = templateLines(load, u"CargaDatosB5_3.csv"_s).value(1).trimmed();
+    run(load, {withFields(good, {{9, u"  "_s}}), withFields(good, {{9, u"AAPL"_s + QChar(u'\0')}}), good});
+    EXPECT_EQ(errors(load),
+              (QStringList{u"Lectura Nemotecnico ( Línea 1) :  Dato no puede ser Blanco "_s,
+                           u"Lectura Campo 9 ( Línea 2) :  Caracter de control no permitido "_s}));
+    EXPECT_EQ(stored(u"SELECT NEMOTECNICO FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2024-01-31'"_s),
+              QStringList{u"AAPL"_s});
 }
 
 // The registers open their loads: the derivatives' only with a closing date, which the load takes.

@@ -316,18 +316,28 @@ TEST_F(LoanLoads, TheEndorsementLoadMarksAllThenTheListedOnes) {
 
     const QString rows = u"YQ_TRA_OMD_DAT_BRAIZ"_s;
     const int loans = count(rows, u"1 = 1"_s);
-    fill(load, u"FilenameEdit1"_s, file("CORDILLERA;9001;1;N\r\nCORDILLERA;8505;1;\r\nCORDILLERA;4444;1;N\r\n"));
+    // Folio 4444 names no loan, and line 4 has a NUL inside its folio.
+    fill(
+        load, u"FilenameEdit1"_s,
+        file(QByteArray("CORDILLERA;9001;1;N\r\nCORDILLERA;8505;1;\r\nCORDILLERA;4444;1;N\r\nCORDILLERA;9001")
+                 .append('\0')
+                 .append(";2;N\r\n")));
     click(load, u"BitBtn1"_s);
     EXPECT_EQ(count(rows, u"Endoso = 'N'"_s), 2);
     EXPECT_EQ(count(rows, u"Endoso = 'N' AND Folio_Interno = '9001'"_s), 2);
     EXPECT_EQ(value(u"SELECT Endoso FROM YQ_TRA_OMD_DAT_BRAIZ WHERE Empresa = 'OTRA'"_s), u"S"_s);
-    // Folio 4444 names no loan: its update changes nothing, yet the line counts as recorded.
     EXPECT_EQ(count(rows, u"1 = 1"_s), loans);
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 1"_s);
-    ASSERT_EQ(load.T_Paradox.recordCount(), 1);
-    EXPECT_EQ(load.T_Paradox.at(0, u"Linea"_s).asString() + u' ' + load.T_Paradox.at(0, u"Folio_Interno"_s).asString() +
-                  u' ' + load.T_Paradox.at(0, u"Error"_s).asString(),
-              u"2 8505 Endoso no puede ser Blanco"_s);
+    // Only the line whose update changed rows counts as recorded; the others are listed.
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 1    Registros con Errores: 3"_s);
+    QStringList listed;
+    for (int r : load.T_Paradox.rows())
+        listed << load.T_Paradox.at(r, u"Linea"_s).asString() + u'|' +
+                      load.T_Paradox.at(r, u"Folio_Interno"_s).asString() + u'|' +
+                      load.T_Paradox.at(r, u"Item_Omd"_s).asString() + u'|' +
+                      load.T_Paradox.at(r, u"Error"_s).asString();
+    EXPECT_EQ(listed,
+              (QStringList{u"2|8505|1|Endoso no puede ser Blanco"_s, u"3|4444|1|No existe Folio-Item"_s,
+                           u"4||0|Caracter de control en Campo 2"_s}));
     EXPECT_TRUE(load.BtnErrores->isEnabled());
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
 
@@ -337,9 +347,10 @@ TEST_F(LoanLoads, TheEndorsementLoadMarksAllThenTheListedOnes) {
     click(load, u"BitBtn1"_s);
     EXPECT_EQ(count(rows, u"Endoso = 'N'"_s), 2);
     EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 1"_s);
-    ASSERT_EQ(load.T_Paradox.recordCount(), 2);
-    EXPECT_EQ(load.T_Paradox.at(1, u"Linea"_s).asString() + u' ' + load.T_Paradox.at(1, u"Error"_s).asString(),
-              u"1 Endoso no puede ser Blanco"_s);
+    ASSERT_EQ(load.T_Paradox.recordCount(), 4);
+    EXPECT_EQ(
+        load.T_Paradox.at(3, u"Linea"_s).asString() + u' ' + load.T_Paradox.at(3, u"Error"_s).asString(),
+        u"1 Endoso no puede ser Blanco"_s);
 
     // A missing file, the box ticked again, changes nothing: no flag, no counter, no listed line.
     load.Chck_Endoso->setChecked(true);
@@ -351,7 +362,7 @@ TEST_F(LoanLoads, TheEndorsementLoadMarksAllThenTheListedOnes) {
     EXPECT_EQ(env.ui().lastMessage().text, u"No se encontro archivo: "_s + missing);
     EXPECT_EQ(count(rows, u"Endoso = 'N'"_s), 2);
     EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 1"_s);
-    EXPECT_EQ(load.T_Paradox.recordCount(), 2);
+    EXPECT_EQ(load.T_Paradox.recordCount(), 4);
 }
 
 // The template's sample lines, without the title line, name the demo's two loans of VESPRA: the

@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SqlScript.h"
 #include "mutuals_suseso/MutualFileForm.h"
 #include "mutuals_suseso/TFrmCuadro1.h"
 #include "mutuals_suseso/TFrmCuadro2.h"
@@ -133,4 +135,54 @@ TEST(MutualTableWindows, TheFileWindowsAskForTheirFolderAndListTheDemosMissingRa
     archivo.close();
     mutuals_suseso::TFrmArchivo26 reabierto;
     EXPECT_EQ(reabierto.DirectoryEdit1->text(), dir.path());
+}
+
+// The last choices are stored on closing as one transaction: under another session's write lock the
+// window waits once, says so once, and the stored choices stay as they were.
+TEST(MutualTableWindows, ChoicesStoredUnderAnotherSessionsLockAreToldOnceAndKeepTheOldOnes) {
+    test::TestEnv env;
+    QTemporaryDir dir;
+    core::ConnectionParams params;
+    params.driverKind = u"SQLITE"_s;
+    params.database = dir.filePath(u"compartida.sqlite"_s);
+    params.createIfMissing = true;
+    params.throughOdbc = test::testsRunThroughOdbc();
+    params.busyTimeoutMilliseconds = 200;
+    env.db().open(params);
+    for (const char* table : {"YQ_SYS_PARAM_PROCESO", "YQ_SYS_PERFIL", "YQ_FIN_CARTERAS"})
+        core::runSqlScript(env.db(), test::sourcePath(u"schema/%1.sql"_s.arg(QString::fromLatin1(table))));
+    env.db().execute(u"INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('ARCHIVO25', 'FILE', '/antes')"_s);
+    const auto stored = [&env] {
+        core::Query q(env.db());
+        q.exec(u"SELECT Parametro || '=' || Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'ARCHIVO25'"_s);
+        QStringList rows;
+        while (q.next())
+            rows << q.asString(0);
+        return rows;
+    };
+
+    auto form = std::make_unique<mutuals_suseso::TFrmArchivo25>();
+    EXPECT_EQ(form->DirectoryEdit1->text(), u"/antes"_s);
+    form->DirectoryEdit1->setText(u"/despues"_s);
+    core::Database other(u"otra_sesion"_s);
+    params.createIfMissing = false;
+    other.open(params);
+    other.StartTransaction();
+    other.execute(u"INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('OTRO', 'X', '1')"_s);
+    env.ui().clear();
+    form->close();
+    int told = 0;
+    for (const core::UiMessage& m : env.ui().messages())
+        told += m.text.contains(u"La base de datos está ocupada por otro proceso"_s) ? 1 : 0;
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(env.ui().messages().size(), 1);
+    other.Rollback();
+    EXPECT_FALSE(env.db().InTransaction());
+    EXPECT_EQ(stored(), QStringList{u"FILE=/antes"_s});
+
+    // Once the other session is done, the next closing stores them.
+    form = std::make_unique<mutuals_suseso::TFrmArchivo25>();
+    form->DirectoryEdit1->setText(u"/despues"_s);
+    form->close();
+    EXPECT_TRUE(stored().contains(u"FILE=/despues"_s));
 }

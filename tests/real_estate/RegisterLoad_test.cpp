@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, RegisterLoadRejections,
     ::testing::Values(Rejection{{{3, "s"}}, "Local no existe ...s"},
                       Rejection{{{31, "31/02/2025"}}, "Fecha Desde de vigencia invalida ...31/02/2025"},
-                      Rejection{{{15, "00777-000021"}}, "ROL no puede superar los 11 caracteres. 00777-000021"},
+                      Rejection{{{15, "00777-000021"}},
+                                "ROL no puede superar los 11 caracteres. 00777-000021"},
                       Rejection{{{15, "00123-00045"}}, "ROL 00123-00045 ya existe."},
                       Rejection{{{16, "z"}}, "Uso no existe ...Z"},
                       Rejection{{{17, "PE"}}, "Pais No existe ..."},
@@ -106,7 +107,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Rejection{{{33, "X"}}, "Tipo de Deudor No existe :X"},
                       Rejection{{{34, "BCU"}}, "Tipo Instrumento No existe :BCU"},
                       Rejection{{{34, "LEASE"}, {35, "76086428-5"}, {36, "999"}}, "Folio No existe :999"},
-                      Rejection{{{41, "Z"}}, "Tipo de Gestion No existe :Z"}));
+                      Rejection{{{41, "Z"}}, "Tipo de Gestion No existe :Z"},
+                      Rejection{{{19, "Huerfanos\x01 1234"}}, "Caracter de control en Campo 20, Linea 2"}));
+
+// Useful life and both areas read "." or "," as the decimal mark and take 0 for what is no number:
+// never an infinity, nor a NaN that the database would keep as NULL.
+TEST_F(RegisterLoadTest, UnreadableNumbersAreZero) {
+    const struct {
+        QByteArray text;
+        const char* stored;
+    } cases[] = {{"inf", "0"},   {"NaN", "0"},  {"-Infinity", "0"},
+                 {"1e999", "0"}, {"diez", "0"}, {"2.5", "2.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        env.exec(u"DELETE FROM YQ_SUP_BRAIZ WHERE Rol LIKE '00777-%'"_s);
+        load(line("00777-00001", {{29, c.text}, {39, c.text}, {40, c.text}}));
+        ASSERT_EQ(loaded(), 1) << env.ui().lastMessage().text.toStdString();
+        EXPECT_EQ(
+            value(u"SELECT COALESCE(Plazo_vida_util, 'NULL') || '|' || COALESCE(Total_M2_Terreno, 'NULL') || "
+                  u"'|' ||"
+                  " COALESCE(Total_M2_Construccion, 'NULL') FROM YQ_SUP_BRAIZ WHERE Rol = '00777-00001'"_s),
+            QString::fromLatin1(c.stored) + u'|' + QString::fromLatin1(c.stored) + u'|' +
+                QString::fromLatin1(c.stored));
+    }
+}
 
 TEST_F(RegisterLoadTest, AROLLoadedBeforeWithoutPeriodIsReloadedOnlyWhenTheUserAgrees) {
     env.exec(u"INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Fecha_Hasta)"

@@ -120,6 +120,44 @@ TEST_F(RegisterKit, ACancelBetweenLinesKeepsOnlyWhatTheRuleCommitted) {
     }
 }
 
+// No column takes a control character: a line with one in a field is refused before the load sees
+// it, with its line and field, whichever way the load lists its refusals; a load that lists none
+// ends there with the message, as an all-or-nothing refusal does.
+TEST_F(RegisterKit, AFieldHoldingAControlCharacterRefusesItsLine) {
+    const QString path = file(QByteArray("A;1\r\nB").append('\0').append(";2\r\nC;3\x1b\r\nD;4\r\n"));
+
+    LoadRun hooked(u"Carga"_s, LoadTransaction::PerRecord);
+    QStringList bad;
+    hooked.controlCharacter = [&bad](int line, int field) { bad << u"%1:%2"_s.arg(line).arg(field); };
+    EXPECT_EQ(load(hooked, path), LoadOutcome::Loaded);
+    EXPECT_EQ(bad, (QStringList{u"2:1"_s, u"3:2"_s}));
+    EXPECT_TRUE(refusals.isEmpty());
+    EXPECT_EQ(stored(), u"A=1 C=99 D=4"_s);
+
+    env.exec(u"DELETE FROM YQ_SUP_1658_SPREAD WHERE Folio_Interno <> 'C'"_s);
+    LoadRun listed(u"Carga"_s, LoadTransaction::PerLine);
+    EXPECT_EQ(load(listed, path), LoadOutcome::Loaded);
+    EXPECT_EQ(refusals, (QStringList{u"2: Caracter de control en Campo 1, Linea 2"_s,
+                                     u"3: Caracter de control en Campo 2, Linea 3"_s}));
+    EXPECT_EQ(stored(), u"A=1 C=99 D=4"_s);
+
+    env.exec(u"DELETE FROM YQ_SUP_1658_SPREAD WHERE Folio_Interno <> 'C'"_s);
+    LoadRun silent(u"Carga"_s, LoadTransaction::PerLine);
+    int seen = 0;
+    EXPECT_EQ(silent.run(path,
+                         [&seen](const session::reg::LoadLine&, core::Database& db) {
+                             ++seen;
+                             db.execute(u"INSERT INTO YQ_SUP_1658_SPREAD VALUES ('E', 'C', 'Z', 1, 0)"_s);
+                             return QString();
+                         }),
+              LoadOutcome::Refused);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Caracter de control en Campo 1, Linea 2"_s);
+    EXPECT_EQ(stored(), u"C=99"_s);
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
 // CR alone ends a line (spreadsheets of old Macs write it), and a UTF-8 file without a mark keeps
 // its accents; an empty file is an error, not a load of nothing.
 TEST_F(RegisterKit, LinesFieldsAndFilesThatHoldNoLine) {

@@ -21,11 +21,10 @@ std::optional<double> plainNumber(const QString& field) {
 }
 
 std::optional<double> amount(const QString& field) {
-    try {
-        return DM_Comun().Convierte_a_punto(field);
-    } catch (const NumberConversionError&) {
+    double value = 0;
+    if (!reports::fileLooseAmount(field, value))
         return std::nullopt;
-    }
+    return value;
 }
 
 QString atLine(const QString& message, int line) {

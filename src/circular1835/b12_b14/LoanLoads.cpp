@@ -131,6 +131,12 @@ session::reg::LoadOutcome LoanLoads::cargaPrestamos(const QString& fileName) {
     run.separator = reports::loadSeparator();
     run.fieldCount = kLoanFieldCount;
     run.cancelled = cancelado;
+    run.controlCharacter = [this](int line, int field) {
+        const QString campo = field <= kLoanFieldCount
+                                  ? QString::fromUtf8(kLoanFields[field - 1].heading).trimmed()
+                                  : QStringLiteral("Campo %1").arg(field);
+        Inserta_Errores(QStringLiteral("Caracter de control en ") + campo, line);
+    };
     run.progress = [this](int done, int total) {
         if (progreso)
             progreso(done, total,
@@ -210,6 +216,9 @@ session::reg::LoadOutcome LoanLoads::cargaSeguros(const QString& fileName) {
     run.separator = reports::loadSeparator();
     run.fieldCount = 7;
     run.cancelled = cancelado;
+    run.controlCharacter = [this](int line, int field) {
+        Inserta_Errores(QStringLiteral("Caracter de control en Campo %1").arg(field), line);
+    };
     run.progress = [this](int done, int total) {
         if (progreso)
             progreso(done, total, QString());

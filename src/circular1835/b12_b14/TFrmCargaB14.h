@@ -2,7 +2,8 @@
 // "Carga Valores B14": B14 work rows of the user's company and one closing date loaded from a
 // separated file, one guarantee a line, as rows of origin "CARGA". A load first deletes the date's
 // "CARGA" rows; a line is checked in order (the first failure refuses it) and one that repeats a
-// stored guarantee of the date is refused.
+// stored guarantee of the date is refused. The deletion and the rows are one transaction, so a
+// failure half way or an abort keeps the earlier load.
 
 #include "core/DateTime.h"
 #include "reports/loads/FileLoadWindow.h"
@@ -19,6 +20,7 @@ class TFrmCargaB14 : public reports::FileLoadWindow {
   protected:
     void beforeLines(bool separated) override;
     void loadLine(const Line& line) override;
+    bool oneTransaction() const override { return true; }
     QString errorTitle() const override {
         return QStringLiteral("Errores en Carga de Datos Circular 1835 B14");
     }

@@ -36,7 +36,9 @@ const reports::DelimitedColumn kShareColumns[] = {
                                 {"Lectura Fecha Proceso ( Línea ", " Datos Incorrectos de Emisor "}, {},
                                 "APPLE"),
     shareText("NOMBRE EMISOR", "Nombre_Emisor", "Apple Inc."),
-    shareText("NEMOTECNICO", "Nemotecnico", "AAPL"),
+    // The ticker is the row's key: a blank one would stand for no share at all.
+    reports::delimited::checked(Check::Text, "NEMOTECNICO", "Nemotecnico", 0, {},
+                                {"Lectura Nemotecnico ( Línea ", " Dato no puede ser Blanco "}, "AAPL"),
     shareText("USIN-CUSIP", "Isin_Cusip", "US0378331005"),
     shareText("MONEDA", "Moneda", "USD"),
     shareText("MONEDA EQUIVALENTE", "Moneda_Equiv", "US$"),

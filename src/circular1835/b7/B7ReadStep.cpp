@@ -529,7 +529,7 @@ bool B7Read::repoRow(const core::Query& q, core::Query& ins) {
     return true;
 }
 
-// Runs in the step's transaction and commits it with its own rows, as the forward rows expect.
+// Runs in the step's transaction, which its rows join: the step commits them with its own.
 void B7Read::forwardValuation() {
     const TDateTime inicioMes = core::StartOfMonth(fecha());
     std::unique_ptr<core::Progress> ventana = op_.abreValorizacion ? op_.abreValorizacion() : nullptr;
@@ -579,9 +579,6 @@ void B7Read::derivativeRows() {
         DM_FuncionesMemory().Carga_Valores_de_Cambio_Tramo_Mem(fecha() - 3, fecha() + 5, QString());
         if (!DM_Variables_Menu().bDesarrollo)
             forwardValuation();
-        // The valuation committed the step so far; the forward and swap rows stand or fall together.
-        if (!db().InTransaction())
-            db().StartTransaction();
         out_.forwardRows = writeForwardRows(run, errores_);
     }
     if (out_.swaps)

@@ -5,10 +5,9 @@
 // when the installation has such contracts. The rows of options and futures come only from their
 // registers and are never touched here.
 //
-// The questions, the deletions, the margin rows and the repo rows share one transaction, which
-// the forward valuation commits together with its own rows; so a run that fails before that point
-// leaves the work tables as they were. The forward and swap rows follow in a transaction of their
-// own.
+// The deletions, the margin rows, the repo rows, the forward valuation's rows and the forward and
+// swap rows are one transaction: a step that fails or is cancelled anywhere leaves the work tables
+// as they were.
 
 #include <QString>
 #include <functional>

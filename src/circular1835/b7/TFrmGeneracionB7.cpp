@@ -134,12 +134,28 @@ void TFrmGeneracionB7::BtnLecturaClick() {
             reports::previewLoadErrors(t, QStringLiteral("Errores en Valorización"));
         };
         const auto fin = circular1835::b7::runB7ReadStep(in, T_Paradox, op);
+        if (fin.fin == circular1835::generator::ReadOutcome::Fin::Fallido)
+            lecturaFallida_ = runKey();
+        else if (fin.fin == circular1835::generator::ReadOutcome::Fin::Terminado &&
+                 lecturaFallida_ == runKey())
+            lecturaFallida_.clear();
         focusOn(fin.foco);
         return true;
     });
 }
 
+QString TFrmGeneracionB7::runKey() const {
+    const circular1835::generator::Inputs in = inputs();
+    return in.cartera + QLatin1Char('|') + QString::number(in.consolida) + QLatin1Char('|') +
+           QString::number(in.fechaProceso, 'f', 0);
+}
+
 void TFrmGeneracionB7::BtnGeneraClick() {
+    if (!running() && !lecturaFallida_.isEmpty() && lecturaFallida_ == runKey()) {
+        core::ui().error(windowTitle(), QStringLiteral("La lectura de esta cartera y fecha terminó con error:"
+                                                       " procese nuevamente antes de generar el archivo"));
+        return;
+    }
     WriteHold hold;
     hold.archivo = QStringLiteral("B7");
     hold.locksInputs = false;  // the writer locks only the buttons

@@ -34,6 +34,13 @@ class TFrmGeneracionB7 : public circular1835::generator::GeneratorWindow {
     void BtnGeneraClick();
     void BTN_DatsoClick();
     void BtnTXTClick();
+
+  private:
+    // The portfolio and date of the inputs, as the read and write steps take them.
+    QString runKey() const;
+    // Those of the last read that failed: until a read of them ends well, their rows are the
+    // earlier ones, and "&Generación" writes no file of them.
+    QString lecturaFallida_;
 };
 
 // The open generator window, for the automatic run.

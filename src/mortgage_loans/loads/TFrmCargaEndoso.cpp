@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/db/Database.h"
+#include "core/db/Query.h"
 #include "reports/export/TemplateFile.h"
 #include "session/dmBaseDatos.h"
 
@@ -60,17 +61,23 @@ void TFrmCargaEndoso::loadLine(const Line& line) {
     if (!reports::fileAmount(line.fields.value(2).trimmed(), item))
         return addError(line.number, folio, 0, QStringLiteral("Datos Incorrectos Item Omd"));
     if (endoso.isEmpty()) return addError(line.number, folio, item, QStringLiteral("Endoso no puede ser Blanco"));
-    // A line naming no loan is not refused: its update changes nothing and it counts as recorded.
-    writeRow([&](core::Database& db) {
-        core::Query q = db.query();
-        q.prepare(QStringLiteral("UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Endoso = :en"
-                                 " WHERE Empresa = :e AND Folio_Interno = :f AND Item_Omd = :i"));
-        q.bind(QStringLiteral(":en"), endoso);
-        q.bind(QStringLiteral(":e"), empresa);
-        q.bind(QStringLiteral(":f"), folio);
-        q.bind(QStringLiteral(":i"), item);
-        q.exec();
-    });
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(
+        QStringLiteral("UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Endoso = :en"
+                       " WHERE Empresa = :e AND Folio_Interno = :f AND Item_Omd = :i"));
+    q.bind(QStringLiteral(":en"), endoso);
+    q.bind(QStringLiteral(":e"), empresa);
+    q.bind(QStringLiteral(":f"), folio);
+    q.bind(QStringLiteral(":i"), item);
+    q.exec();
+    // An update that changed no row names no loan: recorded it would pass for an endorsement set.
+    if (q.numRowsAffected() <= 0)
+        return addError(line.number, folio, item, QStringLiteral("No existe Folio-Item"));
+    fCont_Grabados += 1;
+}
+
+void TFrmCargaEndoso::controlCharacterRefused(int line, int field) {
+    addError(line, QString(), 0, QStringLiteral("Caracter de control en Campo %1").arg(field));
 }
 
 QStringList TFrmCargaEndoso::separatedTemplate(const QString& s) const {

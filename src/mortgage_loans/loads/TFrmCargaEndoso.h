@@ -1,8 +1,8 @@
 #pragma once
 // Load of the endorsement flag of mortgage loans: every loan of every company first marked endorsed
 // (when the box is ticked), then the file's loans set to the flag each line gives ("N" for those
-// not endorsed), all in one transaction. Only a blank flag refuses a line; the refused lines gather
-// over the window's loads.
+// not endorsed), all in one transaction. A blank flag or a line naming no loan is refused; the
+// refused lines gather over the window's loads.
 
 #include "reports/loads/FileLoadWindow.h"
 
@@ -20,6 +20,7 @@ class TFrmCargaEndoso : public reports::FileLoadWindow {
   protected:
     void beforeLines(bool separated) override;
     void loadLine(const Line& line) override;
+    void controlCharacterRefused(int line, int field) override;
     // A failure after the marking would otherwise leave every loan marked endorsed.
     bool oneTransaction() const override { return true; }
     QList<int> fixedWidths() const override { return {}; }

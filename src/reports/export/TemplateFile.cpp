@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cmath>
 
 #include "core/AnsiTextFile.h"
 #include "core/Strings.h"
@@ -35,10 +36,31 @@ TDateTime fileDate(const QString& field, bool separated) {
     return date;
 }
 
+namespace {
+
+// An overflow ("1e999") reads as an infinity, which no column and no file can hold.
+bool finiteAmount(bool read, double& value) {
+    if (read && std::isfinite(value))
+        return true;
+    value = 0;
+    return false;
+}
+
+}  // namespace
+
 bool fileAmount(const QString& field, double& value) {
     bool ok = false;
     value = core::ParseNumber(field, SessionDecimalSeparator(), &ok);
-    return ok;
+    return finiteAmount(ok, value);
+}
+
+bool fileLooseAmount(const QString& field, double& value) {
+    try {
+        value = DM_Comun().Convierte_a_punto(field);
+    } catch (const NumberConversionError&) {
+        return finiteAmount(false, value);
+    }
+    return finiteAmount(true, value);
 }
 
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds,

@@ -16,8 +16,11 @@ QString exportSeparator();
 // Its first character: the separator of the load files.
 QChar loadSeparator();
 // An amount written with the session's decimal separator and no thousands separators; false (and
-// 0) when the field holds none.
+// 0) when the field holds none. A load stores finite numbers only: no infinity, no NaN.
 bool fileAmount(const QString& field, double& value);
+// An amount whose first point or comma is its decimal mark, whatever the session's separator (a file
+// made under either regional setting); a blank or "-" is 0. False (and 0) when the field holds none.
+bool fileLooseAmount(const QString& field, double& value);
 // A date of a file: dd?mm?yyyy by position in a separated field (any characters between the parts;
 // each part trimmed), ddmmyyyy in a fixed-width one; the null date when it cannot be read or does
 // not exist.

@@ -120,6 +120,9 @@ class DelimitedLoadWindow : public FileLoadWindow {
     QString progressText(int number, int total) const override;
     QChar fileSeparator() const override { return QLatin1Char(';'); }
     bool separatedSampleEnds() const override { return true; }
+    // The date's earlier rows stay until the file's rows replace them: a failure half way, or an
+    // abort, leaves the date as it was.
+    bool oneTransaction() const override { return replacesClosingDate_; }
     void beforeLines(bool separated) override;
     void afterLines(bool separated) override;
     void loadLine(const Line& line) override;

@@ -186,6 +186,10 @@ void FileLoadWindow::run(bool separated) {
         beforeLines(separated);
     };
     load.progress = [&](int lines, int) { done = lines; };
+    load.controlCharacter = [&](int number, int field) {
+        ProgressBar1->setValue(ProgressBar1->value() + 1);
+        controlCharacterRefused(number, field);
+    };
     load.cancelled = [&] {
         if (beforeLine)
             beforeLine(done + 1);
@@ -232,6 +236,14 @@ void FileLoadWindow::run(bool separated) {
             showErrors();
     }
     setRunning(false);
+}
+
+void FileLoadWindow::controlCharacterRefused(int line, int field) {
+    if (moduleReportTitle_.isEmpty())
+        Inserta_Errores(session::reg::LoadRun::controlCharacterRefusal(line, field));
+    else
+        addModuleError(QStringLiteral("Lectura Campo %1 ( Línea %2)").arg(field).arg(line),
+                       QStringLiteral(" Caracter de control no permitido "));
 }
 
 void FileLoadWindow::writeRow(const std::function<void(core::Database&)>& deleteAndInsert) {

@@ -75,6 +75,9 @@ class FileLoadWindow : public QDialog {
     virtual QList<int> fixedWidths() const = 0;
     // The load's checks in order (the first failure goes to the error list) and its write.
     virtual void loadLine(const Line& line) = 0;
+    // A line the reader refused before loadLine: its field (from 1) holds a control character. By
+    // default it goes to the error list as the load's own refusals do.
+    virtual void controlCharacterRefused(int line, int field);
     // After the file was read and the run's state reset, before the first line.
     virtual void beforeLines(bool separated) { Q_UNUSED(separated); }
     // After the last line (also after an abort).

@@ -49,6 +49,18 @@ QStringList LoadRun::fieldsOf(const QString& text) const {
     return fields;
 }
 
+QString LoadRun::controlCharacterRefusal(int line, int field) {
+    return QStringLiteral("Caracter de control en Campo %1, Linea %2").arg(field).arg(line);
+}
+
+int LoadRun::controlCharacterField(const QStringList& fields) {
+    for (int i = 0; i < fields.size(); ++i)
+        for (const QChar c : fields[i])
+            if (c.category() == QChar::Other_Control)
+                return i + 1;
+    return 0;
+}
+
 LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
     total_ = accepted_ = refused_ = 0;
     QStringList lines;
@@ -68,8 +80,16 @@ LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
             if (cancelled && cancelled()) return LoadOutcome::Cancelled;  // the guard undoes the run's writes
             ++number;
             const LoadLine line{number, text, fieldsOf(text)};
+            const int badField = controlCharacterField(line.fields);
+            if (badField > 0 && controlCharacter) {
+                ++refused_;
+                controlCharacter(number, badField);
+                continue;
+            }
             QString refusal;
-            if (rule_ == LoadTransaction::PerRecord) {
+            if (badField > 0) {
+                refusal = controlCharacterRefusal(number, badField);
+            } else if (rule_ == LoadTransaction::PerRecord) {
                 core::TransactionGuard record(db);
                 refusal = load(line, db);
                 if (refusal.isEmpty()) record.commit();
@@ -81,7 +101,7 @@ LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
                 continue;
             }
             ++refused_;
-            if (rule_ == LoadTransaction::AllOrNothing) {
+            if (rule_ == LoadTransaction::AllOrNothing || (badField > 0 && !refused)) {
                 whole.reset();
                 core::ui().error(caption_, refusal);
                 return LoadOutcome::Refused;

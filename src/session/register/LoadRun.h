@@ -43,7 +43,8 @@ enum class LoadTransaction {
 
 enum class LoadOutcome {
     Loaded,     // every line read (refused lines of PerLine and PerRecord listed)
-    Refused,    // AllOrNothing stopped at a refused line, or WholeFile had one: nothing written
+    Refused,    // AllOrNothing stopped at a refused line, or WholeFile had one: nothing written; also a
+                // control character that no hook lists (PerRecord keeps the lines before it)
     Cancelled,  // the user cancelled between lines
     Failed,     // no file, an unreadable or empty one, or a database error: told to the user
 };
@@ -80,6 +81,14 @@ class LoadRun {
     // A refused line with its number and the reason the callback gave (not for AllOrNothing, whose
     // refusal is shown to the user and ends the run).
     std::function<void(int line, const QString& reason)> refused;
+    // No column takes a control character (a NUL, an escape ...): a line with one in a field is
+    // refused before the load sees it. Its number and the field (from 1) go here; without this hook
+    // `refused` hears controlCharacterRefusal(), and with neither hook the run ends there as
+    // AllOrNothing's refusal does.
+    std::function<void(int line, int field)> controlCharacter;
+    static QString controlCharacterRefusal(int line, int field);
+    // The first field (from 1) holding a control character; 0 when none does.
+    static int controlCharacterField(const QStringList& fields);
 
     // The callback writes an accepted line through db and returns an empty text, or returns why the
     // line is refused (writing nothing). A core::DbError it throws ends the run as Failed with the

@@ -7,6 +7,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
+#include "core/db/TransactionGuard.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "records/ValuationRecords.h"
 #include "session/DM_Comun.h"
@@ -129,8 +130,8 @@ ForwardRunEnd ForwardRun::run() {
     errores_.clear();
     status(QStringLiteral("Buscando Información de Contrato..."));
     try {
-        if (!db().InTransaction())
-            db().StartTransaction();
+        // Inside a caller's transaction the rows join it, and the caller commits or undoes them.
+        core::TransactionGuard guard(db());
         deletePrevious();
         if (!DM_Comun().Busca_param_proceso(DM_Variables_Menu().sEmpresa_Usuario,
                                             QStringLiteral("LIBCONTFWD"), proceso_) ||
@@ -186,24 +187,18 @@ ForwardRunEnd ForwardRun::run() {
         for (const Contract& c : contracts) {
             if (progress_) {
                 progress_->setRecord(++done);
-                if (progress_->cancelled()) {
-                    if (db().InTransaction())
-                        db().Rollback();
+                if (progress_->cancelled())
                     return ForwardRunEnd::Cancelado;
-                }
             }
             status(QStringLiteral("Obteniendo Datos Forward, Folio Interno ") + c.folio);
             ResultRow r;
             if (value(c, r))
                 insert(ins, c, r);
         }
-        if (db().InTransaction())
-            db().Commit();
+        guard.commit();
         return ForwardRunEnd::Terminado;
     } catch (const core::DbError& e) {
-        // Neither the deletion nor any row of the run stays.
-        if (db().InTransaction())
-            db().Rollback();
+        // Neither the deletion nor any row of the run stays (a caller's transaction is undone by it).
         DM_Comun().ShowError(e);
         return ForwardRunEnd::Fallido;
     }

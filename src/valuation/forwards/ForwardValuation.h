@@ -5,8 +5,9 @@
 // split of the month's variation into currency, index and financial parts.
 //
 // The run replaces its earlier rows of the same dates, companies and portfolios in one transaction
-// (the caller's, when one is open) that it commits at the end. A contract it cannot value is an
-// error row and is left out; a database error rolls everything back and fails the run.
+// that it commits at the end; inside a caller's transaction its rows join it and the caller commits
+// or undoes them. A contract it cannot value is an error row and is left out; a database error
+// fails the run (and the caller undoes its own transaction).
 
 #include <QString>
 #include <QStringList>
@@ -30,9 +31,9 @@ using ForwardErrors = std::vector<ForwardError>;
 void Inserta_Errores(const QString& Modulo, const QString& Error, ForwardErrors& T_Paradox_Err);
 
 enum class ForwardRunEnd {
-    Terminado,  // every contract read; the rows committed
-    Cancelado,  // stopped by the user: nothing of the run kept
-    Fallido,    // a database error, shown: nothing of the run kept
+    Terminado,  // every contract read; the rows committed (or left in the caller's transaction)
+    Cancelado,  // stopped by the user: nothing of the run kept once the caller undoes its transaction
+    Fallido,    // a database error, shown: likewise
 };
 
 // The portfolio and company lists are the run's codes (bound, never pasted into the SQL). Status
