@@ -24,6 +24,7 @@
 #include "investments/DM_ComunInversiones.h"
 #include "reports/errors/ErrorListPreview.h"
 #include "reports/export/ExportDataSet.h"
+#include "reports/export/ExportFailures.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -394,7 +395,9 @@ NoteRunOutcome TNoteForm::BTN_ExcelClick() {
                 BTN_Error->setEnabled(true);
                 BTN_ErrorClick();
             }
-            if (!writeOutput(run))
+            // The shared exports show a file they cannot write themselves; the run still failed.
+            const int failuresBefore = reports::exportWriteFailures();
+            if (!writeOutput(run) || reports::exportWriteFailures() != failuresBefore)
                 return NoteRunOutcome::Failed;
         } else if (root <= 0) {
             core::ui().information(caption_, QStringLiteral("No Existe Clasificacion Definida "));

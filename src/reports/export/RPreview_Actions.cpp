@@ -8,6 +8,7 @@
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 #include "reports/processlog/SysLogTables.h"
+#include "reports/export/ExportFailures.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -63,10 +64,13 @@ class WithoutHeading {
     TRPreview& module_;
 };
 
+int writeFailures = 0;
+
 // The "Excel" buttons end here: a file they cannot write (a full or refused folder) is told with
 // its name and the reason, and ends the export alone, not the window that asked for it. Called
 // from a handler; any other exception goes on.
 void TellWriteFailure() {
+    ++writeFailures;
     try {
         throw;
     } catch (const reports::ExportError& e) {
@@ -79,6 +83,8 @@ void TellWriteFailure() {
 }  // namespace
 
 namespace reports {
+
+int exportWriteFailures() { return writeFailures; }
 
 ExcelExportSettings ExcelExportSettings::read() {
     const core::IniSettings ini(DM_Variables_Menu().sArchivo_Ini);
