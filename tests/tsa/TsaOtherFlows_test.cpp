@@ -58,7 +58,7 @@ TEST_F(TsaOtherFlows, EquitiesEnterTheFirstBucketAtTheirSelectedShareOfMarketVal
 
 TEST_F(TsaOtherFlows, TheSelectedShareOfWholeNumbersKeepsItsFraction) {
     // 20,001 shares of FALAB worth 57,000,001, half of them selected: 10,000.5 shares worth
-    // 28,500,000.5, whole numbers on both sides of each division.
+    // 28,500,000.5, whole numbers on both sides of each division; the flow in whole pesos, 28,500,001.
     env.exec(
         u"UPDATE YQ_RES_VALORIZA_RV SET Cantidad = 20001, Valor_Mercado = 57000001, Valor_Mercado_MC = "
         u"57000001"
@@ -69,9 +69,9 @@ TEST_F(TsaOtherFlows, TheSelectedShareOfWholeNumbersKeepsItsFraction) {
     ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado)
         << errores().join(u'\n').toStdString();
     EXPECT_EQ(filas(env,
-                    u"SELECT CAST(NOMINALES * 10 AS INTEGER), CAST(FLUJO_AJUSTADO * 10 AS INTEGER)"
+                    u"SELECT CAST(NOMINALES * 10 AS INTEGER), CAST(FLUJO_AJUSTADO AS INTEGER)"
                     " FROM YQ_SUP_TSA_FLUJOS_DET WHERE ORIGEN = 'FLUJOS_RV' AND NEMOTECNICO = 'FALAB'"_s),
-              QStringList{u"100005|285000005"_s});
+              QStringList{u"100005|28500001"_s});
 }
 
 TEST_F(TsaOtherFlows, ATickerAboveSixtyPercentAbroadIsReportedWithTheForeignCode) {
