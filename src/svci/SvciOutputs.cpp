@@ -12,6 +12,7 @@
 #include "core/db/InList.h"
 #include "investments/DM_ComunInversiones.h"
 #include "mutuals_suseso/MutualForm.h"
+#include "reports/export/ExportFailures.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Variables_Menu.h"
@@ -82,8 +83,11 @@ void exportFromWindow(mutuals_suseso::MutualForm& form, TDateTime fecha, const E
     reports::runShowingFailure(caption, [&] {
         const bool formatoSvci =
             core::ui().question(caption, QStringLiteral("¿Obtener Formato SVCI?"), false);
+        // The shared export shows a file it cannot write itself; no success after it.
+        const int failuresBefore = reports::exportWriteFailures();
         exporter(fecha, formatoSvci, *carteras);
-        core::ui().information(caption, QStringLiteral("Archivo Generado"));
+        if (reports::exportWriteFailures() == failuresBefore)
+            core::ui().information(caption, QStringLiteral("Archivo Generado"));
     });
 }
 

@@ -168,6 +168,8 @@ const NoAction kNoAction[] = {
 // Refusals that are the program's right answer on the demo, which has no such outside service.
 const char* const kOutsideService[] = {
     "No se ha definido el servidor de los servicios SVCI",  // the supervisor's SOAP services
+    // A data set the demo holds no rows of at the walk's date: nothing is written or sent, and said.
+    "No existen registros del",
 };
 
 // What the walk answers: every question yes, the first button of a choice, a file to save or a

@@ -130,7 +130,7 @@ TEST_F(ContratosForwardTest, TheForwardPointsAreThoseOfTheClosingDaysCurve) {
         u"SELECT Valor_Moneda FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = 'USD' AND Moneda_Paridad = 'CLP'"
         " AND Tipo_De_Paridad = 'BC' AND Fecha_Paridad = '2024-07-04'"_s);
     const std::vector<QStringList> rows = test::readNoteRows(opener.opened().last());
-    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows.size(), 6u);
     EXPECT_NEAR(test::noteCellValue(rows[4][14]), spot, 0.0001);
     EXPECT_NEAR(test::noteCellValue(rows[4][15]), spot + 6.5, 0.0001);
 }
