@@ -196,19 +196,6 @@ TEST(GeneratorWindow, TheCopiesSaveDialogsOpenOnTheWindowsFolder) {
     DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
     QTemporaryDir dir;
     const QString carpeta = dir.path();
-    const auto proposed = [&](circular1835::generator::GeneratorWindow& w, const std::function<void()>& click,
-                              int dialogs) {
-        w.DirectoryEdit1->setText(carpeta);
-        env.ui().clear();
-        for (int i = 0; i < dialogs; ++i)
-            env.ui().answerFileName(QString());  // cancelled
-        click();
-        QStringList dirs;
-        for (const auto& m : env.ui().messages())
-            dirs << (m.kind == core::UiMessageKind::SaveFileName ? QDir::cleanPath(m.text)
-                                                                 : m.title + u": "_s + m.text);
-        return dirs;
-    };
     const auto in = [&](const char* name) {
         return QDir::cleanPath(QDir(carpeta).filePath(QLatin1String(name)));
     };
@@ -219,27 +206,32 @@ TEST(GeneratorWindow, TheCopiesSaveDialogsOpenOnTheWindowsFolder) {
     TFrmGeneracionb5 b5;
     TFrmgeneracionb6 b6;
     TFrmGeneracionB8 b8;
-    EXPECT_EQ(proposed(
-                  b1, [&] { b1.BtnTXTClick(); }, 1),
-              QStringList{in("B1.csv")});
-    EXPECT_EQ(proposed(
-                  b2, [&] { b2.BtnTXTClick(); }, 1),
-              QStringList{in("B2.csv")});
-    EXPECT_EQ(proposed(
-                  b3, [&] { b3.BtnTXTClick(); }, 1),
-              QStringList{in("B3.csv")});
-    EXPECT_EQ(proposed(
-                  b4, [&] { b4.BtnTXTClick(); }, 1),
-              QStringList{in("B4.csv")});
-    EXPECT_EQ(proposed(
-                  b6, [&] { b6.BtnTXTClick(); }, 1),
-              QStringList{in("B6.csv")});
-    EXPECT_EQ(proposed(
-                  b8, [&] { b8.BtnTXTClick(); }, 1),
-              QStringList{in("B8.csv")});
-    EXPECT_EQ(proposed(
-                  b5, [&] { b5.BtnTXTClick(); }, 4),
-              (QStringList{in("B5_2.csv"), in("B5_3.csv"), in("B5_4.csv"), in("B5_5.csv")}));
+    const struct {
+        circular1835::generator::GeneratorWindow& window;
+        std::function<void()> click;
+        QStringList names;
+    } cases[] = {
+        {b1, [&] { b1.BtnTXTClick(); }, {in("B1.csv")}},
+        {b2, [&] { b2.BtnTXTClick(); }, {in("B2.csv")}},
+        {b3, [&] { b3.BtnTXTClick(); }, {in("B3.csv")}},
+        {b4, [&] { b4.BtnTXTClick(); }, {in("B4.csv")}},
+        {b6, [&] { b6.BtnTXTClick(); }, {in("B6.csv")}},
+        {b8, [&] { b8.BtnTXTClick(); }, {in("B8.csv")}},
+        {b5, [&] { b5.BtnTXTClick(); }, {in("B5_2.csv"), in("B5_3.csv"), in("B5_4.csv"), in("B5_5.csv")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window.objectName().toStdString());
+        c.window.DirectoryEdit1->setText(carpeta);
+        env.ui().clear();
+        for (qsizetype i = 0; i < c.names.size(); ++i)
+            env.ui().answerFileName(QString());  // cancelled
+        c.click();
+        QStringList said;
+        for (const auto& m : env.ui().messages())
+            said << (m.kind == core::UiMessageKind::SaveFileName ? QDir::cleanPath(m.text)
+                                                                 : m.title + u": "_s + m.text);
+        EXPECT_EQ(said.join(u'\n').toStdString(), c.names.join(u'\n').toStdString());
+    }
     EXPECT_FALSE(env.ui().hasPendingAnswers());
 }
 
