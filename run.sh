@@ -34,10 +34,13 @@ fi
 if [ $# -gt 0 ]; then
   exec "$BUILD_DIR/src/app/xjv" "$@"
 fi
+# The demo user works for CORDILLERA; XJV_DEMO_COMPANY=MEXVIDA ./run.sh starts the session in the
+# demo's Mexican company, whose closing the Mexico menu reports.
+DEMO_COMPANY="${XJV_DEMO_COMPANY:-CORDILLERA}"
 # login, password (none for the embedded database), database, server, connection type, instance,
 # privilege, company, identity, user name, profile, driver, system login, functional node,
 # physical entity, address item, geographic division, settings file, instance identifier
 exec "$BUILD_DIR/src/app/xjv" \
   "" "" "$DEMO_DB" "" "" "" \
-  "USUARIO" "CORDILLERA" "JPEREZ" "Juan Andrés Pérez" "INVERSIONES" "SQLITE" \
+  "USUARIO" "$DEMO_COMPANY" "JPEREZ" "Juan Andrés Pérez" "INVERSIONES" "SQLITE" \
   "$(id -un)" "XJV" "CORDILLERA" "1" "13114" "$DEMO_INI" "XJV-DEMO"

@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
@@ -65,6 +68,42 @@ class NameOnlyIconProvider : public QFileIconProvider {
     QMimeDatabase mimes_;
 };
 
+// The dialog's list in the program's Spanish. Qt's file model writes sizes and dates in the
+// system's locale ("1.28 KiB", "16 Dec 2026" under C.UTF-8), whatever the program speaks.
+class SpanishFileColumns : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QFileInfo info = files->fileInfo(source);
+        if (index.column() == 1)
+            return info.isFile() ? spanish().formattedDataSize(info.size()) : QString();
+        return info.lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    }
+
+    static QLocale spanish() { return QLocale(QLocale::Spanish, QLocale::Chile); }
+};
+
+// While a dialog is open the program's default locale is Spanish, which names the files' types
+// ("documento CSV"); the locale the program had comes back when the dialog has gone.
+class SpanishWhileOpen {
+  public:
+    SpanishWhileOpen() : before_(QLocale()) {
+        if (before_.language() != QLocale::Spanish)
+            QLocale::setDefault(SpanishFileColumns::spanish());
+    }
+    ~SpanishWhileOpen() { QLocale::setDefault(before_); }
+    SpanishWhileOpen(const SpanishWhileOpen&) = delete;
+    SpanishWhileOpen& operator=(const SpanishWhileOpen&) = delete;
+
+  private:
+    QLocale before_;
+};
+
 // Every file dialog of the program. Qt's own dialog, never the desktop's: a desktop dialog runs in
 // this process too and sniffs file contents for their types, which a provider cannot stop.
 QStringList runFileDialog(const QString& title, const QString& dir, const QString& filter,
@@ -72,12 +111,14 @@ QStringList runFileDialog(const QString& title, const QString& dir, const QStrin
     static NameOnlyIconProvider provider;
     QString start = dir;
     for (;;) {
+        const SpanishWhileOpen spanish;
         QFileDialog dialog(QApplication::activeWindow(), title, start, filter);
         dialog.setObjectName(QStringLiteral("xjvFileDialog"));
         dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontUseCustomDirectoryIcons |
                           (fileMode == QFileDialog::Directory ? QFileDialog::ShowDirsOnly
                                                                : QFileDialog::Options()));
         dialog.setIconProvider(&provider);
+        dialog.setProxyModel(new SpanishFileColumns(&dialog));
         dialog.setAcceptMode(acceptMode);
         dialog.setFileMode(fileMode);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -229,6 +229,8 @@ TEST_F(VarOperationsLoad, TheWindowKeepsItsFolderAndLoadsTheChosenFiles) {
     EXPECT_EQ(form.FilenameEdit1->text(), QString());
     form.Btn_CargarClick();
     EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Warning);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Debe ingresar Archivo de Lectura"_s);
     EXPECT_EQ(core::IniSettings(DM_Variables_Menu().sArchivo_Ini).readString(u"Traspasos"_s, u"DirInput"_s),
               u"/datos/var"_s);
 

@@ -47,6 +47,8 @@ struct FamilyInputs {
     const char* currency = "CLP";
     const char* process = "";     // the process code where the window asks for one
     bool tickPortfolios = false;  // the run takes the portfolios of the shared selection
+    const char* company = "CORDILLERA";  // the session's company (run.sh: XJV_DEMO_COMPANY)
+    const char* classification = "";     // typed in the classification box where the window has one
 };
 const FamilyInputs kFamilies[] = {
     {"Circulares>Circular 1835", "28/06/2024", "VIDA01"},
@@ -55,7 +57,7 @@ const FamilyInputs kFamilies[] = {
     {"Circulares>Circular 1122", "29/11/2024", "VIDA01"},
     {"Circulares>Mutual", "28/06/2024", "VIDA01"},
     {"Circulares>Argentina", "31/01/2025", "ARGVIDA01", "ARS"},
-    {"Circulares>Mexico", "31/03/2025", "MXVIDA01", "MXN"},
+    {"Circulares>Mexico", "31/03/2025", "MXVIDA01", "MXN", "", false, "MEXVIDA"},
     {"Mantención de Tablas", "28/06/2024", "VIDA01"},
     {"Deterioros", "28/06/2024", "VIDA01"},
     {"Test de Suficiencia de activos", "28/06/2024", "VIDA01", "CLP", "PROC-TSA"},
@@ -78,6 +80,12 @@ const LeafInputs kLeaves[] = {
     {"XJV_SU_70_12_4", {"", "28/06/2024", "VIDA01", "CLP", "", true}},  // note 6's risk tools
     {"XJV_SU_70_12_3", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
     {"XJV_SU_70_12_2", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
+    {"XJV_SU_70_38", {"", "04/07/2024", "VIDA01", "CLP", "", true}},  // notes 8.2.6, 8.2.8 and 9.2
+    {"XJV_SU_70_39", {"", "04/07/2024", "VIDA01", "CLP", "", true}},
+    {"XJV_SU_70_92", {"", "04/07/2024", "VIDA01", "CLP", "", true}},
+    {"XJV_SU_70_36",
+     {"", "31/12/2024", "VIDA01", "CLP", "", true, "CORDILLERA", "IFRS81"}},  // notes 44.1 and 7
+    {"XJV_SU_70_37", {"", "31/12/2024", "VIDA01", "CLP", "", true, "CORDILLERA", "IFRS81"}},
     {"XJV_SU_50_12_05", {"", "30/01/2026", "VIDA01"}},  // file B5's foreign debt
     {"XJV_SU_05_07", {"", "30/08/2024", "VIDA"}},       // files 25 and 26: its deposits of August
     {"XJV_SU_05_08", {"", "30/08/2024", "VIDA"}},
@@ -288,8 +296,13 @@ void fillInputs(QWidget& form, const FamilyInputs& family, const QString& folder
         else if (combo->isEditable())
             combo->setEditText(text);
     };
+    const QString classification = QString::fromUtf8(family.classification);
     for (QComboBox* combo : form.findChildren<QComboBox*>()) {
         const QString name = combo->objectName();
+        if (!classification.isEmpty() && editable(combo) && name.contains(u"clasif"_s, Qt::CaseInsensitive)) {
+            choose(combo, classification);
+            continue;
+        }
         if (!editable(combo) || !combo->currentText().isEmpty())
             continue;
         if (name.contains(u"cartera"_s, Qt::CaseInsensitive))
@@ -521,71 +534,81 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
     session::storeRunPairs({{u"CORDILLERA"_s, u"VIDA01"_s}});
     const auto started = std::chrono::steady_clock::now();
 
-    const int opened = test::visitEveryMenuWindow(*window, [&](const session::MenuEntry& entry,
-                                                               QWidget& form) {
-        SCOPED_TRACE(entry.name.toStdString() + " " + entry.formName.toStdString());
-        std::cout << entry.name.toStdString() << " " << entry.formName.toStdString() << '\n';
-        ui.clear();
-        ui.toOpen.clear();
-        ui.lastSaved.clear();
-        QStringList faults = test::fit::faultsOf(entry, form, *window);
-        const QList<QWidget*> before = QApplication::topLevelWidgets();
-        DialogCloser dialogs(&form);
-        bool noAction = isRegister(form);
-        if (const FamilyInputs* family = familyOf(entry)) {
-            fillInputs(form, *family, folder.path());
-            pickClosing(form, dialogs, faults);
-        } else
-            faults << u"no demo inputs for its family"_s;
-        const QPointer<QWidget> alive(&form);
-        bool acted = runLoad(form, ui, faults);
-        if (!acted) {
-            QList<QRadioButton*> choices;
-            for (const EveryChoice& every : kEveryChoice)
-                if (entry.formName.compare(QLatin1String(every.formName), Qt::CaseInsensitive) == 0)
-                    for (QRadioButton* radio : form.findChildren<QRadioButton*>())
-                        if (radio->objectName().startsWith(QLatin1String(every.radioPrefix)))
-                            choices << radio;
-            for (QRadioButton* radio : choices) {
-                std::cout << " choosing " << radio->text().toStdString() << '\n';
-                radio->click();
-                acted = runMainButtons(form, faults) || acted;
-                if (const QString empty = emptyTable7(form, *radio); !empty.isEmpty())
-                    faults << empty;
+    // A family of another company is walked in a session of that company, as run.sh starts one.
+    const auto sessionCompany = [](const session::MenuEntry& entry) {
+        const FamilyInputs* family = familyOf(entry);
+        DM_Variables_Menu().sEmpresa_Usuario =
+            QString::fromUtf8(family != nullptr ? family->company : "CORDILLERA");
+    };
+    const int opened = test::visitEveryMenuWindow(
+        *window,
+        [&](const session::MenuEntry& entry, QWidget& form) {
+            SCOPED_TRACE(entry.name.toStdString() + " " + entry.formName.toStdString());
+            std::cout << entry.name.toStdString() << " " << entry.formName.toStdString() << '\n';
+            ui.clear();
+            ui.toOpen.clear();
+            ui.lastSaved.clear();
+            QStringList faults = test::fit::faultsOf(entry, form, *window);
+            const QList<QWidget*> before = QApplication::topLevelWidgets();
+            DialogCloser dialogs(&form);
+            bool noAction = isRegister(form);
+            if (const FamilyInputs* family = familyOf(entry)) {
+                fillInputs(form, *family, folder.path());
+                pickClosing(form, dialogs, faults);
+            } else
+                faults << u"no demo inputs for its family"_s;
+            const QPointer<QWidget> alive(&form);
+            bool acted = runLoad(form, ui, faults);
+            if (!acted) {
+                QList<QRadioButton*> choices;
+                for (const EveryChoice& every : kEveryChoice)
+                    if (entry.formName.compare(QLatin1String(every.formName), Qt::CaseInsensitive) == 0)
+                        for (QRadioButton* radio : form.findChildren<QRadioButton*>())
+                            if (radio->objectName().startsWith(QLatin1String(every.radioPrefix)))
+                                choices << radio;
+                for (QRadioButton* radio : choices) {
+                    std::cout << " choosing " << radio->text().toStdString() << '\n';
+                    radio->click();
+                    acted = runMainButtons(form, faults) || acted;
+                    if (const QString empty = emptyTable7(form, *radio); !empty.isEmpty())
+                        faults << empty;
+                }
+                if (choices.isEmpty())
+                    acted = runMainButtons(form, faults);
             }
-            if (choices.isEmpty())
-                acted = runMainButtons(form, faults);
-        }
-        // A load that lists refused lines has not loaded its sample.
-        if (acted && alive && (qobject_cast<reports::FileLoadWindow*>(alive.data()) || isFieldLoad(*alive)))
-            for (const QString& dialog : dialogs.opened)
-                if (dialog.contains(u"\"ERRORES"_s, Qt::CaseInsensitive))
-                    faults << u"sample lines refused: "_s + dialog;
-        if (acted && alive && isFieldLoad(*alive))
-            for (const core::UiMessage& message : ui.messages())
-                if (message.kind == core::UiMessageKind::Information &&
-                    message.text.contains(u" con err"_s, Qt::CaseInsensitive))
-                    faults << u"load ended with errors: "_s + message.text;
-        if (alive.isNull())
-            faults << u"the window closed itself"_s;
-        for (const NoAction& none : kNoAction)
-            noAction = noAction ||
-                       entry.formName.compare(QString::fromUtf8(none.formName), Qt::CaseInsensitive) == 0;
-        if (!acted && !noAction)
-            faults << u"no known main action"_s;
-        faults << toldFaults(ui, alive.data());
+            // A load that lists refused lines has not loaded its sample.
+            if (acted && alive &&
+                (qobject_cast<reports::FileLoadWindow*>(alive.data()) || isFieldLoad(*alive)))
+                for (const QString& dialog : dialogs.opened)
+                    if (dialog.contains(u"\"ERRORES"_s, Qt::CaseInsensitive))
+                        faults << u"sample lines refused: "_s + dialog;
+            if (acted && alive && isFieldLoad(*alive))
+                for (const core::UiMessage& message : ui.messages())
+                    if (message.kind == core::UiMessageKind::Information &&
+                        message.text.contains(u" con err"_s, Qt::CaseInsensitive))
+                        faults << u"load ended with errors: "_s + message.text;
+            if (alive.isNull())
+                faults << u"the window closed itself"_s;
+            for (const NoAction& none : kNoAction)
+                noAction = noAction ||
+                           entry.formName.compare(QString::fromUtf8(none.formName), Qt::CaseInsensitive) == 0;
+            if (!acted && !noAction)
+                faults << u"no known main action"_s;
+            faults << toldFaults(ui, alive.data());
 
-        EXPECT_EQ(faults.join(u"\n"_s).toStdString(), std::string());
-        if (!dialogs.opened.isEmpty())
-            std::cout << entry.name.toStdString() << " opened " << dialogs.opened.join(u", "_s).toStdString()
-                      << '\n';
+            EXPECT_EQ(faults.join(u"\n"_s).toStdString(), std::string());
+            if (!dialogs.opened.isEmpty())
+                std::cout << entry.name.toStdString() << " opened "
+                          << dialogs.opened.join(u", "_s).toStdString() << '\n';
 
-        // What the leaf left open on its own goes with it.
-        test::closeProgressWindows();
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (!before.contains(top) && top != window.get() && top != alive.data() && top->isVisible())
-                top->close();
-    });
+            // What the leaf left open on its own goes with it.
+            test::closeProgressWindows();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (!before.contains(top) && top != window.get() && top != alive.data() && top->isVisible())
+                    top->close();
+        },
+        sessionCompany);
+    DM_Variables_Menu().sEmpresa_Usuario = u"CORDILLERA"_s;
     EXPECT_EQ(opened, session::MenuCatalog::entries().size());
     std::cout << "walked " << opened << " leaves in "
               << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "app/menu/EveryMenuEntry.h"
@@ -44,11 +45,14 @@ inline std::unique_ptr<TFRM_MenuSuper> demoMainWindow(QSize size) {
 // an entry with its own handler through the menu, taking the window it opened), hands it to visit
 // with its entry, and closes it. Returns how many were opened.
 template <class Visit>
-int visitEveryMenuWindow(TFRM_MenuSuper& window, Visit&& visit) {
+int visitEveryMenuWindow(TFRM_MenuSuper& window, Visit&& visit,
+                         const std::function<void(const session::MenuEntry&)>& beforeOpening = {}) {
     int opened = 0;
     for (const session::MenuEntry& entry : session::MenuCatalog::entries()) {
         if (!entry.action && !entry.create)
             continue;
+        if (beforeOpening)
+            beforeOpening(entry);
         QPointer<QWidget> modal;  // a visit may close it for good
         QWidget* form = nullptr;
         if (entry.action) {

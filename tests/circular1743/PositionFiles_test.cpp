@@ -122,7 +122,7 @@ TEST(PositionFiles, TheB16FileOfTheDemoClosingReadsBackFieldByField) {
     EXPECT_EQ(QFileInfo(outcome.archivo).fileName(), QStringLiteral("DP240628S.TXT"));
     EXPECT_TRUE(run.errores.empty());
     EXPECT_EQ(run.env.ui().lastMessage().text,
-              QStringLiteral("El archivo DP240628S.TXT ha sido creado\ren la carpeta: ") +
+              QStringLiteral("El archivo DP240628S.TXT ha sido creado\nen la carpeta: ") +
                   QDir::toNativeSeparators(QDir(run.dir.path()).absolutePath() + QLatin1Char('/')));
 
     const QStringList r = run.records(QStringLiteral("DP240628S.TXT"));

@@ -213,6 +213,29 @@ TEST(AutomaticRun, ReadOnlyCopiesEachErrorRowOfTheWindowUnderItsFilePrefix) {
     }
 }
 
+// The run leaves the B3 window's TSA date empty: its warning is a row of the run's list, never a
+// box that holds the run until someone closes it.
+TEST(AutomaticRun, TheB3WarningOfNoTsaDateIsListedNotAsked) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    AutoRunSession run(env);
+    run.window->RG_OpcionesItems[1]->setChecked(true);
+    run.tick({2});
+    env.ui().clear();
+    run.window->Boton_EjecutarClick();
+    test::closeProgressWindows();
+    EXPECT_FALSE(env.ui().contains(u"Advertencia, no indicó Fecha TSA"_s));
+    QStringList said;
+    for (const auto& m : env.ui().messages())
+        said << m.text;
+    EXPECT_EQ(said, QStringList{u"Proceso Finalizado con Errores"_s});
+    const auto aviso =
+        std::find_if(run.window->T_Errores.cbegin(), run.window->T_Errores.cend(),
+                     [](const auto& e) { return e.error == u"Advertencia, no indicó Fecha TSA"_s; });
+    ASSERT_NE(aviso, run.window->T_Errores.cend());
+    EXPECT_EQ(aviso->modulo, u"B3: Fecha TSA"_s);
+    EXPECT_EQ(run.reportes, 1);
+}
+
 TEST(AutomaticRun, AnAbortSkipsEveryEntryNotStartedInBothPhases) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;

@@ -209,7 +209,10 @@ TEST(B1WriteStep, WritesTheSelectedRowsFieldByFieldInWindows1252WithCrLf) {
         EXPECT_EQ(at(r, 802, 13), digits(h.invertido * cases[i].nominalDet / h.nominalCpa, 13));
         EXPECT_EQ(at(r, 894, 13), digits(h.valorFinal, 13));
     }
-    EXPECT_TRUE(fx.env.ui().contains(QStringLiteral("ha sido creado exitósamente")));
+    // The name once, without its folder, and the folder on a line of its own.
+    EXPECT_TRUE(fx.env.ui().contains(
+        QStringLiteral("El archivo I240628A.TXT ha sido creado exitósamente\nen la carpeta: ") +
+        QDir::toNativeSeparators(QDir(fx.dir.path()).absolutePath() + QLatin1Char('/'))));
 
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.exec(QStringLiteral("SELECT tipo, folio_operacion, nemotecnico, fecha_compra, valor_nominal, valor_compra,"

@@ -7,17 +7,23 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QPushButton>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "circular1835/b2/B2WriteStep.h"
 #include "circular1835/b2/registers/TFrmCargaValores_B2.h"
-#include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
 #include "circular1835/b2/registers/TFrmIngresoB2.h"
 #include "circular1835/b2/registers/TFrmIngresoValoresB2.h"
+#include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
+#include "circular1835/b3_b4_b6/registers/TFrmValoresB3_2007.h"
+#include "circular1835/b5/TFrmFijaVariable_B5.h"
+#include "circular1835/b5/TFrmFilial_B5.h"
+#include "circular1835/b5/TFrmValores_B5.h"
 #include "circular1835/support/B2DemoClosing.h"
 #include "circular1835/support/FixedWidthFields.h"
 #include "circular1835/support/RegisterChecks.h"
@@ -28,6 +34,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
 #include "support/TemporaryFolder.h"
@@ -412,6 +419,51 @@ TEST_F(B2ValuesRegisterTest, TheMassLoadReadsItsTemplateAndListsRefusedLines) {
     // The sample replaced the read step's SQM-B row of the set: one row, as the file gives it.
     EXPECT_EQ(stored(u"SQM-B"_s, u"Unidades, DETERIORO, Valor_Final, RUT_FONDO_P, DV_RUT_FONDO_P, TIPO_GESTION, INGRESO"_s),
               "10000|0|18935|1234567|4|A|");
+}
+
+// The value windows of B2, B3 and B5 open as wide as their columns, or as the screen's free area
+// when the columns need more, and never larger than that area; no column is titled with its
+// database name.
+TEST(WorkTableSetWindows, OpenWideEnoughForTheirColumnsWithinTheScreen) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    const auto check = [](QDialog& w) {
+        SCOPED_TRACE(w.objectName().toStdString());
+        w.show();
+        auto* grid = w.findChild<QTableView*>(u"wwDBGrid1"_s);
+        ASSERT_NE(grid, nullptr);
+        int columns = 0, shown = 0;
+        QStringList namesShown;  // database names as titles
+        for (int c = 0; c < grid->horizontalHeader()->count(); ++c)
+            if (!grid->isColumnHidden(c)) {
+                columns += grid->columnWidth(c);
+                ++shown;
+                const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
+                if (title.contains(u'_') || (!title.contains(u' ') && !title.contains(u'\n') &&
+                                             title.size() > 4 && title == title.toUpper()))
+                    namesShown << title;
+            }
+        EXPECT_EQ(namesShown.join(u", "_s).toStdString(), std::string());
+        const QRect room = w.screen()->availableGeometry();
+        EXPECT_LE(w.width(), room.width());
+        EXPECT_LE(w.height(), room.height());
+        EXPECT_GE(w.height(), room.height() / 2);
+        const bool allColumnsFit = columns <= grid->viewport()->width();
+        EXPECT_TRUE(allColumnsFit || w.width() >= room.width() - 64)
+            << w.width() << "x" << w.height() << " showing " << grid->viewport()->width() << " of " << columns
+            << " pixels of " << shown << " columns on " << room.width() << "x" << room.height();
+        w.close();
+    };
+    TFrmIngresoValoresB2 b2;
+    check(b2);
+    circular1835::TFrmValoresB3_2007 b3;
+    check(b3);
+    circular1835::b5::TFrmValores_B5 b5Acciones;
+    check(b5Acciones);
+    circular1835::b5::TFrmFijaVariable_B5 b5Deuda;
+    check(b5Deuda);
+    circular1835::b5::TFrmFilial_B5 b5Filiales;
+    check(b5Filiales);
 }
 
 }  // namespace

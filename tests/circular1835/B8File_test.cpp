@@ -150,7 +150,7 @@ TEST(B8File, WithoutRowsTheFileHoldsHeaderAndTrailer) {
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r[1], u"3000002"_s + QString(131, u' '));
     EXPECT_TRUE(fx.env.ui().lastMessage().text.startsWith(
-        u"El archivo C240628G.TXT ha sido creado exitósamente\ren la carpeta: "_s))
+        u"El archivo C240628G.TXT ha sido creado exitósamente\nen la carpeta: "_s))
         << fx.env.ui().lastMessage().text.toStdString();
 }
 
@@ -242,7 +242,7 @@ TEST(B8File, TheSeparatedTextCopyListsTheAsWrittenTable) {
     ASSERT_TRUE(fx.run().ok);
     const QString target = QDir(fx.dir.path()).filePath(u"B8.csv"_s);
     fx.env.ui().answerFileName(target);
-    ASSERT_TRUE(circular1835::exportaArchivoB8Csv(fx.env.ui()));
+    ASSERT_TRUE(circular1835::exportaArchivoB8Csv(QString(), fx.env.ui()));
     EXPECT_EQ(fx.env.ui().lastMessage().text, u"El Archivo se Genero exitosamente"_s);
     QStringList lines;
     ASSERT_TRUE(core::readAnsiLines(target, lines));
@@ -252,7 +252,7 @@ TEST(B8File, TheSeparatedTextCopyListsTheAsWrittenTable) {
 
     fx.env.ui().answerFileName(QString());
     QFile::remove(target);
-    EXPECT_FALSE(circular1835::exportaArchivoB8Csv(fx.env.ui()));
+    EXPECT_FALSE(circular1835::exportaArchivoB8Csv(QString(), fx.env.ui()));
     EXPECT_FALSE(QFile::exists(target));
 }
 

@@ -249,8 +249,8 @@ TEST(B9B10File, DescribesEachTickerOnceAndDevelopsItPerHundredInTickerOrder) {
 
     EXPECT_EQ(fx.lista.size(), 2u);
     EXPECT_EQ(fx.lista.begin()->first, u"ALH-S2"_s);
-    EXPECT_TRUE(
-        fx.env.ui().lastMessage().text.startsWith(u"El archivo T240331S.TXT ha sido creado exitósamente"_s));
+    EXPECT_TRUE(fx.env.ui().lastMessage().text.startsWith(
+        u"El archivo T240331S.TXT ha sido creado exitósamente\nen la carpeta: "_s));
 }
 
 TEST(B9B10File, IssuerRatesCurrencyAndNegativeAmountsFollowTheirRules) {

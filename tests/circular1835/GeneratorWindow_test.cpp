@@ -9,9 +9,23 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "circular1835/b1/TFrmGeneracionb1.h"
+#include "circular1835/b2/TFrmGeneracionb2.h"
+#include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
+#include "circular1835/b3_b4_b6/TFrmgeneracionb4.h"
+#include "circular1835/b3_b4_b6/TFrmgeneracionb6.h"
+#include "circular1835/b5/TFrmGeneracionb5.h"
+#include "circular1835/b8_b11/TFrmGeneracionB8.h"
 #include "circular1835/generator/GeneratorWindow.h"
+#include "circular1835/generator/WindowProgress.h"
 #include "core/Progress.h"
+#include "reports/progress/TFrmMensajesProcesos.h"
 #include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "support/DemoSession.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -172,6 +186,78 @@ TEST(GeneratorWindow, AWriteLeavesAConsolidatedPortfolioBoxLocked) {
     w.runWrite(hold, [](bool, core::Progress&) { return true; });
     EXPECT_FALSE(w.Combo_Cartera->isEnabled());
     EXPECT_TRUE(w.CheckBoxConsolida->isEnabled());
+}
+
+// The separated-text copies propose their names in the folder the window shows, not in the
+// program's start folder.
+TEST(GeneratorWindow, TheCopiesSaveDialogsOpenOnTheWindowsFolder) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    QTemporaryDir dir;
+    const QString carpeta = dir.path();
+    const auto in = [&](const char* name) {
+        return QDir::cleanPath(QDir(carpeta).filePath(QLatin1String(name)));
+    };
+    TFrmGeneracionb1 b1;
+    TFrmGeneracionb2 b2;
+    TFrmGeneracionb3 b3;
+    TFrmgeneracionb4 b4;
+    TFrmGeneracionb5 b5;
+    TFrmgeneracionb6 b6;
+    TFrmGeneracionB8 b8;
+    const struct {
+        circular1835::generator::GeneratorWindow& window;
+        std::function<void()> click;
+        QStringList names;
+    } cases[] = {
+        {b1, [&] { b1.BtnTXTClick(); }, {in("B1.csv")}},
+        {b2, [&] { b2.BtnTXTClick(); }, {in("B2.csv")}},
+        {b3, [&] { b3.BtnTXTClick(); }, {in("B3.csv")}},
+        {b4, [&] { b4.BtnTXTClick(); }, {in("B4.csv")}},
+        {b6, [&] { b6.BtnTXTClick(); }, {in("B6.csv")}},
+        {b8, [&] { b8.BtnTXTClick(); }, {in("B8.csv")}},
+        {b5, [&] { b5.BtnTXTClick(); }, {in("B5_2.csv"), in("B5_3.csv"), in("B5_4.csv"), in("B5_5.csv")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window.objectName().toStdString());
+        c.window.DirectoryEdit1->setText(carpeta);
+        env.ui().clear();
+        for (qsizetype i = 0; i < c.names.size(); ++i)
+            env.ui().answerFileName(QString());  // cancelled
+        c.click();
+        QStringList said;
+        for (const auto& m : env.ui().messages())
+            said << (m.kind == core::UiMessageKind::SaveFileName ? QDir::cleanPath(m.text)
+                                                                 : m.title + u": "_s + m.text);
+        EXPECT_EQ(said.join(u'\n').toStdString(), c.names.join(u'\n').toStdString());
+    }
+    EXPECT_FALSE(env.ui().hasPendingAnswers());
+}
+
+// A user's read step shows the process window while it reads; at its end the window goes, so no
+// finished window is left over the step's messages and error list.
+TEST(GeneratorWindow, AReadStepsProcessWindowClosesAtItsEnd) {
+    test::TestEnv env;
+    const auto processWindows = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            shown += qobject_cast<TFrmMensajesProcesos*>(w) && w->isVisible() ? 1 : 0;
+        return shown;
+    };
+    for (bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled);
+        circular1835::generator::WindowProgress progress(
+            circular1835::generator::WindowProgress::Paso::Lectura, false, nullptr, u"B13"_s);
+        EXPECT_EQ(processWindows(), 1);
+        progress.start(u"Limpiando tablas paso"_s, 3);
+        progress.setRecord(1);
+        if (cancelled)
+            progress.cancel();
+        progress.finish();
+        EXPECT_EQ(processWindows(), 0);
+    }
 }
 
 }  // namespace

@@ -3,20 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/QtUi.h"
 #include "core/db/Database.h"
@@ -177,6 +179,35 @@ TEST_F(FileDialogsTest, DialogsOnTheDatabaseFolderLeaveItsLocksHeld) {
     guard.commit();
     EXPECT_EQ(other.run(QStringLiteral("SELECT COUNT(*) FROM T; PRAGMA integrity_check;")).simplified(),
               QStringLiteral("2 ok"));
+}
+
+// The dialog's list speaks Spanish whatever the system's locale: sizes with a decimal comma, the
+// types' Spanish names, dates as the program writes them; the program's own locale is kept.
+TEST_F(FileDialogsTest, TheListShowsSizesTypesAndDatesInSpanish) {
+    QFile csv(dir.filePath(QStringLiteral("B8.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(QByteArray(1310, 'x'));  // 1310 / 1024 = 1.279... KiB
+    csv.close();
+    const QString fecha = QFileInfo(csv).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    const QLocale before;
+    QStringList shown;
+    ModalScript script({[&](QWidget* modal) {
+        waitForListing(modal, dir.path());
+        auto* list = modal->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        const QAbstractItemModel* model = list->model();
+        const QModelIndex root = list->rootIndex();
+        for (int r = 0; r < model->rowCount(root); ++r)
+            if (model->index(r, 0, root).data().toString() == QStringLiteral("B8.csv"))
+                for (int c = 1; c <= 3; ++c)
+                    shown << model->index(r, c, root).data().toString();
+        static_cast<QDialog*>(modal)->reject();
+    }});
+    ui.saveFileName(QStringLiteral("Archivo B8"), dir.filePath(QStringLiteral("B8.csv")),
+                    QStringLiteral("Archivos .csv (*.csv);;Todos los archivos (*.*)"));
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("1,28 KiB"), QStringLiteral("documento CSV"), fecha}));
+    EXPECT_EQ(QLocale(), before);
 }
 
 TEST_F(FileDialogsTest, TheOpenDatabaseCannotBeChosenInADialog) {

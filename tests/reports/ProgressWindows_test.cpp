@@ -226,6 +226,29 @@ TEST_F(ProgressWindow, TheDayBarIsFullAfterARunThatWasNotStopped) {
     EXPECT_EQ(window->Avance_Fecha->value(), window->Avance_Fecha->maximum());
 }
 
+// A finished run's window says so, whatever the run's last message, and leaves the windows that
+// show the results in front of it.
+TEST_F(ProgressWindow, AFinishedRunMarksItsWindowAndNoLongerStaysOnTop) {
+    window->show();
+    Mensajes_Procesos::Inicializar_Progreso(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 1));
+    bool ignored = false;
+    Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("Limpiando tablas paso"), ignored);
+    Mensajes_Procesos::Termino_proceso();
+    Mensajes_Procesos::Termino_proceso();  // a second end says it once
+    EXPECT_TRUE(window->panelText(1).startsWith(QStringLiteral("Proceso Terminado. Tiempo Transcurrido: ")))
+        << window->panelText(1).toStdString();
+    EXPECT_EQ(window->panelText(0), QStringLiteral("Limpiando tablas paso"));  // the run's own last word
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ProgressWindow, ACancelledRunMarksItsWindowAborted) {
+    window->Boton_Cancelar_SalirClick();
+    Mensajes_Procesos::Termino_proceso();
+    EXPECT_TRUE(window->panelText(1).startsWith(QStringLiteral("Proceso Abortado. Tiempo Transcurrido: ")))
+        << window->panelText(1).toStdString();
+}
+
 // A box or an error report that opens while the progress window (which stays on top) shows comes
 // in front of it; with no such window it is an ordinary window.
 TEST_F(ProgressWindow, ErrorBoxesAndReportsOpenInFrontOfTheProgressWindow) {

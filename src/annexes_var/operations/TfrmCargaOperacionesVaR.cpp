@@ -137,8 +137,12 @@ void TfrmCargaOperacionesVaR::Btn_CargarClick() {
     const QString ini = DM_Variables_Menu().sArchivo_Ini;
     if (!ini.isEmpty())
         core::IniSettings(ini).writeString(kTraspasos, kDirInput, carpeta_);
-    if (archivos_.isEmpty())
+    if (archivos_.isEmpty()) {
+        // Without a word the button would seem broken: it says what it needs.
+        core::ui().warning(windowTitle(), QStringLiteral("Debe ingresar Archivo de Lectura"));
+        Btn_Buscar->setFocus();
         return;
+    }
     Procesando = true;
     bAbortar = false;
     Btn_Cargar->setEnabled(false);

@@ -197,7 +197,7 @@ gen::WriteOutcome writePositionFile(PositionFile file, const gen::Inputs& form, 
     f.missingDate = QStringLiteral("Debe Seleccionar Fecha Proceso");
     f.missingFolder = QStringLiteral("Seleccione Directorio Destino");
     f.missingIdentity = QStringLiteral("No Existe Información para Códigio de Identidad");
-    f.created = QStringLiteral("El archivo %1 ha sido creado\ren la carpeta: %2");
+    f.createdSaysExitosamente = false;
     PositionWriteBody body(file, errores);
     return gen::runWriteStep(f, form, DM_Global_Var().bCierre, body, ui, progress);
 }

@@ -749,13 +749,12 @@ generator::WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVa
                            DM_Variables_Menu().sEmpresa_Usuario;
     file.ending = bGeneraVar ? QStringLiteral("_VaR.TXT") : QStringLiteral(".TXT");
     file.inUse = QStringLiteral("Archivo %1 esta siendo utilizado ...");
-    file.created = QStringLiteral("El archivo %1 ha sido creado exitósamente\nen la carpeta: %2");
     file.namesPath = true;
     B1WriteBody body(bGeneraVar);
     return generator::runWriteStep(file, form, bCierre, body, ui, progress);
 }
 
-bool exportaArchivoB1Csv(const B1FormInputs&, core::Ui& ui) {
+bool exportaArchivoB1Csv(const B1FormInputs& form, core::Ui& ui) {
     QStringList columns;
     for (const core::RecordField& field : b1DetailLayout().fields) {
         columns << (field.kind == core::FieldKind::Constant ? QStringLiteral("tipo") : field.source);
@@ -764,7 +763,8 @@ bool exportaArchivoB1Csv(const B1FormInputs&, core::Ui& ui) {
         QStringLiteral(
             "SELECT %1 FROM YQ_SUPER_B1 ORDER BY tipo_instrumento, folio_operacion, item_operacion")
             .arg(columns.join(QStringLiteral(", "))),
-        QStringLiteral("Archivo B1"), QStringLiteral("B1.csv"), kCaption, ui);
+        QStringLiteral("Archivo B1"),
+        generator::copyProposal(form.directorioDestino, QStringLiteral("B1.csv")), kCaption, ui);
 }
 
 }  // namespace circular1835

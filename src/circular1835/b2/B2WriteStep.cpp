@@ -196,7 +196,7 @@ generator::WriteOutcome generaArchivoB2(const generator::Inputs& form, bool incl
     return generator::runWriteStep(file, form, bCierre, body, ui, progress);
 }
 
-bool exportaArchivoB2Csv(bool incluyeTsa, core::Ui& ui) {
+bool exportaArchivoB2Csv(const QString& carpeta, bool incluyeTsa, core::Ui& ui) {
     const QString tsa = incluyeTsa ? QStringLiteral("'SI'") : QStringLiteral("'NO'");
     const QString sql = QStringLiteral(
         "SELECT a.TIPO, RUT, VERIFICADOR_RUT, RUN, VERIFICADOR_RUN, RUT_FONDO_P, DV_RUT_FONDO_P, NOMBRE_FONDO_P,"
@@ -210,7 +210,9 @@ bool exportaArchivoB2Csv(bool incluyeTsa, core::Ui& ui) {
         " TIPO_FONDO, SEGMENTO_FONDO, TIPO_INMOBILIARIO, CUOTAS_SUSCRITAS, PORCENTAJE_PARTICIPACION,"
         " DESARROLLO_AVANCE, TIPO_GESTION FROM YQ_SUPER_B2 a")
                             .arg(tsa);
-    return generator::exportCsv(sql, QStringLiteral("Archivo B2"), QStringLiteral("B2.csv"), kCaptionGeneracionB2, ui);
+    return generator::exportCsv(sql, QStringLiteral("Archivo B2"),
+                                generator::copyProposal(carpeta, QStringLiteral("B2.csv")),
+                                kCaptionGeneracionB2, ui);
 }
 
 }  // namespace circular1835

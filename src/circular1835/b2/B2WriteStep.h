@@ -15,6 +15,6 @@ generator::WriteOutcome generaArchivoB2(const generator::Inputs& form, bool incl
                                         core::Progress& progress);
 
 // "Archivo .csv": the separated-text copy of YQ_SUPER_B2.
-bool exportaArchivoB2Csv(bool incluyeTsa, core::Ui& ui);
+bool exportaArchivoB2Csv(const QString& carpeta, bool incluyeTsa, core::Ui& ui);
 
 }  // namespace circular1835

@@ -109,7 +109,7 @@ void TFrmGeneracionb2::BtnGeneraClick() {
 void TFrmGeneracionb2::BtnTXTClick() {
     if (running()) return;
     const auto release = busy();
-    circular1835::exportaArchivoB2Csv(Chk_Incluye_Tsa->isChecked(), core::ui());
+    circular1835::exportaArchivoB2Csv(DirectoryEdit1->text(), Chk_Incluye_Tsa->isChecked(), core::ui());
 }
 
 void TFrmGeneracionb2::Btn_DatosClick() {

@@ -16,6 +16,7 @@
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
@@ -35,6 +36,7 @@ core::Database& db() {
 }
 
 const QString kSvs = QStringLiteral("SVS-1835");
+const QString kSinFechaTsa = QStringLiteral("Advertencia, no indicó Fecha TSA");
 
 // A refusal: the error row and no work row.
 struct Refusal {
@@ -179,6 +181,7 @@ class B3ReadBody : public generator::ReadBody {
 
     const core::WorkTable& table() const override { return B3WorkRow::table(); }
     bool accepts(const ReadRun& run, generator::Control& foco) override;
+    void beforeRun(const ReadRun& run, ErrorList& errores) override;
     void setUp(const ReadRun& run) override;
     int count(const ReadRun& run) override;
     void open(const ReadRun& run, core::Query& q) override;
@@ -278,12 +281,19 @@ class B3ReadBody : public generator::ReadBody {
     QString origen_, tipoClasif_;  // the rating lookups' origin and kind, kept from row to row
     B1Statements sentencias_;
     B3WorkRow row_;
+    bool avisoSinFechaTsa_ = false;  // the automatic run's warning, listed once the list is emptied
 };
 
 bool B3ReadBody::accepts(const ReadRun& run, generator::Control& foco) {
     tsa_.bProceso_TSA = false;
+    avisoSinFechaTsa_ = false;
     if (tsa_.fechaTsa == 0) {
-        core::ui().error(kCaptionGeneracionB3, QStringLiteral("Advertencia, no indicó Fecha TSA"));
+        // The automatic run never fills the TSA date and asks nothing: its warning is a row of the
+        // run's error list, not a box that stops the run until someone closes it.
+        if (DM_Global_Var().bCierre)
+            avisoSinFechaTsa_ = true;
+        else
+            core::ui().error(kCaptionGeneracionB3, kSinFechaTsa);
         return true;
     }
     if (tsa_.fechaTsa > run.form.fechaProceso) {
@@ -301,6 +311,13 @@ bool B3ReadBody::accepts(const ReadRun& run, generator::Control& foco) {
     }
     tsa_.bProceso_TSA = true;
     return true;
+}
+
+void B3ReadBody::beforeRun(const ReadRun&, ErrorList& errores) {
+    if (!avisoSinFechaTsa_)
+        return;
+    errores.setHolding(QString(), QString(), QString(), QString());
+    errores.Inserta_Errores(QStringLiteral("Fecha TSA"), kSinFechaTsa);
 }
 
 void B3ReadBody::setUp(const ReadRun& run) {

@@ -172,7 +172,7 @@ generator::WriteOutcome generaArchivoB3(const generator::Inputs& form, bool bCie
     return generator::runWriteStep(file, form, bCierre, body, ui, progress);
 }
 
-bool exportaArchivoB3Csv(core::Ui& ui) {
+bool exportaArchivoB3Csv(const QString& carpeta, core::Ui& ui) {
     const QString sql = QStringLiteral(
         "SELECT TIPO, RUT_ADMINISTRADORA, VERIFICADOR_ADMINISTRADORA, RUN, VERIFICADOR, TIPO_INSTRUMENTO, NEMOTECNICO,"
         " TIPO_FONDO_NEM, SERIE, UNIDADES, UNIDAD_MONETARIA, VALOR_CUOTA, VALOR_DE_INVERSION, VALOR_TOTAL, PROVISION,"
@@ -180,7 +180,9 @@ bool exportaArchivoB3Csv(core::Ui& ui) {
         " NOMBRE_CARTERA, CUSTODIA_INV, NOMBRE_CUSTODIO, SUSCEPTIBLE_DE_CUSTODIA, RELACIONADO, CLASIFICACION_DE_RIESGO,"
         " TSA, COBERTURA, SIMULTANEA, METOD_CLASIF_VALORIZ_EEFF, CRITERIO_VALORIZACION, MODELO_VALORACION,"
         " MODELO_PROPIO_DETERIORO FROM YQ_SUP_1835_B3_PASO a");
-    return generator::exportCsv(sql, QStringLiteral("Archivo B3"), QStringLiteral("B3.csv"), kCaptionGeneracionB3, ui);
+    return generator::exportCsv(sql, QStringLiteral("Archivo B3"),
+                                generator::copyProposal(carpeta, QStringLiteral("B3.csv")),
+                                kCaptionGeneracionB3, ui);
 }
 
 }  // namespace circular1835

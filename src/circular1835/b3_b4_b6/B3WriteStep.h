@@ -13,6 +13,6 @@ generator::WriteOutcome generaArchivoB3(const generator::Inputs& form, bool bCie
                                         core::Progress& progress);
 
 // "Archivo .csv": the separated-text copy of YQ_SUP_1835_B3_PASO.
-bool exportaArchivoB3Csv(core::Ui& ui);
+bool exportaArchivoB3Csv(const QString& carpeta, core::Ui& ui);
 
 }  // namespace circular1835

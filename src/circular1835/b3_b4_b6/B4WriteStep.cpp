@@ -164,7 +164,7 @@ generator::WriteOutcome generaArchivoB4(const generator::Inputs& form, const B4W
     return generator::runWriteStep(file, form, bCierre, body, ui, progress);
 }
 
-bool exportaArchivoB4Csv(core::Ui& ui) {
+bool exportaArchivoB4Csv(const QString& carpeta, core::Ui& ui) {
     const QString sql = QStringLiteral(
         "SELECT TIPO, ROL, DESCRIPCION_DEL_INMUEBLE, DESARROLLO_AVANCE, TIPO_GESTION, TIPO_DE_INMUEBLE, DESTINO, USO,"
         " PORCENTAJE_USO_PROPIO, TIPO_DE_INSTRUMENTO, CODIGO_NEMOTECNICO, ARRENDATARIO, RELACION, SALDO_PLAZO_ARRIENDO,"
@@ -173,7 +173,9 @@ bool exportaArchivoB4Csv(core::Ui& ui) {
         " NOMBRE_DEL_TASADOR_2, FECHA_TASACION_1, FECHA_TASACION_2, TOTAL_M2_TERRENO, TOTAL_M2_CONSTRUCCION,"
         " VALOR_TASACION_TERRENO_M2, VALOR_TASACION_CONSTRU_M2, PROVISION AS DETERIORO, VALOR_FINAL, COPROPIETARIA,"
         " PROHIBICION_O_GRAVAMEN, ACTIVO_RESPALDA, NOMBRE_DEL_FONDO, NOMBRE_CARTERA, TSA FROM YQ_SUPER_B4 a");
-    return generator::exportCsv(sql, QStringLiteral("Archivo B4"), QStringLiteral("B4.csv"), kCaptionGeneracionB4, ui);
+    return generator::exportCsv(sql, QStringLiteral("Archivo B4"),
+                                generator::copyProposal(carpeta, QStringLiteral("B4.csv")),
+                                kCaptionGeneracionB4, ui);
 }
 
 }  // namespace circular1835

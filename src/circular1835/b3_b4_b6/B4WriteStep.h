@@ -19,6 +19,6 @@ generator::WriteOutcome generaArchivoB4(const generator::Inputs& form, const B4W
                                         core::Ui& ui, core::Progress& progress);
 
 // "Archivo .csv": the separated-text copy of YQ_SUPER_B4.
-bool exportaArchivoB4Csv(core::Ui& ui);
+bool exportaArchivoB4Csv(const QString& carpeta, core::Ui& ui);
 
 }  // namespace circular1835

@@ -106,7 +106,7 @@ generator::WriteOutcome generaArchivoB6(const generator::Inputs& form, bool bCie
     return generator::runWriteStep(file, form, bCierre, body, ui, progress);
 }
 
-bool exportaArchivoB6Csv(core::Ui& ui) {
+bool exportaArchivoB6Csv(const QString& carpeta, core::Ui& ui) {
     const QString sql = QStringLiteral(
         "SELECT 2 AS TIPO, CODIGO_O_NOMBRE, NEMOTECNICO, PAIS, TIPO_INSTRUMENTO, UNIDAD_MONETARIA,"
         " VALOR_COSTO AS VALOR_COSTO_ACTUALIZADO, DEPRECIACION_ACUMULADA, VALOR_MERCADO AS VALOR_RAZONABLE, PROVISION,"
@@ -114,7 +114,9 @@ bool exportaArchivoB6Csv(core::Ui& ui) {
         " CUSTODIA_INV, DESCRIPCION_CUSTODIA, SUSCEPTIBLES_DE_CUSTODIA, ACTIVO_MARGEN, TSA, METOD_CLASIF_VALORIZ_EEFF,"
         " CRITERIO_VALORIZACION, MODELO_VALORACION, MODELO_PROPIO_DETERIORO, FECHA_INFORME, DESCRIPCION_ACTIVOS,"
         " CLASIF_RIESGO_PAIS, TIPO_ACTIVO, COLIGADA_FILIAL_INMOB, REGULADOR FROM YQ_SUPER_B6");
-    return generator::exportCsv(sql, QStringLiteral("Archivo B6"), QStringLiteral("B6.csv"), kCaptionGeneracionB6, ui);
+    return generator::exportCsv(sql, QStringLiteral("Archivo B6"),
+                                generator::copyProposal(carpeta, QStringLiteral("B6.csv")),
+                                kCaptionGeneracionB6, ui);
 }
 
 }  // namespace circular1835

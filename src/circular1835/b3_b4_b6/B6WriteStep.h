@@ -11,6 +11,6 @@ generator::WriteOutcome generaArchivoB6(const generator::Inputs& form, bool bCie
                                         core::Progress& progress);
 
 // "Archivo .csv": the separated-text copy of YQ_SUPER_B6.
-bool exportaArchivoB6Csv(core::Ui& ui);
+bool exportaArchivoB6Csv(const QString& carpeta, core::Ui& ui);
 
 }  // namespace circular1835

@@ -106,7 +106,7 @@ void TFrmGeneracionb3::BtnGeneraClick() {
 void TFrmGeneracionb3::BtnTXTClick() {
     if (running()) return;
     const auto release = busy();
-    circular1835::exportaArchivoB3Csv(core::ui());
+    circular1835::exportaArchivoB3Csv(DirectoryEdit1->text(), core::ui());
 }
 
 void TFrmGeneracionb3::BtnInformeClick() {

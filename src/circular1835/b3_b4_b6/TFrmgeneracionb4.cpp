@@ -114,7 +114,7 @@ void TFrmgeneracionb4::BtnVarClick() {
 void TFrmgeneracionb4::BtnTXTClick() {
     if (running()) return;
     const auto release = busy();
-    circular1835::exportaArchivoB4Csv(core::ui());
+    circular1835::exportaArchivoB4Csv(DirectoryEdit1->text(), core::ui());
 }
 
 void TFrmgeneracionb4::BtnInformeClick() {

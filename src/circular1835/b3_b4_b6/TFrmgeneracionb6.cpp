@@ -90,7 +90,7 @@ void TFrmgeneracionb6::BtnGeneraClick() {
 void TFrmgeneracionb6::BtnTXTClick() {
     if (running()) return;
     const auto release = busy();
-    circular1835::exportaArchivoB6Csv(core::ui());
+    circular1835::exportaArchivoB6Csv(DirectoryEdit1->text(), core::ui());
 }
 
 void TFrmgeneracionb6::BtnInformeClick() {

@@ -206,8 +206,9 @@ void TFrmGeneracionb5::copiasSeparadas() {
         bool failed = false;
         exportCsv(QStringLiteral("SELECT ") + QLatin1String(c.columnas) + QStringLiteral(" FROM ") +
                       QLatin1String(c.tabla),
-                  {}, circular1835::generator::csvSeparator(), archivo, archivo, windowTitle(), core::ui(),
-                  QStringLiteral("El Archivo se Genero exitosamente"), &failed);
+                  {}, circular1835::generator::csvSeparator(), archivo,
+                  circular1835::generator::copyProposal(DirectoryEdit1->text(), archivo), windowTitle(),
+                  core::ui(), QStringLiteral("El Archivo se Genero exitosamente"), &failed);
         if (failed)
             break;
     }

@@ -118,9 +118,10 @@ generator::WriteOutcome generaArchivoB8(const generator::Inputs& form, bool bCie
     return generator::runWriteStep(file, form, bCierre, body, ui, progress);
 }
 
-bool exportaArchivoB8Csv(core::Ui& ui) {
+bool exportaArchivoB8Csv(const QString& carpeta, core::Ui& ui) {
     return generator::exportCsv(QStringLiteral("SELECT * FROM YQ_SUPER_B8"), QStringLiteral("Archivo B8"),
-                                QStringLiteral("B8.csv"), kCaptionGeneracionB8, ui);
+                                generator::copyProposal(carpeta, QStringLiteral("B8.csv")),
+                                kCaptionGeneracionB8, ui);
 }
 
 }  // namespace circular1835

@@ -13,6 +13,6 @@ generator::WriteOutcome generaArchivoB8(const generator::Inputs& form, bool bCie
                                         core::Progress& progress);
 
 // "Archivo .csv": the separated-text copy of YQ_SUPER_B8.
-bool exportaArchivoB8Csv(core::Ui& ui);
+bool exportaArchivoB8Csv(const QString& carpeta, core::Ui& ui);
 
 }  // namespace circular1835

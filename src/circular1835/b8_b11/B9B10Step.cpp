@@ -643,14 +643,8 @@ B9Outcome B9B10Run::run() {
         return out_;
     }
     if (!bCierre_) {
-        const QString carpeta =
-            QDir::toNativeSeparators(QDir(in_.form.directorioDestino).absolutePath() + QLatin1Char('/'));
         for (const QString& path : {out_.archivoB9, out_.archivoB10})
-            ui_.information(QStringLiteral("Generación de Archivo"),
-                            QStringLiteral("El archivo ") + QFileInfo(path).fileName() +
-                                QStringLiteral(" ha sido creado exitósamente\r"
-                                               "en la carpeta: ") +
-                                carpeta);
+            ui_.information(QStringLiteral("Generación de Archivo"), generator::fileCreatedMessage(path));
     }
     return out_;
 }

@@ -81,7 +81,7 @@ void TFrmGeneracionB8::BtnTXTClick() {
     if (running())
         return;
     const auto release = busy();
-    circular1835::exportaArchivoB8Csv(core::ui());
+    circular1835::exportaArchivoB8Csv(DirectoryEdit1->text(), core::ui());
 }
 
 void TFrmGeneracionB8::Btn_DatosClick() {

@@ -129,6 +129,10 @@ QString csvSeparatorText() {
 
 QString csvSeparator() { return csvSeparatorText().left(1); }
 
+QString copyProposal(const QString& carpeta, const QString& nombre) {
+    return carpeta.trimmed().isEmpty() ? nombre : QDir(carpeta.trimmed()).filePath(nombre);
+}
+
 bool exportCsv(const QString& sql, const QString& titulo, const QString& archivo, const QString& caption,
                core::Ui& ui) {
     return exportCsv(sql, {}, csvSeparator(), titulo, archivo, caption, ui);

@@ -68,9 +68,13 @@ QString csvSeparatorText();
 // A number kept as text in a work row, as a number field of a file writes it (blank: 0).
 double numberOfText(const QString& text);
 
-// "Archivo .csv": asks where ('titulo', proposing 'archivo') and writes the rows of 'sql' (no
-// parameters: an as-written table read whole) separated by csvSeparator(). False when cancelled
-// or failed (the failure shown).
+// The name a separated-text copy proposes: in the window's destination folder, so its dialog opens
+// there; the name alone when the window has none.
+QString copyProposal(const QString& carpeta, const QString& nombre);
+
+// "Archivo .csv": asks where ('titulo', proposing 'archivo', a name or a path) and writes the rows of 'sql'
+// (no parameters: an as-written table read whole) separated by csvSeparator(). False when cancelled or failed
+// (the failure shown).
 bool exportCsv(const QString& sql, const QString& titulo, const QString& archivo, const QString& caption,
                core::Ui& ui);
 // The same for a selection with parameters, written with the separator given and 'done' said after.

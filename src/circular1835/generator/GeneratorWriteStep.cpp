@@ -197,10 +197,8 @@ WriteOutcome writeGeneratorFile(const WriteFile& file, const Inputs& form, bool 
         outcome.ok = true;
         outcome.registros = written;
         if (!bCierre) {
-            ui.information(
-                QStringLiteral("Generación de Archivo"),
-                file.created.arg(shown, QDir::toNativeSeparators(QDir(form.directorioDestino).absolutePath() +
-                                                                 QLatin1Char('/'))));
+            ui.information(QStringLiteral("Generación de Archivo"),
+                           fileCreatedMessage(path, file.createdSaysExitosamente));
         }
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
@@ -218,6 +216,15 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
     if (form.pasos)
         form.pasos->record(outcome.ok);
     return outcome;
+}
+
+QString fileCreatedMessage(const QString& path, bool exitosamente) {
+    const QFileInfo file(path);
+    return QStringLiteral("El archivo ") + file.fileName() +
+           (exitosamente ? QStringLiteral(" ha sido creado exitósamente")
+                         : QStringLiteral(" ha sido creado")) +
+           QStringLiteral("\nen la carpeta: ") +
+           QDir::toNativeSeparators(file.absolutePath() + QLatin1Char('/'));
 }
 
 QString WriteBody::groupLetter(const WriteRun& run) {

@@ -54,10 +54,10 @@ struct WriteFile {
     QString missingFolder;
     QString missingIdentity;
     QString ending = QStringLiteral(".TXT");  // a variant's own ending ("_Var.TXT")
-    // The messages naming the file: %1 its name (its path with namesPath), %2 the folder.
+    // The message of a file that cannot be opened: %1 its name (its path with namesPath).
     QString inUse = QStringLiteral("Archivo %1 esta siendo utilizado ...");
-    QString created = QStringLiteral("El archivo %1 ha sido creado exitósamente\ren la carpeta: %2");
     bool namesPath = false;
+    bool createdSaysExitosamente = true;  // the end message's "creado exitósamente", else "creado"
 };
 
 class WriteBody {
@@ -125,6 +125,10 @@ class AsWrittenInsert {
     std::unique_ptr<core::WorkTable> table_;
     std::unique_ptr<core::WorkTableWriter> writer_;
 };
+
+// The end message of a file written at 'path': "El archivo <name> ha sido creado exitósamente"
+// (or "creado"), a line break, "en la carpeta: <folder>" ending in its separator.
+QString fileCreatedMessage(const QString& path, bool exitosamente = true);
 
 WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body,
                           core::Ui& ui, core::Progress& progress);

@@ -29,6 +29,7 @@ WindowProgress::WindowProgress(Paso paso, bool bCierre, QProgressBar* barra, con
         ventana->setWindowTitle(QStringLiteral("Proceso ") + archivo + QStringLiteral(" (1835)"));
         Mensajes_Procesos::FrmMensajesProcesos = ventana;
         ventana->show();
+        proceso_ = ventana;
         inner_ = std::make_unique<reports::ProcessWindowProgress>(ventana);
     }
 }
@@ -73,6 +74,8 @@ void WindowProgress::cancel() {
 
 void WindowProgress::finish() {
     if (inner_) inner_->finish();
+    if (proceso_)
+        proceso_->close();
 }
 
 }  // namespace circular1835::generator

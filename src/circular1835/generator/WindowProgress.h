@@ -10,6 +10,7 @@
 
 class QProgressBar;
 class TfrmAvance_Proceso;
+class TFrmMensajesProcesos;
 
 namespace circular1835::generator {
 
@@ -27,12 +28,15 @@ class WindowProgress : public core::Progress {
     void setDays(TDateTime from, TDateTime current, TDateTime to) override;
     bool cancelled() const override;  // lets pending events through: the windows repaint
     void cancel() override;
+    // The end of the step: the small window and the process window close (the generator keeps the
+    // step's errors in its own list, so the process window has nothing left to show).
     void finish() override;
 
   private:
     Paso paso_;
     std::unique_ptr<core::Progress> inner_;  // none for a user's write step: the bar is all it shows
     QPointer<TfrmAvance_Proceso> small_;
+    QPointer<TFrmMensajesProcesos> proceso_;
     QPointer<QProgressBar> barra_;
     bool cancelled_ = false;
 };

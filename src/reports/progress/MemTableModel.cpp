@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
 #include "reports/preview/Report.h"
+#include "session/dialogs/ColumnCaption.h"
 
 namespace reports {
 
@@ -25,7 +26,9 @@ void MemTableModel::setColumn(const QString& field, const QString& title, int de
     if (column < 0) {
         return;
     }
-    titles_.insert(column, QString(title).replace(QLatin1Char('~'), QLatin1Char('\n')));
+    // A window that titles a column with its own name gets the name said as a title.
+    titles_.insert(column, title == field ? session::columnCaption(title)
+                                          : QString(title).replace(QLatin1Char('~'), QLatin1Char('\n')));
     if (decimals >= 0) {
         decimals_.insert(column, decimals);
     } else {
@@ -68,7 +71,8 @@ QVariant MemTableModel::headerData(int section, Qt::Orientation orientation, int
         if (const auto title = titles_.constFind(section); title != titles_.cend()) {
             return *title;
         }
-        return section < table_.fieldCount() ? QVariant(table_.fieldName(section)) : QVariant();
+        return section < table_.fieldCount() ? QVariant(session::columnCaption(table_.fieldName(section)))
+                                             : QVariant();
     }
     return section + 1;
 }

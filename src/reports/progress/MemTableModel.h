@@ -1,7 +1,7 @@
 #pragma once
 // A read-only grid model over an in-memory table: one column per field, in field order, the
-// field names as titles unless the window gives its own. The table is read again on refresh():
-// rows added meanwhile show then.
+// field names said as titles (session::columnCaption) unless the window gives its own. The table is read
+// again on refresh(): rows added meanwhile show then.
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -263,6 +263,18 @@ void TFrmMensajesProcesos::Termino_proceso() {
     Boton_Cancelar_Salir->setEnabled(true);
     bTermino = true;
     Timer1->stop();
+    // A finished run's window says so beside its time, whatever the run's last message was (a
+    // step's "Limpiando tablas paso"), and no longer stays above the windows that show the results.
+    Timer1Timer();
+    setPanelText(1,
+                 (bCancelar ? QStringLiteral("Proceso Abortado. ") : QStringLiteral("Proceso Terminado. ")) +
+                     panelText(1));
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        const bool visible = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        if (visible)
+            show();
+    }
     raise();
     activateWindow();
 }

@@ -14,6 +14,7 @@
 #include "core/Strings.h"
 #include "core/db/DbError.h"
 #include "session/DM_Comun.h"
+#include "session/dialogs/ColumnCaption.h"
 #include "session/dialogs/DialogButtons.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/lookups/LookupSupport.h"
@@ -74,7 +75,10 @@ void TFrmBusqueda::setRows(const QStringList& columns, const QList<QVariantList>
                            const QStringList& dateColumns) {
     columns_ = columns;
     model_->clear();
-    model_->setHorizontalHeaderLabels(columns);
+    QStringList titles;
+    for (const QString& column : columns)
+        titles << session::columnCaption(column);
+    model_->setHorizontalHeaderLabels(titles);
     for (const QVariantList& row : rows) {
         QList<QStandardItem*> items;
         for (int c = 0; c < columns.size(); ++c) {

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -73,6 +76,30 @@ void WorkTableSetWindow::buildLayout(std::span<const GridColumn> grid, const QLi
     connect(BTN_Salir, &QPushButton::clicked, this, &QDialog::reject);
     connect(Modificar1, &QAction::triggered, this, &WorkTableSetWindow::Modificar1Click);
     connect(wwDBGrid1, &QTableView::doubleClicked, this, &WorkTableSetWindow::Modificar1Click);
+    fitToGrid();
+}
+
+// Qt's default size for a dialog shows a handful of a register's thirty or fifty columns: each
+// column gets the width of its title and the window the width of the columns, as far as the free
+// area of the screen allows, and most of its height.
+void WorkTableSetWindow::fitToGrid() {
+    QHeaderView* header = wwDBGrid1->horizontalHeader();
+    int columns = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        header->resizeSection(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));
+        columns += header->sectionSize(c);
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = columns + wwDBGrid1->verticalHeader()->sizeHint().width() +
+                       2 * wwDBGrid1->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       margins.left() + margins.right();
+    const QSize hint = sizeHint();
+    // The title bar and the frame take their part of the free area too.
+    const QRect room = screen()->availableGeometry().adjusted(0, 0, -16, -48);
+    resize(std::clamp(wanted, hint.width(), std::max(hint.width(), room.width())),
+           std::clamp(room.height() * 3 / 4, hint.height(), std::max(hint.height(), room.height())));
 }
 
 TDateTime WorkTableSetWindow::fechaProceso() const {

@@ -61,7 +61,8 @@ class WorkTableSetWindow : public QDialog {
   protected:
     WorkTableSetWindow(const char* objectName, const QString& caption, const QString& listName, QWidget* parent);
     ~WorkTableSetWindow() override;
-    // Builds the window once the list has its fields; the bar's own buttons come first.
+    // Builds the window once the list has its fields; the bar's own buttons come first. The window
+    // opens wide enough for the grid's columns, within the free area of its screen.
     void buildLayout(std::span<const GridColumn> grid, const QList<QPushButton*>& ownButtons);
 
     virtual session::SearchQuery sets() const = 0;
@@ -102,6 +103,9 @@ class WorkTableSetWindow : public QDialog {
     core::MemTable lista_;
     bool editing_ = false;
     bool unsaved_ = false;
+
+  private:
+    void fitToGrid();
 };
 
 }  // namespace circular1835
