@@ -225,11 +225,29 @@ bool FileReplacement::record(QString* error) {
 }
 
 bool FileReplacement::commit(TransactionGuard& guard, QString* error) {
-    if (!record(error)) {
-        return false;
+    return commitAll({this}, guard, error);
+}
+
+bool FileReplacement::commitAll(std::initializer_list<FileReplacement*> files, TransactionGuard& guard,
+                                QString* error) {
+    for (FileReplacement* file : files) {
+        if (!file->record(error)) {
+            return false;
+        }
     }
     guard.commit();
-    return publish(error);
+    bool published = true;
+    for (FileReplacement* file : files) {
+        // Every file is put in place even when an earlier one could not be: the rows name them all.
+        QString problem;
+        if (!file->publish(&problem)) {
+            if (published && error) {
+                *error = problem;
+            }
+            published = false;
+        }
+    }
+    return published;
 }
 
 bool FileReplacement::publish(QString* error) {

@@ -21,6 +21,7 @@
 #include <QLockFile>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 #include "core/AnsiTextFile.h"
 
@@ -47,6 +48,10 @@ class FileReplacement {
     // could not be completed (nothing committed) or could not take the target's place (the rows
     // are committed; the next start or replacement puts it there). Throws DbError.
     bool commit(TransactionGuard& guard, QString* error);
+    // The same for files that go together: every one complete and recorded before the guard
+    // commits, so a failure or a stop leaves all the old files or, after the commit, all the new.
+    static bool commitAll(std::initializer_list<FileReplacement*> files, TransactionGuard& guard,
+                          QString* error);
 
     // Tests stop the program at each named step to see what the next start makes of it.
     using StepHook = void (*)(const char* step);

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 #include "core/Rounding.h"
 
 #include <algorithm>

@@ -9,12 +9,13 @@
 
 #include "circular1512/matching/MatchingTranches.h"
 #include "core/AnsiTextFile.h"
+#include "core/FileReplacement.h"
 #include "core/FixedWidth.h"
-#include "core/KeptFile.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
+#include "core/db/TransactionGuard.h"
 #include "reports/export/ExportValueText.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
@@ -191,23 +192,21 @@ QStringList lineasDetalle(const FlujosAnuales& f) {
 
 bool escribeFlujosAnuales(const FlujosAnuales& f, const QString& archivoInstrumento, const QString& archivoDetalle,
                           QString* error) {
-    core::AnsiTextFile instrumentos(archivoInstrumento);
-    core::AnsiTextFile detalle(archivoDetalle);
-    if (!instrumentos.open(error) || !detalle.open(error)) {
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    core::FileReplacement instrumentos(db, archivoInstrumento);
+    core::FileReplacement detalle(db, archivoDetalle);
+    if (!instrumentos.begin(error) || !detalle.begin(error) || !instrumentos.file().open(error) ||
+        !detalle.file().open(error)) {
         return false;
     }
     for (const QString& l : lineasPorInstrumento(f)) {
-        instrumentos.writeLine(l);
+        instrumentos.file().writeLine(l);
     }
     for (const QString& l : lineasDetalle(f)) {
-        detalle.writeLine(l);
+        detalle.file().writeLine(l);
     }
-    core::KeptFile anterior(archivoInstrumento);
-    if (!instrumentos.commit(error) || !detalle.commit(error)) {
-        return false;
-    }
-    anterior.release();
-    return true;
+    core::TransactionGuard guard(db);
+    return core::FileReplacement::commitAll({&instrumentos, &detalle}, guard, error);
 }
 
 void generaFlujosAnuales(const AnnualFlowsInputs& in) {
@@ -236,8 +235,13 @@ void generaFlujosAnuales(const AnnualFlowsInputs& in) {
         return;
     }
     QString error;
-    if (!escribeFlujosAnuales(flujos, archivo1, archivo2, &error)) {
-        core::ui().error(in.caption, error);
+    try {
+        if (!escribeFlujosAnuales(flujos, archivo1, archivo2, &error)) {
+            core::ui().error(in.caption, error);
+            return;
+        }
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
         return;
     }
     core::ui().information(in.caption, QStringLiteral("Archivos de Texto Generados"));

@@ -53,7 +53,8 @@ FlujosAnuales leeFlujosAnuales(const MatchingKey& clave, bool bConsolida, QProgr
 QStringList lineasPorInstrumento(const FlujosAnuales& f);
 QStringList lineasDetalle(const FlujosAnuales& f);
 
-// Both files or neither: a second file that cannot be written puts the first one back as it was.
+// Both files or neither, whatever stops the program (the next start settles them). Throws
+// core::DbError.
 bool escribeFlujosAnuales(const FlujosAnuales& f, const QString& archivoInstrumento, const QString& archivoDetalle,
                           QString* error = nullptr);
 

@@ -5,7 +5,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/AnsiTextFile.h"
-#include "core/KeptFile.h"
+#include "core/FileReplacement.h"
 #include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
@@ -168,26 +168,23 @@ FileRunOutcome replaceFileAndTable(
         !core::ui().question(frame.title, QStringLiteral("El archivo : ") + frame.shownName +
                                               QStringLiteral(" ya existe.\n¿Desea Reemplazarlo?")))
         return FileRunOutcome::Declined;
-    core::AnsiTextFile file(frame.path);
-    QString fileError;
-    if (!file.open(&fileError)) {
-        core::ui().error(frame.title, fileError);
-        return FileRunOutcome::Failed;
-    }
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     try {
-        core::TransactionGuard guard(db);
-        core::Query clear = db.query();
-        clear.exec(QStringLiteral("DELETE FROM ") + core::requireSqlTableName(frame.table, "file table"));
-        if (!body(db, file))
-            return FileRunOutcome::Stopped;
-        core::KeptFile previous(frame.path);
-        if (!file.commit(&fileError)) {
+        core::FileReplacement replacement(db, frame.path);
+        QString fileError;
+        if (!replacement.begin(&fileError) || !replacement.file().open(&fileError)) {
             core::ui().error(frame.title, fileError);
             return FileRunOutcome::Failed;
         }
-        guard.commit();
-        previous.release();
+        core::TransactionGuard guard(db);  // after the replacement: it rolls back first
+        core::Query clear = db.query();
+        clear.exec(QStringLiteral("DELETE FROM ") + core::requireSqlTableName(frame.table, "file table"));
+        if (!body(db, replacement.file()))
+            return FileRunOutcome::Stopped;
+        if (!replacement.commit(guard, &fileError)) {
+            core::ui().error(frame.title, fileError);
+            return FileRunOutcome::Failed;
+        }
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
         return FileRunOutcome::Failed;
