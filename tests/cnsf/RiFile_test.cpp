@@ -137,6 +137,27 @@ TEST_F(RiFileTest, MissingCodesBecomeRowErrorsAndASkippedPositionTakesNoNumber) 
     EXPECT_EQ(stored(u"SELECT COUNT(*) FROM YQ_MEXICO_VAR_RI"_s), u"2"_s);
 }
 
+// Additional data read as numbers: a recorded number is written, a text that is no number is a row
+// error naming the series and the datum (the field keeps 0, but never silently).
+TEST_F(RiFileTest, AnAdditionalDatumThatIsNoNumberIsARowErrorNamingTheSeries) {
+    env.exec(
+        u"INSERT INTO YQ_TRA_OMD_DATADI_UNI (Empresa, Transaccion, Folio_Interno, Item_Omd, Tipo_Dato, "
+        "Fecha_Desde, Fecha_Hasta, Valor) VALUES "
+        "('MEXVIDA', 'CRF', 'MX-1001', 1, 'PORCEN RT', '2024-10-01', NULL, 'treinta'),"
+        "('MEXVIDA', 'CRF', 'MX-1001', 1, 'PORCEN CMG', '2024-10-01', NULL, '15'),"
+        "('MEXVIDA', 'CRF', 'MX-1003', 1, 'PORCEN CMG', '2024-07-15', NULL, '2,5,0')"_s);
+    EXPECT_EQ(cnsf::Generacion_Var_Mexico_RI(in, progress), cnsf::FileRunOutcome::Done);
+    const QStringList written = lines();
+    ASSERT_EQ(written.size(), 3);
+    const QStringList cetes = written[0].split(u'|');
+    const QStringList mbono = written[2].split(u'|');
+    EXPECT_EQ(cetes[34], u"0"_s);  // the degradation percentages, fields 35 and 36
+    EXPECT_EQ(cetes[35], u"15"_s);
+    EXPECT_EQ(mbono[35], u"0"_s);
+    EXPECT_EQ(errors(), (QStringList{u"CETES250925 : El dato adicional PORCEN RT no es numérico: 'treinta' [Archivo RI]"_s,
+                                     u"MBONO2031 : El dato adicional PORCEN CMG no es numérico: '2,5,0' [Archivo RI]"_s}));
+}
+
 // A database error half way, a declined replacement and a stop each leave the previous run's
 // rows and file as they were.
 TEST_F(RiFileTest, ARunEndedHalfWayKeepsThePreviousRowsAndFile) {

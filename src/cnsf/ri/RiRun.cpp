@@ -133,8 +133,15 @@ class RiRun {
                                        fecha_)
             .trimmed();
     }
-    double datumNumber(const Position& p, const QString& codigo) {
-        return session::fields::parseNumber(datum(p, codigo)).value_or(0);
+    // A datum that is no number is an error row, never a quiet 0; an empty one gives fallback.
+    double datumNumber(const Position& p, const QString& codigo, double fallback = 0) {
+        const QString valor = datum(p, codigo);
+        if (valor.isEmpty())
+            return fallback;
+        if (const std::optional<double> number = session::fields::parseNumber(valor))
+            return *number;
+        error(p, QStringLiteral("El dato adicional %1 no es numérico: '%2'").arg(codigo, valor));
+        return 0;
     }
 
     RiInputs in_;
@@ -317,9 +324,7 @@ std::optional<RiWorkRow> RiRun::compute(const Position& p, int consecutivo) {
     row.Fecha_Adquisicion = p.date("FECHA_DE_PAGO");
     if (columna.compare(QLatin1String("BOOK_VALUE"), Qt::CaseInsensitive) == 0 ||
         !descriptor.bSin_Tasa_en_Flujos) {
-        const QString tasaCompra = datum(p, QStringLiteral("TASACOMPRA"));
-        row.Tasa_Valuacion = tasaCompra.isEmpty() ? p.number("TASA_COMPRA")
-                                                  : session::fields::parseNumber(tasaCompra).value_or(0);
+        row.Tasa_Valuacion = datumNumber(p, QStringLiteral("TASACOMPRA"), p.number("TASA_COMPRA"));
     } else {
         int cupon = 0;
         ok = true;
