@@ -23,7 +23,7 @@ TFrmInformeBraiz::TFrmInformeBraiz(QWidget* parent)
 void TFrmInformeBraiz::print() {
     TDateTime fecha = 0;
     if (!readInputs(fecha)) return;
-    try {
+    reports::runShowingFailure(windowTitle(), [&] {
         core::MemTable rows;
         annexList(fecha, consolida(), cartera(), rows);
         reports::FieldDisplay display;
@@ -31,9 +31,7 @@ void TFrmInformeBraiz::print() {
         display.setLabel(QStringLiteral("Folio"), QStringLiteral("Numero"));
         display.setLabel(QStringLiteral("Folja"), QStringLiteral("Foja"));
         RPreview().Genera_Excel_Table(rows, windowTitle(), display);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    });
 }
 
 TFrm_Excel_MH::TFrm_Excel_MH(QWidget* parent) : QDialog(parent) {
@@ -59,13 +57,11 @@ void TFrm_Excel_MH::generate() {
     }
     if (!session::fields::checkFields(this, windowTitle())) return;
     const TDateTime fecha = session::reg::fieldDate(ed_fecha_proceso);
-    try {
+    reports::runShowingFailure(windowTitle(), [&] {
         core::MemTable rows;
         masterList(fecha, rows);
         RPreview().Genera_Excel_Table(rows, QStringLiteral("MAESTRO DE MUTUOS HIPOTECARIOS al : ") + core::DateToStr(fecha));
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    });
 }
 
 }  // namespace mortgage_loans

@@ -9,6 +9,7 @@
 #include "core/db/DbError.h"
 #include "mutuals_suseso/Circular3717Reports.h"
 #include "reports/errors/TReport_ErroresValStock.h"
+#include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/fields/TypedField.h"
 
@@ -110,11 +111,8 @@ void Circular3717NoteForm::BTN_ErroresClick() {
 void Circular3717NoteForm::BTN_ExcelClick() {
     if (!checks(false))
         return;
-    try {
-        exportNota3717(nota_, listas(), fechaCierre(), tituloExcel_);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
+    reports::runShowingFailure(windowTitle(),
+                               [this] { exportNota3717(nota_, listas(), fechaCierre(), tituloExcel_); });
 }
 
 TFrmNota73137CostoAmorizado::TFrmNota73137CostoAmorizado(QWidget* parent)

@@ -17,6 +17,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/TransactionGuard.h"
+#include "reports/export/RPreview.h"
 #include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
@@ -244,11 +245,7 @@ void MutualForm::runOutput(const std::function<void(TDateTime)>& work) {
     const QList<std::pair<QPushButton*, bool>> botones = disableButtons();
     BTN_Calculo->setEnabled(false);
     enableInputs(false);
-    try {
-        work(fecha);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
+    reports::runShowingFailure(windowTitle(), [&] { work(fecha); });
     for (const auto& [boton, habilitado] : botones)
         boton->setEnabled(habilitado);
     BTN_Calculo->setEnabled(true);

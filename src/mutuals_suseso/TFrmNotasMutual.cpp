@@ -7,6 +7,7 @@
 
 #include "core/db/DbError.h"
 #include "mutuals_suseso/Circular3717NoteForm.h"
+#include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 
 namespace mutuals_suseso {
@@ -71,11 +72,8 @@ void MutualNoteForm::BTN_DetalleClick() {
 void MutualNoteForm::BTN_ExcelClick() {
     if (!noteChecks(false))
         return;
-    try {
-        exportNotaMutual8(listas(), fechaCierre(), fechaInicial());
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
+    reports::runShowingFailure(windowTitle(),
+                               [this] { exportNotaMutual8(listas(), fechaCierre(), fechaInicial()); });
 }
 
 }  // namespace mutuals_suseso

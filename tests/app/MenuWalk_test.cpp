@@ -10,12 +10,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -185,6 +187,7 @@ const char* const kOutsideService[] = {
 class WalkUi : public core::ScriptedUi {
   public:
     explicit WalkUi(QString folder) : folder_(std::move(folder)) {}
+    void setFolder(const QString& folder) { folder_ = folder; }
     QString toOpen;
     QString lastSaved;
 
@@ -259,6 +262,16 @@ bool emptyDate(const QLineEdit* edit) {
     return edit->text().remove(u'/').trimmed().isEmpty();
 }
 
+// The output folder a user types into the window's folder fields.
+void pointFolderFields(QWidget& form, const QString& folder) {
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>())
+        if (edit->isVisibleTo(&form) && edit->isEnabled() &&
+            edit->objectName().contains(u"director"_s, Qt::CaseInsensitive)) {
+            edit->setText(folder);
+            emit edit->editingFinished();
+        }
+}
+
 // The inputs a user of the family gives: its closing date in the date fields (not those the window
 // derives from it), its portfolio, the walk's folder as the output folder, the first entry of a list
 // left empty (a process code, a classification) and the portfolios of the shared selection.
@@ -281,11 +294,9 @@ void fillInputs(QWidget& form, const FamilyInputs& family, const QString& folder
         } else if (name.contains(u"cartera"_s, Qt::CaseInsensitive) && edit->text().isEmpty()) {
             edit->setText(portfolio);
             emit edit->editingFinished();
-        } else if (name.contains(u"director"_s, Qt::CaseInsensitive)) {
-            edit->setText(folder);
-            emit edit->editingFinished();
         }
     }
+    pointFolderFields(form, folder);
     for (QDateEdit* edit : form.findChildren<QDateEdit*>())
         if (editable(edit))
             edit->setDate(QDate::fromString(date, u"dd/MM/yyyy"_s));
@@ -614,6 +625,178 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
               << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started)
                      .count()
               << " s\n";
+    QDir::setCurrent(startFolder);
+    core::setUi(&env.ui());
+}
+
+namespace {
+
+// What writes a file: the captions of the file stage and of the exports, and the buttons whose
+// names say they write (a "Detalle" button named BTN_Excel, a template's Btn_Estru_Txt).
+const QStringList kFileCaptions = {u"Exportar a Excel"_s, u"Excel"_s, u"Estructura"_s};
+const QRegularExpression kFileButtonName(u"excel|genera|txt|xml|json|csv|archivo|estru|plano"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+
+// Buttons that pick a file to read or load one write nothing.
+bool readsFiles(const QString& text) {
+    return text == u"..." || text.startsWith(u"Carga"_s);
+}
+
+// A window with an output folder of its own may write its files in its run.
+bool hasFolderField(QWidget& form) {
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>())
+        if (edit->isVisibleTo(&form) && edit->objectName().contains(u"director"_s, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QList<QPointer<QAbstractButton>> fileButtons(QWidget& form) {
+    const bool runWrites = hasFolderField(form);
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        const QString text = button->text().remove(u'&').simplified();
+        if (button->isVisibleTo(&form) && button->isEnabled() && !readsFiles(text) &&
+            ((runWrites && kStages[0].contains(text)) || kStages[1].contains(text) ||
+             kFileCaptions.contains(text) || kFileButtonName.match(button->objectName()).hasMatch()))
+            buttons << button;
+    }
+    return buttons;
+}
+
+// Every file under the folder with its size and time, to see what a press wrote.
+QStringList filesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        files << file.filePath() + u' ' + QString::number(file.size()) + u' ' +
+                     QString::number(file.lastModified().toMSecsSinceEpoch());
+    }
+    files.sort();
+    return files;
+}
+
+// Where the program writes on its own: the session's workbook folder and the system's temporary
+// folder, both put back however the test ends.
+class OutputFolders {
+  public:
+    OutputFolders() : excel_(DM_Variables_Menu().sDirExcel), temp_(qgetenv("TMPDIR")) {}
+    ~OutputFolders() { point(QFile::decodeName(temp_)); }
+    void point(const QString& folder) {
+        DM_Variables_Menu().sDirExcel = folder.isEmpty() ? excel_ : folder + u'/';
+        qputenv("TMPDIR", folder.isEmpty() ? temp_ : QFile::encodeName(folder));
+    }
+
+  private:
+    QString excel_;
+    QByteArray temp_;
+};
+
+}  // namespace
+
+// A full disk or a folder without the right to write, under every button of every leaf that
+// writes a file: the leaf's run first into a good folder, then each file button into a folder that
+// refuses every write (a folder under a plain file refuses it whoever runs the test). Each press
+// must leave the program running and tell the user why nothing was written.
+TEST(MenuWalk, EveryFileButtonIntoAFolderThatRefusesWritesSaysWhyAndTheProgramStays) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    QTemporaryDir folder;
+    test::TemporaryFolder temp(folder.path());
+    const QString plug = QDir(folder.path()).filePath(u"lleno"_s);
+    {
+        QFile file(plug);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString refusing = plug + u"/salida"_s;
+    WalkUi ui(folder.path());
+    core::setUi(&ui);
+    const QString startFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    auto window = test::demoMainWindow(test::fit::kScreen);
+    session::storeRunPairs({{u"CORDILLERA"_s, u"VIDA01"_s}});
+    OutputFolders outputs;
+    outputs.point(folder.path());
+    int pressed = 0;
+
+    test::visitEveryMenuWindow(*window, [&](const session::MenuEntry& entry, QWidget& form) {
+        SCOPED_TRACE(entry.name.toStdString() + " " + entry.formName.toStdString());
+        std::cout << entry.name.toStdString() << " " << entry.formName.toStdString() << '\n';
+        ui.clear();
+        ui.toOpen.clear();
+        ui.setFolder(folder.path());
+        outputs.point(folder.path());
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        QStringList faults;
+        const QPointer<QWidget> alive(&form);
+        {
+            DialogCloser dialogs(&form);
+            if (const FamilyInputs* family = familyOf(entry)) {
+                fillInputs(form, *family, folder.path());
+                pickClosing(form, dialogs, faults);
+            }
+            for (QPushButton* button : form.findChildren<QPushButton*>())
+                if (alive && button->isVisibleTo(&form) && button->isEnabled() &&
+                    kStages[0].contains(button->text().remove(u'&').simplified()))
+                    press(button, faults);
+            faults.clear();  // the runs are the first walk's; here only the files count
+
+            ui.setFolder(refusing);
+            outputs.point(refusing);
+            const QList<QPointer<QAbstractButton>> buttons =
+                alive ? fileButtons(form) : QList<QPointer<QAbstractButton>>();
+            if (alive)
+                pointFolderFields(form, refusing);
+            for (const QPointer<QAbstractButton>& button : buttons) {
+                if (button.isNull() || !button->isEnabled())
+                    continue;
+                ++pressed;
+                const QString caption = button->objectName() + u" \""_s + button->text() + u'"';
+                const qsizetype said = ui.messages().size();
+                const QStringList untouched = filesUnder(folder.path());
+                QStringList escaped;
+                press(button, escaped);
+                faults << escaped;
+                QStringList told;
+                for (qsizetype i = said; i < ui.messages().size(); ++i) {
+                    const core::UiMessage& message = ui.messages()[i];
+                    if (message.kind == core::UiMessageKind::Error ||
+                        message.kind == core::UiMessageKind::Warning)
+                        told << message.text;
+                }
+                std::cout << "  " << caption.toStdString() << ": " << told.join(u" | "_s).toStdString()
+                          << '\n';
+                // A window that writes beside the program's start folder is not refused there.
+                const bool wroteElsewhere = filesUnder(folder.path()) != untouched;
+                if (!escaped.isEmpty() || !told.isEmpty() || wroteElsewhere || button.isNull() || !alive)
+                    continue;
+                // Silence is a fault only where the same press writes a file into a folder that
+                // takes it (a button with nothing to write may well say nothing).
+                ui.setFolder(folder.path());
+                outputs.point(folder.path());
+                pointFolderFields(form, folder.path());
+                const QStringList earlier = filesUnder(folder.path());
+                QStringList again;
+                if (button->isEnabled())
+                    press(button, again);
+                if (filesUnder(folder.path()) != earlier)
+                    faults << caption + u": said nothing when its file could not be written"_s;
+                ui.setFolder(refusing);
+                outputs.point(refusing);
+                if (alive)
+                    pointFolderFields(form, refusing);
+            }
+            if (alive.isNull())
+                faults << u"the window closed itself"_s;
+            for (const core::UiMessage& question : ui.unexpected())
+                faults << u"unexpected question: "_s + question.title + u": "_s + question.text;
+        }
+        EXPECT_EQ(faults.join(u"\n"_s).toStdString(), std::string());
+        test::closeProgressWindows();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (!before.contains(top) && top != window.get() && top != alive.data() && top->isVisible())
+                top->close();
+    });
+    EXPECT_GT(pressed, 0);
     QDir::setCurrent(startFolder);
     core::setUi(&env.ui());
 }

@@ -154,8 +154,10 @@ TEST_F(RiFileTest, AnAdditionalDatumThatIsNoNumberIsARowErrorNamingTheSeries) {
     EXPECT_EQ(cetes[34], u"0"_s);  // the degradation percentages, fields 35 and 36
     EXPECT_EQ(cetes[35], u"15"_s);
     EXPECT_EQ(mbono[35], u"0"_s);
-    EXPECT_EQ(errors(), (QStringList{u"CETES250925 : El dato adicional PORCEN RT no es numérico: 'treinta' [Archivo RI]"_s,
-                                     u"MBONO2031 : El dato adicional PORCEN CMG no es numérico: '2,5,0' [Archivo RI]"_s}));
+    EXPECT_EQ(
+        errors(),
+        (QStringList{u"CETES250925 : El dato adicional PORCEN RT no es numérico: 'treinta' [Archivo RI]"_s,
+                     u"MBONO2031 : El dato adicional PORCEN CMG no es numérico: '2,5,0' [Archivo RI]"_s}));
 }
 
 // A database error half way, a declined replacement and a stop each leave the previous run's

@@ -11,7 +11,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 #include "ExportFixture_test.h"
@@ -121,8 +123,13 @@ TEST_F(ExportFaults, ATemplateKeepsTheOldOneUntilTheNewOneIsWholeAndNeedsATempor
         if (reports::writeTemplateFile(QStringLiteral("Carga"), plantilla, {QStringLiteral("Codigo;Monto"), QStringLiteral("X;1")})) {
             throw std::runtime_error("escrita");
         }
+        throw std::runtime_error(env.ui().lastMessage().text.toStdString());  // what the user was told
     });
-    EXPECT_EQ(outcome, QStringLiteral("ok"));
+    EXPECT_EQ(
+        outcome,
+        QStringLiteral("No se Puede accesar el archivo\nNo se pudo grabar el archivo %1: el disco está lleno")
+            .arg(plantilla))
+        << outcome.toStdString();
     EXPECT_EQ(readBytes(plantilla), QByteArray("vieja\r\n"));
 
     // Without a temporary folder (the root, or no folder at all) nothing is written.
@@ -206,6 +213,50 @@ TEST_F(ExportFaults, ASheetThatCannotBeAddedLeavesTheBookAsItWas) {
         EXPECT_TRUE(outcome.startsWith(QStringLiteral("No se pudo grabar el libro"))) << outcome.toStdString();
         EXPECT_EQ(readBytes(book), before) << limit;
         EXPECT_TRUE(files(QStringLiteral(".*.tmp")).isEmpty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A folder that refuses every write (a folder under a plain file refuses it even to root): the
+// error names the book and the system's reason, for a book named by the program and for a book
+// of several sheets named by its caller.
+TEST_F(ExportFaults, ABookIntoAFolderThatRefusesWritesNamesTheFileAndTheReason) {
+    {
+        QFile plug(path(QStringLiteral("lleno")));
+        ASSERT_TRUE(plug.open(QIODevice::WriteOnly));
+    }
+    const QString folder = path(QStringLiteral("lleno")) + QLatin1Char('/');
+    DM_Variables_Menu().sDirExcel = folder;
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } cases[] = {
+        {"Cartera1020300.XLSX",
+         [] {
+             reports::ExportQuery query = rows();
+             RPreview().Genera_excel_dll(query, QStringLiteral("Cartera"), false);
+         }},
+        {"Libro.xlsx",
+         [folder] {
+             reports::ExportQuery query = rows();
+             RPreview().Genera_excel_dll_libro_hojas(query, QStringLiteral("Hoja"), false,
+                                                     folder + QStringLiteral("Libro.xlsx"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString message;
+        try {
+            c.write();
+        } catch (const reports::ExportError& error) {
+            message = error.message();
+        }
+        EXPECT_EQ(message, QStringLiteral("No se pudo grabar el libro %1: %2")
+                               .arg(folder + QString::fromLatin1(c.name), reason));
     }
 }
 

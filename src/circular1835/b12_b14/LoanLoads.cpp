@@ -201,8 +201,11 @@ session::reg::LoadOutcome LoanLoads::cargaPrestamos(const QString& fileName) {
                       .arg(fCont_Grabados)
                       .arg(fCont_Errores);
         if (!Tbl_Errores.isEmpty()) {
-            RPreview().Genera_Excel_Table(Tbl_Errores,
-                                          QStringLiteral(" Registro de Errores para Carga de Creditos"));
+            // The lines are loaded whatever becomes of their error list's copy.
+            reports::runShowingFailure(caption_, [this] {
+                RPreview().Genera_Excel_Table(Tbl_Errores,
+                                              QStringLiteral(" Registro de Errores para Carga de Creditos"));
+            });
             core::ui().information(caption_, QStringLiteral("Proceso Finalizado Con Erropres"));
         } else {
             core::ui().information(caption_, QStringLiteral("Proceso Finalizado Sin Erropres"));

@@ -584,15 +584,13 @@ bool TFrmValoresB12::BTN_EliminarClick() {
 }
 
 void TFrmValoresB12::BTN_Excel1Click() {
-    try {
+    reports::runShowingFailure(windowTitle(), [&] {
         const QString sql = QStringLiteral("SELECT * FROM YQ_SUP_PRESTAMOS");
         if (generator::countRows(sql, {}) == 0)
             return;
         reports::ExportQuery q = reports::OpenExportQuery(sql);
         RPreview().Genera_Excel_Qry(q, QStringLiteral("Prestamos Actuales"));
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
+    });
 }
 
 void TFrmValoresB12::Ed_PensionadoExit() {

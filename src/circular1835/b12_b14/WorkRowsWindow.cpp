@@ -176,7 +176,7 @@ void WorkRowsWindow::BTN_Excel1Click() {
     const TDateTime fecha = fechaProceso();
     if (fecha == core::kNullDate)
         return;
-    try {
+    reports::runShowingFailure(windowTitle(), [&] {
         const QString sql = QStringLiteral("SELECT * FROM ") + QLatin1String(form_.table->name) +
                             QStringLiteral(" WHERE EMPRESA = :empresa AND FECHA_PROCESO = :fecha");
         const core::Params params{{QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario},
@@ -185,9 +185,7 @@ void WorkRowsWindow::BTN_Excel1Click() {
             return;
         reports::ExportQuery q = reports::OpenExportQuery(sql, params);
         RPreview().Genera_Excel_Qry(q, form_.excelTitle + EdFecha->text());
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
+    });
 }
 
 void WorkRowsWindow::Btn_CargaClick() {

@@ -176,21 +176,15 @@ FileRunOutcome CnsfFileWindow::Btn_GenerarClick() {
     if (outcome != FileRunOutcome::Done)
         return outcome;
     core::ui().information(QStringLiteral("Generacion Archivos VAR"), QStringLiteral("Proceso Terminado"));
-    try {
-        printRowErrors(window_.reportName);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    reports::runShowingFailure(window_.caption, [this] { printRowErrors(window_.reportName); });
     return outcome;
 }
 
 void CnsfFileWindow::Btn_ExcelClick() {
-    try {
+    reports::runShowingFailure(window_.caption, [this] {
         reports::ExportQuery query{reports::ExportResult(window_.excelSelect, {}, {}), {}};
         RPreview().Genera_Excel_Qry(query, window_.excelTitle);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    });
 }
 
 }  // namespace cnsf

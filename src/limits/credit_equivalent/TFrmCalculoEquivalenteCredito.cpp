@@ -247,15 +247,13 @@ void TFrmCalculoEquivalenteCredito::exportSheet(QPushButton* button, const QStri
                                                 reports::ExportQuery (*query)(const CreditRun&), bool intoWorkbook) {
     if (!valida_datos()) return;
     button->setEnabled(false);
-    try {
+    reports::runShowingFailure(windowTitle(), [&] {
         reports::ExportQuery q = query(run());
         if (intoWorkbook)
             RPreview().Genera_excel_dll_libro_hojas(q, title, false, sArchivo_Excel);
         else
             RPreview().Genera_Excel_Qry(q, title);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
+    });
     button->setEnabled(true);
 }
 

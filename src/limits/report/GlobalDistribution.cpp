@@ -414,15 +414,13 @@ GlobalDistribution::Statement GlobalDistribution::detailStatement(TDateTime dFec
 }
 
 void GlobalDistribution::Detalle(TDateTime dFecha_Cierre, const QString& sProceso) {
-    try {
+    reports::runShowingFailure(QStringLiteral("Distribucion Global"), [&] {
         const Statement s = detailStatement(dFecha_Cierre, sProceso);
         reports::ExportQuery query = reports::OpenExportQuery(
             s.sql, s.params,
             {{QStringLiteral("FECHA_HORA"), core::FieldType::Date}, {QStringLiteral("FECHA_PROCESO"), core::FieldType::Date}});
         RPreview().Genera_Excel_Qry(query, QStringLiteral("Distribucion Global"));
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
+    });
 }
 
 }  // namespace limits::report

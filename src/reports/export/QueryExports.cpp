@@ -10,12 +10,10 @@
 namespace reports {
 
 void exportQueryRows(const QString& sql, const core::Params& params, const QString& title) {
-    try {
+    runShowingFailure(title, [&] {
         ExportQuery query = OpenExportQuery(sql, params);
         RPreview().Genera_Excel_Qry(query, title);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    });
 }
 
 void exportQueryWhenRows(const QString& sql, const core::Params& params, const QString& title) {

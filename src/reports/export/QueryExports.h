@@ -7,7 +7,8 @@
 
 namespace reports {
 
-// Exports the statement's rows under the title; a database error is shown to the user.
+// Exports the statement's rows under the title; a database error or a file that cannot be written
+// is shown to the user.
 void exportQueryRows(const QString& sql, const core::Params& params, const QString& title);
 // The same, doing nothing when the statement has no row.
 void exportQueryWhenRows(const QString& sql, const core::Params& params, const QString& title);

@@ -31,7 +31,7 @@ class AnsiTextFile;
 
 namespace reports {
 
-// A workbook that could not be written: the workbook library's own error text.
+// A workbook that could not be written, and why.
 class ExportError : public std::runtime_error {
   public:
     explicit ExportError(const QString& message)
@@ -74,8 +74,9 @@ bool AskAboutLargeResult(int count, ExcelExportSettings& settings);
 // only, so "XLS" becomes "XLSX".
 QString workbookExtension();
 // Runs what a window's button started (an export, a print). Its failure (a database error of the
-// audit, a file or book that cannot be written) is shown, titled caption, and the window stays usable.
-void runShowingFailure(const QString& caption, const std::function<void()>& action);
+// audit, a file or book that cannot be written) is shown, titled caption, and the window stays usable;
+// false then, so that no success follows it.
+bool runShowingFailure(const QString& caption, const std::function<void()>& action);
 
 }  // namespace reports
 

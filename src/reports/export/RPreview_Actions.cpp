@@ -128,14 +128,16 @@ QString TimedHtmlFileName(const QString& sTituloExcel) {
     return temp + name + QStringLiteral("--") + time.hmsz() + QStringLiteral(".Html");
 }
 
-void runShowingFailure(const QString& caption, const std::function<void()>& action) {
+bool runShowingFailure(const QString& caption, const std::function<void()>& action) {
     try {
         action();
+        return true;
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     } catch (const std::exception& e) {
         core::ui().error(caption, QString::fromStdString(e.what()));
     }
+    return false;
 }
 
 bool AskAboutLargeResult(int count, ExcelExportSettings& settings) {
@@ -157,7 +159,7 @@ using reports::AskAboutLargeResult;
 using reports::UsesWorkbook;
 
 void TRPreview::auditDownload(const QString& sTitulo, int recordCount, bool ownTransaction,
-                               const QString& detailText) {
+                              const QString& detailText) {
     p = recordCount;
     dfecha_descarga = DM_Comun().fecha_hora_Servidor();
     snombre_descarga = DM_Comun().ValidaCaracteresCirculares(DM_Comun().ValidaCaracteresArchivo(sTitulo));
@@ -184,9 +186,8 @@ void TRPreview::auditDownload(const QString& sTitulo, int recordCount, bool ownT
         header.MAC = sMacAddr;
         header.Evento = snombre_descarga.left(100);
         reports::InsertSysLogHeader(db, header);
-        reports::SysLogDetailInsert(db).insert(
-            header.Pid, dfecha_descarga, 1, snombre_descarga.left(60),
-            detailText + QString::number(p));
+        reports::SysLogDetailInsert(db).insert(header.Pid, dfecha_descarga, 1, snombre_descarga.left(60),
+                                               detailText + QString::number(p));
     } catch (const core::DbError&) {
         // What this routine started it also undoes; a transaction of the caller is the caller's.
         if (started && db.InTransaction()) {

@@ -80,7 +80,8 @@ bool writeTemplateFile(const QString& caption, const QString& path, const QStrin
     }
     // The old template stays until the new one is complete (the writer replaces it atomically).
     core::AnsiTextFile file(path);
-    bool written = file.open();
+    QString error;
+    bool written = file.open(&error);
     if (written) {
         for (int i = 0; i < lines.size(); ++i) {
             if (i + 1 < lines.size() || lastLineEnds)
@@ -88,10 +89,12 @@ bool writeTemplateFile(const QString& caption, const QString& path, const QStrin
             else
                 file.write(lines[i]);
         }
-        written = file.commit();
+        written = file.commit(&error);
     }
     if (!written) {
-        core::ui().warning(caption, QStringLiteral("No se Puede accesar el archivo"));
+        // The writer's text names the file and why it was refused.
+        core::ui().warning(caption,
+                           QStringLiteral("No se Puede accesar el archivo") + QLatin1Char('\n') + error);
         return false;
     }
     if (openWritten) OpenGeneratedFile(path);

@@ -28,7 +28,7 @@ TDateTime fileDate(const QString& field, bool separated);
 
 // Writes the lines as given (the last one ends too only when lastLineEnds). False when the user
 // keeps the existing file, the path has no temporary folder (relative, or in the root), or it
-// cannot be written ("No se Puede accesar el archivo", shown under
+// cannot be written ("No se Puede accesar el archivo", then the file and the reason, shown under
 // caption). The replace question names shownName (the path when empty). The written file is opened
 // unless openWritten is false.
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds = true,

@@ -66,6 +66,14 @@ bool FlushToDisk(const QString& path) {
 #endif
 }
 
+// Why the system refused a write, in the user's words where the fault is the common one.
+QString SystemReason(int error, const QString& otherwise) {
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
+        return QStringLiteral("el disco está lleno");
+    }
+    return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : otherwise;
+}
+
 QString TemporaryBeside(const QFileInfo& target) {
     return target.absoluteDir().filePath(
         QStringLiteral(".%1.%2.tmp")
@@ -209,9 +217,11 @@ WorkbookFile::WorkbookFile(const QString& targetPath, bool extendExisting) : tar
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = tmpdir_.data();
+    errno = 0;
     book_ = workbook_new_opt(QFile::encodeName(temporary_).constData(), &options);
     if (book_ == nullptr) {
-        throw ExportError(QStringLiteral("No se pudo crear el libro %1").arg(targetPath));
+        throw ExportError(QStringLiteral("No se pudo crear el libro %1: %2")
+                              .arg(targetPath, SystemReason(errno, QStringLiteral("sin memoria"))));
     }
 }
 
@@ -240,9 +250,12 @@ lxw_worksheet* WorkbookFile::addSheet(const QString& name) {
     if (libraryName != nullptr) {
         CheckWorkbook(workbook_validate_sheet_name(book_, libraryName));
     }
+    errno = 0;
     lxw_worksheet* sheet = workbook_add_worksheet(book_, libraryName);
     if (sheet == nullptr) {
-        throw ExportError(QStringLiteral("No se pudo agregar la hoja %1").arg(sheetName));
+        // In constant memory the sheet's rows go to a temporary file beside the target.
+        throw ExportError(QStringLiteral("No se pudo grabar el libro %1: %2")
+                              .arg(target_, SystemReason(errno, QStringLiteral("sin memoria"))));
     }
     return sheet;
 }
@@ -252,14 +265,12 @@ void WorkbookFile::save(int lastRow) {
     book_ = nullptr;  // closing frees the book, whatever its result
     errno = 0;
     const lxw_error closed = workbook_close(book);
-    const int closeErrno = errno;
+    const int reason = errno;
     try {
-        // The library's own message names neither the book nor the folder's fault.
         if (closed != LXW_NO_ERROR) {
-            throw ExportError(QStringLiteral("No se pudo grabar el libro %1: %2")
-                                  .arg(target_, closeErrno != 0
-                                                    ? QString::fromLocal8Bit(std::strerror(closeErrno))
-                                                    : QString::fromUtf8(lxw_strerror(closed))));
+            throw ExportError(
+                QStringLiteral("No se pudo grabar el libro %1: %2")
+                    .arg(target_, SystemReason(reason, QString::fromUtf8(lxw_strerror(closed)))));
         }
         // The library's own temporary writes go unchecked: a sheet cut short by a full disk still
         // closes without an error, so the book is read back before it may replace anything.
@@ -284,7 +295,7 @@ void WorkbookFile::save(int lastRow) {
         }
         if (!FlushToDisk(temporary_)) {
             throw ExportError(QStringLiteral("No se pudo grabar el libro %1: %2")
-                                  .arg(target_, QString::fromLocal8Bit(std::strerror(errno))));
+                                  .arg(target_, SystemReason(errno, QString())));
         }
         std::error_code error;
         std::filesystem::rename(FsPath(temporary_), FsPath(target_), error);

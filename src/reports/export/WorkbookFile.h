@@ -3,8 +3,8 @@
 // strings inline), written atomically: the book goes to a temporary name beside the target (the
 // library's own temporary files too) and replaces the target only when it is whole and on disk,
 // so a failed export leaves the previous file, or none; temporary books that a killed export left
-// in the folder are removed by the next one. Every refused operation throws reports::ExportError
-// with the library's own error text.
+// in the folder are removed by the next one. Every refused operation throws reports::ExportError;
+// a book that cannot be created or written names its file and the reason.
 
 #include <xlsxwriter.h>
 

@@ -304,11 +304,7 @@ bool TFrmAnexo4::conDatos(double flag, const std::function<bool()>& paso) {
         if (flag == 1)
             imprime_informe();
     } else {
-        try {
-            written = paso();
-        } catch (const core::DbError& error) {
-            DM_Comun().ShowError(error);
-        }
+        reports::runShowingFailure(windowTitle(), [&] { written = paso(); });
     }
     // As the chosen table allows: enabling both would offer "XML" for Table 1A and "Excel" for
     // Table 4, which have none.

@@ -441,15 +441,13 @@ void TFrm_MantenedorBienesRaices::BTN_ExcelClick() {
     if (session::fields::isBlank(EdFECHA_PROCESO))
         return;
     const TDateTime fecha = session::reg::fieldDate(EdFECHA_PROCESO);
-    try {
+    reports::runShowingFailure(windowTitle(), [&] {
         reports::ExportQuery rows = reports::OpenExportQuery(
             QStringLiteral("SELECT * FROM YQ_SUP_TSA_FLUJOS_BRAIZ WHERE FECHA_PROCESO = :fecha"),
             {{QStringLiteral(":fecha"), core::ToQDate(fecha)}});
         RPreview().Genera_Excel_Qry(
             rows, QStringLiteral("Mantenedor de Flujos de Activos al ") + EdFECHA_PROCESO->text());
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    });
 }
 
 }  // namespace tsa::params

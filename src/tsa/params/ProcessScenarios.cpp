@@ -325,7 +325,7 @@ bool TFrmEscenariosProcesosTSA::BTN_EliminarClick() {
 }
 
 void TFrmEscenariosProcesosTSA::BTN_ImprimirClick() {
-    try {
+    reports::runShowingFailure(kCaption, [&] {
         TDateTime fecha = 0;
         bool ok = false;
         Dlg1Date::leer_1_date(core::DateOf(DM_Comun().fecha_hora_Servidor()),
@@ -343,9 +343,7 @@ void TFrmEscenariosProcesosTSA::BTN_ImprimirClick() {
                 " ORDER BY PROCESO"),
             {{QStringLiteral(":fecha"), core::ToQDate(fecha)}});
         RPreview().Genera_Excel_Qry(rows, kCaption + QStringLiteral(" al ") + session::reg::dateText(fecha));
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    });
 }
 
 }  // namespace tsa::params

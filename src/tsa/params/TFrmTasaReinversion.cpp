@@ -273,7 +273,7 @@ bool TFrmTasaReinversion::BTN_EliminarClick() {
 }
 
 void TFrmTasaReinversion::BTN_ImprimirClick() {
-    try {
+    reports::runShowingFailure(windowTitle(), [&] {
         TDateTime fecha = 0;
         bool ok = false;
         Dlg1Date::leer_1_date(DM_Comun().fecha_hora_Servidor(), QStringLiteral("Ingreso de Fecha"),
@@ -283,9 +283,7 @@ void TFrmTasaReinversion::BTN_ImprimirClick() {
         reports::ExportQuery rows = vigentes(fecha);
         RPreview().Genera_Excel_Qry(
             rows, kListTitle + QStringLiteral(" al ") + core::DateToStr(core::DateOf(fecha)));
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
+    });
 }
 
 reports::ExportQuery TFrmTasaReinversion::vigentes(TDateTime fecha) {

@@ -363,7 +363,7 @@ void TFrmGestionTSA::BTN_ImprimirClick() {
 
 void TFrmGestionTSA::Button1Click() {
     const TDateTime fecha = session::reg::fieldDate(EdFecha_Desde);
-    try {
+    reports::runShowingFailure(windowTitle(), [&] {
         reports::ExportQuery all = reports::OpenExportQuery(
             QStringLiteral(
                 "SELECT * FROM YQ_SUP_TSA_FLUJOS_DET WHERE FECHA_PROCESO = :fecha ORDER BY FECHA_FLUJO"),
@@ -371,9 +371,7 @@ void TFrmGestionTSA::Button1Click() {
         if (all.rows.recordCount() == 0)
             return;
         RPreview().Genera_Excel_Qry(all, QStringLiteral("TABLA Completa ") + kTable);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    });
 }
 
 }  // namespace tsa::params

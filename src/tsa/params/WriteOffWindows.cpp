@@ -300,12 +300,10 @@ void TFrm_Castigo_Duration_New::BTN_ExcelClick() {
                   {QStringLiteral(":d"), core::ToQDate(key.desde)},
                   {QStringLiteral(":t"), tipo}};
     }
-    try {
+    reports::runShowingFailure(windowTitle(), [&] {
         reports::ExportQuery rows = reports::OpenExportQuery(sql, params);
         RPreview().Genera_Excel_Qry(rows, QStringLiteral("Castigo vs Duration"));
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
+    });
 }
 
 void TFrm_Castigo_Duration_New::BtnTXTClick() {

@@ -324,7 +324,7 @@ void TFrm_ProcesoNuevoTSA::exporta(const tsa::ConsultaFlujos& consulta, const co
                                    const QTableWidget& grilla, const QString& titulo) {
     if (consulta.sql.isEmpty())
         return;
-    try {
+    reports::runShowingFailure(titulo, [&] {
         reports::ExportQuery q = reports::OpenExportQuery(consulta.sql, consulta.params, tsa::kFechasFlujo);
         if (campos) {
             const int desde = grilla.columnCount() - campos->fieldCount();  // past the expand column
@@ -337,9 +337,7 @@ void TFrm_ProcesoNuevoTSA::exporta(const tsa::ConsultaFlujos& consulta, const co
             tsa::rotulaFlujos(q.display);
         }
         RPreview().Genera_Excel_Qry(q, titulo);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    });
 }
 
 void TFrm_ProcesoNuevoTSA::Excel1Click() {
@@ -370,5 +368,5 @@ void TFrm_ProcesoNuevoTSA::MenuItem4Click() {
                                : QStringLiteral("Flujos de Activos - Detalle OTROS(18)");
     if (Tablas_Resumido[i].fieldCount() == 0)
         return;
-    RPreview().Genera_Excel_Table(Tablas_Resumido[i], titulo);
+    reports::runShowingFailure(titulo, [&] { RPreview().Genera_Excel_Table(Tablas_Resumido[i], titulo); });
 }

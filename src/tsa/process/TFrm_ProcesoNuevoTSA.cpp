@@ -627,7 +627,8 @@ void TFrm_ProcesoNuevoTSA::exportaSuficiencia() {
     const QList<tsa::PaginaSuficiencia> paginas{
         tsa::PaginaSuficiencia::Normativo, tsa::PaginaSuficiencia::SinCastigos,
         tsa::PaginaSuficiencia::CastigoDefault, tsa::PaginaSuficiencia::CastigoPrepago};
-    RPreview().Genera_Excel_Table(t, tsa::tituloSuficiencia(paginas[p]));
+    reports::runShowingFailure(windowTitle(),
+                               [&] { RPreview().Genera_Excel_Table(t, tsa::tituloSuficiencia(paginas[p])); });
 }
 
 void TFrm_ProcesoNuevoTSA::copiaSuficiencia() {
@@ -738,6 +739,8 @@ void TFrm_ProcesoNuevoTSA::exportaAporte() {
     const bool detalle = Paginas_Aporte->currentIndex() == 0;
     core::MemTable t =
         tsa::tablaDeGrilla(detalle ? *Grilla_AporteDet : *Grilla_AporteRes, QStringLiteral("Aporte"));
-    RPreview().Genera_Excel_Table(
-        t, detalle ? QStringLiteral("Aporte Detalle por OMD") : QStringLiteral("Aporte Resumen Comparativo"));
+    reports::runShowingFailure(windowTitle(), [&] {
+        RPreview().Genera_Excel_Table(t, detalle ? QStringLiteral("Aporte Detalle por OMD")
+                                                 : QStringLiteral("Aporte Resumen Comparativo"));
+    });
 }

@@ -180,6 +180,9 @@ bool TFrmResumidos::Button2Click() {
         return true;
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
+    } catch (const std::exception& error) {
+        // A book that cannot be written says which and why.
+        core::ui().error(windowTitle(), QString::fromStdString(error.what()));
     }
     return false;
 }

@@ -88,6 +88,10 @@ bool TFrm_Duration_VDT::BTN_ImpresionClick() {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
         return false;
+    } catch (const std::exception& e) {
+        // A book that cannot be written says which and why.
+        core::ui().error(windowTitle(), QString::fromStdString(e.what()));
+        return false;
     }
     return true;
 }

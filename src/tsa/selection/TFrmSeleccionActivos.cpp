@@ -396,11 +396,9 @@ void TFrmSeleccionActivos::CheckBox2Click() {
 
 void TFrmSeleccionActivos::exportaExcel(AssetPage pagina) {
     core::MemTable tabla = seleccion_.exportTable(pagina);
-    try {
+    reports::runShowingFailure(windowTitle(), [&] {
         RPreview().Genera_Excel_Table(tabla, tsa::AssetSelection::exportTitle(pagina));
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
+    });
 }
 
 void TFrmSeleccionActivos::BitBtn2Click() {
