@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "JournalRows.h"
 #include "annexes_var/accounting/AnnexPostingRun.h"
 #include "annexes_var/accounting/Registros_Contables.h"
 #include "core/db/MemTable.h"
@@ -139,6 +140,7 @@ TEST_F(Posting, ANegativeDebitIsWrittenAsACreditAndUmAmountsAreWholeUnits) {
     post();
     // -150 on the debit side becomes a credit of 150 and the credit line a debit; UM -12.5 -> 12.5 -> 13.
     EXPECT_EQ(journal(), QStringLiteral("1101|H|150|13,4101|D|150|13"));
+    test::pinned::expect(test::pinned::journal(env), QStringLiteral("annexes_var/data/posting_negative.txt"));
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
 }
 
@@ -161,6 +163,8 @@ TEST_F(Posting, ASmallDifferenceGoesIntoTheAdjustmentLineWithinItsTolerance) {
     post();
     EXPECT_EQ(journal(), QStringLiteral("1101|D|100|0,4101|H|100|0"));
     EXPECT_TRUE(errors().isEmpty());
+    test::pinned::expect(test::pinned::journal(env),
+                         QStringLiteral("annexes_var/data/posting_adjustment.txt"));
 }
 
 TEST_F(Posting, ADifferenceBeyondTheToleranceIsReportedAndLeftAsWritten) {
@@ -214,6 +218,7 @@ TEST_F(Posting, ARecoveryIsSharedAmongTheItemsByInvestedValue) {
     row.post();
     post();
     EXPECT_EQ(journal(), QStringLiteral("1101|D|600|0,4101|H|600|0"));
+    test::pinned::expect(test::pinned::journal(env), QStringLiteral("annexes_var/data/posting_recovery.txt"));
 }
 
 TEST_F(Posting, WithoutAnyLinkTheRowIsListedAndNothingPosted) {
@@ -378,6 +383,9 @@ TEST_F(Posting, AForwardsBankLineTakesItsForwardTablesBankAndAccount) {
                             QStringLiteral("ERR_FWD202406"));
         EXPECT_TRUE(errors().isEmpty()) << proceso << ": " << errors().join('\n').toStdString();
         EXPECT_EQ(journal(), QStringLiteral("1105|D|100|0,4101|H|100|0")) << proceso;
+        test::pinned::expect(
+            test::pinned::journal(env),
+            QStringLiteral("annexes_var/data/posting_forward_%1.txt").arg(QString::fromLatin1(proceso)));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "session/dmBaseDatos.h"
 #include "support/FaultInjection.h"
 #include "support/LocaleGuard.h"
+#include "support/PinnedOutput.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -107,6 +108,10 @@ TEST_F(EvolucionDeterioroTest, TheBalancesGiveTheMovementOfTheYear) {
     EXPECT_EQ(
         test::countOf(u"SELECT COUNT(*) FROM YQ_EVOLUCION_DETERIORO WHERE Folio_Interno IN ('E3', 'E5')"_s),
         0);
+    test::pinned::expect(test::pinned::rows(env,
+                                            u"SELECT * FROM YQ_EVOLUCION_DETERIORO"
+                                            " ORDER BY Folio_Interno, Item_Omd, Fecha_Cierre"_s),
+                         u"ifrs_notes/data/evolucion_deterioro.txt"_s);
     const QStringList errors = test::errorRows(*window);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(

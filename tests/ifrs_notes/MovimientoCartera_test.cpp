@@ -19,6 +19,7 @@
 #include "ifrs_notes/MovimientoCartera.h"
 #include "session/dmBaseDatos.h"
 #include "support/FaultInjection.h"
+#include "support/PinnedOutput.h"
 
 using namespace Qt::Literals::StringLiterals;
 using ifrs_notes::AmountUnit;
@@ -149,6 +150,8 @@ TEST_F(MovimientoCarteraTest, TheDetailOfEachColumnBalancesPositionByPosition) {
         EXPECT_EQ(folios, c.folios) << c.option;
         EXPECT_EQ(opening, c.opening) << c.option;
         EXPECT_EQ(closing, c.closing) << c.option;
+        test::pinned::expect(test::pinned::rows(rows),
+                             u"ifrs_notes/data/movimiento_detalle_%1.txt"_s.arg(c.option));
     }
     window->detailButtons[2]->setChecked(true);
     window->BTN_DetalleClick();

@@ -22,6 +22,7 @@
 #include "support/FaultInjection.h"
 #include "support/LocaleGuard.h"
 #include "support/PdfText.h"
+#include "support/PinnedOutput.h"
 
 #include <QTemporaryDir>
 
@@ -110,6 +111,10 @@ TEST_F(RiskClassificationTest, HoldingsByInstrumentAndRating) {
     RiskClassification::titleColumns(ratings);
     EXPECT_EQ(ifrs_notes::riskTitles().ImaxClasif, 3);
     work.run();
+    test::pinned::expect(
+        test::pinned::rows(work.TableTmp) + u"\nRIESGO_RV\n"_s +
+            test::pinned::rows(env, u"SELECT * FROM YQ_TMP_RIESGO_RV ORDER BY Cartera, Nemotecnico"_s),
+        u"ifrs_notes/data/risk_classification.txt"_s);
 
     // Only the committed share is kept, with the rating the cache gives it.
     EXPECT_EQ(test::countOf(u"SELECT COUNT(*) FROM YQ_TMP_RIESGO_RV WHERE Clasif_Riesgo = 'AA'"
