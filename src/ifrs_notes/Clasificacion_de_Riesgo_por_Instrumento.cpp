@@ -18,6 +18,7 @@
 
 #include "core/Ui.h"
 #include "core/db/DbError.h"
+#include "ifrs_notes/FormButtons.h"
 #include "ifrs_notes/frm_DatosAdicionalesClasif.h"
 #include "reports/preview/TFrmRPreview.h"
 #include "reports/progress/MemTableModel.h"
@@ -71,6 +72,29 @@ TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::TfrmInforme_Clasificacion_d
     setObjectName(QStringLiteral("frmInforme_Clasificacion_de_Riesgo_por_Instrumento"));
     setWindowTitle(kRiskCaption);
     auto* layout = new QVBoxLayout(this);
+    const auto [searchEmisor, searchNemo] = buildFilters(layout);
+    buildButtons(layout);
+    buildGrids(layout);
+    connectFilters(searchEmisor, searchNemo);
+    frmDatosAdicionalesClasif = new TfrmDatosAdicionalesClasif(
+        [this] {
+            return FlowKey{DM_Variables_Menu().sEmpresa_Usuario, Combo_Cartera->currentText(),
+                           session::fields::dateOf(edFecha_Cierre).value_or(0)};
+        },
+        new TfrmDatosAdicionalesClasifDlg(this), this);
+    connect(CheckBoxConsolida, &QCheckBox::clicked, this, [this] { CheckBoxConsolidaClick(); });
+    connect(CheckBoxDatosAdicionales, &QCheckBox::clicked, this, [this] { CheckBoxDatosAdicionalesClick(); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(BTN_Imprimir, &QPushButton::clicked, this, [this] { BTN_ImprimirClick(); });
+    connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
+
+    fillLookups();
+}
+
+// The portfolio, the date, the filters with their marks and searches, and the unit of the amounts;
+// the search buttons of the issuer and the ticker.
+std::pair<QToolButton*, QToolButton*> TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::buildFilters(
+    QVBoxLayout* layout) {
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
 
@@ -120,21 +144,19 @@ TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::TfrmInforme_Clasificacion_d
         {QStringLiteral("Millones"), QStringLiteral("Miles"), QStringLiteral("Normal")}, unitButtons);
     unitButtons[2]->setChecked(true);
     grid->addWidget(Group_Resultados, 0, 4, 4, 1);
+    return {searchEmisor, searchNemo};
+}
 
+void TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::buildButtons(QVBoxLayout* layout) {
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(text);
-        buttons->addWidget(b);
-        return b;
-    };
-    SpeedButton1 = button("SpeedButton1", QStringLiteral("Seleccionar"));
-    BTN_Imprimir = button("BTN_Imprimir", QStringLiteral("Imprimir"));
+    SpeedButton1 = ifrs_notes::rowButton(this, buttons, "SpeedButton1", QStringLiteral("Seleccionar"));
+    BTN_Imprimir = ifrs_notes::rowButton(this, buttons, "BTN_Imprimir", QStringLiteral("Imprimir"));
     buttons->addStretch();
-    BTN_Salir = button("BTN_Salir", QStringLiteral("Salir"));
+    BTN_Salir = ifrs_notes::rowButton(this, buttons, "BTN_Salir", QStringLiteral("Salir"));
     layout->addLayout(buttons);
+}
 
+void TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::buildGrids(QVBoxLayout* layout) {
     TabSheet = new QTabWidget(this);
     TabSheet->setObjectName(QStringLiteral("TabSheet"));
     DBGridInstrumentos = new QTableView(TabSheet);
@@ -151,7 +173,11 @@ TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::TfrmInforme_Clasificacion_d
     DBGridDetalle->setModel(detailModel_);
     DBGridInstrumentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridDetalle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
 
+// Typing in a filter marks it; the searches fill the issuer and the ticker.
+void TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::connectFilters(QToolButton* searchEmisor,
+                                                                         QToolButton* searchNemo) {
     connect(edEmisor, &QLineEdit::textEdited, edEmisorCHK, [this] { edEmisorCHK->setChecked(true); });
     connect(edInstrumento->lineEdit(), &QLineEdit::textEdited, edInstrumentoCHK,
             [this] { edInstrumentoCHK->setChecked(true); });
@@ -175,18 +201,9 @@ TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::TfrmInforme_Clasificacion_d
         if (ok)
             edNemotecnico->setText(code);
     });
-    frmDatosAdicionalesClasif = new TfrmDatosAdicionalesClasif(
-        [this] {
-            return FlowKey{DM_Variables_Menu().sEmpresa_Usuario, Combo_Cartera->currentText(),
-                           session::fields::dateOf(edFecha_Cierre).value_or(0)};
-        },
-        new TfrmDatosAdicionalesClasifDlg(this), this);
-    connect(CheckBoxConsolida, &QCheckBox::clicked, this, [this] { CheckBoxConsolidaClick(); });
-    connect(CheckBoxDatosAdicionales, &QCheckBox::clicked, this, [this] { CheckBoxDatosAdicionalesClick(); });
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(BTN_Imprimir, &QPushButton::clicked, this, [this] { BTN_ImprimirClick(); });
-    connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
+}
 
+void TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::fillLookups() {
     try {
         edFecha_Cierre->setText(core::DateToStr(std::floor(DM_Comun().fecha_hora_Servidor())));
         session::reg::fillLookup(

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/db/MemTable.h"
@@ -19,6 +20,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QToolButton;
+class QVBoxLayout;
 class TfrmDatosAdicionalesClasif;
 
 namespace reports {
@@ -71,6 +74,11 @@ class TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento : public QWidget {
     std::vector<reports::Report> printedReports();
 
   private:
+    std::pair<QToolButton*, QToolButton*> buildFilters(QVBoxLayout* layout);
+    void buildButtons(QVBoxLayout* layout);
+    void buildGrids(QVBoxLayout* layout);
+    void connectFilters(QToolButton* searchEmisor, QToolButton* searchNemo);
+    void fillLookups();
     ifrs_notes::RiskInputs inputs() const;
     ifrs_notes::AmountUnit unit() const;
     QString labelFechas() const;

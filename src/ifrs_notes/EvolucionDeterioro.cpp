@@ -230,9 +230,13 @@ class Computation : PositionPlacement {
         return q.next() ? q.asString(0).trimmed() : QString();
     }
 
-    void resultRows() {
-        DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(run_.closing);
-        identidades_.Carga_Tipo_Emisor_Mem(run_.closing);
+    // One fixed-income item of the selection, with its balances.
+    struct Fila {
+        QString transaccion, folio, cartera, unidad, instrumento, serie, emisor, nemotecnico, motivo;
+        double item = 0, inicialUm = 0, inicialMc = 0, final = 0;
+    };
+
+    std::vector<Fila> readResultRows() {
         core::Query q = preparedQuery(QStringLiteral(
             "SELECT a.Empresa, a.Transaccion, a.Folio_Interno, a.Item_Omd, a.Cartera, a.Unidad_Mon, "
             "b.Fecha_Operacion,"
@@ -255,10 +259,6 @@ class Computation : PositionPlacement {
             " AND c.Empresa = a.Empresa ORDER BY c.Instrumento"));
         q.bind(QStringLiteral(":pid"), pid_);
         q.exec();
-        struct Fila {
-            QString transaccion, folio, cartera, unidad, instrumento, serie, emisor, nemotecnico, motivo;
-            double item = 0, inicialUm = 0, inicialMc = 0, final = 0;
-        };
         std::vector<Fila> filas;
         while (q.next()) {
             Fila f;
@@ -278,6 +278,47 @@ class Computation : PositionPlacement {
             filas.push_back(f);
         }
         q.finish();
+        return filas;
+    }
+
+    // The item's row: its balances, the change of its unit's value between the opening and the
+    // closing as indexation (indexed units) or exchange effect (the rest), and the movement left.
+    void insertResultRow(core::Query& insert, const Fila& f, const QString& equiv, double nodoEquiv) {
+        const QString tipo = tipoMoneda(f.unidad);
+        const double inicial = valorCambio(f.unidad, apertura_);
+        const double final = valorCambio(f.unidad, run_.closing);
+        const double efecto = f.inicialUm * (final - inicial);
+        const bool indexada = tipo == QLatin1String("I");
+        insert.bindDate(QStringLiteral(":fecha"), run_.closing);
+        insert.bind(QStringLiteral(":empresa"), run_.company);
+        insert.bind(QStringLiteral(":cartera"), f.cartera);
+        insert.bind(QStringLiteral(":transaccion"), f.transaccion);
+        insert.bind(QStringLiteral(":folio"), f.folio);
+        insert.bind(QStringLiteral(":item"), f.item);
+        insert.bind(QStringLiteral(":instrumento"), f.instrumento);
+        insert.bind(QStringLiteral(":equiv"), equiv.trimmed());
+        insert.bind(QStringLiteral(":nemo"), f.nemotecnico);
+        insert.bind(QStringLiteral(":emisor"), f.emisor);
+        insert.bind(QStringLiteral(":serie"), f.serie);
+        insert.bind(QStringLiteral(":motivo"), f.motivo);
+        insert.bind(QStringLiteral(":clasif"), run_.classification);
+        insert.bind(QStringLiteral(":nodo"), nodoEquiv);
+        insert.bind(QStringLiteral(":tipo"), tipo);
+        insert.bind(QStringLiteral(":inicial"), inicial);
+        insert.bind(QStringLiteral(":final"), final);
+        insert.bind(QStringLiteral(":um"), f.inicialUm);
+        insert.bind(QStringLiteral(":mc"), f.inicialMc);
+        insert.bind(QStringLiteral(":saldo"), f.final);
+        insert.bind(QStringLiteral(":movimiento"), f.final - f.inicialMc - efecto);
+        insert.bind(QStringLiteral(":otros"), indexada ? efecto : 0.0);
+        insert.bind(QStringLiteral(":variacion"), indexada ? 0.0 : efecto);
+        insert.exec();
+    }
+
+    void resultRows() {
+        DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(run_.closing);
+        identidades_.Carga_Tipo_Emisor_Mem(run_.closing);
+        const std::vector<Fila> filas = readResultRows();
         core::Query insert = preparedQuery(QStringLiteral(
             "INSERT INTO YQ_EVOLUCION_DETERIORO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, "
             "Item_Omd,"
@@ -309,35 +350,7 @@ class Computation : PositionPlacement {
                                            QStringLiteral("), en equivalencia"));
                 continue;
             }
-            const QString tipo = tipoMoneda(f.unidad);
-            const double inicial = valorCambio(f.unidad, apertura_);
-            const double final = valorCambio(f.unidad, run_.closing);
-            const double efecto = f.inicialUm * (final - inicial);
-            const bool indexada = tipo == QLatin1String("I");
-            insert.bindDate(QStringLiteral(":fecha"), run_.closing);
-            insert.bind(QStringLiteral(":empresa"), run_.company);
-            insert.bind(QStringLiteral(":cartera"), f.cartera);
-            insert.bind(QStringLiteral(":transaccion"), f.transaccion);
-            insert.bind(QStringLiteral(":folio"), f.folio);
-            insert.bind(QStringLiteral(":item"), f.item);
-            insert.bind(QStringLiteral(":instrumento"), f.instrumento);
-            insert.bind(QStringLiteral(":equiv"), equiv.trimmed());
-            insert.bind(QStringLiteral(":nemo"), f.nemotecnico);
-            insert.bind(QStringLiteral(":emisor"), f.emisor);
-            insert.bind(QStringLiteral(":serie"), f.serie);
-            insert.bind(QStringLiteral(":motivo"), f.motivo);
-            insert.bind(QStringLiteral(":clasif"), run_.classification);
-            insert.bind(QStringLiteral(":nodo"), nodoEquiv);
-            insert.bind(QStringLiteral(":tipo"), tipo);
-            insert.bind(QStringLiteral(":inicial"), inicial);
-            insert.bind(QStringLiteral(":final"), final);
-            insert.bind(QStringLiteral(":um"), f.inicialUm);
-            insert.bind(QStringLiteral(":mc"), f.inicialMc);
-            insert.bind(QStringLiteral(":saldo"), f.final);
-            insert.bind(QStringLiteral(":movimiento"), f.final - f.inicialMc - efecto);
-            insert.bind(QStringLiteral(":otros"), indexada ? efecto : 0.0);
-            insert.bind(QStringLiteral(":variacion"), indexada ? 0.0 : efecto);
-            insert.exec();
+            insertResultRow(insert, f, equiv, nodoEquiv);
         }
     }
 

@@ -589,7 +589,8 @@ QString movimientoLinesSql(AmountUnit unit) {
     QStringList amounts;
     for (const char* c : {"VALOR_RAZONABLE", "COSTO_AMORTIZADO", "CUI"}) {
         const QString name = QString::fromLatin1(c);
-        amounts << unitSumSql(QStringLiteral("(%1 - %1_DOS)").arg(name), unit) + QStringLiteral(" AS ") + name;
+        amounts << unitSumSql(QStringLiteral("(%1 - %1_DOS)").arg(name), unit) + QStringLiteral(" AS ") +
+                       name;
     }
     return QStringLiteral("SELECT ITEM, DESCRIPCION, COLUMNA, ") + amounts.join(QStringLiteral(", ")) +
            QStringLiteral(" FROM ") + kPaso3 +
@@ -612,15 +613,48 @@ QString movimientoDetalleTitle(TDateTime closing, int option) {
     return QString::fromLatin1(titles[option]) + core::ToQDate(closing).toString(QStringLiteral("ddMMyy"));
 }
 
-core::MemTable movimientoDetalle(TDateTime closing, int option, const QString& clasifResultado,
-                                 core::Progress* progress) {
-    static const char* const conditions[] = {" AND a.Valuacion = 'MERCADO' ",
-                                             " AND a.Valuacion NOT IN ('MERCADO','CUI-A','CUI-R') ",
-                                             " AND a.Valuacion like 'CUI%' "};
-    const QString condition = QString::fromLatin1(conditions[option]);
-    const TDateTime primer = firstMonthEnd(closing);
-    const TDateTime anterior = core::EncodeDate(core::YearOf(closing) - 1, 12, 31);
+namespace {
 
+// One position of the detail as the movements table sums it.
+struct DetailPosition {
+    QStringList texts;  // Empresa .. Nemotecnico, Valuacion
+    double item = 0;
+    std::map<QString, double> amounts;
+    double amount(const char* name) const { return amounts.at(QString::fromLatin1(name)); }
+};
+
+const char* const kDetailAmounts[] = {"Saldo_Inicial",
+                                      "Adiciones",
+                                      "Ventas",
+                                      "Vencimientos",
+                                      "Devengo_Interes",
+                                      "Prepago",
+                                      "Dividendos",
+                                      "Sorteo",
+                                      "Dif_Tipo_Cambio",
+                                      "Utilidad_Perdida_Uni_Rea",
+                                      "Utilidad_Perdida_Ventas",
+                                      "Utilidad_Perdida_Compras",
+                                      "Dif_Vencimiento",
+                                      "Saldo_Final"};
+
+// What the steps of one detail share: the column chosen, its dates, and the positions read.
+struct DetailRun {
+    TDateTime closing;
+    int option;
+    QString clasifResultado;
+    TDateTime primer = firstMonthEnd(closing);
+    TDateTime anterior = core::EncodeDate(core::YearOf(closing) - 1, 12, 31);
+    std::vector<DetailPosition> positions{};
+};
+
+const char* const kDetailConditions[] = {" AND a.Valuacion = 'MERCADO' ",
+                                         " AND a.Valuacion NOT IN ('MERCADO','CUI-A','CUI-R') ",
+                                         " AND a.Valuacion like 'CUI%' "};
+
+// The positions of the column with their movements of the year: one branch per kind of instrument
+// and opening measure; equities have no series.
+QString detailPositionsSql(const DetailRun& run, core::Params& params) {
     const QString sums = QStringLiteral(
         ", SUM(a.COMPRAS) AS Adiciones, SUM(a.VENTAS) * -1 AS Ventas, SUM(a.VENCIMIENTOS) * -1 AS "
         "Vencimientos,"
@@ -633,7 +667,6 @@ core::MemTable movimientoDetalle(TDateTime closing, int option, const QString& c
         " SUM(a.VALOR_PTE_MERCADO) AS Saldo_Final FROM YQ_TMP_NOTA13_PASO2 a WHERE a.Fecha_Cierre BETWEEN "
         ":desde%1 AND :hasta%1"
         " AND a.Tipo_Instrumento = '%2' AND ");
-    // One branch per kind of instrument and opening measure; equities have no series.
     const auto branch = [&](const QString& kind, const QString& labels, const QString& opening, int n) {
         const QString serie = kind == QLatin1String("RF")
                                   ? QStringLiteral("a.Serie")
@@ -651,61 +684,47 @@ core::MemTable movimientoDetalle(TDateTime closing, int option, const QString& c
                (kind == QLatin1String("RF") ? QStringLiteral(", a.Serie") : QString());
     };
     QStringList branches;
-    core::Params params;
     int n = 0;
     const auto add = [&](const QString& labels, const QString& opening) {
         for (const char* kind : {"RF", "RV"}) {
             branches << branch(QString::fromLatin1(kind), labels, opening, n);
-            params.append({QStringLiteral(":desde%1").arg(n), core::ToQDate(primer)});
-            params.append({QStringLiteral(":hasta%1").arg(n), core::ToQDate(closing)});
+            params.append({QStringLiteral(":desde%1").arg(n), core::ToQDate(run.primer)});
+            params.append({QStringLiteral(":hasta%1").arg(n), core::ToQDate(run.closing)});
             ++n;
         }
     };
-    if (option == 0) {
+    if (run.option == 0) {
         add(QStringLiteral("a.Valuacion = 'MERCADO'"), QStringLiteral("VALOR_ANT_MERCADO"));
-    } else if (option == 1) {
+    } else if (run.option == 1) {
         add(QStringLiteral("a.Valuacion NOT IN ('MERCADO', 'CUI-A', 'CUI-R')"),
             QStringLiteral("VALOR_PTE_MES_ANT"));
     } else {
         add(QStringLiteral("a.Valuacion = 'CUI-A'"), QStringLiteral("VALOR_PTE_MES_ANT"));
         add(QStringLiteral("a.Valuacion = 'CUI-R'"), QStringLiteral("VALOR_ANT_MERCADO"));
     }
-    core::Query positions = preparedQuery(branches.join(QStringLiteral(" UNION ALL ")));
+    return branches.join(QStringLiteral(" UNION ALL "));
+}
+
+void readDetailPositions(DetailRun& run) {
+    core::Params params;
+    core::Query positions = preparedQuery(detailPositionsSql(run, params));
     positions.bindAll(params);
     positions.exec();
-    struct Row {
-        QStringList texts;  // Empresa .. Nemotecnico, Valuacion
-        double item = 0;
-        std::map<QString, double> amounts;
-    };
-    std::vector<Row> rows;
-    static const char* const amountNames[] = {"Saldo_Inicial",
-                                              "Adiciones",
-                                              "Ventas",
-                                              "Vencimientos",
-                                              "Devengo_Interes",
-                                              "Prepago",
-                                              "Dividendos",
-                                              "Sorteo",
-                                              "Dif_Tipo_Cambio",
-                                              "Utilidad_Perdida_Uni_Rea",
-                                              "Utilidad_Perdida_Ventas",
-                                              "Utilidad_Perdida_Compras",
-                                              "Dif_Vencimiento",
-                                              "Saldo_Final"};
     while (positions.next()) {
-        Row r;
+        DetailPosition r;
         for (const char* c : {"Empresa", "Cartera", "Transaccion", "Folio_Interno", "Emisor",
                               "Tipo_Instrumento", "Instrumento", "Serie", "Nemotecnico", "Valuacion"})
             r.texts << positions.asString(QString::fromLatin1(c));
         r.item = positions.value(QStringLiteral("Item_OMD")).toDouble();
-        for (const char* c : amountNames)
+        for (const char* c : kDetailAmounts)
             r.amounts[QString::fromLatin1(c)] =
                 positions.value(QString::fromLatin1(c)).toDouble();  // NULL counts as 0
-        rows.push_back(std::move(r));
+        run.positions.push_back(std::move(r));
     }
     positions.finish();
+}
 
+core::MemTable detailTable() {
     core::MemTable T_Excel_Detalle(QStringLiteral("T_Excel_Detalle"));
     const std::pair<const char*, int> textFields[] = {
         {"Empresa", 10}, {"Cartera", 10}, {"Transaccion", 10}, {"Folio_Interno", 15}};
@@ -736,106 +755,133 @@ core::MemTable movimientoDetalle(TDateTime closing, int option, const QString& c
         T_Excel_Detalle.addField(name, core::FieldType::Float);
     T_Excel_Detalle.addField(QStringLiteral("Valuacion"), core::FieldType::String, 10);
 
-    // The fair-value change of a position: fixed income by operation item at the closing date less
-    // the previous year end, equities by portfolio and ticker over the year.
-    const QString inClass = QStringLiteral(
-        " AND a.Instrumento %1 (SELECT Elemento FROM YQ_SYS_CLASIF_OBJ WHERE Objeto = 'INSTRUM' AND "
-        "Codigo_Clasif = :clasif)");
-    const QString fixedItem = QStringLiteral(
+    return T_Excel_Detalle;
+}
+
+// The fair-value change of a position: fixed income by operation item at the closing date less
+// the previous year end, equities by portfolio and ticker over the year; in the result (its
+// classification) or in equity (the rest of the position's own measure).
+class FairValueChanges {
+  public:
+    struct Change {
+        double resultado = 0, resultadoAnterior = 0, patrimonio = 0;
+    };
+
+    explicit FairValueChanges(const DetailRun& run)
+        : run_(run),
+          resultFixed_(query(kFixedItem, QString::fromLatin1(kDetailConditions[run.option]), "IN")),
+          resultEquity_(query(kEquityItem, QString::fromLatin1(kDetailConditions[run.option]), "IN")),
+          equityFixed_(query(kFixedItem, QStringLiteral(" AND a.Valuacion = :valuacion"), "NOT IN")),
+          equityEquity_(query(kEquityItem, QStringLiteral(" AND a.Valuacion = :valuacion"), "NOT IN")) {}
+
+    Change of(const DetailPosition& r) {
+        return r.texts[5] == QLatin1String("RF") ? fixedIncome(r) : equity(r);
+    }
+
+  private:
+    static inline const QString kFixedItem = QStringLiteral(
         "SELECT SUM(a.AJUSTE_MERCADO) FROM YQ_TMP_NOTA13_PASO2 a WHERE a.Empresa = :empresa AND "
         "a.Transaccion = :transaccion"
         " AND a.Folio_Interno = :folio AND a.Item_OMD = :item AND a.Tipo_Instrumento = 'RF' AND "
         "a.Fecha_Cierre = :fecha");
-    const QString equityItem = QStringLiteral(
-        "SELECT SUM(a.AJUSTE_MERCADO) FROM YQ_TMP_NOTA13_PASO2 a WHERE a.Empresa = :empresa AND a.Cartera = "
-        ":cartera"
+    static inline const QString kEquityItem = QStringLiteral(
+        "SELECT SUM(a.AJUSTE_MERCADO) FROM YQ_TMP_NOTA13_PASO2 a WHERE a.Empresa = :empresa AND "
+        "a.Cartera = :cartera"
         " AND a.Transaccion = :transaccion AND a.Nemotecnico = :nemo AND a.Tipo_Instrumento = 'RV'"
         " AND a.Fecha_Cierre BETWEEN :desde AND :hasta");
-    core::Query resultFixed = preparedQuery(fixedItem + condition + inClass.arg(QStringLiteral("IN")));
-    core::Query resultEquity = preparedQuery(equityItem + condition + inClass.arg(QStringLiteral("IN")));
-    core::Query equityFixed = preparedQuery(fixedItem + QStringLiteral(" AND a.Valuacion = :valuacion") +
-                                            inClass.arg(QStringLiteral("NOT IN")));
-    core::Query equityEquity = preparedQuery(equityItem + QStringLiteral(" AND a.Valuacion = :valuacion") +
-                                             inClass.arg(QStringLiteral("NOT IN")));
-    const auto sum = [](core::Query& q) {
+
+    // The item's sum, of the instruments in (or out of) the result's classification.
+    static core::Query query(const QString& item, const QString& condition, const char* inClass) {
+        return preparedQuery(
+            item + condition +
+            QStringLiteral(" AND a.Instrumento %1 (SELECT Elemento FROM YQ_SYS_CLASIF_OBJ WHERE"
+                           " Objeto = 'INSTRUM' AND Codigo_Clasif = :clasif)")
+                .arg(QString::fromLatin1(inClass)));
+    }
+
+    static double sum(core::Query& q) {
         q.exec();
         const double value = q.next() ? q.value(0).toDouble() : 0;
         q.finish();
         return value;
-    };
-
-    progress->start(QStringLiteral(" "), static_cast<int>(rows.size()));
-    int done = 0;
-    for (const Row& r : rows) {
-        progress->setRecord(++done);
-        const QString& empresa = r.texts[0];
-        const QString& cartera = r.texts[1];
-        const QString& transaccion = r.texts[2];
-        const QString& folio = r.texts[3];
-        const bool fixed = r.texts[5] == QLatin1String("RF");
-        double r1 = 0, r0 = 0, p = 0;
-        if (fixed) {
-            for (core::Query* q : {&resultFixed, &equityFixed}) {
-                q->bind(QStringLiteral(":empresa"), empresa);
-                q->bind(QStringLiteral(":transaccion"), transaccion);
-                q->bind(QStringLiteral(":folio"), folio);
-                q->bind(QStringLiteral(":item"), r.item);
-                q->bind(QStringLiteral(":clasif"), clasifResultado);
-            }
-            equityFixed.bind(QStringLiteral(":valuacion"), r.texts[9]);
-            resultFixed.bindDate(QStringLiteral(":fecha"), closing);
-            r1 = sum(resultFixed);
-            resultFixed.bindDate(QStringLiteral(":fecha"), anterior);
-            r0 = sum(resultFixed);
-            equityFixed.bindDate(QStringLiteral(":fecha"), closing);
-            p = sum(equityFixed);
-            equityFixed.bindDate(QStringLiteral(":fecha"), anterior);
-            p -= sum(equityFixed);
-        } else {
-            for (core::Query* q : {&resultEquity, &equityEquity}) {
-                q->bind(QStringLiteral(":empresa"), empresa);
-                q->bind(QStringLiteral(":cartera"), cartera);
-                q->bind(QStringLiteral(":transaccion"), transaccion);
-                q->bind(QStringLiteral(":nemo"), r.texts[8]);
-                q->bindDate(QStringLiteral(":desde"), primer);
-                q->bindDate(QStringLiteral(":hasta"), closing);
-                q->bind(QStringLiteral(":clasif"), clasifResultado);
-            }
-            equityEquity.bind(QStringLiteral(":valuacion"), r.texts[9]);
-            r1 = sum(resultEquity);
-            p = sum(equityEquity);
-        }
-        const auto a = [&r](const char* name) { return r.amounts.at(QString::fromLatin1(name)); };
-        const double resultado =
-            a("Utilidad_Perdida_Ventas") + a("Utilidad_Perdida_Compras") + a("Dif_Vencimiento") + r1 - r0;
-        // Dividends are paid out of the position, so they are no part of its balance.
-        const double control = a("Saldo_Inicial") + a("Adiciones") + a("Ventas") + a("Vencimientos") +
-                               a("Devengo_Interes") + a("Prepago") + a("Sorteo") + resultado + p +
-                               a("Dif_Tipo_Cambio") + a("Utilidad_Perdida_Uni_Rea");
-        T_Excel_Detalle.append();
-        const QStringList texts = {empresa, cartera, transaccion, folio};
-        for (int i = 0; i < texts.size(); ++i)
-            T_Excel_Detalle.setValue(T_Excel_Detalle.fieldName(i), texts[i]);
-        T_Excel_Detalle.setValue(QStringLiteral("Item_OMD"), r.item);
-        T_Excel_Detalle.setValue(QStringLiteral("Emisor"), r.texts[4]);
-        T_Excel_Detalle.setValue(QStringLiteral("Instrumento"), r.texts[6]);
-        T_Excel_Detalle.setValue(QStringLiteral("Serie"), r.texts[7]);
-        T_Excel_Detalle.setValue(QStringLiteral("Nemotecnico"), r.texts[8]);
-        for (const char* c :
-             {"Saldo_Inicial", "Adiciones", "Ventas", "Vencimientos", "Devengo_Interes", "Prepago",
-              "Dividendos", "Sorteo", "Dif_Tipo_Cambio", "Utilidad_Perdida_Uni_Rea", "Saldo_Final"})
-            T_Excel_Detalle.setValue(QString::fromLatin1(c), a(c));
-        T_Excel_Detalle.setValue(QStringLiteral("Resultado"), resultado);
-        T_Excel_Detalle.setValue(QStringLiteral("Patrimonio"), p);
-        T_Excel_Detalle.setValue(QStringLiteral("Deterioro"), 0.0);
-        T_Excel_Detalle.setValue(QStringLiteral("Reclasificacion"), 0.0);
-        T_Excel_Detalle.setValue(QStringLiteral("Control"), control);
-        T_Excel_Detalle.setValue(QStringLiteral("Valuacion"), r.texts[9]);
-        T_Excel_Detalle.post();
     }
 
+    Change fixedIncome(const DetailPosition& r) {
+        for (core::Query* q : {&resultFixed_, &equityFixed_}) {
+            q->bind(QStringLiteral(":empresa"), r.texts[0]);
+            q->bind(QStringLiteral(":transaccion"), r.texts[2]);
+            q->bind(QStringLiteral(":folio"), r.texts[3]);
+            q->bind(QStringLiteral(":item"), r.item);
+            q->bind(QStringLiteral(":clasif"), run_.clasifResultado);
+        }
+        equityFixed_.bind(QStringLiteral(":valuacion"), r.texts[9]);
+        Change c;
+        resultFixed_.bindDate(QStringLiteral(":fecha"), run_.closing);
+        c.resultado = sum(resultFixed_);
+        resultFixed_.bindDate(QStringLiteral(":fecha"), run_.anterior);
+        c.resultadoAnterior = sum(resultFixed_);
+        equityFixed_.bindDate(QStringLiteral(":fecha"), run_.closing);
+        c.patrimonio = sum(equityFixed_);
+        equityFixed_.bindDate(QStringLiteral(":fecha"), run_.anterior);
+        c.patrimonio -= sum(equityFixed_);
+        return c;
+    }
+
+    Change equity(const DetailPosition& r) {
+        for (core::Query* q : {&resultEquity_, &equityEquity_}) {
+            q->bind(QStringLiteral(":empresa"), r.texts[0]);
+            q->bind(QStringLiteral(":cartera"), r.texts[1]);
+            q->bind(QStringLiteral(":transaccion"), r.texts[2]);
+            q->bind(QStringLiteral(":nemo"), r.texts[8]);
+            q->bindDate(QStringLiteral(":desde"), run_.primer);
+            q->bindDate(QStringLiteral(":hasta"), run_.closing);
+            q->bind(QStringLiteral(":clasif"), run_.clasifResultado);
+        }
+        equityEquity_.bind(QStringLiteral(":valuacion"), r.texts[9]);
+        Change c;
+        c.resultado = sum(resultEquity_);
+        c.patrimonio = sum(equityEquity_);
+        return c;
+    }
+
+    const DetailRun& run_;
+    core::Query resultFixed_, resultEquity_, equityFixed_, equityEquity_;
+};
+
+void appendDetailRow(core::MemTable& T_Excel_Detalle, const DetailPosition& r,
+                     const FairValueChanges::Change& change) {
+    const auto a = [&r](const char* name) { return r.amount(name); };
+    const double resultado = a("Utilidad_Perdida_Ventas") + a("Utilidad_Perdida_Compras") +
+                             a("Dif_Vencimiento") + change.resultado - change.resultadoAnterior;
+    const double p = change.patrimonio;
+    // Dividends are paid out of the position, so they are no part of its balance.
+    const double control = a("Saldo_Inicial") + a("Adiciones") + a("Ventas") + a("Vencimientos") +
+                           a("Devengo_Interes") + a("Prepago") + a("Sorteo") + resultado + p +
+                           a("Dif_Tipo_Cambio") + a("Utilidad_Perdida_Uni_Rea");
+    T_Excel_Detalle.append();
+    for (int i = 0; i < 4; ++i)
+        T_Excel_Detalle.setValue(T_Excel_Detalle.fieldName(i), r.texts[i]);
+    T_Excel_Detalle.setValue(QStringLiteral("Item_OMD"), r.item);
+    T_Excel_Detalle.setValue(QStringLiteral("Emisor"), r.texts[4]);
+    T_Excel_Detalle.setValue(QStringLiteral("Instrumento"), r.texts[6]);
+    T_Excel_Detalle.setValue(QStringLiteral("Serie"), r.texts[7]);
+    T_Excel_Detalle.setValue(QStringLiteral("Nemotecnico"), r.texts[8]);
+    for (const char* c :
+         {"Saldo_Inicial", "Adiciones", "Ventas", "Vencimientos", "Devengo_Interes", "Prepago", "Dividendos",
+          "Sorteo", "Dif_Tipo_Cambio", "Utilidad_Perdida_Uni_Rea", "Saldo_Final"})
+        T_Excel_Detalle.setValue(QString::fromLatin1(c), a(c));
+    T_Excel_Detalle.setValue(QStringLiteral("Resultado"), resultado);
+    T_Excel_Detalle.setValue(QStringLiteral("Patrimonio"), p);
+    T_Excel_Detalle.setValue(QStringLiteral("Deterioro"), 0.0);
+    T_Excel_Detalle.setValue(QStringLiteral("Reclasificacion"), 0.0);
+    T_Excel_Detalle.setValue(QStringLiteral("Control"), control);
+    T_Excel_Detalle.setValue(QStringLiteral("Valuacion"), r.texts[9]);
+    T_Excel_Detalle.post();
+}
+
+core::MemTable selectDetail(const core::MemTable& table, int option) {
     core::LocalSql local(dmBaseDatos().SQLLITEConnexion.connectionName());
-    local.registerTable(T_Excel_Detalle.name(), T_Excel_Detalle);
+    local.registerTable(table.name(), table);
     static const char* const where[] = {" WHERE a.Valuacion = 'MERCADO' ",
                                         " WHERE a.Valuacion NOT IN ('MERCADO','CUI-A','CUI-R') ",
                                         " WHERE a.Valuacion like 'CUI%' "};
@@ -846,8 +892,25 @@ core::MemTable movimientoDetalle(TDateTime closing, int option, const QString& c
             " Dividendos, Sorteo, Resultado, Patrimonio, Deterioro, Dif_Tipo_Cambio,"
             " Utilidad_Perdida_Uni_Rea, Reclasificacion, Saldo_Final, Control,"
             " Saldo_Final - Control AS Diferencia FROM ") +
-        T_Excel_Detalle.name() + QStringLiteral(" a") + QString::fromLatin1(where[option]) +
+        table.name() + QStringLiteral(" a") + QString::fromLatin1(where[option]) +
         QStringLiteral(" ORDER BY a.Empresa, a.Cartera, a.Transaccion, a.Folio_Interno, a.Item_OMD"));
+}
+
+}  // namespace
+
+core::MemTable movimientoDetalle(TDateTime closing, int option, const QString& clasifResultado,
+                                 core::Progress* progress) {
+    DetailRun run{closing, option, clasifResultado};
+    readDetailPositions(run);
+    core::MemTable T_Excel_Detalle = detailTable();
+    FairValueChanges changes(run);
+    progress->start(QStringLiteral(" "), static_cast<int>(run.positions.size()));
+    int done = 0;
+    for (const DetailPosition& r : run.positions) {
+        progress->setRecord(++done);
+        appendDetailRow(T_Excel_Detalle, r, changes.of(r));
+    }
+    return selectDetail(T_Excel_Detalle, option);
 }
 
 }  // namespace ifrs_notes

@@ -151,71 +151,85 @@ void RiskClassification::appendRow(const QString& instrumento,
 }
 
 bool RiskClassification::run(core::Progress* progress) {
+    if (!storeEquityRatings(progress))
+        return false;
+    placeRatings();
+    return true;
+}
+
+// The equities of the selection with their rating at the closing, kept for the grouping; a
+// cancel leaves none.
+bool RiskClassification::storeEquityRatings(core::Progress* progress) {
     const QString company = in_.company;
     QString origen = DM_Ayuda_Tipo_Empresas().Default_TipEmp(company, DM_Variables_Menu().fItem_Dir_Usuario,
                                                              QStringLiteral("AGENCIACLA"));
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    {
-        core::TransactionGuard guard(db);
-        core::Query del(db);
-        del.prepare(QStringLiteral(
-            "DELETE FROM YQ_TMP_RIESGO_RV WHERE Fecha_Cierre = :Fecha_Cierre AND Empresa = :Empresa"));
-        del.bindDate(QStringLiteral(":Fecha_Cierre"), in_.closing);
-        del.bind(QStringLiteral(":Empresa"), company);
-        del.exec();
+    core::TransactionGuard guard(db);
+    core::Query del(db);
+    del.prepare(QStringLiteral(
+        "DELETE FROM YQ_TMP_RIESGO_RV WHERE Fecha_Cierre = :Fecha_Cierre AND Empresa = :Empresa"));
+    del.bindDate(QStringLiteral(":Fecha_Cierre"), in_.closing);
+    del.bind(QStringLiteral(":Empresa"), company);
+    del.exec();
 
-        core::Params params;
-        const QString sql =
-            QStringLiteral(
-                "SELECT a.Cartera, b.Codigo_Instrumento AS Instrumento, b.Serie, b.Codigo_Identidad AS "
-                "Emisor,"
-                " a.Nemotecnico, b.Moneda, a.Cantidad, a.Precio, a.Costo_Corregido, a.Precio_Mdo, "
-                "a.Provision,"
-                " a.Total_Final FROM YQ_RES_VALORIZA_RV a, YQ_FIN_NEM_RVARI b WHERE") +
-            riskSelection(in_, QString(),
-                          {"b.Codigo_Identidad", "a.Instrumento", "a.Nemotecnico", "b.Moneda"}, params) +
-            QStringLiteral(" AND a.Nemotecnico = b.Codigo_Nemotecnico AND a.Comprometido = 'T'");
-        core::Query holdings = riskQuery(sql, params);
-        core::Query ins(db);
-        ins.prepare(QStringLiteral(
-            "INSERT INTO YQ_TMP_RIESGO_RV (EMPRESA, FECHA_CIERRE, CARTERA, EMISOR, INSTRUMENTO, SERIE, "
-            "NEMOTECNICO,"
-            " MONEDA_INSTRUM, CLASIF_RIESGO, CANTIDAD, PRECIO, COSTO_CORREGIDO, PRECIO_MDO, PROVISION, "
-            "TOTAL_FINAL)"
-            " VALUES (:EMPRESA, :FECHA_CIERRE, :CARTERA, :EMISOR, :INSTRUMENTO, :SERIE, :NEMOTECNICO,"
-            " :MONEDA_INSTRUM, :CLASIF_RIESGO, :CANTIDAD, :PRECIO, :COSTO_CORREGIDO, :PRECIO_MDO, :PROVISION,"
-            " :TOTAL_FINAL)"));
-        while (holdings.next()) {
-            QString tipo = QStringLiteral(" ");
-            QString clasif;
-            QString pagador;
-            double factor = 0;
-            DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(
-                holdings.asString(QStringLiteral("Emisor")), holdings.asString(QStringLiteral("Instrumento")),
-                holdings.asString(QStringLiteral("Serie")), holdings.asString(QStringLiteral("Nemotecnico")),
-                in_.closing, origen, tipo, false, clasif, factor, pagador);
-            if (clasif.trimmed().isEmpty())
-                clasif = QStringLiteral(" ");
-            if (progress) {
-                progress->setText(holdings.asString(QStringLiteral("Nemotecnico")));
-                if (progress->cancelled())
-                    return false;
-            }
-            ins.bind(QStringLiteral(":EMPRESA"), company);
-            ins.bindDate(QStringLiteral(":FECHA_CIERRE"), in_.closing);
-            for (const char* c : {"Cartera", "Emisor", "Instrumento", "Serie", "Nemotecnico"})
-                ins.bind(QStringLiteral(":") + QString::fromLatin1(c).toUpper(),
-                         holdings.asString(QLatin1String(c)));
-            ins.bind(QStringLiteral(":MONEDA_INSTRUM"), holdings.asString(QStringLiteral("Moneda")));
-            ins.bind(QStringLiteral(":CLASIF_RIESGO"), clasif);
-            for (const char* c :
-                 {"Cantidad", "Precio", "Costo_Corregido", "Precio_Mdo", "Provision", "Total_Final"})
-                ins.bind(QStringLiteral(":") + QString::fromLatin1(c).toUpper(),
-                         holdings.asDouble(QLatin1String(c)));
-            ins.exec();
+    core::Params params;
+    const QString sql =
+        QStringLiteral(
+            "SELECT a.Cartera, b.Codigo_Instrumento AS Instrumento, b.Serie, b.Codigo_Identidad AS "
+            "Emisor,"
+            " a.Nemotecnico, b.Moneda, a.Cantidad, a.Precio, a.Costo_Corregido, a.Precio_Mdo, "
+            "a.Provision,"
+            " a.Total_Final FROM YQ_RES_VALORIZA_RV a, YQ_FIN_NEM_RVARI b WHERE") +
+        riskSelection(in_, QString(), {"b.Codigo_Identidad", "a.Instrumento", "a.Nemotecnico", "b.Moneda"},
+                      params) +
+        QStringLiteral(" AND a.Nemotecnico = b.Codigo_Nemotecnico AND a.Comprometido = 'T'");
+    core::Query holdings = riskQuery(sql, params);
+    core::Query ins(db);
+    ins.prepare(QStringLiteral(
+        "INSERT INTO YQ_TMP_RIESGO_RV (EMPRESA, FECHA_CIERRE, CARTERA, EMISOR, INSTRUMENTO, SERIE, "
+        "NEMOTECNICO,"
+        " MONEDA_INSTRUM, CLASIF_RIESGO, CANTIDAD, PRECIO, COSTO_CORREGIDO, PRECIO_MDO, PROVISION, "
+        "TOTAL_FINAL)"
+        " VALUES (:EMPRESA, :FECHA_CIERRE, :CARTERA, :EMISOR, :INSTRUMENTO, :SERIE, :NEMOTECNICO,"
+        " :MONEDA_INSTRUM, :CLASIF_RIESGO, :CANTIDAD, :PRECIO, :COSTO_CORREGIDO, :PRECIO_MDO, :PROVISION,"
+        " :TOTAL_FINAL)"));
+    while (holdings.next()) {
+        QString tipo = QStringLiteral(" ");
+        QString clasif;
+        QString pagador;
+        double factor = 0;
+        DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(
+            holdings.asString(QStringLiteral("Emisor")), holdings.asString(QStringLiteral("Instrumento")),
+            holdings.asString(QStringLiteral("Serie")), holdings.asString(QStringLiteral("Nemotecnico")),
+            in_.closing, origen, tipo, false, clasif, factor, pagador);
+        if (clasif.trimmed().isEmpty())
+            clasif = QStringLiteral(" ");
+        if (progress) {
+            progress->setText(holdings.asString(QStringLiteral("Nemotecnico")));
+            if (progress->cancelled())
+                return false;
         }
-        guard.commit();
+        ins.bind(QStringLiteral(":EMPRESA"), company);
+        ins.bindDate(QStringLiteral(":FECHA_CIERRE"), in_.closing);
+        for (const char* c : {"Cartera", "Emisor", "Instrumento", "Serie", "Nemotecnico"})
+            ins.bind(QStringLiteral(":") + QString::fromLatin1(c).toUpper(),
+                     holdings.asString(QLatin1String(c)));
+        ins.bind(QStringLiteral(":MONEDA_INSTRUM"), holdings.asString(QStringLiteral("Moneda")));
+        ins.bind(QStringLiteral(":CLASIF_RIESGO"), clasif);
+        for (const char* c :
+             {"Cantidad", "Precio", "Costo_Corregido", "Precio_Mdo", "Provision", "Total_Final"})
+            ins.bind(QStringLiteral(":") + QString::fromLatin1(c).toUpper(),
+                     holdings.asDouble(QLatin1String(c)));
+        ins.exec();
     }
+    guard.commit();
+    return true;
+}
+
+// Each group of holdings in the column of its rating, or among the holdings without one; the
+// additional flows of the portfolio among the latter.
+void RiskClassification::placeRatings() {
+    const QString company = in_.company;
 
     TableTmp.clear();
     const RiskTitles& titles = riskTitles();
@@ -269,7 +283,6 @@ bool RiskClassification::run(core::Progress* progress) {
         while (adic.next())
             appendRow(adic.asString(1), {}, adic.asDouble(2));
     }
-    return true;
 }
 
 core::MemTable RiskClassification::instruments(const core::MemTable& tableTmp, AmountUnit unit) {

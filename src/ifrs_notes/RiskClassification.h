@@ -69,6 +69,8 @@ class RiskClassification {
     core::MemTable TableTmp;
 
   private:
+    bool storeEquityRatings(core::Progress* progress);
+    void placeRatings();
     void appendRow(const QString& instrumento, const std::array<double, kRiskColumns>& valores,
                    double noCredits);
 

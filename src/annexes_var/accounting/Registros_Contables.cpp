@@ -108,8 +108,50 @@ class Posting {
     QList<LinkEvent> lookup(const QString& table, const QString& own, const core::Params& ownValues,
                             bool classification, const QString& stepFilter,
                             const QList<QPair<QString, QVariant>>& stepValues);
+    // One line of an event's definition.
+    struct EventLine {
+        QString plan, debeHaber, tipo, codigo, codigoUm, ajuste, cuentaBanco;
+        double cuenta, maxAjuste, maxAjusteUm;
+    };
+    // One event's values its phases share: its lines, the entry currency, the running totals, the
+    // adjustment line and the bank account of its bank lines.
+    struct EventPosting {
+        const LinkEvent& link;
+        QString HC, omd;  // the event, and the operation item as messages name it
+        QList<EventLine> lines{};
+        QString columnaMoneda{}, currencyColumn{}, monedaAsiento{};
+        double debe = 0, haber = 0, debeUm = 0, haberUm = 0;
+        TReg_Contable ajuste{};
+        QString lastAjuste{}, lastCuentaLinea{}, banco{}, cuenta{}, monedaCuenta{};
+    };
+    // One journal line as it is worked out.
+    struct JournalLine {
+        const EventLine& l;
+        double cuentaLinea;
+        QString debeHaber;
+        double monto = 0, montoUm = 0;
+        QString columna{}, columnaUm{};
+    };
     void postEvent(const LinkEvent& link);
+    bool readLines(EventPosting& e);
+    bool checkAccounts(EventPosting& e);
+    bool checkCurrencyColumn(EventPosting& e);
+    void writeLines(EventPosting& e);
+    bool lineAmounts(EventPosting& e, JournalLine& j);
+    bool lineBankAccount(EventPosting& e, JournalLine& j);
+    void signAndRound(EventPosting& e, JournalLine& j);
+    void rememberAdjustment(EventPosting& e, const JournalLine& j);
+    void insertLine(core::Query& insert, const EventPosting& e, const JournalLine& j);
+    bool balance(EventPosting& e, bool um);
+    void bankCurrency(EventPosting& e);
+    void bindOptionalDate(core::Query& q, const QString& param, const QString& field) const;
     bool bankAccount(const QString& cuentaBanco, const LinkEvent& link, QString& banco, QString& cuenta);
+    bool treasuryBank(const QString& pattern, QString& banco, QString& cuenta) const;
+    bool headerBank(bool origen, QString& banco, QString& cuenta) const;
+    QString treasuryPattern(const QString& cuentaBanco) const;
+    void dividendBank(const QString& pattern, QString& banco, QString& cuenta) const;
+    void operationBank(const QString& cuentaBanco, QString& banco, QString& cuenta) const;
+    void itemBank(QString& banco, QString& cuenta) const;
     // The bank query of a forward on its forward table, all but folio, transaction and company bound.
     core::Query forwardBank() const;
     TDateTime operationDate() const;
@@ -480,6 +522,134 @@ QString Posting::entryCurrency(const QString& currencyColumn) const {
     return moneda;
 }
 
+// The bank and account of a query's first row, when its account is given.
+bool usableBank(core::Query& q, const QString& bancoCol, const QString& cuentaCol, QString& banco,
+                QString& cuenta) {
+    q.exec();
+    if (q.next() && !q.isNull(cuentaCol) && !core::Trim(q.asString(cuentaCol)).isEmpty()) {
+        banco = q.asString(bancoCol);
+        cuenta = q.asString(cuentaCol);
+        return true;
+    }
+    return false;
+}
+
+// The treasury's latest movement of the operation up to its date, of the kinds the pattern takes.
+bool Posting::treasuryBank(const QString& pattern, QString& banco, QString& cuenta) const {
+    core::Query q = prepareOnMainDb(QStringLiteral(
+        "SELECT CODIGO_BANCO, CUENTA_BANCO FROM YQ_TES_EGRING WHERE FOLIO_INTERNO = :f AND TRANSACCION = "
+        ":t"
+        " AND EMPRESA = :e AND CUENTA_BANCO IS NOT NULL AND TIPO_MOVIMIENTO LIKE :p AND FECHA_MOV ="
+        " (SELECT MAX(x.FECHA_MOV) FROM YQ_TES_EGRING x WHERE x.FOLIO_INTERNO = :f2 AND x.TRANSACCION = "
+        ":t2"
+        " AND x.EMPRESA = :e2 AND x.FECHA_MOV <= :d)"));
+    q.bindAll({{QStringLiteral(":f"), sFolio_Interno},
+               {QStringLiteral(":t"), sTransaccion},
+               {QStringLiteral(":e"), sEmpresa},
+               {QStringLiteral(":p"), pattern},
+               {QStringLiteral(":f2"), sFolio_Interno},
+               {QStringLiteral(":t2"), sTransaccion},
+               {QStringLiteral(":e2"), sEmpresa}});
+    q.bindDate(QStringLiteral(":d"), date(QStringLiteral("Fecha_Operacion")));
+    return usableBank(q, QStringLiteral("CODIGO_BANCO"), QStringLiteral("CUENTA_BANCO"), banco, cuenta);
+}
+
+// The operation header's origin or destination bank; a forward's, its forward table's.
+bool Posting::headerBank(bool origen, QString& banco, QString& cuenta) const {
+    core::Query q = bForward ? forwardBank()
+                             : prepareOnMainDb(QStringLiteral(
+                                   "SELECT BANCO_ORIGEN, BANCO_DESTINO, CTA_BANCO_ORIGEN, "
+                                   "CTA_BANCO_DESTINO FROM YQ_TRA_OMD"
+                                   " WHERE FOLIO_INTERNO = :f AND TRANSACCION = :t AND EMPRESA = :e"));
+    q.bindAll({{QStringLiteral(":f"), sFolio_Interno},
+               {QStringLiteral(":t"), sTransaccion},
+               {QStringLiteral(":e"), sEmpresa}});
+    return origen ? usableBank(q, QStringLiteral("BANCO_ORIGEN"), QStringLiteral("CTA_BANCO_ORIGEN"), banco,
+                               cuenta)
+                  : usableBank(q, QStringLiteral("BANCO_DESTINO"), QStringLiteral("CTA_BANCO_DESTINO"), banco,
+                               cuenta);
+}
+
+// A currency trade moves money in on one side and out on the other: the side of the line picks
+// the kind of treasury movement.
+QString Posting::treasuryPattern(const QString& cuentaBanco) const {
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    if (!mem.transaccion_implica_Mem(sTransaccion, QStringLiteral("DIVISA")))
+        return QStringLiteral("%");
+    QString pattern;
+    const bool menos = mem.transaccion_implica_Mem(sTransaccion, QStringLiteral("TES(-)"));
+    const bool mas = mem.transaccion_implica_Mem(sTransaccion, QStringLiteral("TES(+)"));
+    if (cuentaBanco == QLatin1String("O")) {
+        if (menos)
+            pattern = QStringLiteral("I%");
+        if (mas)
+            pattern = QStringLiteral("E%");
+    } else {
+        if (menos)
+            pattern = QStringLiteral("E%");
+        if (mas)
+            pattern = QStringLiteral("I%");
+    }
+    return pattern;
+}
+
+// A dividend's bank: the treasury's latest dividend of the ticker in the portfolio.
+void Posting::dividendBank(const QString& pattern, QString& banco, QString& cuenta) const {
+    core::Query q = prepareOnMainDb(QStringLiteral(
+        "SELECT CODIGO_BANCO, CUENTA_BANCO FROM YQ_TES_EGRING WHERE CARTERA = :c AND TRANSACCION = "
+        "'DIVIDENDO'"
+        " AND EMPRESA = :e AND NEMOTECNICO = :n AND CUENTA_BANCO IS NOT NULL AND CUENTA_BANCO <> ''"
+        " AND TIPO_MOVIMIENTO LIKE :p AND FECHA_MOV = (SELECT MAX(x.FECHA_MOV) FROM YQ_TES_EGRING x"
+        " WHERE x.CARTERA = :c2 AND x.TRANSACCION = 'DIVIDENDO' AND x.EMPRESA = :e2 AND "
+        "x.NEMOTECNICO = :n2)"));
+    q.bindAll({{QStringLiteral(":c"), sFolio_Interno},
+               {QStringLiteral(":e"), sEmpresa},
+               {QStringLiteral(":n"), sNemotecnico},
+               {QStringLiteral(":p"), pattern},
+               {QStringLiteral(":c2"), sFolio_Interno},
+               {QStringLiteral(":e2"), sEmpresa},
+               {QStringLiteral(":n2"), sNemotecnico}});
+    usableBank(q, QStringLiteral("CODIGO_BANCO"), QStringLiteral("CUENTA_BANCO"), banco, cuenta);
+}
+
+// The bank of an operation's line: its treasury movement, a dividend's, else its header's.
+void Posting::operationBank(const QString& cuentaBanco, QString& banco, QString& cuenta) const {
+    const QString pattern = treasuryPattern(cuentaBanco);
+    treasuryBank(pattern, banco, cuenta);
+    if (sTransaccion == QLatin1String("DIV"))
+        dividendBank(pattern, banco, cuenta);
+    if (banco.isEmpty() || cuenta.isEmpty()) {
+        const bool venta =
+            DM_FuncionesMemory().transaccion_implica_Mem(sTransaccion, QStringLiteral("VENTA"));
+        headerBank(cuentaBanco == QLatin1String("O") || (cuentaBanco == QLatin1String("S") && venta), banco,
+                   cuenta);
+    }
+}
+
+// The bank of an item's line: the treasury's movement of the item, of the operation, else the
+// header's destination.
+void Posting::itemBank(QString& banco, QString& cuenta) const {
+    core::Query q = prepareOnMainDb(QStringLiteral(
+        "SELECT CODIGO_BANCO, CUENTA_BANCO FROM YQ_TES_EGRING WHERE FOLIO_INTERNO_OMD = :f AND ITEM_OMD "
+        "= :i"
+        " AND TRANSACCION_OMD = :t AND EMPRESA = :e AND CUENTA_BANCO IS NOT NULL AND FECHA_MOV ="
+        " (SELECT MAX(x.FECHA_MOV) FROM YQ_TES_EGRING x WHERE x.FOLIO_INTERNO_OMD = :f2 AND x.ITEM_OMD = "
+        ":i2"
+        " AND x.TRANSACCION_OMD = :t2 AND x.EMPRESA = :e2 AND x.FECHA_MOV <= :d)"));
+    q.bindAll({{QStringLiteral(":f"), sFolio_Interno},
+               {QStringLiteral(":i"), fItem_Omd},
+               {QStringLiteral(":t"), sTransaccion},
+               {QStringLiteral(":e"), sEmpresa},
+               {QStringLiteral(":f2"), sFolio_Interno},
+               {QStringLiteral(":i2"), fItem_Omd},
+               {QStringLiteral(":t2"), sTransaccion},
+               {QStringLiteral(":e2"), sEmpresa}});
+    q.bindDate(QStringLiteral(":d"), core::DateOf(dFecha_Cierre));
+    if (!usableBank(q, QStringLiteral("CODIGO_BANCO"), QStringLiteral("CUENTA_BANCO"), banco, cuenta) &&
+        !treasuryBank(QStringLiteral("%"), banco, cuenta))
+        headerBank(false, banco, cuenta);
+}
+
 bool Posting::bankAccount(const QString& cuentaBanco, const LinkEvent& link, QString& banco,
                           QString& cuenta) {
     if (bCaja_Banco_Ok) {
@@ -496,107 +666,10 @@ bool Posting::bankAccount(const QString& cuentaBanco, const LinkEvent& link, QSt
     }
     banco.clear();
     cuenta.clear();
-    auto usable = [&](core::Query& q, const QString& bancoCol, const QString& cuentaCol) {
-        q.exec();
-        if (q.next() && !q.isNull(cuentaCol) && !core::Trim(q.asString(cuentaCol)).isEmpty()) {
-            banco = q.asString(bancoCol);
-            cuenta = q.asString(cuentaCol);
-            return true;
-        }
-        return false;
-    };
-    auto treasury = [&](const QString& pattern) {
-        core::Query q = prepareOnMainDb(QStringLiteral(
-            "SELECT CODIGO_BANCO, CUENTA_BANCO FROM YQ_TES_EGRING WHERE FOLIO_INTERNO = :f AND TRANSACCION = "
-            ":t"
-            " AND EMPRESA = :e AND CUENTA_BANCO IS NOT NULL AND TIPO_MOVIMIENTO LIKE :p AND FECHA_MOV ="
-            " (SELECT MAX(x.FECHA_MOV) FROM YQ_TES_EGRING x WHERE x.FOLIO_INTERNO = :f2 AND x.TRANSACCION = "
-            ":t2"
-            " AND x.EMPRESA = :e2 AND x.FECHA_MOV <= :d)"));
-        q.bindAll({{QStringLiteral(":f"), sFolio_Interno},
-                   {QStringLiteral(":t"), sTransaccion},
-                   {QStringLiteral(":e"), sEmpresa},
-                   {QStringLiteral(":p"), pattern},
-                   {QStringLiteral(":f2"), sFolio_Interno},
-                   {QStringLiteral(":t2"), sTransaccion},
-                   {QStringLiteral(":e2"), sEmpresa}});
-        q.bindDate(QStringLiteral(":d"), date(QStringLiteral("Fecha_Operacion")));
-        return usable(q, QStringLiteral("CODIGO_BANCO"), QStringLiteral("CUENTA_BANCO"));
-    };
-    auto header = [&](bool origen) {
-        core::Query q = bForward ? forwardBank()
-                                 : prepareOnMainDb(QStringLiteral(
-                                       "SELECT BANCO_ORIGEN, BANCO_DESTINO, CTA_BANCO_ORIGEN, "
-                                       "CTA_BANCO_DESTINO FROM YQ_TRA_OMD"
-                                       " WHERE FOLIO_INTERNO = :f AND TRANSACCION = :t AND EMPRESA = :e"));
-        q.bindAll({{QStringLiteral(":f"), sFolio_Interno},
-                   {QStringLiteral(":t"), sTransaccion},
-                   {QStringLiteral(":e"), sEmpresa}});
-        return origen ? usable(q, QStringLiteral("BANCO_ORIGEN"), QStringLiteral("CTA_BANCO_ORIGEN"))
-                      : usable(q, QStringLiteral("BANCO_DESTINO"), QStringLiteral("CTA_BANCO_DESTINO"));
-    };
-    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-    if (link.Tipo_Operacion == QLatin1String("T")) {
-        QString pattern = QStringLiteral("%");
-        if (mem.transaccion_implica_Mem(sTransaccion, QStringLiteral("DIVISA"))) {
-            pattern.clear();
-            const bool menos = mem.transaccion_implica_Mem(sTransaccion, QStringLiteral("TES(-)"));
-            const bool mas = mem.transaccion_implica_Mem(sTransaccion, QStringLiteral("TES(+)"));
-            if (cuentaBanco == QLatin1String("O")) {
-                if (menos)
-                    pattern = QStringLiteral("I%");
-                if (mas)
-                    pattern = QStringLiteral("E%");
-            } else {
-                if (menos)
-                    pattern = QStringLiteral("E%");
-                if (mas)
-                    pattern = QStringLiteral("I%");
-            }
-        }
-        treasury(pattern);
-        if (sTransaccion == QLatin1String("DIV")) {
-            core::Query q = prepareOnMainDb(QStringLiteral(
-                "SELECT CODIGO_BANCO, CUENTA_BANCO FROM YQ_TES_EGRING WHERE CARTERA = :c AND TRANSACCION = "
-                "'DIVIDENDO'"
-                " AND EMPRESA = :e AND NEMOTECNICO = :n AND CUENTA_BANCO IS NOT NULL AND CUENTA_BANCO <> ''"
-                " AND TIPO_MOVIMIENTO LIKE :p AND FECHA_MOV = (SELECT MAX(x.FECHA_MOV) FROM YQ_TES_EGRING x"
-                " WHERE x.CARTERA = :c2 AND x.TRANSACCION = 'DIVIDENDO' AND x.EMPRESA = :e2 AND "
-                "x.NEMOTECNICO = :n2)"));
-            q.bindAll({{QStringLiteral(":c"), sFolio_Interno},
-                       {QStringLiteral(":e"), sEmpresa},
-                       {QStringLiteral(":n"), sNemotecnico},
-                       {QStringLiteral(":p"), pattern},
-                       {QStringLiteral(":c2"), sFolio_Interno},
-                       {QStringLiteral(":e2"), sEmpresa},
-                       {QStringLiteral(":n2"), sNemotecnico}});
-            usable(q, QStringLiteral("CODIGO_BANCO"), QStringLiteral("CUENTA_BANCO"));
-        }
-        if (banco.isEmpty() || cuenta.isEmpty()) {
-            const bool venta = mem.transaccion_implica_Mem(sTransaccion, QStringLiteral("VENTA"));
-            header(cuentaBanco == QLatin1String("O") || (cuentaBanco == QLatin1String("S") && venta));
-        }
-    } else {
-        core::Query q = prepareOnMainDb(QStringLiteral(
-            "SELECT CODIGO_BANCO, CUENTA_BANCO FROM YQ_TES_EGRING WHERE FOLIO_INTERNO_OMD = :f AND ITEM_OMD "
-            "= :i"
-            " AND TRANSACCION_OMD = :t AND EMPRESA = :e AND CUENTA_BANCO IS NOT NULL AND FECHA_MOV ="
-            " (SELECT MAX(x.FECHA_MOV) FROM YQ_TES_EGRING x WHERE x.FOLIO_INTERNO_OMD = :f2 AND x.ITEM_OMD = "
-            ":i2"
-            " AND x.TRANSACCION_OMD = :t2 AND x.EMPRESA = :e2 AND x.FECHA_MOV <= :d)"));
-        q.bindAll({{QStringLiteral(":f"), sFolio_Interno},
-                   {QStringLiteral(":i"), fItem_Omd},
-                   {QStringLiteral(":t"), sTransaccion},
-                   {QStringLiteral(":e"), sEmpresa},
-                   {QStringLiteral(":f2"), sFolio_Interno},
-                   {QStringLiteral(":i2"), fItem_Omd},
-                   {QStringLiteral(":t2"), sTransaccion},
-                   {QStringLiteral(":e2"), sEmpresa}});
-        q.bindDate(QStringLiteral(":d"), core::DateOf(dFecha_Cierre));
-        if (!usable(q, QStringLiteral("CODIGO_BANCO"), QStringLiteral("CUENTA_BANCO")) &&
-            !treasury(QStringLiteral("%")))
-            header(false);
-    }
+    if (link.Tipo_Operacion == QLatin1String("T"))
+        operationBank(cuentaBanco, banco, cuenta);
+    else
+        itemBank(banco, cuenta);
     if (core::Trim(cuenta).isEmpty()) {
         error(QStringLiteral("Folio: ") + core::Trim(sTransaccion) + QStringLiteral("-") +
               core::Trim(sFolio_Interno) +
@@ -604,6 +677,13 @@ bool Posting::bankAccount(const QString& cuentaBanco, const LinkEvent& link, QSt
         return false;
     }
     return true;
+}
+
+void Posting::bindOptionalDate(core::Query& q, const QString& param, const QString& field) const {
+    if (has(field) && !T_Datos.isNull(field))
+        q.bindDate(param, date(field));
+    else
+        q.bindNull(param, QMetaType::fromType<double>());
 }
 
 core::Query Posting::forwardBank() const {
@@ -631,10 +711,8 @@ core::Query Posting::forwardBank() const {
     return q;
 }
 
-void Posting::postEvent(const LinkEvent& link) {
-    const QString HC = link.Hecho_Econ;
-    const QString omd =
-        QStringLiteral(" OMD: ") + sFolio_Interno + QStringLiteral("-") + numberText(fItem_Omd);
+// The event's lines, the adjustment line last; none is an error.
+bool Posting::readLines(EventPosting& e) {
     core::Query detail = prepareOnMainDb(
         QStringLiteral(
             "SELECT d.Plan_Cuenta, d.Cuenta, d.Debe_Haber, d.Tipo, d.Codigo, d.Codigo_UM, d.Ajuste,"
@@ -644,51 +722,61 @@ void Posting::postEvent(const LinkEvent& link) {
         // A null Ajuste sorts first on one engine and last on the other: the adjustment line goes last.
         (DM_Variables_Menu().sDriver == QLatin1String("ORACLE") ? QStringLiteral("d.Ajuste DESC")
                                                                 : QStringLiteral("d.Ajuste")));
-    detail.bind(QStringLiteral(":hc"), HC);
+    detail.bind(QStringLiteral(":hc"), e.HC);
     detail.exec();
-    struct Line {
-        QString plan, debeHaber, tipo, codigo, codigoUm, ajuste, cuentaBanco;
-        double cuenta, maxAjuste, maxAjusteUm;
-    };
-    QList<Line> lines;
-    QString columnaMoneda;
     while (detail.next()) {
-        if (lines.isEmpty())
-            columnaMoneda = detail.asString(10);
-        lines.append({detail.asString(0), detail.asString(2), detail.asString(3), detail.asString(4),
-                      detail.asString(5), detail.asString(6), detail.asString(9), detail.asDouble(1),
-                      detail.asDouble(7), detail.asDouble(8)});
+        if (e.lines.isEmpty())
+            e.columnaMoneda = detail.asString(10);
+        e.lines.append({detail.asString(0), detail.asString(2), detail.asString(3), detail.asString(4),
+                        detail.asString(5), detail.asString(6), detail.asString(9), detail.asDouble(1),
+                        detail.asDouble(7), detail.asDouble(8)});
     }
-    if (lines.isEmpty()) {
-        error(QStringLiteral("No existe definición de cuentas para Hecho Económico: ") + HC + omd);
-        return;
+    if (e.lines.isEmpty()) {
+        error(QStringLiteral("No existe definición de cuentas para Hecho Económico: ") + e.HC + e.omd);
+        return false;
     }
+    return true;
+}
+
+// At least one line not of a bank goes to an account of the chart.
+bool Posting::checkAccounts(EventPosting& e) {
     core::Query check = prepareOnMainDb(QStringLiteral(
         "SELECT 1 FROM YQ_CON_H_ECON_DET d WHERE d.Hecho_Econ = :hc AND d.Cuenta_Banco = 'N' AND EXISTS"
         " (SELECT 1 FROM YQ_SYS_EST_CLA e WHERE e.Codigo_Objeto = d.Plan_Cuenta AND e.Nodo = d.Cuenta)"));
-    check.bind(QStringLiteral(":hc"), HC);
+    check.bind(QStringLiteral(":hc"), e.HC);
     check.exec();
     if (!check.next()) {
-        error(QStringLiteral("No existe cuentas para Hecho Económico: ") + HC + omd);
-        return;
+        error(QStringLiteral("No existe cuentas para Hecho Económico: ") + e.HC + e.omd);
+        return false;
     }
     check.finish();
-    QString currencyColumn;
-    if (columnaMoneda != QLatin1String(" ") && !columnaMoneda.isEmpty()) {
-        currencyColumn = Columna_Monto(QStringLiteral("COD-MONTO"), columnaMoneda);
+    return true;
+}
+
+// The column that gives the entry's currency, when the event names one, must hold a currency.
+bool Posting::checkCurrencyColumn(EventPosting& e) {
+    if (e.columnaMoneda != QLatin1String(" ") && !e.columnaMoneda.isEmpty()) {
+        e.currencyColumn = Columna_Monto(QStringLiteral("COD-MONTO"), e.columnaMoneda);
         // A skipped event is listed: its absence from the books must not go unseen.
-        if (!currencyColumn.isEmpty() && !has(currencyColumn)) {
-            error(QStringLiteral("Hecho Económico: ") + HC +
-                  QStringLiteral(" No se encontro Columna Moneda : ") + currencyColumn);
-            return;
+        if (!e.currencyColumn.isEmpty() && !has(e.currencyColumn)) {
+            error(QStringLiteral("Hecho Económico: ") + e.HC +
+                  QStringLiteral(" No se encontro Columna Moneda : ") + e.currencyColumn);
+            return false;
         }
-        if (!currencyColumn.isEmpty() && !DM_ComunInversiones().Existe_Moneda_Indice(text(currencyColumn))) {
-            error(QStringLiteral("Hecho Económico: ") + HC + QStringLiteral(" Columna Moneda : ") +
-                  text(currencyColumn) + QStringLiteral(" no corresponde a una moneda valida."));
-            return;
+        if (!e.currencyColumn.isEmpty() &&
+            !DM_ComunInversiones().Existe_Moneda_Indice(text(e.currencyColumn))) {
+            error(QStringLiteral("Hecho Económico: ") + e.HC + QStringLiteral(" Columna Moneda : ") +
+                  text(e.currencyColumn) + QStringLiteral(" no corresponde a una moneda valida."));
+            return false;
         }
     }
 
+    e.monedaAsiento = entryCurrency(e.currencyColumn);
+    return true;
+}
+
+// The event's journal lines, each from its columns; a line without an amount writes nothing.
+void Posting::writeLines(EventPosting& e) {
     core::Query insert = prepareOnMainDb(QStringLiteral(
         "INSERT INTO YQ_CON_ASIENTO (Hecho_Econ, Columna, Columna_UM, Cod_Columna, Cod_Columna_UM, "
         "Fecha_Hora,"
@@ -708,275 +796,283 @@ void Posting::postEvent(const LinkEvent& link) {
         ":Tipo_conversion,"
         " :Moneda_Asiento, :TIPO_CAMBIO, :Glosa_Fechas, :NEMOTECNICO, :EMISOR, :EVENTO, :MOTIVO_INVERSION,"
         " :MOTIVO_OMD)"));
-    auto bindOptionalDate = [&](const QString& param, const QString& field) {
-        if (has(field) && !T_Datos.isNull(field))
-            insert.bindDate(param, date(field));
-        else
-            insert.bindNull(param, QMetaType::fromType<double>());
-    };
-    const QString monedaAsiento = entryCurrency(currencyColumn);
-
-    double debe = 0, haber = 0, debeUm = 0, haberUm = 0;
     int counter = 0;
-    TReg_Contable ajuste;
-    QString lastAjuste, lastCuentaLinea, banco, cuenta, monedaCuenta;
-    for (const Line& l : lines) {
+    for (const EventLine& l : e.lines) {
         ++counter;
-        DM_Global_Var().sString_Avance_Informe =
-            QStringLiteral("Hecho Económico ") + HC + QStringLiteral(" Asiento ") + QString::number(counter);
+        DM_Global_Var().sString_Avance_Informe = QStringLiteral("Hecho Económico ") + e.HC +
+                                                 QStringLiteral(" Asiento ") + QString::number(counter);
         QCoreApplication::processEvents();
-        lastAjuste = l.ajuste;
-        double cuentaLinea = l.cuenta;
-        QString debeHaber = l.debeHaber;
-        double monto = 0, montoUm = 0;
-        QString columna, columnaUm;
-        columna = Columna_Monto(QStringLiteral("COD-MONTO"), l.codigo);
-        if (columna != QLatin1String("NULO")) {
-            if (l.tipo == QLatin1String("MONTO")) {
-                if (columna.isEmpty() || !has(columna)) {
-                    error(QStringLiteral("No existe columna: ") + l.codigo + QStringLiteral(" [") + columna +
-                          QStringLiteral("].") + QStringLiteral(" Para Hecho Economico ") + HC +
-                          QStringLiteral("."));
-                    continue;
-                }
-                monto = number(columna);
-                columnaUm = Columna_Monto(QStringLiteral("COD-MONTO"), l.codigoUm);
-                if (!columnaUm.isEmpty()) {
-                    if (!has(columnaUm)) {
-                        error(QStringLiteral("No existe columna: ") + l.codigoUm + QStringLiteral(" [") +
-                              columnaUm + QStringLiteral("].") + QStringLiteral(" Para Hecho Economico ") +
-                              HC + QStringLiteral("."));
-                        continue;
-                    }
-                    montoUm = number(columnaUm);
-                }
-            } else if (l.tipo == QLatin1String("REC-DES")) {
-                const double total = Obtiene_Total_Invertido(T_Datos, sEmpresa);
-                if (!has(QStringLiteral("Valor_Invertido_MC"))) {
-                    error(
-                        QStringLiteral(
-                            "No existe columna de necesaria para asiento por REC-DES Para Hecho Economico ") +
-                        HC + QStringLiteral("."));
-                    continue;
-                }
-                // Nothing invested leaves nothing to share: the line has no amount.
-                if (total != 0) {
-                    monto = Obtiene_Rec_Des_Impto(QStringLiteral("YQ_TRA_OMD_RECDEST"), sEmpresa,
-                                                  text(QStringLiteral("Folio_Interno")),
-                                                  text(QStringLiteral("Transaccion")), l.codigo) *
-                            number(QStringLiteral("Valor_Invertido_MC")) / total;
-                }
-            }
-        }
-        if (monto == 0)
+        e.lastAjuste = l.ajuste;
+        JournalLine j{l, l.cuenta, l.debeHaber};
+        if (!lineAmounts(e, j) || j.monto == 0 || !lineBankAccount(e, j))
             continue;
-        if (l.cuentaBanco == QLatin1String("S") || l.cuentaBanco == QLatin1String("O") ||
-            l.cuentaBanco == QLatin1String("D")) {
-            if (!bankAccount(l.cuentaBanco, link, banco, cuenta))
-                continue;
-            const QString folio = QStringLiteral("Folio: ") + core::Trim(sTransaccion) + QStringLiteral("-") +
-                                  core::Trim(sFolio_Interno) + QStringLiteral(" Cuenta Banco: ") +
-                                  core::Trim(banco) + QStringLiteral("-") + core::Trim(cuenta);
-            core::Query node = prepareOnMainDb(QStringLiteral(
-                "SELECT NODO FROM YQ_SYS_CLASIF_OBJ WHERE RTRIM(ELEMENTO) = :cuenta AND OBJETO = 'CTACTE'"
-                " AND CODIGO_CLASIF = :plan"));
-            node.bind(QStringLiteral(":cuenta"), core::TrimRight(cuenta));
-            node.bind(QStringLiteral(":plan"), l.plan);
-            node.exec();
-            if (!node.next()) {
-                error(folio + QStringLiteral(" No tiene cuenta contable para Plan de cuenta: ") +
-                      core::Trim(l.plan));
-                continue;
-            }
-            cuentaLinea = node.asDouble(0);
-            core::Query moneda = prepareOnMainDb(QStringLiteral(
-                "SELECT MONEDA FROM YQ_SYS_ID_CTA WHERE CODIGO_IDENTIDAD = :e AND TIPO_CUENTA = 'BCO'"
-                " AND IDENTIDAD_CTA = :b AND NRO_CUENTA = :c"));
-            moneda.bindAll({{QStringLiteral(":e"), sEmpresa},
-                            {QStringLiteral(":b"), banco},
-                            {QStringLiteral(":c"), cuenta}});
-            moneda.exec();
-            if (!moneda.next() || moneda.isNull(0)) {
-                error(folio + QStringLiteral(" No se puede obtener moneda de la cuenta corriente. "));
-                continue;
-            }
-            monedaCuenta = moneda.asString(0);
-        }
-        if (monto < 0) {
-            monto = -monto;
-            montoUm = -montoUm;
-            debeHaber = debeHaber == QLatin1String("D") ? QStringLiteral("H") : QStringLiteral("D");
-        } else if (debeHaber != QLatin1String("D")) {
-            debeHaber = QStringLiteral("H");
-        }
-        monto = DM_Comun().redondeo_moneda(sMoneda_Cartera, monto, dFecha_Cierre);
-        montoUm = DM_Comun().Redondeo(iRedondeo_Decimales_UM, montoUm);
-        if (debeHaber == QLatin1String("D")) {
-            debe += monto;
-            debeUm += montoUm;
-        } else {
-            haber += monto;
-            haberUm += montoUm;
-        }
-        lastCuentaLinea = numberText(cuentaLinea);
-        if (l.ajuste == QLatin1String("S")) {
-            ajuste = TReg_Contable{};
-            ajuste.set = true;
-            ajuste.Codigo_HC = HC;
-            ajuste.Columna = l.codigo;
-            ajuste.Columna_UM = l.codigoUm;
-            ajuste.Debe_Haber = debeHaber;
-            ajuste.Operacion = sOperacion;
-            ajuste.Plan_Cuenta = l.plan;
-            ajuste.Cuenta = cuentaLinea;
-            ajuste.Fecha_Cierre = dFecha_Cierre;
-            ajuste.Proceso = sProceso;
-            ajuste.Cod_Contable = sCod_Contab;
-            ajuste.Monto = monto;
-            ajuste.Monto_UM = montoUm;
-            ajuste.MaxAjuste = l.maxAjuste;
-            ajuste.MaxAjuste_UM = l.maxAjusteUm;
-            ajuste.Folio = text(QStringLiteral("Folio_Interno"));
-            ajuste.Item = number(QStringLiteral("Item_Omd"));
-            if (has(QStringLiteral("Fecha_cierre_anterior")))
-                ajuste.Fecha_Cierre_Anterior = date(QStringLiteral("Fecha_cierre_anterior"));
-            if (has(QStringLiteral("Fecha_inicio_anterior")))
-                ajuste.Fecha_Inicio_Anterior = date(QStringLiteral("Fecha_inicio_anterior"));
-            if (has(QStringLiteral("Tipo_Conversion")))
-                ajuste.Tipo_Conversion = text(QStringLiteral("Tipo_Conversion"));
-            if (has(QStringLiteral("Moneda_Conversion")))
-                ajuste.Moneda_Conversion = text(QStringLiteral("Moneda_Conversion"));
-        }
-
-        insert.bind(QStringLiteral(":Hecho_Econ"), HC);
-        insert.bind(QStringLiteral(":Columna"), columna.left(30));
-        insert.bind(QStringLiteral(":Columna_UM"), columnaUm.left(30));
-        insert.bind(QStringLiteral(":Cod_Columna"), l.codigo);
-        insert.bind(QStringLiteral(":Cod_Columna_UM"), l.codigoUm);
-        insert.bindDate(QStringLiteral(":Fecha_Hora"), core::Now());
-        insert.bindDate(QStringLiteral(":Fecha_Cierre"), dFecha_Cierre);
-        insert.bindDate(QStringLiteral(":Fecha_Operacion"), operationDate());
-        insert.bind(QStringLiteral(":Operacion"), sOperacion);
-        insert.bind(QStringLiteral(":Proceso"), sProceso);
-        insert.bind(QStringLiteral(":Cod_Contabilidad"), sCod_Contab);
-        if (bCustodia_Ok && has(QStringLiteral("Custodia_Destino")))
-            insert.bind(QStringLiteral(":Identidad"), text(QStringLiteral("Custodia_Destino")));
-        else
-            insert.bindNull(QStringLiteral(":Identidad"));
-        if (bInstrumento_Ok && has(QStringLiteral("Instrumento")))
-            insert.bind(QStringLiteral(":Instrumento"), text(QStringLiteral("Instrumento")));
-        else
-            insert.bindNull(QStringLiteral(":Instrumento"));
-        insert.bind(QStringLiteral(":Codigo_Clasif"),
-                    bClasifica ? DM_Global_Var().sClasif_Contab : QString());
-        insert.bind(QStringLiteral(":Clasificacion"), bClasifica ? fClasificacion : 0.0);
-        insert.bind(QStringLiteral(":Plan_Cuenta"), l.plan);
-        insert.bind(QStringLiteral(":Cuenta"), cuentaLinea);
-        insert.bind(QStringLiteral(":Debe_Haber"), debeHaber);
-        insert.bind(QStringLiteral(":Monto"), monto);
-        insert.bind(QStringLiteral(":Monto_UM"), montoUm);
-        insert.bind(QStringLiteral(":Empresa"), sEmpresa);
-        insert.bind(QStringLiteral(":Cartera"), text(QStringLiteral("Cartera")));
-        insert.bind(QStringLiteral(":Folio_Interno"), sFolio_Interno);
-        insert.bind(QStringLiteral(":Transaccion"), sTransaccion);
-        insert.bind(QStringLiteral(":Item_OMD"), fItem_Omd);
-        if (bMoneda_Instrum_Ok && has(QStringLiteral("Moneda_Instrum")))
-            insert.bind(QStringLiteral(":Moneda_Instrum"), text(QStringLiteral("Moneda_Instrum")));
-        else
-            insert.bindNull(QStringLiteral(":Moneda_Instrum"));
-        bindOptionalDate(QStringLiteral(":Fecha_Ini_Calculo"), QStringLiteral("FechaDesdeCalculo"));
-        bindOptionalDate(QStringLiteral(":Fecha_Fin_Calculo"), QStringLiteral("FechaHastaCalculo"));
-        bindOptionalDate(QStringLiteral(":Fecha_cierre_anterior"), QStringLiteral("Fecha_cierre_anterior"));
-        bindOptionalDate(QStringLiteral(":Fecha_Inicio_anterior"), QStringLiteral("Fecha_Inicio_anterior"));
-        insert.bind(QStringLiteral(":Tipo_conversion"), has(QStringLiteral("Tipo_conversion"))
-                                                            ? text(QStringLiteral("Tipo_conversion"))
-                                                            : QStringLiteral("Moneda_Cartera"));
-        insert.bind(QStringLiteral(":Moneda_Asiento"), monedaAsiento);
-        if (has(QStringLiteral("TIPO_CAMBIO_ACTUAL")))
-            insert.bind(QStringLiteral(":TIPO_CAMBIO"), number(QStringLiteral("TIPO_CAMBIO_ACTUAL")));
-        else
-            insert.bindNull(QStringLiteral(":TIPO_CAMBIO"), QMetaType::fromType<double>());
-        insert.bind(QStringLiteral(":Glosa_Fechas"),
-                    has(QStringLiteral("Glosa_Fechas")) ? text(QStringLiteral("Glosa_Fechas")) : QString());
-        if (!sNemotecnico.isEmpty() && has(QStringLiteral("NEMOTECNICO")))
-            insert.bind(QStringLiteral(":NEMOTECNICO"), text(QStringLiteral("NEMOTECNICO")));
-        else
-            insert.bindNull(QStringLiteral(":NEMOTECNICO"));
-        if (!sEmisor.isEmpty() && has(QStringLiteral("EMISOR")))
-            insert.bind(QStringLiteral(":EMISOR"), text(QStringLiteral("EMISOR")));
-        else
-            insert.bindNull(QStringLiteral(":EMISOR"));
-        insert.bind(QStringLiteral(":EVENTO"),
-                    sEvento.isEmpty() ? QString() : text(QStringLiteral("Evento")));
-        insert.bind(QStringLiteral(":MOTIVO_INVERSION"), sMotivo);
-        insert.bind(QStringLiteral(":MOTIVO_OMD"), sMotivo_OMD);
-        insert.exec();
+        signAndRound(e, j);
+        e.lastCuentaLinea = numberText(j.cuentaLinea);
+        if (l.ajuste == QLatin1String("S"))
+            rememberAdjustment(e, j);
+        insertLine(insert, e, j);
     }
+}
 
-    // Balancing: a small difference goes into the event's adjustment line.
-    auto correct = [&](bool um) {
-        const double d = DM_Comun().Redondeo(um ? iRedondeo_Decimales_UM : 10, um ? debeUm : debe);
-        const double h = DM_Comun().Redondeo(um ? iRedondeo_Decimales_UM : 10, um ? haberUm : haber);
-        const double diferencia = DM_Comun().Redondeo(5, d - h);
-        if (diferencia == 0)
-            return true;
-        const double tolerancia = um ? ajuste.MaxAjuste_UM : ajuste.MaxAjuste;
-        if (ajuste.set && tolerancia >= std::fabs(d - h) && lastAjuste == QLatin1String("S")) {
-            const double nuevo = (um ? ajuste.Monto_UM : ajuste.Monto) +
-                                 (ajuste.Debe_Haber != QLatin1String("H") ? (h - d) : (d - h));
-            QString sql = QStringLiteral(
-                              "UPDATE YQ_CON_ASIENTO SET %1 = :monto WHERE Fecha_Cierre = :fc"
-                              " AND Operacion = :op AND Proceso = :pr AND Debe_Haber = :dh"
-                              " AND Cod_Contabilidad = :cc AND %2 = :col AND Hecho_Econ = :hc"
-                              " AND Folio_interno = :f AND Item_Omd = :i AND Empresa = :e")
-                              .arg(um ? QStringLiteral("Monto_UM") : QStringLiteral("Monto"),
-                                   um ? QStringLiteral("Cod_Columna_UM") : QStringLiteral("Cod_Columna"));
-            if (ajuste.Fecha_Cierre_Anterior != 0)
-                sql += QStringLiteral(" AND Fecha_Cierre_Anterior = :fca");
-            if (ajuste.Fecha_Inicio_Anterior != 0)
-                sql += QStringLiteral(" AND Fecha_Inicio_Anterior = :fia");
-            if (!ajuste.Tipo_Conversion.isEmpty())
-                sql += QStringLiteral(" AND Tipo_Conversion = :tc");
-            if (ajuste.Tipo_Conversion == QLatin1String("Moneda_Conversion"))
-                sql += QStringLiteral(" AND Moneda_Asiento = :ma");
-            core::Query u = prepareOnMainDb(sql);
-            u.bind(QStringLiteral(":monto"), nuevo);
-            u.bindDate(QStringLiteral(":fc"), ajuste.Fecha_Cierre);
-            u.bindAll({{QStringLiteral(":op"), ajuste.Operacion},
-                       {QStringLiteral(":pr"), ajuste.Proceso},
-                       {QStringLiteral(":dh"), ajuste.Debe_Haber},
-                       {QStringLiteral(":cc"), ajuste.Cod_Contable},
-                       {QStringLiteral(":col"), um ? ajuste.Columna_UM : ajuste.Columna},
-                       {QStringLiteral(":hc"), ajuste.Codigo_HC},
-                       {QStringLiteral(":f"), ajuste.Folio},
-                       {QStringLiteral(":i"), ajuste.Item},
-                       {QStringLiteral(":e"), sEmpresa}});
-            if (ajuste.Fecha_Cierre_Anterior != 0)
-                u.bindDate(QStringLiteral(":fca"), ajuste.Fecha_Cierre_Anterior);
-            if (ajuste.Fecha_Inicio_Anterior != 0)
-                u.bindDate(QStringLiteral(":fia"), ajuste.Fecha_Inicio_Anterior);
-            if (!ajuste.Tipo_Conversion.isEmpty())
-                u.bind(QStringLiteral(":tc"), ajuste.Tipo_Conversion);
-            if (ajuste.Tipo_Conversion == QLatin1String("Moneda_Conversion"))
-                u.bind(QStringLiteral(":ma"), ajuste.Moneda_Conversion);
-            u.exec();
-            return true;
+// The line's amount and UM amount from the row's columns, or a recovery's share; false skips the line.
+bool Posting::lineAmounts(EventPosting& e, JournalLine& j) {
+    j.columna = Columna_Monto(QStringLiteral("COD-MONTO"), j.l.codigo);
+    if (j.columna != QLatin1String("NULO")) {
+        if (j.l.tipo == QLatin1String("MONTO")) {
+            if (j.columna.isEmpty() || !has(j.columna)) {
+                error(QStringLiteral("No existe columna: ") + j.l.codigo + QStringLiteral(" [") + j.columna +
+                      QStringLiteral("].") + QStringLiteral(" Para Hecho Economico ") + e.HC +
+                      QStringLiteral("."));
+                return false;
+            }
+            j.monto = number(j.columna);
+            j.columnaUm = Columna_Monto(QStringLiteral("COD-MONTO"), j.l.codigoUm);
+            if (!j.columnaUm.isEmpty()) {
+                if (!has(j.columnaUm)) {
+                    error(QStringLiteral("No existe columna: ") + j.l.codigoUm + QStringLiteral(" [") +
+                          j.columnaUm + QStringLiteral("].") + QStringLiteral(" Para Hecho Economico ") +
+                          e.HC + QStringLiteral("."));
+                    return false;
+                }
+                j.montoUm = number(j.columnaUm);
+            }
+        } else if (j.l.tipo == QLatin1String("REC-DES")) {
+            const double total = Obtiene_Total_Invertido(T_Datos, sEmpresa);
+            if (!has(QStringLiteral("Valor_Invertido_MC"))) {
+                error(QStringLiteral(
+                          "No existe columna de necesaria para asiento por REC-DES Para Hecho Economico ") +
+                      e.HC + QStringLiteral("."));
+                return false;
+            }
+            // Nothing invested leaves nothing to share: the line has no amount.
+            if (total != 0) {
+                j.monto = Obtiene_Rec_Des_Impto(QStringLiteral("YQ_TRA_OMD_RECDEST"), sEmpresa,
+                                                text(QStringLiteral("Folio_Interno")),
+                                                text(QStringLiteral("Transaccion")), j.l.codigo) *
+                          number(QStringLiteral("Valor_Invertido_MC")) / total;
+            }
         }
-        error(
-            QStringLiteral("Se produjo un descuadre de :") +
-            core::FormatFixedThousands(std::fabs(d - h), 2, reports::SessionDecimalSeparator(),
-                                       reports::SessionThousandsSeparator()) +
-            (um ? QStringLiteral(" UM para Hecho Económico: ") : QStringLiteral(" para Hecho Económico: ")) +
-            HC + omd);
-        error(QStringLiteral("    Proceso: ") + sProceso);
-        return false;
-    };
-    if (correct(false))
-        correct(true);
+    }
+    return true;
+}
 
+// A bank line takes the account of its bank account in the chart and remembers its currency;
+// false skips the line.
+bool Posting::lineBankAccount(EventPosting& e, JournalLine& j) {
+    if (j.l.cuentaBanco == QLatin1String("S") || j.l.cuentaBanco == QLatin1String("O") ||
+        j.l.cuentaBanco == QLatin1String("D")) {
+        if (!bankAccount(j.l.cuentaBanco, e.link, e.banco, e.cuenta))
+            return false;
+        const QString folio = QStringLiteral("Folio: ") + core::Trim(sTransaccion) + QStringLiteral("-") +
+                              core::Trim(sFolio_Interno) + QStringLiteral(" Cuenta Banco: ") +
+                              core::Trim(e.banco) + QStringLiteral("-") + core::Trim(e.cuenta);
+        core::Query node = prepareOnMainDb(QStringLiteral(
+            "SELECT NODO FROM YQ_SYS_CLASIF_OBJ WHERE RTRIM(ELEMENTO) = :cuenta AND OBJETO = 'CTACTE'"
+            " AND CODIGO_CLASIF = :plan"));
+        node.bind(QStringLiteral(":cuenta"), core::TrimRight(e.cuenta));
+        node.bind(QStringLiteral(":plan"), j.l.plan);
+        node.exec();
+        if (!node.next()) {
+            error(folio + QStringLiteral(" No tiene cuenta contable para Plan de cuenta: ") +
+                  core::Trim(j.l.plan));
+            return false;
+        }
+        j.cuentaLinea = node.asDouble(0);
+        core::Query moneda = prepareOnMainDb(QStringLiteral(
+            "SELECT MONEDA FROM YQ_SYS_ID_CTA WHERE CODIGO_IDENTIDAD = :e AND TIPO_CUENTA = 'BCO'"
+            " AND IDENTIDAD_CTA = :b AND NRO_CUENTA = :c"));
+        moneda.bindAll({{QStringLiteral(":e"), sEmpresa},
+                        {QStringLiteral(":b"), e.banco},
+                        {QStringLiteral(":c"), e.cuenta}});
+        moneda.exec();
+        if (!moneda.next() || moneda.isNull(0)) {
+            error(folio + QStringLiteral(" No se puede obtener moneda de la cuenta corriente. "));
+            return false;
+        }
+        e.monedaCuenta = moneda.asString(0);
+    }
+    return true;
+}
+
+// A negative amount changes sides; amounts are rounded and added to the event's totals.
+void Posting::signAndRound(EventPosting& e, JournalLine& j) {
+    if (j.monto < 0) {
+        j.monto = -j.monto;
+        j.montoUm = -j.montoUm;
+        j.debeHaber = j.debeHaber == QLatin1String("D") ? QStringLiteral("H") : QStringLiteral("D");
+    } else if (j.debeHaber != QLatin1String("D")) {
+        j.debeHaber = QStringLiteral("H");
+    }
+    j.monto = DM_Comun().redondeo_moneda(sMoneda_Cartera, j.monto, dFecha_Cierre);
+    j.montoUm = DM_Comun().Redondeo(iRedondeo_Decimales_UM, j.montoUm);
+    if (j.debeHaber == QLatin1String("D")) {
+        e.debe += j.monto;
+        e.debeUm += j.montoUm;
+    } else {
+        e.haber += j.monto;
+        e.haberUm += j.montoUm;
+    }
+}
+
+// The adjustment line of the event: where a small imbalance goes.
+void Posting::rememberAdjustment(EventPosting& e, const JournalLine& j) {
+    e.ajuste = TReg_Contable{};
+    e.ajuste.set = true;
+    e.ajuste.Codigo_HC = e.HC;
+    e.ajuste.Columna = j.l.codigo;
+    e.ajuste.Columna_UM = j.l.codigoUm;
+    e.ajuste.Debe_Haber = j.debeHaber;
+    e.ajuste.Operacion = sOperacion;
+    e.ajuste.Plan_Cuenta = j.l.plan;
+    e.ajuste.Cuenta = j.cuentaLinea;
+    e.ajuste.Fecha_Cierre = dFecha_Cierre;
+    e.ajuste.Proceso = sProceso;
+    e.ajuste.Cod_Contable = sCod_Contab;
+    e.ajuste.Monto = j.monto;
+    e.ajuste.Monto_UM = j.montoUm;
+    e.ajuste.MaxAjuste = j.l.maxAjuste;
+    e.ajuste.MaxAjuste_UM = j.l.maxAjusteUm;
+    e.ajuste.Folio = text(QStringLiteral("Folio_Interno"));
+    e.ajuste.Item = number(QStringLiteral("Item_Omd"));
+    if (has(QStringLiteral("Fecha_cierre_anterior")))
+        e.ajuste.Fecha_Cierre_Anterior = date(QStringLiteral("Fecha_cierre_anterior"));
+    if (has(QStringLiteral("Fecha_inicio_anterior")))
+        e.ajuste.Fecha_Inicio_Anterior = date(QStringLiteral("Fecha_inicio_anterior"));
+    if (has(QStringLiteral("Tipo_Conversion")))
+        e.ajuste.Tipo_Conversion = text(QStringLiteral("Tipo_Conversion"));
+    if (has(QStringLiteral("Moneda_Conversion")))
+        e.ajuste.Moneda_Conversion = text(QStringLiteral("Moneda_Conversion"));
+}
+
+void Posting::insertLine(core::Query& insert, const EventPosting& e, const JournalLine& j) {
+    insert.bind(QStringLiteral(":Hecho_Econ"), e.HC);
+    insert.bind(QStringLiteral(":Columna"), j.columna.left(30));
+    insert.bind(QStringLiteral(":Columna_UM"), j.columnaUm.left(30));
+    insert.bind(QStringLiteral(":Cod_Columna"), j.l.codigo);
+    insert.bind(QStringLiteral(":Cod_Columna_UM"), j.l.codigoUm);
+    insert.bindDate(QStringLiteral(":Fecha_Hora"), core::Now());
+    insert.bindDate(QStringLiteral(":Fecha_Cierre"), dFecha_Cierre);
+    insert.bindDate(QStringLiteral(":Fecha_Operacion"), operationDate());
+    insert.bind(QStringLiteral(":Operacion"), sOperacion);
+    insert.bind(QStringLiteral(":Proceso"), sProceso);
+    insert.bind(QStringLiteral(":Cod_Contabilidad"), sCod_Contab);
+    if (bCustodia_Ok && has(QStringLiteral("Custodia_Destino")))
+        insert.bind(QStringLiteral(":Identidad"), text(QStringLiteral("Custodia_Destino")));
+    else
+        insert.bindNull(QStringLiteral(":Identidad"));
+    if (bInstrumento_Ok && has(QStringLiteral("Instrumento")))
+        insert.bind(QStringLiteral(":Instrumento"), text(QStringLiteral("Instrumento")));
+    else
+        insert.bindNull(QStringLiteral(":Instrumento"));
+    insert.bind(QStringLiteral(":Codigo_Clasif"), bClasifica ? DM_Global_Var().sClasif_Contab : QString());
+    insert.bind(QStringLiteral(":Clasificacion"), bClasifica ? fClasificacion : 0.0);
+    insert.bind(QStringLiteral(":Plan_Cuenta"), j.l.plan);
+    insert.bind(QStringLiteral(":Cuenta"), j.cuentaLinea);
+    insert.bind(QStringLiteral(":Debe_Haber"), j.debeHaber);
+    insert.bind(QStringLiteral(":Monto"), j.monto);
+    insert.bind(QStringLiteral(":Monto_UM"), j.montoUm);
+    insert.bind(QStringLiteral(":Empresa"), sEmpresa);
+    insert.bind(QStringLiteral(":Cartera"), text(QStringLiteral("Cartera")));
+    insert.bind(QStringLiteral(":Folio_Interno"), sFolio_Interno);
+    insert.bind(QStringLiteral(":Transaccion"), sTransaccion);
+    insert.bind(QStringLiteral(":Item_OMD"), fItem_Omd);
+    if (bMoneda_Instrum_Ok && has(QStringLiteral("Moneda_Instrum")))
+        insert.bind(QStringLiteral(":Moneda_Instrum"), text(QStringLiteral("Moneda_Instrum")));
+    else
+        insert.bindNull(QStringLiteral(":Moneda_Instrum"));
+    bindOptionalDate(insert, QStringLiteral(":Fecha_Ini_Calculo"), QStringLiteral("FechaDesdeCalculo"));
+    bindOptionalDate(insert, QStringLiteral(":Fecha_Fin_Calculo"), QStringLiteral("FechaHastaCalculo"));
+    bindOptionalDate(insert, QStringLiteral(":Fecha_cierre_anterior"),
+                     QStringLiteral("Fecha_cierre_anterior"));
+    bindOptionalDate(insert, QStringLiteral(":Fecha_Inicio_anterior"),
+                     QStringLiteral("Fecha_Inicio_anterior"));
+    insert.bind(QStringLiteral(":Tipo_conversion"), has(QStringLiteral("Tipo_conversion"))
+                                                        ? text(QStringLiteral("Tipo_conversion"))
+                                                        : QStringLiteral("Moneda_Cartera"));
+    insert.bind(QStringLiteral(":Moneda_Asiento"), e.monedaAsiento);
+    if (has(QStringLiteral("TIPO_CAMBIO_ACTUAL")))
+        insert.bind(QStringLiteral(":TIPO_CAMBIO"), number(QStringLiteral("TIPO_CAMBIO_ACTUAL")));
+    else
+        insert.bindNull(QStringLiteral(":TIPO_CAMBIO"), QMetaType::fromType<double>());
+    insert.bind(QStringLiteral(":Glosa_Fechas"),
+                has(QStringLiteral("Glosa_Fechas")) ? text(QStringLiteral("Glosa_Fechas")) : QString());
+    if (!sNemotecnico.isEmpty() && has(QStringLiteral("NEMOTECNICO")))
+        insert.bind(QStringLiteral(":NEMOTECNICO"), text(QStringLiteral("NEMOTECNICO")));
+    else
+        insert.bindNull(QStringLiteral(":NEMOTECNICO"));
+    if (!sEmisor.isEmpty() && has(QStringLiteral("EMISOR")))
+        insert.bind(QStringLiteral(":EMISOR"), text(QStringLiteral("EMISOR")));
+    else
+        insert.bindNull(QStringLiteral(":EMISOR"));
+    insert.bind(QStringLiteral(":EVENTO"), sEvento.isEmpty() ? QString() : text(QStringLiteral("Evento")));
+    insert.bind(QStringLiteral(":MOTIVO_INVERSION"), sMotivo);
+    insert.bind(QStringLiteral(":MOTIVO_OMD"), sMotivo_OMD);
+    insert.exec();
+}
+
+// Balancing: a small difference goes into the event's adjustment line; a larger one is listed.
+bool Posting::balance(EventPosting& e, bool um) {
+    const double d = DM_Comun().Redondeo(um ? iRedondeo_Decimales_UM : 10, um ? e.debeUm : e.debe);
+    const double h = DM_Comun().Redondeo(um ? iRedondeo_Decimales_UM : 10, um ? e.haberUm : e.haber);
+    const double diferencia = DM_Comun().Redondeo(5, d - h);
+    if (diferencia == 0)
+        return true;
+    const double tolerancia = um ? e.ajuste.MaxAjuste_UM : e.ajuste.MaxAjuste;
+    if (e.ajuste.set && tolerancia >= std::fabs(d - h) && e.lastAjuste == QLatin1String("S")) {
+        const double nuevo = (um ? e.ajuste.Monto_UM : e.ajuste.Monto) +
+                             (e.ajuste.Debe_Haber != QLatin1String("H") ? (h - d) : (d - h));
+        QString sql = QStringLiteral(
+                          "UPDATE YQ_CON_ASIENTO SET %1 = :monto WHERE Fecha_Cierre = :fc"
+                          " AND Operacion = :op AND Proceso = :pr AND Debe_Haber = :dh"
+                          " AND Cod_Contabilidad = :cc AND %2 = :col AND Hecho_Econ = :hc"
+                          " AND Folio_interno = :f AND Item_Omd = :i AND Empresa = :e")
+                          .arg(um ? QStringLiteral("Monto_UM") : QStringLiteral("Monto"),
+                               um ? QStringLiteral("Cod_Columna_UM") : QStringLiteral("Cod_Columna"));
+        if (e.ajuste.Fecha_Cierre_Anterior != 0)
+            sql += QStringLiteral(" AND Fecha_Cierre_Anterior = :fca");
+        if (e.ajuste.Fecha_Inicio_Anterior != 0)
+            sql += QStringLiteral(" AND Fecha_Inicio_Anterior = :fia");
+        if (!e.ajuste.Tipo_Conversion.isEmpty())
+            sql += QStringLiteral(" AND Tipo_Conversion = :tc");
+        if (e.ajuste.Tipo_Conversion == QLatin1String("Moneda_Conversion"))
+            sql += QStringLiteral(" AND Moneda_Asiento = :ma");
+        core::Query u = prepareOnMainDb(sql);
+        u.bind(QStringLiteral(":monto"), nuevo);
+        u.bindDate(QStringLiteral(":fc"), e.ajuste.Fecha_Cierre);
+        u.bindAll({{QStringLiteral(":op"), e.ajuste.Operacion},
+                   {QStringLiteral(":pr"), e.ajuste.Proceso},
+                   {QStringLiteral(":dh"), e.ajuste.Debe_Haber},
+                   {QStringLiteral(":cc"), e.ajuste.Cod_Contable},
+                   {QStringLiteral(":col"), um ? e.ajuste.Columna_UM : e.ajuste.Columna},
+                   {QStringLiteral(":hc"), e.ajuste.Codigo_HC},
+                   {QStringLiteral(":f"), e.ajuste.Folio},
+                   {QStringLiteral(":i"), e.ajuste.Item},
+                   {QStringLiteral(":e"), sEmpresa}});
+        if (e.ajuste.Fecha_Cierre_Anterior != 0)
+            u.bindDate(QStringLiteral(":fca"), e.ajuste.Fecha_Cierre_Anterior);
+        if (e.ajuste.Fecha_Inicio_Anterior != 0)
+            u.bindDate(QStringLiteral(":fia"), e.ajuste.Fecha_Inicio_Anterior);
+        if (!e.ajuste.Tipo_Conversion.isEmpty())
+            u.bind(QStringLiteral(":tc"), e.ajuste.Tipo_Conversion);
+        if (e.ajuste.Tipo_Conversion == QLatin1String("Moneda_Conversion"))
+            u.bind(QStringLiteral(":ma"), e.ajuste.Moneda_Conversion);
+        u.exec();
+        return true;
+    }
+    error(QStringLiteral("Se produjo un descuadre de :") +
+          core::FormatFixedThousands(std::fabs(d - h), 2, reports::SessionDecimalSeparator(),
+                                     reports::SessionThousandsSeparator()) +
+          (um ? QStringLiteral(" UM para Hecho Económico: ") : QStringLiteral(" para Hecho Económico: ")) +
+          e.HC + e.omd);
+    error(QStringLiteral("    Proceso: ") + sProceso);
+    return false;
+}
+
+// The lines of a bank's event take the bank account's currency.
+void Posting::bankCurrency(EventPosting& e) {
     const QString tipoConversion =
         has(QStringLiteral("Tipo_conversion")) ? text(QStringLiteral("Tipo_conversion")) : QString();
-    if (!banco.isEmpty() && !cuenta.isEmpty() && !monedaCuenta.isEmpty() &&
+    if (!e.banco.isEmpty() && !e.cuenta.isEmpty() && !e.monedaCuenta.isEmpty() &&
         tipoConversion != QLatin1String("Moneda_Conversion")) {
         QString sql = QStringLiteral(
             "UPDATE YQ_CON_ASIENTO SET Moneda_Asiento = :moneda WHERE Fecha_Cierre = :fc AND Operacion = :op"
@@ -990,15 +1086,15 @@ void Posting::postEvent(const LinkEvent& link) {
             sql += QStringLiteral(" AND Tipo_Conversion = :tc");
         core::Query u = prepareOnMainDb(sql);
         u.bindDate(QStringLiteral(":fc"), dFecha_Cierre);
-        u.bindAll({{QStringLiteral(":moneda"), monedaCuenta},
+        u.bindAll({{QStringLiteral(":moneda"), e.monedaCuenta},
                    {QStringLiteral(":op"), sOperacion},
                    {QStringLiteral(":pr"), sProceso},
                    {QStringLiteral(":cc"), sCod_Contab},
-                   {QStringLiteral(":hc"), HC},
+                   {QStringLiteral(":hc"), e.HC},
                    {QStringLiteral(":f"), sFolio_Interno},
                    {QStringLiteral(":i"), fItem_Omd},
                    {QStringLiteral(":e"), sEmpresa},
-                   {QStringLiteral(":cuenta"), lastCuentaLinea.toDouble()}});
+                   {QStringLiteral(":cuenta"), e.lastCuentaLinea.toDouble()}});
         if (has(QStringLiteral("Fecha_cierre_anterior")))
             u.bindDate(QStringLiteral(":fca"), date(QStringLiteral("Fecha_cierre_anterior")));
         if (has(QStringLiteral("Fecha_Inicio_anterior")))
@@ -1007,6 +1103,17 @@ void Posting::postEvent(const LinkEvent& link) {
             u.bind(QStringLiteral(":tc"), tipoConversion);
         u.exec();
     }
+}
+
+void Posting::postEvent(const LinkEvent& link) {
+    EventPosting e{link, link.Hecho_Econ,
+                   QStringLiteral(" OMD: ") + sFolio_Interno + QStringLiteral("-") + numberText(fItem_Omd)};
+    if (!readLines(e) || !checkAccounts(e) || !checkCurrencyColumn(e))
+        return;
+    writeLines(e);
+    if (balance(e, false))
+        balance(e, true);
+    bankCurrency(e);
 }
 
 void Posting::run() {

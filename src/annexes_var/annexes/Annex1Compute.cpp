@@ -177,202 +177,57 @@ class Annex1Steps {
 
     // The row, or the error that leaves the holding out; a missing purchase rating is reported
     // through `aviso` and does not.
-    std::optional<RowError> derive(const Holding& h, Annex1WorkRow& row, std::optional<RowError>& aviso) {
-        TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-        const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
-        const bool anexo2 = anexo_ == 2;
-        auto r = [&](double x) { return DM_Comun().redondeo_moneda(h.Moneda_Operacion, x, fecha_); };
-        auto equivalencia = [&](const QString& objeto, const QString& codigo, QString& equiv) {
-            bool encontro = false;
-            equiv.clear();
-            mem.Busca_Equivalencia_Mem(QStringLiteral("SUPER"), objeto, codigo, fecha_, equiv, encontro);
-            return encontro;
-        };
-        const RowError sinInstrumento{
-            QStringLiteral(" Equivalencia(SUPER): "),
-            (anexo2 ? QStringLiteral("No existe Código de Equivalencia Para Instrumento :")
-                    : QStringLiteral("No existe Código de Equivalencia Para Instrumento ;")) +
-                h.Instrumento};
-
-        double rut = 0;
-        QString dv, razon;
-        if (!DM_ComunInversiones().Valores_Identidad(h.Emisor, rut, dv, razon) || rut == 0 ||
-            core::Trim(dv).isEmpty()) {
-            return RowError{QStringLiteral("Datos Emisor : "),
-                            QStringLiteral("No existe Credencial,para Emisor ") + h.Emisor};
-        }
-        row.Rut_txt = QStringLiteral("%1").arg(static_cast<qint64>(rut), 9, 10, QLatin1Char('0'));
-        row.Dv_txt = dv;
-        // Annex 2 reports the term in days.
-        row.Plazo_Vcto =
-            anexo2 ? h.Fecha_Vencimiento - h.Fecha_Emision : (h.Fecha_Vencimiento - h.Fecha_Emision) / 365.0;
-
-        const bool prohibido =
-            mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(h.Emisor, h.Nemotecnico) ||
-            mem.Busca_Prohibicion_Folios_Mem(empresa, h.Cartera, h.Transaccion, h.Folio_Interno, h.Item_Omd);
-        row.Prohibicion = prohibido ? QStringLiteral("S") : QStringLiteral("N");
-        row.Sujeto_Pacto = mem.transaccion_implica_Mem(h.Transaccion, QStringLiteral("PACTO"))
-                               ? QStringLiteral("S")
-                               : QStringLiteral("N");
-        QString equiv;
-        // Annex 2 knows the instrument's supervisor code first: money-market fund units ("CFM")
-        // may lack the currency, rating, account and country codes.
-        QString instrumentoEquiv;
-        if (anexo2) {
-            if (!equivalencia(QStringLiteral("INSTRUM"), h.Instrumento, instrumentoEquiv))
-                return sinInstrumento;
-        }
-        const bool cfm = anexo2 && core::Trim(instrumentoEquiv) == QLatin1String("CFM");
-        const QString moneda = anexo2 ? h.Moneda_Instrum : core::Trim(h.Moneda_Instrum);
-        if (!equivalencia(QStringLiteral("MON_SVSGEN"), moneda, equiv) && !cfm) {
-            return RowError{QStringLiteral("Equivalencia(MON_SVSGEN): "),
-                            QStringLiteral("No existe Código de Equivalencia Para Moneda : ") + moneda};
-        }
-        row.Moneda_Equiv = equiv;
-
-        QString clasifCompra;
-        double factor = 0;
-        QString pagador;
-        mem.Busca_Clasif_Riesgo_Origen_Tipo_Mem(h.Emisor, h.Instrumento, h.Serie, h.Nemotecnico,
-                                                h.Fecha_Operacion, agencia_, tipoClasif_, false, clasifCompra,
-                                                factor, pagador);
-        if (core::Trim(clasifCompra).isEmpty() && !cfm) {
-            aviso = anexo2 ? RowError{QStringLiteral("Clasificación de Riesgo : "),
-                                      QStringLiteral("No Existe Clasif.Riesgo(Fecha Cpa.) Emisor ") +
-                                          (core::Trim(pagador).isEmpty() ? h.Emisor : pagador) +
-                                          QStringLiteral(" Instrumento ") + h.Instrumento +
-                                          QStringLiteral(" Serie ") + h.Serie}
-                           : RowError{QStringLiteral("Clasificación de Riesgo : "),
-                                      QStringLiteral("No Existe Clasif.Riesgo(Fecha Cpa.)")};
-        }
-        row.Ajuste_Mercado = 1000 * r(r(h.VALOR_FINAL_SVS_MC / 1000) - r(h.Valor_Pte_MC_Cpa / 1000));
-
-        QString motivo = mem.Busca_Motivo_Mem(h.Empresa, h.Transaccion, h.Folio_Interno, h.Item_Omd, fecha_);
-        if (core::Trim(motivo).isEmpty()) {
-            QString relacion, sistema, descripcion, modulo, texto;
-            if (!mem.Datos_Transaccion_Mem(h.Transaccion, relacion, sistema, descripcion, modulo, texto)) {
-                return RowError{modulo, texto};
-            }
-            motivo = mem.default_codgen_Mem(QStringLiteral("MOTINV"), sistema, h.Transaccion);
-        }
-        motivo = core::Trim(motivo);
-        if (motivo.isEmpty()) {
-            return RowError{QStringLiteral("MOTIVO Inversión : "),
-                            QStringLiteral("No Existe Motivo Folio  ") + h.Folio_Interno +
-                                QStringLiteral(" Item   ") + numberText(h.Item_Omd)};
-        }
-        QString motivoEquiv;
-        bool motivoEncontrado = false;
-        if (anexo2) {
-            mem.Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("MOTIVO"), motivo, fecha_,
-                                       motivoEquiv, motivoEncontrado);
-        }
-        row.Clasif_Inv = motivoEncontrado                ? motivoEquiv
-                         : motivo == QLatin1String("PC") ? QStringLiteral("M")
-                         : motivo == QLatin1String("PI") ? QStringLiteral("D")
-                                                         : motivo;
-        if (anexo2) {
-            row.Clasif_Riesgo_Cpa = clasifCompra;
-            row.Clasif_Riesgo_Cierre = h.Clasif_Riesgo;
-        } else {
-            auto sinSignos = [](const QString& s) {
-                return QW_Tools::StrRemove(QW_Tools::StrRemove(s, QStringLiteral("+")), QStringLiteral("-"));
-            };
-            row.Clasif_Riesgo_Cpa = sinSignos(clasifCompra);
-            row.Clasif_Riesgo_Cierre = sinSignos(h.Clasif_Riesgo);
-        }
-
-        QString rtpr;
-        if (!DM_ComunInversiones().Tipo_Instrumento_RTPR(h.Instrumento, rtpr)) {
-            return RowError{
-                QStringLiteral("Tipo Instrumento (RT.PR.): "),
-                QStringLiteral("No existe Definición de RT.PT, para Instrumento : ") + h.Instrumento};
-        }
-        const QString cuenta = anexo2 ? QStringLiteral("CTAFECUUNI") : QStringLiteral("CTAFECUSER");
-        if (!equivalencia(cuenta, rtpr, equiv) && !cfm) {
-            return RowError{QStringLiteral("Equivalencia(%1): ").arg(cuenta),
-                            QStringLiteral("No existe Código de Equivalencia Cta.Fecu,Para RT.PR : ") + rtpr};
-        }
-        row.Cuenta_Fecu = equiv;
-        // Annex 2 takes the type of the instrument's supervisor code, Annex 1 of the instrument.
-        const QString tipoDe = anexo2 ? instrumentoEquiv : h.Instrumento;
-        if (!equivalencia(QStringLiteral("INST_SVSGE"), tipoDe, equiv)) {
-            return RowError{
-                QStringLiteral("Equivalencia(INST_SVSGE): "),
-                QStringLiteral("No existe Código de Equivalencia Tipo Inst.,Para RT.PR : ") + tipoDe};
-        }
-        row.Tipo_Instrum = equiv;
-        row.Nominal_Vigente = h.Valor_Nominal * h.Saldo_Insoluto / 100;
-        row.TIPO_FONDO = annexFundType(empresa, h.Cartera);
-
-        QString custodia =
-            custodias_.Custodia_Actual_Mem(h.Empresa, h.Transaccion, h.Folio_Interno, h.Item_Omd);
-        if (core::Trim(custodia).isEmpty())
-            custodia = DM_Comun().ValidaCaracteresCirculares(h.Custodia_Dest);
-        row.CUSTODIA = custodia;
-        const QString claseCustodia = annexCustodyClass(core::Trim(custodia), fecha_, core::Trim(custodia));
-        if (claseCustodia != QLatin1String("OTR") && claseCustodia != QLatin1String("DCV") &&
-            claseCustodia != QLatin1String("CIA")) {
-            if (anexo2) {
-                return RowError{QStringLiteral("Equivalencia(SUPER): "),
-                                QStringLiteral("No existe Código de Equivalencia Para Custodia ;") +
-                                    h.Custodia_Dest + QStringLiteral(" Transacción ;") + h.Transaccion +
-                                    QStringLiteral(" Folio ;") + h.Folio_Interno + QStringLiteral(" Item ;") +
-                                    numberText(h.Item_Omd)};
-            }
-            return RowError{QStringLiteral("No Existe Equivalencia(SUPER): "),
-                            QStringLiteral("Para Custodia ;") + core::Trim(custodia) +
-                                QStringLiteral(" Folio ;") + h.Folio_Interno + QStringLiteral(" Item ;") +
-                                numberText(h.Item_Omd) + QStringLiteral(" Transacción ;") + h.Transaccion};
-        }
-        row.CUSTODIA_INV = claseCustodia;
-
-        const QString pais = annexIssuerCountry(h.Emisor, fecha_);
-        if (pais.isEmpty()) {
-            return RowError{QStringLiteral("Datos Emisor : "),
-                            QStringLiteral("No existe Pais,para Emisor ") + h.Emisor};
-        }
-        if (!equivalencia(QStringLiteral("PAISES"), pais, equiv) && !cfm) {
-            return RowError{QStringLiteral(" Equivalencia(SUPER): "),
-                            QStringLiteral("No existe Código de Equivalencia Para Pais ;") + pais +
-                                QStringLiteral(" Emisor ;") + h.Emisor};
-        }
-        row.PAIS = equiv;
-        if (anexo2) {
-            equiv = instrumentoEquiv;
-        } else if (!equivalencia(QStringLiteral("INSTRUM"), h.Instrumento, equiv)) {
-            return sinInstrumento;
-        }
-        row.INSTRUMENTO_EQUIV = equiv;
-
-        row.Empresa = DM_Comun().ValidaCaracteresCirculares(empresa);
-        row.FECHA_PROCESO = fecha_;
-        row.Cartera = h.Cartera;
-        row.Transaccion = h.Transaccion;
-        row.Folio_interno = h.Folio_Interno;
-        row.Item_OMD = h.Item_Omd;
-        row.Emisor = h.Emisor;
-        row.Instrumento = h.Instrumento;
-        row.Serie = h.Serie;
-        row.Nemotecnico = h.Nemotecnico;
-        row.Fecha_Emision = h.Fecha_Emision;
-        row.Valor_Nominal = h.Valor_Nominal;
-        row.Moneda_Instrum = h.Moneda_Instrum;
-        row.Valor_Invertido_MC = h.Valor_Invertido_MC;
-        row.Fecha_Compra = h.Fecha_Operacion;
-        row.Tir_Cpa = h.Tasa_Compra;
-        row.Tir_Mdo = h.TASA_MERCADO_MDO;
-        // Annex 2 rounds its thousands by the peso's rule, Annex 1 by the operation's currency.
-        auto miles = [&](double x) {
-            return anexo2 ? mem.Redondeo_moneda_Mem(QStringLiteral("CLP"), fecha_, x / 1000) : r(x / 1000);
-        };
-        row.Valor_Pte_MC_Cpa = miles(h.Valor_Pte_MC_Cpa);
-        row.Valor_Pte_MC_Mdo = miles(h.Valor_Pte_MC_Mdo);
-        row.Valor_Final_MC = miles(h.VALOR_FINAL_SVS_MC);
-        return std::nullopt;
-    }
+    std::optional<RowError> derive(const Holding& h, Annex1WorkRow& row, std::optional<RowError>& aviso);
 
   private:
+    // One holding's values its phases share: the holding, the row and its warning, and what a
+    // phase leaves for a later one.
+    struct Derivation {
+        const Holding& h;
+        Annex1WorkRow& row;
+        std::optional<RowError>& aviso;
+        QString empresa;
+        // Annex 2 knows the instrument's supervisor code first: money-market fund units ("CFM")
+        // may lack the currency, rating, account and country codes.
+        QString instrumentoEquiv{};
+        bool cfm = false;
+        QString clasifCompra{};
+    };
+    using Step = std::optional<RowError>;
+    // The phases of a holding, in order (kPhases); the first error leaves it out.
+    Step emisor(Derivation& d);
+    Step prohibicionYPacto(Derivation& d);
+    Step instrumentoAnexo2(Derivation& d);
+    Step moneda(Derivation& d);
+    Step clasificacionCompra(Derivation& d);
+    Step motivo(Derivation& d);
+    Step clasificacionRiesgo(Derivation& d);
+    Step cuentaFecu(Derivation& d);
+    Step tipoInstrumento(Derivation& d);
+    Step custodia(Derivation& d);
+    Step pais(Derivation& d);
+    Step instrumentoEquivalente(Derivation& d);
+    Step montos(Derivation& d);
+    using Phase = Step (Annex1Steps::*)(Derivation&);
+    static const Phase kPhases[];
+
+    bool anexo2() const { return anexo_ == 2; }
+    double redondeo(const Holding& h, double x) const {
+        return DM_Comun().redondeo_moneda(h.Moneda_Operacion, x, fecha_);
+    }
+    bool equivalencia(const QString& objeto, const QString& codigo, QString& equiv) const {
+        bool encontro = false;
+        equiv.clear();
+        DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SUPER"), objeto, codigo, fecha_, equiv,
+                                                    encontro);
+        return encontro;
+    }
+    RowError sinInstrumento(const Holding& h) const {
+        return RowError{QStringLiteral(" Equivalencia(SUPER): "),
+                        (anexo2() ? QStringLiteral("No existe Código de Equivalencia Para Instrumento :")
+                                  : QStringLiteral("No existe Código de Equivalencia Para Instrumento ;")) +
+                            h.Instrumento};
+    }
     static QString numberText(double value) { return QString::number(value, 'g', 15); }
 
     int anexo_;
@@ -383,6 +238,266 @@ class Annex1Steps {
   public:
     B1IdentityCaches custodias_;  // the custody in force of each operation item, loaded for the run
 };
+
+const Annex1Steps::Phase Annex1Steps::kPhases[] = {
+    &Annex1Steps::emisor,
+    &Annex1Steps::prohibicionYPacto,
+    &Annex1Steps::instrumentoAnexo2,
+    &Annex1Steps::moneda,
+    &Annex1Steps::clasificacionCompra,
+    &Annex1Steps::motivo,
+    &Annex1Steps::clasificacionRiesgo,
+    &Annex1Steps::cuentaFecu,
+    &Annex1Steps::tipoInstrumento,
+    &Annex1Steps::custodia,
+    &Annex1Steps::pais,
+    &Annex1Steps::instrumentoEquivalente,
+    &Annex1Steps::montos,
+};
+
+std::optional<RowError> Annex1Steps::derive(const Holding& h, Annex1WorkRow& row,
+                                            std::optional<RowError>& aviso) {
+    Derivation d{h, row, aviso, DM_Variables_Menu().sEmpresa_Usuario};
+    for (const Phase phase : kPhases) {
+        if (std::optional<RowError> fallo = (this->*phase)(d))
+            return fallo;
+    }
+    return std::nullopt;
+}
+
+// The issuer's RUT, and the term: in days for Annex 2.
+Annex1Steps::Step Annex1Steps::emisor(Derivation& d) {
+    const Holding& h = d.h;
+    double rut = 0;
+    QString dv, razon;
+    if (!DM_ComunInversiones().Valores_Identidad(h.Emisor, rut, dv, razon) || rut == 0 ||
+        core::Trim(dv).isEmpty()) {
+        return RowError{QStringLiteral("Datos Emisor : "),
+                        QStringLiteral("No existe Credencial,para Emisor ") + h.Emisor};
+    }
+    d.row.Rut_txt = QStringLiteral("%1").arg(static_cast<qint64>(rut), 9, 10, QLatin1Char('0'));
+    d.row.Dv_txt = dv;
+    d.row.Plazo_Vcto =
+        anexo2() ? h.Fecha_Vencimiento - h.Fecha_Emision : (h.Fecha_Vencimiento - h.Fecha_Emision) / 365.0;
+    return std::nullopt;
+}
+
+Annex1Steps::Step Annex1Steps::prohibicionYPacto(Derivation& d) {
+    const Holding& h = d.h;
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    const bool prohibido =
+        mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(h.Emisor, h.Nemotecnico) ||
+        mem.Busca_Prohibicion_Folios_Mem(d.empresa, h.Cartera, h.Transaccion, h.Folio_Interno, h.Item_Omd);
+    d.row.Prohibicion = prohibido ? QStringLiteral("S") : QStringLiteral("N");
+    d.row.Sujeto_Pacto = mem.transaccion_implica_Mem(h.Transaccion, QStringLiteral("PACTO"))
+                             ? QStringLiteral("S")
+                             : QStringLiteral("N");
+    return std::nullopt;
+}
+
+Annex1Steps::Step Annex1Steps::instrumentoAnexo2(Derivation& d) {
+    if (!anexo2())
+        return std::nullopt;
+    if (!equivalencia(QStringLiteral("INSTRUM"), d.h.Instrumento, d.instrumentoEquiv))
+        return sinInstrumento(d.h);
+    d.cfm = core::Trim(d.instrumentoEquiv) == QLatin1String("CFM");
+    return std::nullopt;
+}
+
+Annex1Steps::Step Annex1Steps::moneda(Derivation& d) {
+    QString equiv;
+    const QString moneda = anexo2() ? d.h.Moneda_Instrum : core::Trim(d.h.Moneda_Instrum);
+    if (!equivalencia(QStringLiteral("MON_SVSGEN"), moneda, equiv) && !d.cfm) {
+        return RowError{QStringLiteral("Equivalencia(MON_SVSGEN): "),
+                        QStringLiteral("No existe Código de Equivalencia Para Moneda : ") + moneda};
+    }
+    d.row.Moneda_Equiv = equiv;
+    return std::nullopt;
+}
+
+// The rating at purchase, whose absence is only a warning; and the market adjustment.
+Annex1Steps::Step Annex1Steps::clasificacionCompra(Derivation& d) {
+    const Holding& h = d.h;
+    double factor = 0;
+    QString pagador;
+    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(h.Emisor, h.Instrumento, h.Serie, h.Nemotecnico,
+                                                             h.Fecha_Operacion, agencia_, tipoClasif_, false,
+                                                             d.clasifCompra, factor, pagador);
+    if (core::Trim(d.clasifCompra).isEmpty() && !d.cfm) {
+        d.aviso = anexo2() ? RowError{QStringLiteral("Clasificación de Riesgo : "),
+                                      QStringLiteral("No Existe Clasif.Riesgo(Fecha Cpa.) Emisor ") +
+                                          (core::Trim(pagador).isEmpty() ? h.Emisor : pagador) +
+                                          QStringLiteral(" Instrumento ") + h.Instrumento +
+                                          QStringLiteral(" Serie ") + h.Serie}
+                           : RowError{QStringLiteral("Clasificación de Riesgo : "),
+                                      QStringLiteral("No Existe Clasif.Riesgo(Fecha Cpa.)")};
+    }
+    d.row.Ajuste_Mercado =
+        1000 * redondeo(h, redondeo(h, h.VALOR_FINAL_SVS_MC / 1000) - redondeo(h, h.Valor_Pte_MC_Cpa / 1000));
+    return std::nullopt;
+}
+
+// The investment motive of the item, else the transaction's default, as the supervisor codes it.
+Annex1Steps::Step Annex1Steps::motivo(Derivation& d) {
+    const Holding& h = d.h;
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    QString motivo = mem.Busca_Motivo_Mem(h.Empresa, h.Transaccion, h.Folio_Interno, h.Item_Omd, fecha_);
+    if (core::Trim(motivo).isEmpty()) {
+        QString relacion, sistema, descripcion, modulo, texto;
+        if (!mem.Datos_Transaccion_Mem(h.Transaccion, relacion, sistema, descripcion, modulo, texto)) {
+            return RowError{modulo, texto};
+        }
+        motivo = mem.default_codgen_Mem(QStringLiteral("MOTINV"), sistema, h.Transaccion);
+    }
+    motivo = core::Trim(motivo);
+    if (motivo.isEmpty()) {
+        return RowError{QStringLiteral("MOTIVO Inversión : "),
+                        QStringLiteral("No Existe Motivo Folio  ") + h.Folio_Interno +
+                            QStringLiteral(" Item   ") + numberText(h.Item_Omd)};
+    }
+    QString motivoEquiv;
+    bool motivoEncontrado = false;
+    if (anexo2()) {
+        mem.Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("MOTIVO"), motivo, fecha_,
+                                   motivoEquiv, motivoEncontrado);
+    }
+    d.row.Clasif_Inv = motivoEncontrado                ? motivoEquiv
+                       : motivo == QLatin1String("PC") ? QStringLiteral("M")
+                       : motivo == QLatin1String("PI") ? QStringLiteral("D")
+                                                       : motivo;
+    return std::nullopt;
+}
+
+// The ratings at purchase and at the closing: Annex 1 without their signs.
+Annex1Steps::Step Annex1Steps::clasificacionRiesgo(Derivation& d) {
+    if (anexo2()) {
+        d.row.Clasif_Riesgo_Cpa = d.clasifCompra;
+        d.row.Clasif_Riesgo_Cierre = d.h.Clasif_Riesgo;
+        return std::nullopt;
+    }
+    auto sinSignos = [](const QString& s) {
+        return QW_Tools::StrRemove(QW_Tools::StrRemove(s, QStringLiteral("+")), QStringLiteral("-"));
+    };
+    d.row.Clasif_Riesgo_Cpa = sinSignos(d.clasifCompra);
+    d.row.Clasif_Riesgo_Cierre = sinSignos(d.h.Clasif_Riesgo);
+    return std::nullopt;
+}
+
+Annex1Steps::Step Annex1Steps::cuentaFecu(Derivation& d) {
+    QString rtpr;
+    if (!DM_ComunInversiones().Tipo_Instrumento_RTPR(d.h.Instrumento, rtpr)) {
+        return RowError{
+            QStringLiteral("Tipo Instrumento (RT.PR.): "),
+            QStringLiteral("No existe Definición de RT.PT, para Instrumento : ") + d.h.Instrumento};
+    }
+    QString equiv;
+    const QString cuenta = anexo2() ? QStringLiteral("CTAFECUUNI") : QStringLiteral("CTAFECUSER");
+    if (!equivalencia(cuenta, rtpr, equiv) && !d.cfm) {
+        return RowError{QStringLiteral("Equivalencia(%1): ").arg(cuenta),
+                        QStringLiteral("No existe Código de Equivalencia Cta.Fecu,Para RT.PR : ") + rtpr};
+    }
+    d.row.Cuenta_Fecu = equiv;
+    return std::nullopt;
+}
+
+// Annex 2 takes the type of the instrument's supervisor code, Annex 1 of the instrument.
+Annex1Steps::Step Annex1Steps::tipoInstrumento(Derivation& d) {
+    const Holding& h = d.h;
+    QString equiv;
+    const QString tipoDe = anexo2() ? d.instrumentoEquiv : h.Instrumento;
+    if (!equivalencia(QStringLiteral("INST_SVSGE"), tipoDe, equiv)) {
+        return RowError{QStringLiteral("Equivalencia(INST_SVSGE): "),
+                        QStringLiteral("No existe Código de Equivalencia Tipo Inst.,Para RT.PR : ") + tipoDe};
+    }
+    d.row.Tipo_Instrum = equiv;
+    d.row.Nominal_Vigente = h.Valor_Nominal * h.Saldo_Insoluto / 100;
+    d.row.TIPO_FONDO = annexFundType(d.empresa, h.Cartera);
+    return std::nullopt;
+}
+
+// The custody in force, else the purchase's, and its class.
+Annex1Steps::Step Annex1Steps::custodia(Derivation& d) {
+    const Holding& h = d.h;
+    QString custodia = custodias_.Custodia_Actual_Mem(h.Empresa, h.Transaccion, h.Folio_Interno, h.Item_Omd);
+    if (core::Trim(custodia).isEmpty())
+        custodia = DM_Comun().ValidaCaracteresCirculares(h.Custodia_Dest);
+    d.row.CUSTODIA = custodia;
+    const QString claseCustodia = annexCustodyClass(core::Trim(custodia), fecha_, core::Trim(custodia));
+    if (claseCustodia != QLatin1String("OTR") && claseCustodia != QLatin1String("DCV") &&
+        claseCustodia != QLatin1String("CIA")) {
+        if (anexo2()) {
+            return RowError{QStringLiteral("Equivalencia(SUPER): "),
+                            QStringLiteral("No existe Código de Equivalencia Para Custodia ;") +
+                                h.Custodia_Dest + QStringLiteral(" Transacción ;") + h.Transaccion +
+                                QStringLiteral(" Folio ;") + h.Folio_Interno + QStringLiteral(" Item ;") +
+                                numberText(h.Item_Omd)};
+        }
+        return RowError{QStringLiteral("No Existe Equivalencia(SUPER): "),
+                        QStringLiteral("Para Custodia ;") + core::Trim(custodia) +
+                            QStringLiteral(" Folio ;") + h.Folio_Interno + QStringLiteral(" Item ;") +
+                            numberText(h.Item_Omd) + QStringLiteral(" Transacción ;") + h.Transaccion};
+    }
+    d.row.CUSTODIA_INV = claseCustodia;
+    return std::nullopt;
+}
+
+Annex1Steps::Step Annex1Steps::pais(Derivation& d) {
+    const QString pais = annexIssuerCountry(d.h.Emisor, fecha_);
+    if (pais.isEmpty()) {
+        return RowError{QStringLiteral("Datos Emisor : "),
+                        QStringLiteral("No existe Pais,para Emisor ") + d.h.Emisor};
+    }
+    QString equiv;
+    if (!equivalencia(QStringLiteral("PAISES"), pais, equiv) && !d.cfm) {
+        return RowError{QStringLiteral(" Equivalencia(SUPER): "),
+                        QStringLiteral("No existe Código de Equivalencia Para Pais ;") + pais +
+                            QStringLiteral(" Emisor ;") + d.h.Emisor};
+    }
+    d.row.PAIS = equiv;
+    return std::nullopt;
+}
+
+Annex1Steps::Step Annex1Steps::instrumentoEquivalente(Derivation& d) {
+    QString equiv;
+    if (anexo2())
+        equiv = d.instrumentoEquiv;
+    else if (!equivalencia(QStringLiteral("INSTRUM"), d.h.Instrumento, equiv))
+        return sinInstrumento(d.h);
+    d.row.INSTRUMENTO_EQUIV = equiv;
+    return std::nullopt;
+}
+
+// The holding's keys and amounts; Annex 2 rounds its thousands by the peso's rule, Annex 1 by the
+// operation's currency.
+Annex1Steps::Step Annex1Steps::montos(Derivation& d) {
+    const Holding& h = d.h;
+    Annex1WorkRow& row = d.row;
+    row.Empresa = DM_Comun().ValidaCaracteresCirculares(d.empresa);
+    row.FECHA_PROCESO = fecha_;
+    row.Cartera = h.Cartera;
+    row.Transaccion = h.Transaccion;
+    row.Folio_interno = h.Folio_Interno;
+    row.Item_OMD = h.Item_Omd;
+    row.Emisor = h.Emisor;
+    row.Instrumento = h.Instrumento;
+    row.Serie = h.Serie;
+    row.Nemotecnico = h.Nemotecnico;
+    row.Fecha_Emision = h.Fecha_Emision;
+    row.Valor_Nominal = h.Valor_Nominal;
+    row.Moneda_Instrum = h.Moneda_Instrum;
+    row.Valor_Invertido_MC = h.Valor_Invertido_MC;
+    row.Fecha_Compra = h.Fecha_Operacion;
+    row.Tir_Cpa = h.Tasa_Compra;
+    row.Tir_Mdo = h.TASA_MERCADO_MDO;
+    auto miles = [&](double x) {
+        return anexo2() ? DM_FuncionesMemory().Redondeo_moneda_Mem(QStringLiteral("CLP"), fecha_, x / 1000)
+                        : redondeo(h, x / 1000);
+    };
+    row.Valor_Pte_MC_Cpa = miles(h.Valor_Pte_MC_Cpa);
+    row.Valor_Pte_MC_Mdo = miles(h.Valor_Pte_MC_Mdo);
+    row.Valor_Final_MC = miles(h.VALOR_FINAL_SVS_MC);
+    return std::nullopt;
+}
 
 void loadCaches(TDateTime fecha, B1IdentityCaches& custodias) {
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();

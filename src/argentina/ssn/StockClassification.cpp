@@ -77,26 +77,43 @@ double StockClassifier::factor(const QString& from, const QString& to) {
     return 0;
 }
 
+const StockClassifier::Phase StockClassifier::kPhases[] = {
+    &StockClassifier::codigoSsn,       &StockClassifier::cantidades,
+    &StockClassifier::afectacion,      &StockClassifier::tipoValuacion,
+    &StockClassifier::cotizacion,      &StockClassifier::libreDisponibilidad,
+    &StockClassifier::grupoEconomico,  &StockClassifier::paseValorTecnico,
+    &StockClassifier::custodia,        &StockClassifier::financiero,
+    &StockClassifier::valorFinanciero,
+};
+
 bool StockClassifier::classify(const StockWorkRow& w, StockRow& r) {
-    TDataModule_Comun& comun = DM_Comun();
-    const TDateTime cierre = inputs_.closing.cierre;
-    const bool settled = w.TIPO_LIQ == u"L";
-    const bool fixedIncome = w.TIPO_INSTRUMENTO == u"RF";
-    // An unsettled sale outside "Moneda_Conversion" has neither amount nor currency: there is
-    // nothing to convert, and asking for a rate from a blank currency would fail every such run.
+    r = StockRow();
+    Classification c{w, r};
+    c.settled = w.TIPO_LIQ == u"L";
+    c.fixedIncome = w.TIPO_INSTRUMENTO == u"RF";
+    claves(c);
+    if (!especie(c))
+        return false;
+    for (const Phase phase : kPhases)
+        (this->*phase)(c);
+    return true;
+}
+
+// The row's first values: its keys as the work set has them, and the conversion factors.
+void StockClassifier::claves(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
     const bool nothingToConvert =
         w.MONEDA_CONVERSION.isEmpty() && w.MARKET_VALUE == 0 && w.VALOR_FINANCIERO == 0;
-    const double f = nothingToConvert ? 0 : factor(w.MONEDA_CONVERSION, inputs_.monedaInforme);
-    const double mv = w.MARKET_VALUE;
-    double vf = w.VALOR_FINANCIERO;
+    c.factor = nothingToConvert ? 0 : factor(w.MONEDA_CONVERSION, inputs_.monedaInforme);
+    c.valorFinanciero = w.VALOR_FINANCIERO;
     if (switches_.mixedOrFinancial() && w.TIPO_CONVERSION == u"Moneda_Conversion" &&
         w.MONEDA_INSTRUM.str() != w.MONEDA_CONVERSION.str())
-        vf *= factor(w.MONEDA_INSTRUM, w.MONEDA_CONVERSION);
+        c.valorFinanciero *= factor(w.MONEDA_INSTRUM, w.MONEDA_CONVERSION);
 
-    r = StockRow();
     r.EMPRESA = w.EMPRESA.str();
     r.CARTERA = w.CARTERA.str();
-    r.FECHA_DE_CIERRE = cierre;
+    r.FECHA_DE_CIERRE = inputs_.closing.cierre;
     r.FECHA_CIERRE_ANTERIOR = inputs_.closing.anterior;
     r.FECHA_INICIO_ANTERIOR = inputs_.closing.inicioAnterior;
     r.TIPO_CONVERSION = w.TIPO_CONVERSION.str();
@@ -111,15 +128,20 @@ bool StockClassifier::classify(const StockWorkRow& w, StockRow& r) {
     r.NEMOTECNICO = w.NEMOTECNICO.str();
     r.Valor_Nominal = w.VALOR_NOMINAL;
     r.Market_Value = w.MARKET_VALUE;
-    r.Date_Acquired = fixedIncome ? w.DATE_ACQUIRED : cierre;
+    r.Date_Acquired = c.fixedIncome ? w.DATE_ACQUIRED : inputs_.closing.cierre;
     r.MOTIVO = w.MOTIVO.str();
     r.TIPO_INSTRUMENTO = w.TIPO_INSTRUMENTO.str();
     r.CUSTODIA = w.CUSTODIA_DESTINO.str();
     r.TIPO_DE_OPERACION = QStringLiteral("I");
+}
 
+// Species type: a species the supervisor does not take leaves the row out.
+bool StockClassifier::especie(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
+    QString& t = c.especie;
     bool found = false;
-    // Species type.
-    QString t = equivalence(QStringLiteral("SSN_TIPESP"), QStringLiteral("INSTRUM"), w.INSTRUMENTO, found);
+    t = equivalence(QStringLiteral("SSN_TIPESP"), QStringLiteral("INSTRUM"), w.INSTRUMENTO, found);
     if (!found)
         errors_.Inserta_Errores(QStringLiteral("Equivalencia INSTRUM Tipo Especie SSN"),
                                 noEquivalence(w.INSTRUMENTO, QStringLiteral("SSN_TIPESP")));
@@ -134,58 +156,83 @@ bool StockClassifier::classify(const StockWorkRow& w, StockRow& r) {
         t.clear();
     }
     r.TIPO_DE_ESPECIE = t;
+    return true;
+}
 
-    // SSN code.
-    QString c = equivalence(QStringLiteral("SSN_CODSSN"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
+// SSN code.
+void StockClassifier::codigoSsn(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
+    bool found = false;
+    QString codigo =
+        equivalence(QStringLiteral("SSN_CODSSN"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
     if (!found) {
         errors_.Inserta_Errores(QStringLiteral("Equivalencia NEMOTECNIC Codigo SSN"),
                                 noEquivalence(w.NEMOTECNICO, QStringLiteral("SSN_CODSSN")));
-    } else if (c.size() > 20) {
+    } else if (codigo.size() > 20) {
         errors_.Inserta_Errores(QStringLiteral("Campo CODIGO SSN Inválido."),
-                                tooLong(QStringLiteral("CODIGO SSN"), c, 20));
-        c.clear();
+                                tooLong(QStringLiteral("CODIGO SSN"), codigo, 20));
+        codigo.clear();
     }
-    r.CODIGO_SSN = c;
+    r.CODIGO_SSN = codigo;
+}
 
-    // Quantities: a sale not yet settled is still held, a purchase not yet settled is not yet received.
-    const bool venta = comun.transaccion_implica(w.TRANSACCION, QStringLiteral("VENTA"));
-    if (settled) {
+// Quantities: a sale not yet settled is still held, a purchase not yet settled is not yet received.
+void StockClassifier::cantidades(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
+    QString& t = c.especie;
+    TDataModule_Comun& comun = DM_Comun();
+    c.venta = comun.transaccion_implica(w.TRANSACCION, QStringLiteral("VENTA"));
+    if (c.settled) {
         const double q = comun.Redondeo(t == u"FC" ? 6 : 0, w.VALOR_NOMINAL);
         r.CANTIDAD_TOTAL = q;
         r.CANTIDAD_REAL = q;
-    } else if (venta) {
+    } else if (c.venta) {
         r.CANTIDAD_REAL = comun.Redondeo(0, w.VALOR_NOMINAL);
     } else {
         r.CANTIDAD_TOTAL = comun.Redondeo(0, w.VALOR_NOMINAL);
     }
+}
 
-    // Purpose code of the portfolio.
+// Purpose code of the portfolio.
+void StockClassifier::afectacion(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
+    bool found = false;
+    TDataModule_Comun& comun = DM_Comun();
     QString a = equivalence(QStringLiteral("SSN_AFECTA"), QStringLiteral("CARTERA"), w.CARTERA, found);
-    const QString afectacion = QStringLiteral("Equivalencia código de afectación ");
+    const QString modulo = QStringLiteral("Equivalencia código de afectación ");
     if (!found) {
         errors_.Inserta_Errores(QStringLiteral("Equivalencia CARTERA Codigo Afectación SSN"),
                                 noEquivalence(w.CARTERA, QStringLiteral("SSN_AFECTA")));
         a = QStringLiteral("000");
     } else if (!comun.Str_Is_Num(a)) {
-        errors_.Inserta_Errores(afectacion,
+        errors_.Inserta_Errores(modulo,
                                 QStringLiteral("Codigo de afectación para cartera: ") + quoted(w.CARTERA) +
                                     QStringLiteral(" Codigo Proceso: \"SSN_AFECTA\" DEBE SER NUMERICO"));
         a.clear();
     } else if (a.size() > 3) {
         errors_.Inserta_Errores(
-            afectacion,
-            QStringLiteral("Codigo de afectación para cartera: ") + quoted(w.CARTERA) +
-                QStringLiteral(" Codigo Proceso: \"SSN_AFECTA\" No puede tener mas de 3 digitos"));
+            modulo, QStringLiteral("Codigo de afectación para cartera: ") + quoted(w.CARTERA) +
+                        QStringLiteral(" Codigo Proceso: \"SSN_AFECTA\" No puede tener mas de 3 digitos"));
         a = QStringLiteral("000");
     }
     r.CODIGO_AFECTACION = a;
+}
 
-    // Valuation type: fixed income by its valuation method, the rest by instrument; an instrument's
-    // own equivalence has the last word.
-    QString m;
-    QString v = valuationType({inputs_.procesoValuacion, w.CARTERA.str(), w.SERIE.str(), w.EMISOR.str(),
-                               w.INSTRUMENTO.str(), w.MOTIVO.str(), cierre, fixedIncome},
-                              inputs_.closing.cierre, m);
+// Valuation type: fixed income by its valuation method, the rest by instrument; an instrument's
+// own equivalence has the last word.
+void StockClassifier::tipoValuacion(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
+    QString& v = c.tipoValuacion;
+    QString& m = c.metodo;
+    bool found = false;
+    const TDateTime cierre = inputs_.closing.cierre;
+    v = valuationType({inputs_.procesoValuacion, w.CARTERA.str(), w.SERIE.str(), w.EMISOR.str(),
+                       w.INSTRUMENTO.str(), w.MOTIVO.str(), cierre, c.fixedIncome},
+                      inputs_.closing.cierre, m);
     if (v.size() > 1) {
         errors_.Inserta_Errores(QStringLiteral("Campo TIPO_VALUACION Inválido."),
                                 tooLong(QStringLiteral("TIPO_VALUACION"), v, 1));
@@ -201,9 +248,17 @@ bool StockClassifier::classify(const StockWorkRow& w, StockRow& r) {
     }
     r.TIPO_VALUACION_XJV = m;
     r.TIPO_VALUACION = v;
+}
 
-    // Quoted: never at technical value.
-    QString q = QStringLiteral("0");
+// Quoted: never at technical value.
+void StockClassifier::cotizacion(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
+    QString& v = c.tipoValuacion;
+    QString& m = c.metodo;
+    QString& q = c.cotizacion;
+    bool found = false;
+    q = QStringLiteral("0");
     if (v != u"T") {
         q = equivalence(QStringLiteral("SSNCOTIZ"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
         if (!found)
@@ -211,19 +266,24 @@ bool StockClassifier::classify(const StockWorkRow& w, StockRow& r) {
         if (!found)
             q = QStringLiteral("1");
     }
-    const QString cotizacion = QStringLiteral("Equivalencia \"METVALUAC\" Con Cotizacion");
+    const QString modulo = QStringLiteral("Equivalencia \"METVALUAC\" Con Cotizacion");
     const QString cotizacionText = QStringLiteral("Codigo Con Cotizacion para tipo valuacion : ") +
                                    quoted(m) + QStringLiteral(" Codigo Proceso: \"SSNCOTIZ\", ");
     if (!isInteger(q)) {
-        errors_.Inserta_Errores(cotizacion, cotizacionText + QStringLiteral("Debe ser numerico"));
+        errors_.Inserta_Errores(modulo, cotizacionText + QStringLiteral("Debe ser numerico"));
         q = QStringLiteral("1");
     } else if (const int n = q.trimmed().toInt(); n < 0 || n > 1) {
-        errors_.Inserta_Errores(cotizacion, cotizacionText + QStringLiteral("debe ser 0 o 1"));
+        errors_.Inserta_Errores(modulo, cotizacionText + QStringLiteral("debe ser 0 o 1"));
         q = QStringLiteral("1");
     }
     r.CON_COTIZACION = q.trimmed().toInt();
+}
 
-    // Free availability.
+// Free availability.
+void StockClassifier::libreDisponibilidad(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
+    bool found = false;
     QString d = equivalence(QStringLiteral("SSNMOTDISP"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
     if (!found)
         d = equivalence(QStringLiteral("SSNMOTDISP"), QStringLiteral("MOTIVO"), w.MOTIVO, found);
@@ -241,8 +301,13 @@ bool StockClassifier::classify(const StockWorkRow& w, StockRow& r) {
         d.clear();
     }
     r.LIBRE_DISPONIBILIDAD = d == u"0" ? 0 : 1;
+}
 
-    // Issuer in the company's holding.
+// Issuer in the company's holding.
+void StockClassifier::grupoEconomico(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
+    TDataModule_Comun& comun = DM_Comun();
     grupo_.bind(QStringLiteral(":empresa"), w.EMPRESA.str());
     grupo_.bind(QStringLiteral(":emisor"), w.EMISOR.str());
     grupo_.exec();
@@ -251,9 +316,16 @@ bool StockClassifier::classify(const StockWorkRow& w, StockRow& r) {
 
     r.ES_ART_RET_AFJP = 0;
     r.PREVISION_DESVALORIZACION = 0;
-    r.VALOR_CONTABLE = comun.Redondeo(0, mv * f);
+    r.VALOR_CONTABLE = comun.Redondeo(0, w.MARKET_VALUE * c.factor);
+}
 
-    // A government bond at technical value keeps the price it was bought at.
+// A government bond at technical value keeps the price it was bought at.
+void StockClassifier::paseValorTecnico(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
+    QString& t = c.especie;
+    QString& v = c.tipoValuacion;
+    TDataModule_Comun& comun = DM_Comun();
     double precio = 0;
     if (t == u"TP" && v == u"T") {
         r.FECHA_PASE_VT = w.DATE_ACQUIRED;
@@ -272,30 +344,34 @@ bool StockClassifier::classify(const StockWorkRow& w, StockRow& r) {
         compra_.finish();
     }
     r.PRECIO_PASE_VT = precio != 0 ? generalNumber(comun.Redondeo(2, precio)) : QString();
+}
 
-    // Custody.
-    const QString custodia = QStringLiteral("Equivalencia \"IDENTIDAD\" Custodia SSN");
-    if (!settled) {
-        r.EN_CUSTODIA = venta ? 1 : 0;
+// Custody.
+void StockClassifier::custodia(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
+    bool found = false;
+    const QString modulo = QStringLiteral("Equivalencia \"IDENTIDAD\" Custodia SSN");
+    if (!c.settled) {
+        r.EN_CUSTODIA = c.venta ? 1 : 0;
     } else if (w.CUSTODIA_DESTINO.isEmpty()) {
         r.EN_CUSTODIA = 1;
     } else {
         QString k =
             equivalence(QStringLiteral("SSN_CUSTOD"), QStringLiteral("IDENTIDAD"), w.CUSTODIA_DESTINO, found);
         if (!found) {
-            errors_.Inserta_Errores(custodia,
-                                    noEquivalence(w.CUSTODIA_DESTINO, QStringLiteral("SSN_CUSTOD")));
+            errors_.Inserta_Errores(modulo, noEquivalence(w.CUSTODIA_DESTINO, QStringLiteral("SSN_CUSTOD")));
             k = QStringLiteral("0");
         }
         if (!isInteger(k)) {
-            errors_.Inserta_Errores(custodia,
+            errors_.Inserta_Errores(modulo,
                                     QStringLiteral("Custodia SSN para: ") + quoted(w.CUSTODIA_DESTINO) +
                                         QStringLiteral(" = ") + quoted(k) +
                                         QStringLiteral(" Codigo Proceso: \"SSN_CUSTOD\" DEBE SER NUMERICO"));
             r.EN_CUSTODIA = 0;
         } else if (k.size() > 1) {
             errors_.Inserta_Errores(
-                custodia,
+                modulo,
                 QStringLiteral("Custodia SSN: ") + quoted(w.CUSTODIA_DESTINO) + QStringLiteral(" = \"") + k +
                     QStringLiteral(" \" Codigo Proceso: \"SSN_CUSTOD\" No puede tener mas de 1 caracter"));
             r.EN_CUSTODIA = 0;
@@ -303,9 +379,17 @@ bool StockClassifier::classify(const StockWorkRow& w, StockRow& r) {
             r.EN_CUSTODIA = k.toInt();
         }
     }
+}
 
-    // Financial flag: the item's own datum, else by ticker, else by instrument, else as quoted.
-    if (settled) {
+// Financial flag: the item's own datum, else by ticker, else by instrument, else as quoted.
+void StockClassifier::financiero(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
+    QString& q = c.cotizacion;
+    bool found = false;
+    TDataModule_Comun& comun = DM_Comun();
+    const TDateTime cierre = inputs_.closing.cierre;
+    if (c.settled) {
         QString fin;
         comun.Busca_Datos_Universales(DM_Variables_Menu().sEmpresa_Usuario, w.TRANSACCION, w.FOLIO_INTERNO,
                                       cierre, QStringLiteral("FINANCIERO"), w.ITEM_OMD, fin);
@@ -327,25 +411,31 @@ bool StockClassifier::classify(const StockWorkRow& w, StockRow& r) {
             r.FINANCIERO = fin.toInt();
         }
     }
+}
 
-    // Financial value.
+// Financial value.
+void StockClassifier::valorFinanciero(Classification& c) {
+    const StockWorkRow& w = c.w;
+    StockRow& r = c.r;
+    QString& t = c.especie;
+    QString& v = c.tipoValuacion;
+    TDataModule_Comun& comun = DM_Comun();
     if (switches_.valFin) {
-        vf = comun.Redondeo(0, vf * f);
-        if (fixedIncome && r.VALOR_CONTABLE != vf)
+        c.valorFinanciero = comun.Redondeo(0, c.valorFinanciero * c.factor);
+        if (c.fixedIncome && r.VALOR_CONTABLE != c.valorFinanciero)
             r.TIPO_VALUACION = QStringLiteral("T");
     } else if (t == u"TP" && v == u"T" && r.FINANCIERO == 1) {
         QString tipo;
-        if (!DM_ComunInversiones().lee_precio_mercado(w.NEMOTECNICO, cierre, false, origenPrecio_, vf,
-                                                      tipo)) {
+        if (!DM_ComunInversiones().lee_precio_mercado(w.NEMOTECNICO, inputs_.closing.cierre, false,
+                                                      origenPrecio_, c.valorFinanciero, tipo)) {
             errors_.Inserta_Errores(QStringLiteral("Precio de Mercado"),
                                     QStringLiteral("No se encontro Precio de Mercado al ") +
-                                        core::DateToStr(cierre) + QStringLiteral(", Nemotecnico : ") +
-                                        w.NEMOTECNICO.str());
-            vf = 0;
+                                        core::DateToStr(inputs_.closing.cierre) +
+                                        QStringLiteral(", Nemotecnico : ") + w.NEMOTECNICO.str());
+            c.valorFinanciero = 0;
         }
     }
-    r.VALOR_COTIZACION_TP = vf > 0 ? generalNumber(vf) : QString();
-    return true;
+    r.VALOR_COTIZACION_TP = c.valorFinanciero > 0 ? generalNumber(c.valorFinanciero) : QString();
 }
 
 void computeStock(const RunContext& ctx) {

@@ -26,6 +26,34 @@ class StockClassifier {
                         bool& found) const;
     double factor(const QString& from, const QString& to);
 
+    // One row's values its phases share: the work row, the row being classified, and what a
+    // phase leaves for a later one.
+    struct Classification {
+        const StockWorkRow& w;
+        StockRow& r;
+        bool settled = false, fixedIncome = false;
+        bool venta = false;          // a sale: unsettled, still held and in custody
+        double factor = 0;           // 1 in the conversion currency as the report's
+        double valorFinanciero = 0;  // in the instrument's conversion currency, until converted
+        QString especie{}, tipoValuacion{}, metodo{}, cotizacion{};
+    };
+    // The phases of a row, in order: claves, especie (which may leave the row out), then kPhases.
+    void claves(Classification& c);
+    bool especie(Classification& c);
+    void codigoSsn(Classification& c);
+    void cantidades(Classification& c);
+    void afectacion(Classification& c);
+    void tipoValuacion(Classification& c);
+    void cotizacion(Classification& c);
+    void libreDisponibilidad(Classification& c);
+    void grupoEconomico(Classification& c);
+    void paseValorTecnico(Classification& c);
+    void custodia(Classification& c);
+    void financiero(Classification& c);
+    void valorFinanciero(Classification& c);
+    using Phase = void (StockClassifier::*)(Classification&);
+    static const Phase kPhases[];
+
     SsnInputs inputs_;
     StockSwitches switches_;
     SsnErrorList& errors_;

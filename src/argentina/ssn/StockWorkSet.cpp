@@ -60,25 +60,41 @@ void deleteWorkRows(const WorkSetKey& key) {
         {{QStringLiteral(":limite"), core::ToQDateTime(key.creacion - 1)}});
 }
 
-void insertWorkSet(const WorkSetKey& key, const StockSwitches& sw) {
-    const core::InList carteras = core::makeInList(QStringLiteral("cartera"), key.carteras);
-    const RunCondition gaap = closingCondition(key.closing, QStringLiteral("a."));
-    core::Params common{{QStringLiteral(":pid"), key.pid},
-                        {QStringLiteral(":creacion"), core::ToQDateTime(key.creacion)}};
-    common.append(carteras.params);
-    core::Params period = common;
-    period.append({{QStringLiteral(":inicial"), core::ToQDate(key.closing.anterior + 1)},
-                   {QStringLiteral(":cierre_p"), core::ToQDate(key.closing.cierre)},
-                   {QStringLiteral(":cierre_q"), core::ToQDate(key.closing.cierre)}});
-    core::Params withGaap = common;
-    withGaap.append(gaap.params);
+namespace {
 
-    const QString mv =
-        sw.posMix ? QStringLiteral("m.Valorizacion_Mixta_UM") : QStringLiteral("a.Market_Value");
-    const QString mon = sw.posMix ? QStringLiteral("m.Moneda_Instrum") : QStringLiteral("a.Moneda_Instrum");
-    const QString mercado = sw.mixedOrFinancial() ? kMercadoJoin : QString();
+// What the statements of one work set share: the run's key and switches, the portfolios, the
+// closing's condition and their bound values.
+struct WorkSet {
+    const WorkSetKey& key;
+    const StockSwitches& sw;
+    core::InList carteras;
+    RunCondition gaap;
+    core::Params period;    // the run, the portfolios and the period's dates
+    core::Params withGaap;  // the run, the portfolios and the closing's condition
+    QString mv, mon, mercado;
 
-    // W1, W2: settled holdings per operation item.
+    WorkSet(const WorkSetKey& k, const StockSwitches& s)
+        : key(k),
+          sw(s),
+          carteras(core::makeInList(QStringLiteral("cartera"), k.carteras)),
+          gaap(closingCondition(k.closing, QStringLiteral("a."))) {
+        core::Params common{{QStringLiteral(":pid"), key.pid},
+                            {QStringLiteral(":creacion"), core::ToQDateTime(key.creacion)}};
+        common.append(carteras.params);
+        period = common;
+        period.append({{QStringLiteral(":inicial"), core::ToQDate(key.closing.anterior + 1)},
+                       {QStringLiteral(":cierre_p"), core::ToQDate(key.closing.cierre)},
+                       {QStringLiteral(":cierre_q"), core::ToQDate(key.closing.cierre)}});
+        withGaap = common;
+        withGaap.append(gaap.params);
+        mv = sw.posMix ? QStringLiteral("m.Valorizacion_Mixta_UM") : QStringLiteral("a.Market_Value");
+        mon = sw.posMix ? QStringLiteral("m.Moneda_Instrum") : QStringLiteral("a.Moneda_Instrum");
+        mercado = sw.mixedOrFinancial() ? kMercadoJoin : QString();
+    }
+};
+
+// W1, W2: settled holdings per operation item.
+void settledHoldings(const WorkSet& w) {
     for (const QString& source : {QStringLiteral("YQ_GAAP_DPART1 a"), QStringLiteral("YQ_GAAP_DAPART1 a")}) {
         const bool second = source.startsWith(QLatin1String("YQ_GAAP_DAPART1"));
         run(insertInto() + QStringLiteral("SELECT :pid, :creacion, 'L', a.Empresa, a.Tipo_conversion, "
@@ -88,15 +104,17 @@ void insertWorkSet(const WorkSetKey& key, const StockSwitches& sw) {
                                           " a.Valor_Nominal, %1, %2, a.Date_Acquired, a.MOTIVO, "
                                           "a.TIPO_INSTRUMENTO, a.CUSTODIA_DESTINO, %3"
                                           " FROM %4%5 WHERE %6 AND a.Cartera IN %7%8")
-                               .arg(mv, mon,
-                                    sw.valFin ? QStringLiteral("m.Valor_Pte_UM_Mdo") : QStringLiteral("0"),
-                                    source, mercado, gaap.sql, carteras.sql,
+                               .arg(w.mv, w.mon,
+                                    w.sw.valFin ? QStringLiteral("m.Valor_Pte_UM_Mdo") : QStringLiteral("0"),
+                                    source, w.mercado, w.gaap.sql, w.carteras.sql,
                                     second ? QStringLiteral(" AND a.TIPO_INSTRUMENTO = 'RF'") : QString()),
-            withGaap);
+            w.withGaap);
     }
+}
 
-    // W3: settled equities of the second table; with the financial value, one row per ticker.
-    if (sw.valFin) {
+// W3: settled equities of the second table; with the financial value, one row per ticker.
+void settledEquities(const WorkSet& w) {
+    if (w.sw.valFin) {
         run(insertInto() +
                 QStringLiteral(
                     "SELECT :pid, :creacion, 'L', a.Empresa, a.Tipo_conversion, a.Moneda_conversion, "
@@ -115,8 +133,8 @@ void insertWorkSet(const WorkSetKey& key, const StockSwitches& sw) {
                     " a.Instrumento, a.Serie, a.Nemotecnico, a.Cartera, a.Moneda_Instrum, a.Date_Acquired, "
                     "a.MOTIVO,"
                     " a.TIPO_INSTRUMENTO, a.CUSTODIA_DESTINO, r.Valor_Mercado")
-                    .arg(gaap.sql, carteras.sql),
-            withGaap);
+                    .arg(w.gaap.sql, w.carteras.sql),
+            w.withGaap);
     } else {
         run(insertInto() +
                 QStringLiteral(
@@ -127,17 +145,20 @@ void insertWorkSet(const WorkSetKey& key, const StockSwitches& sw) {
                     " a.Valor_Nominal, a.Market_Value, a.Moneda_Instrum, a.Date_Acquired, a.MOTIVO,"
                     " a.TIPO_INSTRUMENTO, a.CUSTODIA_DESTINO, 0"
                     " FROM YQ_GAAP_DAPART1 a WHERE %1 AND a.Cartera IN %2 AND a.TIPO_INSTRUMENTO = 'RV'")
-                    .arg(gaap.sql, carteras.sql),
-            withGaap);
+                    .arg(w.gaap.sql, w.carteras.sql),
+            w.withGaap);
     }
+}
 
-    // W4, W5: sales of the period not settled at the closing. A fixed-income sale was acquired
-    // when its purchase was made; an equity sale counts from its own date.
-    core::Params sales = period;
-    sales.append({QStringLiteral(":tipo_s"), key.closing.tipoConversion});
-    const QString monedaSale = key.closing.byCurrency() ? QStringLiteral(":moneda_s") : QStringLiteral("' '");
-    if (key.closing.byCurrency())
-        sales.append({QStringLiteral(":moneda_s"), key.closing.monedaConversion});
+// W4, W5: sales of the period not settled at the closing. A fixed-income sale was acquired
+// when its purchase was made; an equity sale counts from its own date.
+void unsettledSales(const WorkSet& w) {
+    core::Params sales = w.period;
+    sales.append({QStringLiteral(":tipo_s"), w.key.closing.tipoConversion});
+    const QString monedaSale =
+        w.key.closing.byCurrency() ? QStringLiteral(":moneda_s") : QStringLiteral("' '");
+    if (w.key.closing.byCurrency())
+        sales.append({QStringLiteral(":moneda_s"), w.key.closing.monedaConversion});
     for (const bool equities : {false, true}) {
         run(insertInto() +
                 QStringLiteral(
@@ -156,17 +177,19 @@ void insertWorkSet(const WorkSetKey& key, const StockSwitches& sw) {
                              : QStringLiteral(
                                    " JOIN YQ_TRA_OMD c ON c.Folio_Interno = b.Folio_Interno_Rel"
                                    " AND c.Transaccion = b.Transaccion_Rel AND c.Empresa = b.Empresa_Rel"),
-                         unsettledOperations(QStringLiteral("a"), QStringLiteral("VENTA"), carteras),
+                         unsettledOperations(QStringLiteral("a"), QStringLiteral("VENTA"), w.carteras),
                          equities ? QStringLiteral("b.Tipo_Instrum = 'R'")
                                   : QStringLiteral("COALESCE(b.Tipo_Instrum, '') <> 'R'"),
                          kNotFundUnits),
             sales);
     }
+}
 
-    // W6 to W8: purchases not settled at the closing, first as they stand ('N'), then taken off
-    // the settled holding they created ('L'), the market value prorated to the purchase.
-    core::Params purchases = period;
-    purchases.append(gaap.params);
+// W6 to W8: purchases not settled at the closing, first as they stand ('N'), then taken off
+// the settled holding they created ('L'), the market value prorated to the purchase.
+void unsettledPurchases(const WorkSet& w) {
+    core::Params purchases = w.period;
+    purchases.append(w.gaap.params);
     struct Purchase {
         QString holding;
         QString details;
@@ -187,8 +210,8 @@ void insertWorkSet(const WorkSetKey& key, const StockSwitches& sw) {
          false}};
     for (const bool correction : {false, true}) {
         for (const Purchase& p : statements) {
-            const QString value = p.mercado ? mv : QStringLiteral("a.Market_Value");
-            const QString currency = p.mercado ? mon : QStringLiteral("a.Moneda_Instrum");
+            const QString value = p.mercado ? w.mv : QStringLiteral("a.Market_Value");
+            const QString currency = p.mercado ? w.mon : QStringLiteral("a.Moneda_Instrum");
             const QString sign = correction ? QStringLiteral("-1 * ") : QString();
             run(insertInto() +
                     QStringLiteral(
@@ -207,13 +230,24 @@ void insertWorkSet(const WorkSetKey& key, const StockSwitches& sw) {
                                  QStringLiteral("NULLIF(a.Valor_Nominal, 0)")),
                              currency,
                              correction ? QStringLiteral("a.CUSTODIA_DESTINO") : QStringLiteral("' '"),
-                             p.holding, p.join, gaap.sql,
-                             p.mercado && sw.mixedOrFinancial() ? kMercadoJoin : QString())
-                        .arg(unsettledOperations(QStringLiteral("b"), QStringLiteral("COMPRA"), carteras),
+                             p.holding, p.join, w.gaap.sql,
+                             p.mercado && w.sw.mixedOrFinancial() ? kMercadoJoin : QString())
+                        .arg(unsettledOperations(QStringLiteral("b"), QStringLiteral("COMPRA"), w.carteras),
                              kNotFundUnits, p.details),
                 purchases);
         }
     }
+}
+
+using Phase = void (*)(const WorkSet&);
+const Phase kWorkSetPhases[] = {settledHoldings, settledEquities, unsettledSales, unsettledPurchases};
+
+}  // namespace
+
+void insertWorkSet(const WorkSetKey& key, const StockSwitches& sw) {
+    const WorkSet w(key, sw);
+    for (const Phase phase : kWorkSetPhases)
+        phase(w);
 }
 
 }  // namespace argentina::ssn
