@@ -15,6 +15,7 @@
 
 #include "core/Ui.h"
 #include "core/db/DbError.h"
+#include "ifrs_notes/FormButtons.h"
 #include "reports/preview/Report.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -40,20 +41,13 @@ TFrm_TramosAntiguedadDeuda::TFrm_TramosAntiguedadDeuda(QWidget* parent) : QWidge
     setWindowTitle(kBracketsCaption);
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* name, const QString& text, const QString& hint) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(hint);
-        buttons->addWidget(b);
-        return b;
-    };
-    BTN_Insertar = button("BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Insertar"));
-    BTN_Eliminar = button("BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Eliminar"));
-    BTN_Modificar = button("BTN_Modificar", QStringLiteral("Modificar"), QStringLiteral("Modificar"));
-    BTN_Confirma = button("BTN_Confirma", QStringLiteral("Grabar"), QStringLiteral("Grabar"));
-    BTN_Cancela = button("BTN_Cancela", QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
+    BTN_Insertar = ifrs_notes::rowButton(this, buttons, "BTN_Insertar", QStringLiteral("Insertar"));
+    BTN_Eliminar = ifrs_notes::rowButton(this, buttons, "BTN_Eliminar", QStringLiteral("Eliminar"));
+    BTN_Modificar = ifrs_notes::rowButton(this, buttons, "BTN_Modificar", QStringLiteral("Modificar"));
+    BTN_Confirma = ifrs_notes::rowButton(this, buttons, "BTN_Confirma", QStringLiteral("Grabar"));
+    BTN_Cancela = ifrs_notes::rowButton(this, buttons, "BTN_Cancela", QStringLiteral("Cancelar"));
     buttons->addStretch();
-    BTN_Salir = button("BTN_Salir", QStringLiteral("Salir"), QStringLiteral("Salir"));
+    BTN_Salir = ifrs_notes::rowButton(this, buttons, "BTN_Salir", QStringLiteral("Salir"));
     layout->addLayout(buttons);
     auto* heading = new QLabel(QStringLiteral("Tramos informe Antigüedad de Deuda"), this);
     heading->setObjectName(QStringLiteral("PanelTitulo"));

@@ -21,6 +21,7 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/TransactionGuard.h"
+#include "ifrs_notes/FormButtons.h"
 #include "investments/DM_ComunInversiones.h"
 #include "reports/errors/ErrorListPreview.h"
 #include "reports/export/ExportDataSet.h"
@@ -179,18 +180,13 @@ void TNoteForm::finish() {
     Group_Resultados->setVisible(shape_ == NoteShape::Tree || shape_ == NoteShape::Listed);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* name, const QString& text, const QString& hint) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(hint);
-        buttons->addWidget(b);
-        return b;
-    };
-    BTN_Excel = button("BTN_Excel", QStringLiteral("&Genera SVS"), caption_);
-    BTN_Detalle = button("BTN_Detalle", QStringLiteral("&Detalle"), QStringLiteral("Detalle ") + caption_);
-    BTN_Error = button("BTN_Error", QStringLiteral("&Errores"), QStringLiteral("Informe de Errores"));
+    BTN_Excel = rowButton(this, buttons, "BTN_Excel", QStringLiteral("&Genera SVS"), caption_);
+    BTN_Detalle = rowButton(this, buttons, "BTN_Detalle", QStringLiteral("&Detalle"),
+                            QStringLiteral("Detalle ") + caption_);
+    BTN_Error = rowButton(this, buttons, "BTN_Error", QStringLiteral("&Errores"),
+                          QStringLiteral("Informe de Errores"));
     buttons->addStretch();
-    BTN_Salir = button("BTN_Salir", QStringLiteral("Salir"), QStringLiteral("Salir"));
+    BTN_Salir = rowButton(this, buttons, "BTN_Salir", QStringLiteral("Salir"));
     BTN_Detalle->setEnabled(false);
     BTN_Error->setEnabled(false);
     BTN_Error->setVisible(shape_ != NoteShape::Fixed);

@@ -12,6 +12,7 @@
 
 #include "core/Ui.h"
 #include "core/db/DbError.h"
+#include "ifrs_notes/FormButtons.h"
 #include "reports/progress/MemTableModel.h"
 #include "session/DM_Comun.h"
 #include "session/dialogs/ModalDialog.h"
@@ -123,18 +124,11 @@ TfrmDatosAdicionalesClasif::TfrmDatosAdicionalesClasif(std::function<FlowKey()> 
     QRY_DatosAdicClasif.addField(QStringLiteral("valor"), core::FieldType::Float);
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(text);
-        buttons->addWidget(b);
-        return b;
-    };
-    BTN_Insertar = button("BTN_Insertar", QStringLiteral("Insertar"));
-    BTN_Eliminar = button("BTN_Eliminar", QStringLiteral("Eliminar"));
-    BTN_Modificar = button("BTN_Modificar", QStringLiteral("Modificar"));
+    BTN_Insertar = ifrs_notes::rowButton(this, buttons, "BTN_Insertar", QStringLiteral("Insertar"));
+    BTN_Eliminar = ifrs_notes::rowButton(this, buttons, "BTN_Eliminar", QStringLiteral("Eliminar"));
+    BTN_Modificar = ifrs_notes::rowButton(this, buttons, "BTN_Modificar", QStringLiteral("Modificar"));
     buttons->addStretch();
-    BTN_Salir = button("BTN_Salir", QStringLiteral("Salir"));
+    BTN_Salir = ifrs_notes::rowButton(this, buttons, "BTN_Salir", QStringLiteral("Salir"));
     layout->addLayout(buttons);
     DBGrid_Adicionales = new QTableView(this);
     DBGrid_Adicionales->setObjectName(QStringLiteral("DBGrid_Adicionales"));
