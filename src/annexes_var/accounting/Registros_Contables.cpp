@@ -145,6 +145,7 @@ class Posting {
     bool balance(EventPosting& e, bool um);
     void bankCurrency(EventPosting& e);
     void bindOptionalDate(core::Query& q, const QString& param, const QString& field) const;
+    void bindOptionalText(core::Query& q, const QString& param, const QString& field, bool wanted) const;
     bool bankAccount(const QString& cuentaBanco, const LinkEvent& link, QString& banco, QString& cuenta);
     bool treasuryBank(const QString& pattern, QString& banco, QString& cuenta) const;
     bool headerBank(bool origen, QString& banco, QString& cuenta) const;
@@ -679,6 +680,15 @@ bool Posting::bankAccount(const QString& cuentaBanco, const LinkEvent& link, QSt
     return true;
 }
 
+// The row's text when it is wanted and the row has the field; NULL otherwise.
+void Posting::bindOptionalText(core::Query& q, const QString& param, const QString& field,
+                               bool wanted) const {
+    if (wanted && has(field))
+        q.bind(param, text(field));
+    else
+        q.bindNull(param);
+}
+
 void Posting::bindOptionalDate(core::Query& q, const QString& param, const QString& field) const {
     if (has(field) && !T_Datos.isNull(field))
         q.bindDate(param, date(field));
@@ -956,14 +966,8 @@ void Posting::insertLine(core::Query& insert, const EventPosting& e, const Journ
     insert.bind(QStringLiteral(":Operacion"), sOperacion);
     insert.bind(QStringLiteral(":Proceso"), sProceso);
     insert.bind(QStringLiteral(":Cod_Contabilidad"), sCod_Contab);
-    if (bCustodia_Ok && has(QStringLiteral("Custodia_Destino")))
-        insert.bind(QStringLiteral(":Identidad"), text(QStringLiteral("Custodia_Destino")));
-    else
-        insert.bindNull(QStringLiteral(":Identidad"));
-    if (bInstrumento_Ok && has(QStringLiteral("Instrumento")))
-        insert.bind(QStringLiteral(":Instrumento"), text(QStringLiteral("Instrumento")));
-    else
-        insert.bindNull(QStringLiteral(":Instrumento"));
+    bindOptionalText(insert, QStringLiteral(":Identidad"), QStringLiteral("Custodia_Destino"), bCustodia_Ok);
+    bindOptionalText(insert, QStringLiteral(":Instrumento"), QStringLiteral("Instrumento"), bInstrumento_Ok);
     insert.bind(QStringLiteral(":Codigo_Clasif"), bClasifica ? DM_Global_Var().sClasif_Contab : QString());
     insert.bind(QStringLiteral(":Clasificacion"), bClasifica ? fClasificacion : 0.0);
     insert.bind(QStringLiteral(":Plan_Cuenta"), j.l.plan);
@@ -976,10 +980,8 @@ void Posting::insertLine(core::Query& insert, const EventPosting& e, const Journ
     insert.bind(QStringLiteral(":Folio_Interno"), sFolio_Interno);
     insert.bind(QStringLiteral(":Transaccion"), sTransaccion);
     insert.bind(QStringLiteral(":Item_OMD"), fItem_Omd);
-    if (bMoneda_Instrum_Ok && has(QStringLiteral("Moneda_Instrum")))
-        insert.bind(QStringLiteral(":Moneda_Instrum"), text(QStringLiteral("Moneda_Instrum")));
-    else
-        insert.bindNull(QStringLiteral(":Moneda_Instrum"));
+    bindOptionalText(insert, QStringLiteral(":Moneda_Instrum"), QStringLiteral("Moneda_Instrum"),
+                     bMoneda_Instrum_Ok);
     bindOptionalDate(insert, QStringLiteral(":Fecha_Ini_Calculo"), QStringLiteral("FechaDesdeCalculo"));
     bindOptionalDate(insert, QStringLiteral(":Fecha_Fin_Calculo"), QStringLiteral("FechaHastaCalculo"));
     bindOptionalDate(insert, QStringLiteral(":Fecha_cierre_anterior"),
@@ -996,14 +998,9 @@ void Posting::insertLine(core::Query& insert, const EventPosting& e, const Journ
         insert.bindNull(QStringLiteral(":TIPO_CAMBIO"), QMetaType::fromType<double>());
     insert.bind(QStringLiteral(":Glosa_Fechas"),
                 has(QStringLiteral("Glosa_Fechas")) ? text(QStringLiteral("Glosa_Fechas")) : QString());
-    if (!sNemotecnico.isEmpty() && has(QStringLiteral("NEMOTECNICO")))
-        insert.bind(QStringLiteral(":NEMOTECNICO"), text(QStringLiteral("NEMOTECNICO")));
-    else
-        insert.bindNull(QStringLiteral(":NEMOTECNICO"));
-    if (!sEmisor.isEmpty() && has(QStringLiteral("EMISOR")))
-        insert.bind(QStringLiteral(":EMISOR"), text(QStringLiteral("EMISOR")));
-    else
-        insert.bindNull(QStringLiteral(":EMISOR"));
+    bindOptionalText(insert, QStringLiteral(":NEMOTECNICO"), QStringLiteral("NEMOTECNICO"),
+                     !sNemotecnico.isEmpty());
+    bindOptionalText(insert, QStringLiteral(":EMISOR"), QStringLiteral("EMISOR"), !sEmisor.isEmpty());
     insert.bind(QStringLiteral(":EVENTO"), sEvento.isEmpty() ? QString() : text(QStringLiteral("Evento")));
     insert.bind(QStringLiteral(":MOTIVO_INVERSION"), sMotivo);
     insert.bind(QStringLiteral(":MOTIVO_OMD"), sMotivo_OMD);
