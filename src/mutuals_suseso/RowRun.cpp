@@ -1,8 +1,22 @@
 #include "mutuals_suseso/RowRun.h"
 
+#include "core/db/InList.h"
 #include "session/DM_Comun.h"
 
 namespace mutuals_suseso {
+
+QString holdingsFilter(bool consolida, const QStringList& empresas, const QStringList& carteras,
+                       const QString& empresa, const QString& cartera, core::Params& params) {
+    if (!consolida) {
+        params.append({QStringLiteral(":Empresa"), empresa});
+        params.append({QStringLiteral(":Cartera"), cartera});
+        return QStringLiteral(" AND x.Empresa = :Empresa AND x.Cartera = :Cartera");
+    }
+    const core::InList e = core::makeInList(QStringLiteral("emp"), empresas);
+    const core::InList c = core::makeInList(QStringLiteral("car"), carteras);
+    params << e.params << c.params;
+    return QStringLiteral(" AND x.Empresa IN %1 AND x.Cartera IN %2").arg(e.sql, c.sql);
+}
 
 RowsOfDate companyRowsOfDate(TDateTime fecha, const QString& empresa, const QString& tituloPregunta) {
     return {QStringLiteral("FECHA_PROCESO = :Fecha AND Empresa = :Empresa"),

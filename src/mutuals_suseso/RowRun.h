@@ -24,6 +24,25 @@
 
 namespace mutuals_suseso {
 
+// Every row of a selection, each read by 'of'. Throws core::DbError.
+template <class Source>
+std::vector<Source> selectAll(const QString& sql, const core::Params& params,
+                              Source (*of)(const core::Query&)) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    std::vector<Source> filas;
+    while (q.next())
+        filas.push_back(of(q));
+    return filas;
+}
+
+// The companies and portfolios a stock selects over its valuation rows "x": the run's lists when
+// it consolidates, else the user's company and the portfolio typed. Adds their values to 'params'.
+QString holdingsFilter(bool consolida, const QStringList& empresas, const QStringList& carteras,
+                       const QString& empresa, const QString& cartera, core::Params& params);
+
 // The rows of the run's table a run replaces, and who asks before.
 struct RowsOfDate {
     QString donde;  // the condition that picks them

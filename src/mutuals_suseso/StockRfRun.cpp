@@ -197,9 +197,11 @@ QString parametro(const QString& proceso, const QString& nombre) {
     return valor.trimmed();
 }
 
-// The values both stock tables hold, under the same column names.
+// The values both stock tables hold, under the same column names, and what a phase of the
+// derivation leaves for a later one.
 struct Derived {
     QString emisor, instrumento;  // the issuer reported and the supervisor's instrument code
+    QString moneda, pais;         // the conversion currency; the issuer's country
     QString tipoFondo, rut, monedaEquiv, opcion, descriptor, custodiaInv, custodio, susceptible;
     bool prohibido = false, relacionado = false;
     TDateTime fechaPrepago = 0;
@@ -267,6 +269,19 @@ class Run {
     std::vector<Holding> select();
     // What a holding's row holds; false when a rule refused it (its error row added).
     bool derive(const Holding& h, Derived& d);
+    // The phases of derive, in order (kPhases); each false when a rule refuses the holding.
+    bool emisorPagador(const Holding& h, Derived& d);
+    bool monedaDeConversion(const Holding& h, Derived& d);
+    bool fondoYMoneda(const Holding& h, Derived& d);
+    bool instrumentoSupervisor(const Holding& h, Derived& d);
+    bool prohibicionDescriptorYPrepago(const Holding& h, Derived& d);
+    bool relacionYCustodia(const Holding& h, Derived& d);
+    bool rutYPais(const Holding& h, Derived& d);
+    bool valorDeCambio(const Holding& h, Derived& d);
+    bool tasas(const Holding& h, Derived& d);
+    using Phase = bool (Run::*)(const Holding&, Derived&);
+    static const Phase kPhases[];
+    QString sistema() const { return svci() ? QStringLiteral("SVCI") : kSuseso; }
     void fill(const Holding& h, const Derived& d, SusStockRfRow& r);
     void fill(const Holding& h, const Derived& d, SvciStockRfRow& r);
     bool equivalencia(const QString& objeto, const QString& codigo, QString& equiv);
@@ -360,18 +375,9 @@ void Run::lists() {
 }
 
 std::vector<Holding> Run::select() {
-    QString filtro;
     core::Params params;
-    if (in_.consolida) {
-        const core::InList e = core::makeInList(QStringLiteral("emp"), empresas_);
-        const core::InList c = core::makeInList(QStringLiteral("car"), carteras_);
-        filtro = QStringLiteral(" AND x.Empresa IN %1 AND x.Cartera IN %2").arg(e.sql, c.sql);
-        params << e.params << c.params;
-    } else {
-        filtro = QStringLiteral(" AND x.Empresa = :Empresa AND x.Cartera = :Cartera");
-        params.append({QStringLiteral(":Empresa"), empresaUsuario_});
-        params.append({QStringLiteral(":Cartera"), in_.cartera.trimmed()});
-    }
+    const QString filtro =
+        holdingsFilter(in_.consolida, empresas_, carteras_, empresaUsuario_, in_.cartera.trimmed(), params);
     // The excluded instruments never reach the table, whichever branch selects them.
     QString excluidos;
     if (!excluidos_.isEmpty()) {
@@ -381,109 +387,132 @@ std::vector<Holding> Run::select() {
     }
     const QString sql = selectionSql(filtro, excluidos);
     params.append({QStringLiteral(":Fecha"), core::ToIsoText(in_.fechaCierre)});
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(sql);
-    q.bindAll(params);
-    q.exec();
-    std::vector<Holding> filas;
-    while (q.next())
-        filas.push_back(holdingOf(q));
-    return filas;
+    return selectAll(sql, params, holdingOf);
 }
 
 bool Run::equivalencia(const QString& objeto, const QString& codigo, QString& equiv) {
     return equivalenciaSuseso(objeto, codigo, in_.fechaCierre, equiv);
 }
 
+const Run::Phase Run::kPhases[] = {
+    &Run::emisorPagador,
+    &Run::monedaDeConversion,
+    &Run::fondoYMoneda,
+    &Run::instrumentoSupervisor,
+    &Run::prohibicionDescriptorYPrepago,
+    &Run::relacionYCustodia,
+    &Run::rutYPais,
+    &Run::valorDeCambio,
+    &Run::tasas,
+};
+
 bool Run::derive(const Holding& h, Derived& d) {
-    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-    const TDateTime fecha = in_.fechaCierre;
-    const QString sistema = svci() ? QStringLiteral("SVCI") : kSuseso;
-
-    // The paying issuer stands for the issuer in the SVCI rows.
-    QString emisor = h.emisor;
-    if (svci()) {
-        bool pagador = false;
-        QString emisorPagador;
-        mem.Emisor_Pagador_Mem(h.emisor, QString(), emisorPagador, pagador, fecha);
-        if (pagador && !emisorPagador.trimmed().isEmpty())
-            emisor = emisorPagador.trimmed();
-    }
-
-    // 1 conversion currency, looked up only when the portfolio changes
-    QString moneda = monedaOverride_;
-    if (moneda.isEmpty()) {
-        if (h.cartera != carteraAnterior_) {
-            carteraAnterior_ = h.cartera;
-            core::Query q(dmBaseDatos().Conexion_BaseDatos);
-            q.prepare(QStringLiteral(
-                "SELECT MONEDA_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_CARTERA = :c ORDER BY COD_EMPRESA"));
-            q.bind(QStringLiteral(":c"), h.cartera);
-            q.exec();
-            carteraConMoneda_ = q.next();
-            monedaConversion_ = carteraConMoneda_ ? q.asString(0).trimmed() : QString();
-        }
-        if (!carteraConMoneda_) {
-            error(QStringLiteral(" Datos Cartera "),
-                  QStringLiteral("No existe Moneda Conversion Para Cartera ;") + h.cartera);
+    for (const Phase phase : kPhases)
+        if (!(this->*phase)(h, d))
             return false;
-        }
-        moneda = monedaConversion_;
+    return true;
+}
+
+// The paying issuer stands for the issuer in the SVCI rows.
+bool Run::emisorPagador(const Holding& h, Derived& d) {
+    d.emisor = h.emisor;
+    if (!svci())
+        return true;
+    bool pagador = false;
+    QString emisorPagador;
+    DM_FuncionesMemory().Emisor_Pagador_Mem(h.emisor, QString(), emisorPagador, pagador, in_.fechaCierre);
+    if (pagador && !emisorPagador.trimmed().isEmpty())
+        d.emisor = emisorPagador.trimmed();
+    return true;
+}
+
+// 1 conversion currency, looked up only when the portfolio changes
+bool Run::monedaDeConversion(const Holding& h, Derived& d) {
+    d.moneda = monedaOverride_;
+    if (!d.moneda.isEmpty())
+        return true;
+    if (h.cartera != carteraAnterior_) {
+        carteraAnterior_ = h.cartera;
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        q.prepare(QStringLiteral(
+            "SELECT MONEDA_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_CARTERA = :c ORDER BY COD_EMPRESA"));
+        q.bind(QStringLiteral(":c"), h.cartera);
+        q.exec();
+        carteraConMoneda_ = q.next();
+        monedaConversion_ = carteraConMoneda_ ? q.asString(0).trimmed() : QString();
     }
-    // 2 fund type, 3 currency
-    QString tipoFondo, monedaEquiv;
-    if (!equivalencia(QStringLiteral("TIPOFONDO"), h.cartera, tipoFondo)) {
-        error(QStringLiteral(" Codigo Equivalencia (%1): ").arg(sistema),
+    if (!carteraConMoneda_) {
+        error(QStringLiteral(" Datos Cartera "),
+              QStringLiteral("No existe Moneda Conversion Para Cartera ;") + h.cartera);
+        return false;
+    }
+    d.moneda = monedaConversion_;
+    return true;
+}
+
+// 2 fund type, 3 currency
+bool Run::fondoYMoneda(const Holding& h, Derived& d) {
+    if (!equivalencia(QStringLiteral("TIPOFONDO"), h.cartera, d.tipoFondo)) {
+        error(QStringLiteral(" Codigo Equivalencia (%1): ").arg(sistema()),
               QStringLiteral("No existe Código de Equivalencia Para Cartera ;") + h.cartera +
                   QStringLiteral(" Codigo Proceso (TIPOFONDO)"));
         return false;
     }
-    if (!equivalencia(QStringLiteral("MONEDA"), h.monedaInstrum, monedaEquiv)) {
-        error(QStringLiteral("Codigo Equivalencia(%1): ").arg(sistema),
+    if (!equivalencia(QStringLiteral("MONEDA"), h.monedaInstrum, d.monedaEquiv)) {
+        error(QStringLiteral("Codigo Equivalencia(%1): ").arg(sistema()),
               QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + h.monedaInstrum);
         return false;
     }
-    // 4 issuer data
-    QString tipoEmisor, descripcion, pais;
+    return true;
+}
+
+// 4 issuer data, 5 instrument code
+bool Run::instrumentoSupervisor(const Holding& h, Derived& d) {
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    const TDateTime fecha = in_.fechaCierre;
+    QString tipoEmisor, descripcion;
     bool hallado = false;
-    identidad_.Tipo_Emisor_Mem(emisor, fecha, tipoEmisor, descripcion, hallado);
-    const double itemDir = mem.default_direccion_Mem(emisor, fecha);
-    mem.Pais_Para_CodGeo_Mem(mem.Codigo_Geo_IdDir_Mem(emisor, itemDir), pais);
-    // 5 instrument code
-    QString instrumento;
-    if (!identidad_.Busca_Equivalencia_Instrum_Mem(kSuseso, h.instrumento, tipoEmisor, fecha, h.serie, emisor,
-                                                   pais, instrumento) ||
-        instrumento.trimmed().isEmpty()) {
-        if (!equivalencia(QStringLiteral("INSTRUM"), h.instrumento, instrumento)) {
-            error(QStringLiteral(" Codigo Equivalencia(%1): ").arg(sistema),
+    identidad_.Tipo_Emisor_Mem(d.emisor, fecha, tipoEmisor, descripcion, hallado);
+    const double itemDir = mem.default_direccion_Mem(d.emisor, fecha);
+    mem.Pais_Para_CodGeo_Mem(mem.Codigo_Geo_IdDir_Mem(d.emisor, itemDir), d.pais);
+    if (!identidad_.Busca_Equivalencia_Instrum_Mem(kSuseso, h.instrumento, tipoEmisor, fecha, h.serie,
+                                                   d.emisor, d.pais, d.instrumento) ||
+        d.instrumento.trimmed().isEmpty()) {
+        if (!equivalencia(QStringLiteral("INSTRUM"), h.instrumento, d.instrumento)) {
+            error(QStringLiteral(" Codigo Equivalencia(%1): ").arg(sistema()),
                   QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + h.instrumento);
             return false;
         }
     }
-    instrumento = instrumento.trimmed();
-    // 6 prohibition
-    const bool prohibido =
-        mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(emisor, h.nemotecnico) ||
+    d.instrumento = d.instrumento.trimmed();
+    return true;
+}
+
+// 6 prohibition, 7 descriptor flag, 8 prepayment: only series have one
+bool Run::prohibicionDescriptorYPrepago(const Holding& h, Derived& d) {
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    d.prohibido =
+        mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(d.emisor, h.nemotecnico) ||
         mem.Busca_Prohibicion_Folios_Mem(empresaUsuario_, h.cartera, h.transaccion, h.folio, h.item);
-    // 7 descriptor flag
-    QString descriptor = h.siNoDescriptor;
-    if (descriptor == QLatin1String("N") &&
+    d.descriptor = h.siNoDescriptor;
+    if (d.descriptor == QLatin1String("N") &&
         (h.tipoInstrum == QLatin1String("B") || h.tipoInstrum == QLatin1String("U")))
-        descriptor = h.tipoInstrum;
-    // 8 prepayment: only series have one
-    TDateTime fechaPrepago = h.fechaPrepago;
-    QString opcion = (h.opcionPrepago == QLatin1String("F") || h.opcionPrepago == QLatin1String("N"))
-                         ? QStringLiteral("N")
-                         : QStringLiteral("S");
+        d.descriptor = h.tipoInstrum;
+    d.fechaPrepago = h.fechaPrepago;
+    d.opcion = (h.opcionPrepago == QLatin1String("F") || h.opcionPrepago == QLatin1String("N"))
+                   ? QStringLiteral("N")
+                   : QStringLiteral("S");
     if (h.tipoInstrum != QLatin1String("S")) {
-        fechaPrepago = 0;
-        opcion = QStringLiteral("N");
+        d.fechaPrepago = 0;
+        d.opcion = QStringLiteral("N");
     }
-    // 9 related party
+    return true;
+}
+
+// 9 related party, 10 custody, 11 custody eligibility
+bool Run::relacionYCustodia(const Holding& h, Derived& d) {
     QString razon;
-    bool relacionado = false;
-    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon, relacionado);
-    // 10 custody, 11 custody eligibility
+    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, d.emisor, razon, d.relacionado);
     CustodyItem item{h.transaccion,
                      h.folio,
                      h.instrumento,
@@ -491,71 +520,64 @@ bool Run::derive(const Holding& h, Derived& d) {
                      identidad_.Custodia_Actual_Mem(h.empresa, h.transaccion, h.folio, h.item),
                      h.custodiaDest};
     HoldingCustody custodia;
-    if (!holdingCustody(item, fecha, nodos_, errores_, custodia))
+    if (!holdingCustody(item, in_.fechaCierre, nodos_, errores_, custodia))
         return false;
-    // 12 issuer RUT
-    QString rut;
-    mem.Busca_Identidad_Credencial_Mem(emisor, rut);
-    if (rut.trimmed().isEmpty()) {
-        error(QStringLiteral("Datos Emisor : "),
-              QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
-        return false;
-    }
-    // 13 user's country and deposit term
-    if (DM_Variables_Menu().sPais_Usuario.trimmed().isEmpty()) {
-        error(QStringLiteral("Dirección, Pais Emisor :"),
-              QStringLiteral("Error en definición de dirección para Emisor: ") + emisor +
-                  QStringLiteral(".") + QStringLiteral("No se Encuentra país para Dirección. "));
-        return false;
-    }
-    instrumento = depositCode(instrumento, h.fechaOperacion, h.fechaVencimiento);
-    // 14 the instrument currency must have a value in the conversion currency; silently skipped
-    double valor = 0;
-    bool conValor = false;
-    DM_Leer_Valor_Cambio().leer_valor_cambio2(h.monedaInstrum, moneda, QStringLiteral("BC"), fecha, valor,
-                                              conValor);
-    if (!conValor)
-        return false;
-    // 16 origin rates; a multi-origin setting keeps the origin the first rate came from
-    double tirLva = 0, tirRa = 0;
-    QString tipo;
-    const TRegistro_Fechas sinFechas{};
-    DM_ComunInversiones().lee_tasa_mercado(h.nemotecnico, h.tipoInstrum, h.instrumento, sinFechas, QString(),
-                                           fecha, origenLva_, tirLva, tipo);
-    DM_ComunInversiones().lee_tasa_mercado(h.nemotecnico, h.tipoInstrum, h.instrumento, sinFechas, QString(),
-                                           fecha, origenRa_, tirRa, tipo);
-    // 15 market rate
-    double tasaMercado = h.tirMercado;
-    if (svci()) {
-        tasaMercado = svciMarketRate(tirLva, tirRa);
-    } else {
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(
-            QStringLiteral("SELECT Valor FROM YQ_FIN_TASA_MERCAD WHERE Codigo_Nemotecnico = :n AND Fecha = :f"
-                           " AND Origen = 'TIR_PROM'"));
-        q.bind(QStringLiteral(":n"), h.nemotecnico);
-        q.bindDate(QStringLiteral(":f"), fecha);
-        q.exec();
-        if (q.next() && !q.isNull(0))
-            tasaMercado = q.asDouble(0);
-    }
-
-    d.emisor = emisor;
-    d.instrumento = instrumento;
-    d.tipoFondo = tipoFondo;
-    d.rut = rut;
-    d.monedaEquiv = monedaEquiv;
-    d.opcion = opcion;
-    d.descriptor = descriptor;
     d.custodiaInv = custodia.custodiaInv;
     d.custodio = custodia.custodio;
     d.susceptible = custodia.susceptible;
-    d.prohibido = prohibido;
-    d.relacionado = relacionado;
-    d.fechaPrepago = fechaPrepago;
-    d.tasaMercado = tasaMercado;
-    d.tirLva = tirLva;
-    d.tirRa = tirRa;
+    return true;
+}
+
+// 12 issuer RUT, 13 user's country and deposit term
+bool Run::rutYPais(const Holding& h, Derived& d) {
+    DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(d.emisor, d.rut);
+    if (d.rut.trimmed().isEmpty()) {
+        error(QStringLiteral("Datos Emisor : "),
+              QStringLiteral("No existe Credencial,para Emisor ;") + d.emisor);
+        return false;
+    }
+    if (DM_Variables_Menu().sPais_Usuario.trimmed().isEmpty()) {
+        error(QStringLiteral("Dirección, Pais Emisor :"),
+              QStringLiteral("Error en definición de dirección para Emisor: ") + d.emisor +
+                  QStringLiteral(".") + QStringLiteral("No se Encuentra país para Dirección. "));
+        return false;
+    }
+    d.instrumento = depositCode(d.instrumento, h.fechaOperacion, h.fechaVencimiento);
+    return true;
+}
+
+// 14 the instrument currency must have a value in the conversion currency; silently skipped
+bool Run::valorDeCambio(const Holding& h, Derived& d) {
+    double valor = 0;
+    bool conValor = false;
+    DM_Leer_Valor_Cambio().leer_valor_cambio2(h.monedaInstrum, d.moneda, QStringLiteral("BC"),
+                                              in_.fechaCierre, valor, conValor);
+    return conValor;
+}
+
+// 16 origin rates (a multi-origin setting keeps the origin the first rate came from), 15 market rate
+bool Run::tasas(const Holding& h, Derived& d) {
+    const TDateTime fecha = in_.fechaCierre;
+    QString tipo;
+    const TRegistro_Fechas sinFechas{};
+    DM_ComunInversiones().lee_tasa_mercado(h.nemotecnico, h.tipoInstrum, h.instrumento, sinFechas, QString(),
+                                           fecha, origenLva_, d.tirLva, tipo);
+    DM_ComunInversiones().lee_tasa_mercado(h.nemotecnico, h.tipoInstrum, h.instrumento, sinFechas, QString(),
+                                           fecha, origenRa_, d.tirRa, tipo);
+    d.tasaMercado = h.tirMercado;
+    if (svci()) {
+        d.tasaMercado = svciMarketRate(d.tirLva, d.tirRa);
+        return true;
+    }
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(
+        QStringLiteral("SELECT Valor FROM YQ_FIN_TASA_MERCAD WHERE Codigo_Nemotecnico = :n AND Fecha = :f"
+                       " AND Origen = 'TIR_PROM'"));
+    q.bind(QStringLiteral(":n"), h.nemotecnico);
+    q.bindDate(QStringLiteral(":f"), fecha);
+    q.exec();
+    if (q.next() && !q.isNull(0))
+        d.tasaMercado = q.asDouble(0);
     return true;
 }
 

@@ -149,186 +149,274 @@ void TDM_Circular3717::Insertar_Registro_Errores(const QString& sEmpresa, const 
     T_Errores.post();
 }
 
+namespace {
+
+// One run of a note: its dates and national currency, where its problems go, and the exchange
+// values of the last currency read, which the positions after it in the same currency keep.
+class NoteRun {
+  public:
+    NoteRun(TDM_Circular3717& dm, const QString& sNota, TDateTime dFecha_Cierre)
+        : dm_(dm),
+          sNota_(sNota),
+          dFecha_Cierre_(dFecha_Cierre),
+          dFecha_Aux_(inicioPeriodo(dFecha_Cierre)),
+          sMoneda_Nacional_(DM_Comun().moneda_nacional().trimmed()),
+          proceso_(QStringLiteral("Genera Nota ") + sNota),
+          usuario_(DM_Variables_Menu().sLogin_sistema) {}
+
+    TDateTime inicio() const { return dFecha_Aux_; }
+    // The position's row; false when it is left out (its problem listed).
+    bool row(const Posicion& p, Sup3717Row& r);
+
+  private:
+    // One position's values its phases share.
+    struct Position {
+        const Posicion& p;
+        QString registro{};
+        TDateTime dFecha_Inicial = 0;
+        double fValor_Paridad_Ini = 0, fValor_Inicial = 0;
+        double fReajuste = 0, fVariacion_TC = 0;
+        TReg_descriptor RegDes{};
+        TArray_Mem_Desarr tabla{};
+        double fValor_Cupon = 0;
+    };
+    // The phases of a position, in order (kPhases); each false when it is left out.
+    bool valorInicial(Position& x);
+    bool paridades(Position& x);
+    bool reajusteYVariacion(Position& x);
+    bool descriptorYTabla(Position& x);
+    bool cuponesDelPeriodo(Position& x);
+    using Phase = bool (NoteRun::*)(Position&);
+    static const Phase kPhases[];
+
+    void fill(const Position& x, Sup3717Row& r) const;
+    void error(const Position& x, const QString& modulo, const QString& texto) {
+        dm_.Insertar_Registro_Errores(x.p.empresa, proceso_, dFecha_Cierre_, usuario_, x.registro, modulo,
+                                      texto);
+    }
+    void sinCambio(const Position& x, TDateTime fecha) {
+        error(x, QStringLiteral("Lee Tipo Cambio"),
+              QStringLiteral("No se encontro tipo de cambio de ") + x.p.moneda +
+                  QStringLiteral(" a CLP para el dia ") + fechaCorta(fecha));
+    }
+
+    TDM_Circular3717& dm_;
+    QString sNota_;
+    TDateTime dFecha_Cierre_, dFecha_Aux_;
+    QString sMoneda_Nacional_, proceso_, usuario_;
+    QString sMoneda_Aux_, sTipo_Moneda_;
+    double fValor_Paridad_Aux_ = 0, fValor_Paridad_Act_ = 0;
+};
+
+const NoteRun::Phase NoteRun::kPhases[] = {
+    &NoteRun::valorInicial,     &NoteRun::paridades,         &NoteRun::reajusteYVariacion,
+    &NoteRun::descriptorYTabla, &NoteRun::cuponesDelPeriodo,
+};
+
+bool NoteRun::row(const Posicion& p, Sup3717Row& r) {
+    Position x{p};
+    x.dFecha_Inicial = dFecha_Aux_;
+    x.fValor_Paridad_Ini = fValor_Paridad_Aux_;
+    x.registro = QStringLiteral(" Folio : ") + p.folio + QStringLiteral(" - ") + QStringLiteral(" Item : ") +
+                 QString::number(p.item) + QStringLiteral(" - ") + p.emisor + QStringLiteral(" - ") +
+                 p.instrumento + QStringLiteral(" - ") + p.serie + QStringLiteral(" - ") + p.nemotecnico;
+    for (const Phase phase : kPhases)
+        if (!(this->*phase)(x))
+            return false;
+    fill(x, r);
+    return true;
+}
+
+// The period starts at the year's start, or at the purchase when it was bought in the year.
+bool NoteRun::valorInicial(Position& x) {
+    const Posicion& p = x.p;
+    const bool compradaEnElAnio = p.fechaOperacion > dFecha_Aux_;
+    if (compradaEnElAnio ? p.nominalOpe == 0 : p.nominalIni == 0) {
+        error(x, QString(),
+              QStringLiteral("Operacion no se encuentra valorizada al ") +
+                  fechaCorta(compradaEnElAnio ? p.fechaOperacion : dFecha_Aux_));
+        return false;
+    }
+    if (!compradaEnElAnio) {
+        x.fValor_Inicial = p.nominalAct * p.pteIni / p.nominalIni;
+    } else {
+        x.dFecha_Inicial = p.fechaOperacion;
+        x.fValor_Inicial = p.nominalAct * p.pteOpe / p.nominalOpe;
+    }
+    return true;
+}
+
+// The exchange values at the period's start and at the closing, read again when the currency
+// changes from the position before.
+bool NoteRun::paridades(Position& x) {
+    const Posicion& p = x.p;
+    if (p.moneda == sMoneda_Aux_)
+        return true;
+    QString descripcion, unidad;
+    sTipo_Moneda_.clear();
+    DM_FuncionesMemory().Datos_Moneda_Mem(p.moneda, sTipo_Moneda_, descripcion, unidad);
+    sTipo_Moneda_ = sTipo_Moneda_.trimmed();
+    if (sTipo_Moneda_ == QLatin1String("M") && p.moneda == sMoneda_Nacional_) {
+        x.fValor_Paridad_Ini = 1;
+        fValor_Paridad_Act_ = 1;
+    } else {
+        if (!paridad(p.moneda, sMoneda_Nacional_, dFecha_Aux_, x.fValor_Paridad_Ini)) {
+            sinCambio(x, dFecha_Aux_);
+            return false;
+        }
+        if (!paridad(p.moneda, sMoneda_Nacional_, dFecha_Cierre_, fValor_Paridad_Act_)) {
+            sinCambio(x, dFecha_Cierre_);
+            return false;
+        }
+    }
+    sMoneda_Aux_ = p.moneda;
+    fValor_Paridad_Aux_ = x.fValor_Paridad_Ini;
+    return true;
+}
+
+// Indexed units adjust, foreign currencies vary, both from the value at the period's start.
+bool NoteRun::reajusteYVariacion(Position& x) {
+    const Posicion& p = x.p;
+    const bool indexada = sTipo_Moneda_ == QLatin1String("I");
+    const bool extranjera = sTipo_Moneda_ == QLatin1String("M") && p.moneda != sMoneda_Nacional_;
+    if ((indexada || extranjera) && x.dFecha_Inicial > dFecha_Aux_ &&
+        !paridad(p.moneda, sMoneda_Nacional_, x.dFecha_Inicial, x.fValor_Paridad_Ini)) {
+        sinCambio(x, x.dFecha_Inicial);
+        return false;
+    }
+    const double diferencia = p.pteAct * fValor_Paridad_Act_ - p.pteAct * x.fValor_Paridad_Ini;
+    x.fReajuste = indexada ? diferencia : 0;
+    x.fVariacion_TC = extranjera ? diferencia : 0;
+    return true;
+}
+
+bool NoteRun::descriptorYTabla(Position& x) {
+    const Posicion& p = x.p;
+    QString modulo, texto;
+    bool ok = true;
+    Valoriza_General::Carga_RegDes(p.tipoInstrum, p.nemotecnico, p.emisor, p.instrumento, p.serie, p.moneda,
+                                   p.tasaEmision, x.RegDes, modulo, texto, ok);
+    if (!ok) {
+        error(x, QStringLiteral("Carga Descriptor"),
+              QStringLiteral("No se pudo cargar descriptor del nemotécnico ") + p.nemotecnico);
+        return false;
+    }
+    TRegistro_Fechas fechas;
+    fechas.Fecha_Calculo = dFecha_Cierre_;
+    fechas.Fecha_Compra = dFecha_Cierre_;
+    QString metodo;
+    TDateTime vencimiento = p.fechaVcto;
+    ok = true;
+    Valoriza_General::Carga_TabDesarr(p.tipoInstrum, p.emisor, p.instrumento, p.serie, p.nemotecnico,
+                                      p.tipoNominales, p.nominalAct, p.tasaEmision, p.fechaEmision,
+                                      vencimiento, dFecha_Cierre_, x.RegDes.TASA_VALOR_PAR, false, x.tabla,
+                                      x.RegDes, fechas, metodo, TRegFormulaPAR(), modulo, texto, ok);
+    if (!ok) {
+        error(x, QStringLiteral("Carga Tabla Desarrollo"),
+              QStringLiteral("No se pudo cargar tabla de desarrollo del nemotécnico ") + p.nemotecnico);
+        return false;
+    }
+    return true;
+}
+
+// Coupons paid in the period, both ends included.
+bool NoteRun::cuponesDelPeriodo(Position& x) {
+    int iCupon_Vigente = 0;
+    QString modulo, texto;
+    bool ok = true;
+    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(x.tabla, x.RegDes, x.dFecha_Inicial, true, iCupon_Vigente,
+                                              modulo, texto, ok);
+    if (!ok) {
+        error(x, QStringLiteral("Carga Cupon Vigente"), texto);
+        return false;
+    }
+    const int ultimo = std::min(static_cast<int>(std::lround(x.RegDes.NRO_CUPONES)),
+                                std::min(x.tabla.lastCoupon, static_cast<int>(x.tabla.size()) - 1));
+    for (int i = iCupon_Vigente; i >= 1 && i <= ultimo; ++i) {
+        const TRegArrayMemDesarr& c = x.tabla[static_cast<std::size_t>(i)];
+        if (c.Fecha_Vcto < x.dFecha_Inicial || c.Fecha_Vcto > dFecha_Cierre_)
+            break;
+        if (x.RegDes.BASE_ORIGINAL != 0)
+            x.fValor_Cupon += x.p.nominalAct * (c.Amortizacion + c.Interes) / x.RegDes.BASE_ORIGINAL;
+    }
+    return true;
+}
+
+void NoteRun::fill(const Position& x, Sup3717Row& r) const {
+    const Posicion& p = x.p;
+    const double fCapital_Residual = (x.fValor_Inicial - x.fValor_Cupon) * x.fValor_Paridad_Ini;
+    const double fInteres_Devengado = p.pteAct * x.fValor_Paridad_Ini - fCapital_Residual;
+    r.NOTA = sNota_;
+    r.EMPRESA = p.empresa;
+    r.CARTERA = p.cartera;
+    r.TRANSACCION = p.transaccion;
+    r.FOLIO_INTERNO = p.folio;
+    r.ITEM_OMD = p.item;
+    r.FECHA_CIERRE = dFecha_Cierre_;
+    r.EMISOR = p.emisor;
+    r.INSTRUMENTO = p.instrumento;
+    r.SERIE = p.serie;
+    r.NEMOTECNICO = p.nemotecnico;
+    r.MONEDA = p.moneda;
+    r.TASA = p.tasa;
+    const double dias = p.plazo * 365.25;
+    const double valorActual = p.pteAct * fValor_Paridad_Act_;
+    if (esCorriente(sNota_, p.plazo)) {
+        r.PLAZO_AL_VCTO = dias;
+        r.CAPITAL_RESIDUAL_CORR = fCapital_Residual;
+        r.REAJUSTE_CORR = x.fReajuste;
+        r.VARIACION_TC_CORR = x.fVariacion_TC;
+        r.INTERES_DEVENGADO_CORR = fInteres_Devengado;
+        r.VALOR_PTE_ACT_CORR = valorActual;
+    } else {
+        r.PLAZO_AL_VCTO_NOCORR = dias;
+        r.CAPITAL_RESIDUAL_NOCORR = fCapital_Residual;
+        r.REAJUSTE_NOCORR = x.fReajuste;
+        r.VARIACION_TC_NOCORR = x.fVariacion_TC;
+        r.INTERES_DEVENGADO_NOCORR = fInteres_Devengado;
+        r.VALOR_PTE_ACT_NOCORR = valorActual;
+    }
+    r.VALOR_PTE_TOTAL = fCapital_Residual + x.fReajuste + x.fVariacion_TC + fInteres_Devengado;
+}
+
+// The note's rows of the selection, removed before the run writes its own.
+void deleteNoteRows(core::Database& db, const QString& sNota, const ConsolidatedLists& listas,
+                    TDateTime dFecha_Cierre) {
+    core::Params params{{QStringLiteral(":Nota"), sNota},
+                        {QStringLiteral(":Fecha"), core::ToIsoText(dFecha_Cierre)}};
+    const QString donde = listas.condition(QStringLiteral("YQ_SUP_3717"), params);
+    core::Query borra(db);
+    borra.prepare(QStringLiteral("DELETE FROM YQ_SUP_3717 WHERE NOTA = :Nota AND FECHA_CIERRE = :Fecha") +
+                  donde);
+    borra.bindAll(params);
+    borra.exec();
+}
+
+}  // namespace
+
 TDM_Circular3717::Fin TDM_Circular3717::Genera_Notas(const QString& sNota, bool bCartera,
                                                      const QString& sCaretera, TDateTime dFecha_Cierre,
                                                      core::Progress& progress) {
     // An earlier run of the session may have kept these dates' values from before a correction.
     DM_FuncionesMemory().forgetExchangeValues();
-    const QString sMoneda_Nacional = DM_Comun().moneda_nacional().trimmed();
+    NoteRun nota(*this, sNota, dFecha_Cierre);
     const ConsolidatedLists listas = consolidatedLists(bCartera, sCaretera);
-    const TDateTime dFecha_Aux = inicioPeriodo(dFecha_Cierre);
-    const QString proceso = QStringLiteral("Genera Nota ") + sNota;
-    const QString usuario = DM_Variables_Menu().sLogin_sistema;
     T_Errores.clear();
 
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     core::TransactionGuard guard(db);
-    {
-        core::Params params{{QStringLiteral(":Nota"), sNota},
-                            {QStringLiteral(":Fecha"), core::ToIsoText(dFecha_Cierre)}};
-        const QString donde = listas.condition(QStringLiteral("YQ_SUP_3717"), params);
-        core::Query borra(db);
-        borra.prepare(QStringLiteral("DELETE FROM YQ_SUP_3717 WHERE NOTA = :Nota AND FECHA_CIERRE = :Fecha") +
-                      donde);
-        borra.bindAll(params);
-        borra.exec();
-    }
+    deleteNoteRows(db, sNota, listas, dFecha_Cierre);
     core::WorkTableWriter writer(db, Sup3717Row::table());
-    const std::vector<Posicion> filas = seleccion(sNota, listas, dFecha_Cierre, dFecha_Aux);
+    const std::vector<Posicion> filas = seleccion(sNota, listas, dFecha_Cierre, nota.inicio());
     progress.start(QStringLiteral("Procesando Nota ") + sNota, static_cast<int>(filas.size()));
-
-    QString sMoneda_Aux, sTipo_Moneda;
-    double fValor_Paridad_Aux = 0, fValor_Paridad_Ini = 0, fValor_Paridad_Act = 0;
     int leidos = 0;
     for (const Posicion& p : filas) {
-        TDateTime dFecha_Inicial = dFecha_Aux;
-        fValor_Paridad_Ini = fValor_Paridad_Aux;
-        const QString registro = QStringLiteral(" Folio : ") + p.folio + QStringLiteral(" - ") +
-                                 QStringLiteral(" Item : ") + QString::number(p.item) +
-                                 QStringLiteral(" - ") + p.emisor + QStringLiteral(" - ") + p.instrumento +
-                                 QStringLiteral(" - ") + p.serie + QStringLiteral(" - ") + p.nemotecnico;
-        const auto error = [&](const QString& modulo, const QString& texto) {
-            Insertar_Registro_Errores(p.empresa, proceso, dFecha_Cierre, usuario, registro, modulo, texto);
-        };
         progress.setRecord(++leidos);
         if (progress.cancelled())
             return Fin::Abortado;  // the guard puts the earlier rows back
-
-        // The period starts at the year's start, or at the purchase when it was bought in the year.
-        const bool compradaEnElAnio = p.fechaOperacion > dFecha_Aux;
-        if (compradaEnElAnio ? p.nominalOpe == 0 : p.nominalIni == 0) {
-            error(QString(), QStringLiteral("Operacion no se encuentra valorizada al ") +
-                                 fechaCorta(compradaEnElAnio ? p.fechaOperacion : dFecha_Aux));
-            continue;
-        }
-        double fValor_Inicial = 0;
-        if (!compradaEnElAnio) {
-            fValor_Inicial = p.nominalAct * p.pteIni / p.nominalIni;
-        } else {
-            dFecha_Inicial = p.fechaOperacion;
-            fValor_Inicial = p.nominalAct * p.pteOpe / p.nominalOpe;
-        }
-
-        const auto sinCambio = [&](TDateTime fecha) {
-            error(QStringLiteral("Lee Tipo Cambio"), QStringLiteral("No se encontro tipo de cambio de ") +
-                                                         p.moneda + QStringLiteral(" a CLP para el dia ") +
-                                                         fechaCorta(fecha));
-        };
-        if (p.moneda != sMoneda_Aux) {
-            QString descripcion, unidad;
-            sTipo_Moneda.clear();
-            DM_FuncionesMemory().Datos_Moneda_Mem(p.moneda, sTipo_Moneda, descripcion, unidad);
-            sTipo_Moneda = sTipo_Moneda.trimmed();
-            if (sTipo_Moneda == QLatin1String("M") && p.moneda == sMoneda_Nacional) {
-                fValor_Paridad_Ini = 1;
-                fValor_Paridad_Act = 1;
-            } else {
-                if (!paridad(p.moneda, sMoneda_Nacional, dFecha_Aux, fValor_Paridad_Ini)) {
-                    sinCambio(dFecha_Aux);
-                    continue;
-                }
-                if (!paridad(p.moneda, sMoneda_Nacional, dFecha_Cierre, fValor_Paridad_Act)) {
-                    sinCambio(dFecha_Cierre);
-                    continue;
-                }
-            }
-            sMoneda_Aux = p.moneda;
-            fValor_Paridad_Aux = fValor_Paridad_Ini;
-        }
-
-        // Indexed units adjust, foreign currencies vary, both from the value at the period's start.
-        const bool indexada = sTipo_Moneda == QLatin1String("I");
-        const bool extranjera = sTipo_Moneda == QLatin1String("M") && p.moneda != sMoneda_Nacional;
-        if ((indexada || extranjera) && dFecha_Inicial > dFecha_Aux &&
-            !paridad(p.moneda, sMoneda_Nacional, dFecha_Inicial, fValor_Paridad_Ini)) {
-            sinCambio(dFecha_Inicial);
-            continue;
-        }
-        const double diferencia = p.pteAct * fValor_Paridad_Act - p.pteAct * fValor_Paridad_Ini;
-        const double fReajuste = indexada ? diferencia : 0;
-        const double fVariacion_TC = extranjera ? diferencia : 0;
-
-        TReg_descriptor RegDes;
-        QString modulo, texto;
-        bool ok = true;
-        Valoriza_General::Carga_RegDes(p.tipoInstrum, p.nemotecnico, p.emisor, p.instrumento, p.serie,
-                                       p.moneda, p.tasaEmision, RegDes, modulo, texto, ok);
-        if (!ok) {
-            error(QStringLiteral("Carga Descriptor"),
-                  QStringLiteral("No se pudo cargar descriptor del nemotécnico ") + p.nemotecnico);
-            continue;
-        }
-        TArray_Mem_Desarr tabla;
-        TRegistro_Fechas fechas;
-        fechas.Fecha_Calculo = dFecha_Cierre;
-        fechas.Fecha_Compra = dFecha_Cierre;
-        QString metodo;
-        TDateTime vencimiento = p.fechaVcto;
-        ok = true;
-        Valoriza_General::Carga_TabDesarr(p.tipoInstrum, p.emisor, p.instrumento, p.serie, p.nemotecnico,
-                                          p.tipoNominales, p.nominalAct, p.tasaEmision, p.fechaEmision,
-                                          vencimiento, dFecha_Cierre, RegDes.TASA_VALOR_PAR, false, tabla,
-                                          RegDes, fechas, metodo, TRegFormulaPAR(), modulo, texto, ok);
-        if (!ok) {
-            error(QStringLiteral("Carga Tabla Desarrollo"),
-                  QStringLiteral("No se pudo cargar tabla de desarrollo del nemotécnico ") + p.nemotecnico);
-            continue;
-        }
-        int iCupon_Vigente = 0;
-        ok = true;
-        DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(tabla, RegDes, dFecha_Inicial, true, iCupon_Vigente, modulo,
-                                                  texto, ok);
-        if (!ok) {
-            error(QStringLiteral("Carga Cupon Vigente"), texto);
-            continue;
-        }
-        // Coupons paid in the period, both ends included.
-        double fValor_Cupon = 0;
-        const int ultimo = std::min(static_cast<int>(std::lround(RegDes.NRO_CUPONES)),
-                                    std::min(tabla.lastCoupon, static_cast<int>(tabla.size()) - 1));
-        for (int i = iCupon_Vigente; i >= 1 && i <= ultimo; ++i) {
-            const TRegArrayMemDesarr& c = tabla[static_cast<std::size_t>(i)];
-            if (c.Fecha_Vcto < dFecha_Inicial || c.Fecha_Vcto > dFecha_Cierre)
-                break;
-            if (RegDes.BASE_ORIGINAL != 0)
-                fValor_Cupon += p.nominalAct * (c.Amortizacion + c.Interes) / RegDes.BASE_ORIGINAL;
-        }
-        const double fCapital_Residual = (fValor_Inicial - fValor_Cupon) * fValor_Paridad_Ini;
-        const double fInteres_Devengado = p.pteAct * fValor_Paridad_Ini - fCapital_Residual;
-
         Sup3717Row r;
-        r.NOTA = sNota;
-        r.EMPRESA = p.empresa;
-        r.CARTERA = p.cartera;
-        r.TRANSACCION = p.transaccion;
-        r.FOLIO_INTERNO = p.folio;
-        r.ITEM_OMD = p.item;
-        r.FECHA_CIERRE = dFecha_Cierre;
-        r.EMISOR = p.emisor;
-        r.INSTRUMENTO = p.instrumento;
-        r.SERIE = p.serie;
-        r.NEMOTECNICO = p.nemotecnico;
-        r.MONEDA = p.moneda;
-        r.TASA = p.tasa;
-        const double dias = p.plazo * 365.25;
-        const double valorActual = p.pteAct * fValor_Paridad_Act;
-        if (esCorriente(sNota, p.plazo)) {
-            r.PLAZO_AL_VCTO = dias;
-            r.CAPITAL_RESIDUAL_CORR = fCapital_Residual;
-            r.REAJUSTE_CORR = fReajuste;
-            r.VARIACION_TC_CORR = fVariacion_TC;
-            r.INTERES_DEVENGADO_CORR = fInteres_Devengado;
-            r.VALOR_PTE_ACT_CORR = valorActual;
-        } else {
-            r.PLAZO_AL_VCTO_NOCORR = dias;
-            r.CAPITAL_RESIDUAL_NOCORR = fCapital_Residual;
-            r.REAJUSTE_NOCORR = fReajuste;
-            r.VARIACION_TC_NOCORR = fVariacion_TC;
-            r.INTERES_DEVENGADO_NOCORR = fInteres_Devengado;
-            r.VALOR_PTE_ACT_NOCORR = valorActual;
-        }
-        r.VALOR_PTE_TOTAL = fCapital_Residual + fReajuste + fVariacion_TC + fInteres_Devengado;
-        writer.insert(r);
+        if (nota.row(p, r))
+            writer.insert(r);
     }
     guard.commit();
     progress.finish();

@@ -5,6 +5,8 @@
 #include "mutuals_suseso/StockRfRun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
+#include "session/lookups/DM_Carteras.h"
+#include "session/lookups/DM_Comun_Gestion.h"
 #include "svci/SvciSql.h"
 
 namespace svci {
@@ -73,6 +75,32 @@ TickerCodes tickerCodes(const QString& nemotecnico, const QString& serie, const 
                             c.instrumento))
         c.instrumento = instrumento;
     return c;
+}
+
+TickerMaster tickerMaster(const QString& nemotecnico, TDateTime fecha) {
+    TickerMaster m;
+    DM_Comun_Gestion().Datos_Nemotecnico(nemotecnico, fecha, m.emisor, m.instrumento, m.serie, m.sector,
+                                         m.pais, m.run, m.moneda, m.enMaestro);
+    return m;
+}
+
+QString fundRun(const QString& run, const QString& instrumento, const QString& nemotecnico, TDateTime fecha,
+                const QString& modulo, mutuals_suseso::MutualErrorList& errores) {
+    QString runFondo = run.trimmed();
+    const bool fondo = instrumento == QLatin1String("CFM") || instrumento == QLatin1String("CFI");
+    if (fondo && runFondo.isEmpty() &&
+        !equivalenciaSuseso(QStringLiteral("RUNFONDO"), nemotecnico, fecha, runFondo))
+        errores.Inserta_Errores(modulo, QStringLiteral("No existe Run Para Nemotecnico ;") + nemotecnico);
+    return runFondo.isEmpty() ? QStringLiteral("000000000-0") : runFondo;
+}
+
+bool portfolioCurrency(const QString& empresa, const QString& cartera, QString& moneda) {
+    QString descripcion, identidad, prorrateo;
+    bool hayCartera = false;
+    moneda.clear();
+    DM_Carteras().Leer_Cartera(empresa, cartera, descripcion, identidad, moneda, prorrateo, hayCartera);
+    moneda = moneda.trimmed();
+    return hayCartera;
 }
 
 }  // namespace svci

@@ -40,4 +40,19 @@ struct TickerCodes {
 TickerCodes tickerCodes(const QString& nemotecnico, const QString& serie, const QString& instrumento,
                         TDateTime fecha);
 
+// The ticker master's data at the date, as read.
+struct TickerMaster {
+    QString emisor, instrumento, serie, sector, pais, run, moneda;
+    bool enMaestro = false;
+};
+TickerMaster tickerMaster(const QString& nemotecnico, TDateTime fecha);
+
+// The RUN of a fund's units: the master's, else for a fund its "RUNFONDO" code (its absence listed
+// under 'modulo'), else "000000000-0".
+QString fundRun(const QString& run, const QString& instrumento, const QString& nemotecnico, TDateTime fecha,
+                const QString& modulo, mutuals_suseso::MutualErrorList& errores);
+
+// The portfolio's currency, trimmed; empty, and false, for a portfolio not defined.
+bool portfolioCurrency(const QString& empresa, const QString& cartera, QString& moneda);
+
 }  // namespace svci

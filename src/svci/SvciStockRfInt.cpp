@@ -29,6 +29,7 @@
 #include "svci/SvciRows.h"
 #include "svci/SvciService.h"
 #include "svci/SvciSql.h"
+#include "svci/SvciStockRun.h"
 
 namespace svci {
 
@@ -162,31 +163,53 @@ QString selectionSql(const QString& filtro, const QString& instrumentos) {
     return conFiltro.join(QStringLiteral(" UNION "));
 }
 
-class Run {
+class Run : StockRun {
   public:
     Run(const QString& caption, const StockRfInputs& in, mutuals_suseso::MutualErrorList& errores,
         core::Progress& progress)
-        : caption_(caption), in_(in), errores_(errores), progress_(progress) {}
+        : StockRun(caption, in, errores, progress) {}
 
     StockRfOutcome run();
 
   private:
     void prepare();
     std::vector<Holding> select();
-    bool derive(const Holding& h, SvciStockRfIntRow& r);
     bool equivalencia(const QString& proceso, const QString& objeto, const QString& codigo, QString& equiv);
     QString rating(const QString& clasificacion);
     QString razonSocial(const QString& identidad);
-    void error(const QString& modulo, const QString& texto) { errores_.Inserta_Errores(modulo, texto); }
 
-    QString caption_;
-    StockRfInputs in_;
-    mutuals_suseso::MutualErrorList& errores_;
-    core::Progress& progress_;
-    StockRfOutcome out_;
+    // One holding's values its phases share: the holding and what a phase leaves for a later one.
+    struct Derivation {
+        const Holding& h;
+        QString moneda{};  // the conversion currency
+        QString tipoFondo{}, monedaEquiv{};
+        QString codigoGeo{}, pais{};  // of the issuer's default address
+        bool prohibido = false, relacionado = false;
+        QString clasif{}, susceptible{}, custodio{}, nombreCustodio{}, nemEquiv{}, cobertura{};
+        QString clasificacion{}, nombreEmisor{}, regulador{}, riesgoPais{};
+    };
+    // The phases that derive a holding's row, in order (kPhases); each false when a rule refuses
+    // the holding (its error listed, except for a currency without a value, left out silently).
+    bool monedaDeConversion(Derivation& d);
+    bool fondoYMoneda(Derivation& d);
+    bool paisEInstrumento(Derivation& d);
+    bool prohibicionRelacionYRiesgo(Derivation& d);
+    bool susceptibleDeCustodia(Derivation& d);
+    bool custodia(Derivation& d);
+    bool credencialYDireccion(Derivation& d);
+    bool valorDeCambio(Derivation& d);
+    bool nemotecnicoYCobertura(Derivation& d);
+    bool clasificacionDeInversion(Derivation& d);
+    bool nombreDelEmisor(Derivation& d);
+    bool reguladorYRiesgoPais(Derivation& d);
+    using Phase = bool (Run::*)(Derivation&);
+    static const Phase kPhases[];
+
+    bool derive(const Holding& h, SvciStockRfIntRow& r);
+    void fill(const Derivation& d, SvciStockRfIntRow& r) const;
 
     B1IdentityCaches identidad_;
-    QString empresa_, monedaConver_;
+    QString monedaConver_;
     std::array<int, 3> nodos_{0, 0, 0};  // custodiable, exception, non-custodiable
     QStringList empresas_, carteras_, instrumentos_;
     bool riesgoComoEsta_ = false;
@@ -252,18 +275,9 @@ void Run::prepare() {
 }
 
 std::vector<Holding> Run::select() {
-    QString filtro;
     core::Params params;
-    if (in_.consolida) {
-        const core::InList e = core::makeInList(QStringLiteral("emp"), empresas_);
-        const core::InList c = core::makeInList(QStringLiteral("car"), carteras_);
-        filtro = QStringLiteral(" AND x.Empresa IN %1 AND x.Cartera IN %2").arg(e.sql, c.sql);
-        params << e.params << c.params;
-    } else {
-        filtro = QStringLiteral(" AND x.Empresa = :Empresa AND x.Cartera = :Cartera");
-        params.append({QStringLiteral(":Empresa"), empresa_});
-        params.append({QStringLiteral(":Cartera"), in_.cartera.trimmed()});
-    }
+    const QString filtro = mutuals_suseso::holdingsFilter(in_.consolida, empresas_, carteras_, empresa_,
+                                                          in_.cartera.trimmed(), params);
     QString instrumentos;
     if (!instrumentos_.isEmpty()) {
         const core::InList x = core::makeInList(QStringLiteral("ins"), instrumentos_);
@@ -271,14 +285,7 @@ std::vector<Holding> Run::select() {
         params << x.params;
     }
     params.append({QStringLiteral(":Fecha"), core::ToIsoText(in_.fechaCierre)});
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(selectionSql(filtro, instrumentos));
-    q.bindAll(params);
-    q.exec();
-    std::vector<Holding> filas;
-    while (q.next())
-        filas.push_back(holdingOf(q));
-    return filas;
+    return mutuals_suseso::selectAll(selectionSql(filtro, instrumentos), params, holdingOf);
 }
 
 bool Run::equivalencia(const QString& proceso, const QString& objeto, const QString& codigo, QString& equiv) {
@@ -306,67 +313,92 @@ QString Run::razonSocial(const QString& identidad) {
         .trimmed();
 }
 
+const Run::Phase Run::kPhases[] = {
+    &Run::monedaDeConversion,         &Run::fondoYMoneda,          &Run::paisEInstrumento,
+    &Run::prohibicionRelacionYRiesgo, &Run::susceptibleDeCustodia, &Run::custodia,
+    &Run::credencialYDireccion,       &Run::valorDeCambio,         &Run::nemotecnicoYCobertura,
+    &Run::clasificacionDeInversion,   &Run::nombreDelEmisor,       &Run::reguladorYRiesgoPais,
+};
+
 bool Run::derive(const Holding& h, SvciStockRfIntRow& r) {
-    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-    const TDateTime fecha = in_.fechaCierre;
-    // 1 conversion currency
-    QString moneda = monedaConver_;
-    if (moneda.isEmpty()) {
-        moneda = firstText(QStringLiteral("SELECT MONEDA_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_CARTERA = :c"
-                                          " ORDER BY COD_EMPRESA"),
-                           {{QStringLiteral(":c"), h.cartera}})
-                     .trimmed();
-        if (moneda.isEmpty()) {
-            error(QStringLiteral(" Datos Cartera "),
-                  QStringLiteral("No existe Moneda Conversion Para Cartera ;") + h.cartera);
+    Derivation d{h};
+    for (const Phase phase : kPhases)
+        if (!(this->*phase)(d))
             return false;
-        }
-    }
-    // 2 fund type, 3 currency
-    QString tipoFondo, monedaEquiv;
-    if (!equivalencia(kSuseso, QStringLiteral("TIPOFONDO"), h.cartera, tipoFondo)) {
+    fill(d, r);
+    return true;
+}
+
+bool Run::monedaDeConversion(Derivation& d) {
+    d.moneda = monedaConver_;
+    if (!d.moneda.isEmpty())
+        return true;
+    d.moneda = firstText(QStringLiteral("SELECT MONEDA_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_CARTERA = :c"
+                                        " ORDER BY COD_EMPRESA"),
+                         {{QStringLiteral(":c"), d.h.cartera}})
+                   .trimmed();
+    if (!d.moneda.isEmpty())
+        return true;
+    error(QStringLiteral(" Datos Cartera "),
+          QStringLiteral("No existe Moneda Conversion Para Cartera ;") + d.h.cartera);
+    return false;
+}
+
+bool Run::fondoYMoneda(Derivation& d) {
+    if (!equivalencia(kSuseso, QStringLiteral("TIPOFONDO"), d.h.cartera, d.tipoFondo)) {
         error(QStringLiteral(" Codigo Equivalencia (SUSESO): "),
-              QStringLiteral("No existe Código de Equivalencia Para Cartera ;") + h.cartera +
+              QStringLiteral("No existe Código de Equivalencia Para Cartera ;") + d.h.cartera +
                   QStringLiteral(" Codigo Proceso (TIPOFONDO)"));
         return false;
     }
-    if (!equivalencia(kSuseso, QStringLiteral("MONEDA"), h.moneda, monedaEquiv)) {
+    if (!equivalencia(kSuseso, QStringLiteral("MONEDA"), d.h.moneda, d.monedaEquiv)) {
         error(QStringLiteral("Codigo Equivalencia(SUSESO): "),
-              QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + h.moneda);
+              QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + d.h.moneda);
         return false;
     }
-    // 4 issuer
-    QString tipoEmisor, descripcion, pais;
+    return true;
+}
+
+// The issuer's country; the instrument must have a supervisor's code, though the row does not
+// keep it.
+bool Run::paisEInstrumento(Derivation& d) {
+    const Holding& h = d.h;
+    const TDateTime fecha = in_.fechaCierre;
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    QString tipoEmisor, descripcion;
     bool hallado = false;
     identidad_.Tipo_Emisor_Mem(h.emisor, fecha, tipoEmisor, descripcion, hallado);
     const double itemDir = mem.default_direccion_Mem(h.emisor, fecha);
-    const QString codigoGeo = mem.Codigo_Geo_IdDir_Mem(h.emisor, itemDir).trimmed();
-    mem.Pais_Para_CodGeo_Mem(codigoGeo, pais);
-    pais = pais.trimmed();
-    // 5 the instrument must have a supervisor's code, though the row does not keep it
+    d.codigoGeo = mem.Codigo_Geo_IdDir_Mem(h.emisor, itemDir).trimmed();
+    mem.Pais_Para_CodGeo_Mem(d.codigoGeo, d.pais);
+    d.pais = d.pais.trimmed();
     QString instrumento;
-    if (!identidad_.Busca_Equivalencia_Instrum_Mem(kSuseso, h.instrumento, tipoEmisor, fecha, h.serie,
-                                                   h.emisor, pais, instrumento) ||
-        instrumento.trimmed().isEmpty()) {
-        if (!equivalencia(kSuseso, QStringLiteral("INSTRUM"), h.instrumento, instrumento)) {
-            error(QStringLiteral(" Codigo Equivalencia(SUSESO): "),
-                  QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + h.instrumento);
-            return false;
-        }
-    }
-    // 6 prohibition, 7 related
-    const bool prohibido =
-        mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(h.emisor, h.nemotecnico) ||
-        mem.Busca_Prohibicion_Folios_Mem(empresa_, h.cartera, h.transaccion, h.folio, h.item);
+    if ((identidad_.Busca_Equivalencia_Instrum_Mem(kSuseso, h.instrumento, tipoEmisor, fecha, h.serie,
+                                                   h.emisor, d.pais, instrumento) &&
+         !instrumento.trimmed().isEmpty()) ||
+        equivalencia(kSuseso, QStringLiteral("INSTRUM"), h.instrumento, instrumento))
+        return true;
+    error(QStringLiteral(" Codigo Equivalencia(SUSESO): "),
+          QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + h.instrumento);
+    return false;
+}
+
+bool Run::prohibicionRelacionYRiesgo(Derivation& d) {
+    const Holding& h = d.h;
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    d.prohibido = mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(h.emisor, h.nemotecnico) ||
+                  mem.Busca_Prohibicion_Folios_Mem(empresa_, h.cartera, h.transaccion, h.folio, h.item);
     QString razon;
-    bool relacionado = false;
-    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, h.emisor, razon, relacionado);
-    // 8 rating
-    const QString clasif = rating(h.clasifRiesgo).trimmed();
-    // 9 custody eligibility: a later node match overrides an earlier one
-    QString susceptible;
-    if (session::No_Custodiable(h.transaccion, h.folio, h.item, fecha)) {
-        susceptible = QStringLiteral("N");
+    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, h.emisor, razon, d.relacionado);
+    d.clasif = rating(h.clasifRiesgo).trimmed();
+    return true;
+}
+
+// A later node match overrides an earlier one.
+bool Run::susceptibleDeCustodia(Derivation& d) {
+    const Holding& h = d.h;
+    if (session::No_Custodiable(h.transaccion, h.folio, h.item, in_.fechaCierre)) {
+        d.susceptible = QStringLiteral("N");
     } else {
         double nodo = 0;
         DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), h.instrumento,
@@ -374,104 +406,130 @@ bool Run::derive(const Holding& h, SvciStockRfIntRow& r) {
         const char* marcas[] = {"S", "S", "N"};
         for (int i = 0; i < 3; ++i)
             if (nodo != 0 && static_cast<int>(nodo) == nodos_[i])
-                susceptible = QString::fromLatin1(marcas[i]);
+                d.susceptible = QString::fromLatin1(marcas[i]);
     }
-    if (susceptible.isEmpty()) {
-        error(QStringLiteral("Lectura : "), QStringLiteral("Instrumento ") + h.instrumento +
-                                                QStringLiteral(" No tiene clasificacion de custodia;"));
-        return false;
-    }
-    // 10 custody
+    if (!d.susceptible.isEmpty())
+        return true;
+    error(QStringLiteral("Lectura : "), QStringLiteral("Instrumento ") + h.instrumento +
+                                            QStringLiteral(" No tiene clasificacion de custodia;"));
+    return false;
+}
+
+bool Run::custodia(Derivation& d) {
+    const Holding& h = d.h;
     QString custodia = identidad_.Custodia_Actual_Mem(h.empresa, h.transaccion, h.folio, h.item).trimmed();
     if (custodia.isEmpty())
         custodia = DM_Comun().ValidaCaracteresCirculares(h.custodiaDest).trimmed();
-    QString custodio = QStringLiteral("DCV"), nombreCustodio;
+    d.custodio = QStringLiteral("DCV");
     if (custodia != QLatin1String("DCV")) {
-        if (!equivalencia(kSuseso, QStringLiteral("CUSTODIA"), custodia, custodio))
-            custodio = QStringLiteral("EXT");
-        if (custodio == QLatin1String("EXT"))
-            nombreCustodio = razonSocial(custodia);
+        if (!equivalencia(kSuseso, QStringLiteral("CUSTODIA"), custodia, d.custodio))
+            d.custodio = QStringLiteral("EXT");
+        if (d.custodio == QLatin1String("EXT"))
+            d.nombreCustodio = razonSocial(custodia);
     }
-    // 11 credential, 12 address
+    return true;
+}
+
+bool Run::credencialYDireccion(Derivation& d) {
+    const Holding& h = d.h;
     QString rut;
-    mem.Busca_Identidad_Credencial_Mem(h.emisor, rut);
+    DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(h.emisor, rut);
     if (rut.trimmed().isEmpty()) {
         error(QStringLiteral("Datos Emisor : "),
               QStringLiteral("No existe Credencial,para Emisor ;") + h.emisor);
         return false;
     }
-    if (codigoGeo.isEmpty()) {
+    if (d.codigoGeo.isEmpty()) {
         error(QStringLiteral("Dirección, Pais Emisor :"),
               QStringLiteral("Error en definición de dirección para Emisor: ") + h.emisor +
                   QStringLiteral(".") + QStringLiteral("No se Encuentra país para Dirección. "));
         return false;
     }
-    // 13 a currency without a value in the conversion currency is left out, silently
+    return true;
+}
+
+// A currency without a value in the conversion currency is left out, silently.
+bool Run::valorDeCambio(Derivation& d) {
     double valor = 0;
     bool conValor = false;
-    DM_Leer_Valor_Cambio().leer_valor_cambio2(h.moneda, moneda, QStringLiteral("BC"), fecha, valor, conValor);
-    if (!conValor)
-        return false;
-    // 14 ticker
-    QString nemEquiv;
-    if (!equivalencia(kSuseso, QStringLiteral("NEMOTECNIC"), h.nemotecnico, nemEquiv))
-        nemEquiv = h.nemotecnico;
-    // 15 hedge
-    QString dato, cobertura = QStringLiteral("N");
-    DM_Comun().Busca_Datos_Universales(h.empresa, h.transaccion, h.folio, fecha, QStringLiteral("TIPOCOB"),
-                                       h.item, dato);
+    DM_Leer_Valor_Cambio().leer_valor_cambio2(d.h.moneda, d.moneda, QStringLiteral("BC"), in_.fechaCierre,
+                                              valor, conValor);
+    return conValor;
+}
+
+bool Run::nemotecnicoYCobertura(Derivation& d) {
+    const Holding& h = d.h;
+    if (!equivalencia(kSuseso, QStringLiteral("NEMOTECNIC"), h.nemotecnico, d.nemEquiv))
+        d.nemEquiv = h.nemotecnico;
+    QString dato;
+    d.cobertura = QStringLiteral("N");
+    DM_Comun().Busca_Datos_Universales(h.empresa, h.transaccion, h.folio, in_.fechaCierre,
+                                       QStringLiteral("TIPOCOB"), h.item, dato);
     if (!dato.trimmed().isEmpty()) {
-        cobertura = QStringLiteral("S") + dato.trimmed();
+        d.cobertura = QStringLiteral("S") + dato.trimmed();
     } else if (hayCobertura_) {
         QString tipo;
         DM_ComunInversiones().Busca_Cobertura_XJV(h.empresa, h.transaccion, h.folio, h.item, tipo);
         if (!tipo.trimmed().isEmpty() && tipo.trimmed() != QLatin1String("N"))
-            cobertura = QStringLiteral("S") + tipo.trimmed();
+            d.cobertura = QStringLiteral("S") + tipo.trimmed();
     }
-    // 16 investment classification
-    QString clasificacion = QStringLiteral("M");
-    if (!h.motivoInv.isEmpty() &&
-        !equivalencia(QStringLiteral("SVS-1835"), QStringLiteral("MOTIVO"), h.motivoInv, clasificacion)) {
-        error(QStringLiteral("Lectura : "), QStringLiteral("No existe Código de Equivalencia Para Motivo ;") +
-                                                h.motivoInv +
-                                                QStringLiteral(" Cod.Proceso SVS-1835 y Cod.Objeto MOTIVO "));
-        return false;
-    }
-    // 17 issuer's name
-    const QString nombreEmisor = razonSocial(h.emisor);
-    if (nombreEmisor.isEmpty()) {
-        error(QStringLiteral(" Custodia : "), QStringLiteral("No existe Razón Social Para Custodia ;") +
-                                                  h.emisor + QStringLiteral(" Transacción ;") +
-                                                  h.transaccion + QStringLiteral(" Folio ;") + h.folio +
-                                                  QStringLiteral(" Item ;") + QString::number(h.item));
-        return false;
-    }
-    // 18 regulator, 19 country risk
-    QString regulador = DM_ComunInversiones().leer_regulador(h.emisor, h.instrumento, fecha).trimmed();
-    if (regulador.isEmpty())
-        regulador = QStringLiteral("S/Registro");
-    QString riesgoPais =
-        firstText(QStringLiteral("SELECT CLASIF_RIESGO FROM YQ_SYS_PAIS WHERE Cod_Pais = :p"),
-                  {{QStringLiteral(":p"), pais}})
-            .trimmed();
-    if (!riesgoPais.isEmpty())
-        riesgoPais = rating(riesgoPais).trimmed();
+    return true;
+}
 
+bool Run::clasificacionDeInversion(Derivation& d) {
+    const QString& motivo = d.h.motivoInv;
+    d.clasificacion = QStringLiteral("M");
+    if (motivo.isEmpty() ||
+        equivalencia(QStringLiteral("SVS-1835"), QStringLiteral("MOTIVO"), motivo, d.clasificacion))
+        return true;
+    error(QStringLiteral("Lectura : "), QStringLiteral("No existe Código de Equivalencia Para Motivo ;") +
+                                            motivo +
+                                            QStringLiteral(" Cod.Proceso SVS-1835 y Cod.Objeto MOTIVO "));
+    return false;
+}
+
+bool Run::nombreDelEmisor(Derivation& d) {
+    const Holding& h = d.h;
+    d.nombreEmisor = razonSocial(h.emisor);
+    if (!d.nombreEmisor.isEmpty())
+        return true;
+    error(QStringLiteral(" Custodia : "), QStringLiteral("No existe Razón Social Para Custodia ;") +
+                                              h.emisor + QStringLiteral(" Transacción ;") + h.transaccion +
+                                              QStringLiteral(" Folio ;") + h.folio +
+                                              QStringLiteral(" Item ;") + QString::number(h.item));
+    return false;
+}
+
+bool Run::reguladorYRiesgoPais(Derivation& d) {
+    d.regulador =
+        DM_ComunInversiones().leer_regulador(d.h.emisor, d.h.instrumento, in_.fechaCierre).trimmed();
+    if (d.regulador.isEmpty())
+        d.regulador = QStringLiteral("S/Registro");
+    d.riesgoPais = firstText(QStringLiteral("SELECT CLASIF_RIESGO FROM YQ_SYS_PAIS WHERE Cod_Pais = :p"),
+                             {{QStringLiteral(":p"), d.pais}})
+                       .trimmed();
+    if (!d.riesgoPais.isEmpty())
+        d.riesgoPais = rating(d.riesgoPais).trimmed();
+    return true;
+}
+
+void Run::fill(const Derivation& d, SvciStockRfIntRow& r) const {
+    const Holding& h = d.h;
     r.Empresa = h.empresa.left(10);
     r.Cartera = h.cartera.left(10);
-    r.FECHA_PROCESO = fecha;
-    r.TIPO_FONDO = tipoFondo.left(1).trimmed();
+    r.FECHA_PROCESO = in_.fechaCierre;
+    r.TIPO_FONDO = d.tipoFondo.left(1).trimmed();
     r.TRANSACCION = h.transaccion.left(10);
     r.Folio_interno = h.folio.left(10);
     r.Item_OMD = h.item;
     r.TIPO_INSTRUMENTO = h.instrumento.left(10);
     r.VALOR_NOMINAL = h.valorNominal;
-    r.PAIS = pais.left(2).trimmed();
+    r.PAIS = d.pais.left(2).trimmed();
     r.EMISOR = h.emisor.left(10).trimmed();
-    r.NOMBRE_EMISOR = nombreEmisor.left(60);
+    r.NOMBRE_EMISOR = d.nombreEmisor.left(60);
     r.NEMOTECNICO = h.nemotecnico.left(30);
-    r.NEMOTECNICO_EQUIV = nemEquiv.left(30);
-    r.MONEDA_INSTRUM = monedaEquiv.left(10);
+    r.NEMOTECNICO_EQUIV = d.nemEquiv.left(30);
+    r.MONEDA_INSTRUM = d.monedaEquiv.left(10);
     r.FECHA_OPERACION = h.fechaOperacion;
     r.FECHA_COMPRA = h.fechaOperacion;
     r.FECHA_EMISION = h.fechaEmision;
@@ -487,17 +545,16 @@ bool Run::derive(const Holding& h, SvciStockRfIntRow& r) {
     r.TIR_MERCADO = h.tirMercado;
     r.VALOR_RAZONABLE = h.valorRazonable;
     r.VALOR_FINAL = h.valorFinal / 1000;  // in thousands
-    r.PROHIBICION = prohibido ? QStringLiteral("S") : QStringLiteral("N");
-    r.CLASIF_RIESGO = (clasif.isEmpty() ? QStringLiteral("S/C") : clasif).left(15);
-    r.RELACIONADO = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
-    r.CLASIFICACION_INVERSION = clasificacion.left(1);
-    r.COBERTURA = cobertura.left(10);
-    r.SUSCEPTIBLE_CUSTODIA = susceptible;
-    r.CUSTODIO = custodio.left(10);
-    r.NOMBRE_CUSTODIO = nombreCustodio.left(60);
-    r.CLASIF_RIESGO_PAIS = riesgoPais.left(15);
-    r.REGULADOR = regulador.left(60);
-    return true;
+    r.PROHIBICION = d.prohibido ? QStringLiteral("S") : QStringLiteral("N");
+    r.CLASIF_RIESGO = (d.clasif.isEmpty() ? QStringLiteral("S/C") : d.clasif).left(15);
+    r.RELACIONADO = d.relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
+    r.CLASIFICACION_INVERSION = d.clasificacion.left(1);
+    r.COBERTURA = d.cobertura.left(10);
+    r.SUSCEPTIBLE_CUSTODIA = d.susceptible;
+    r.CUSTODIO = d.custodio.left(10);
+    r.NOMBRE_CUSTODIO = d.nombreCustodio.left(60);
+    r.CLASIF_RIESGO_PAIS = d.riesgoPais.left(15);
+    r.REGULADOR = d.regulador.left(60);
 }
 
 const QString kMonto = QStringLiteral("############0.####");
@@ -592,7 +649,8 @@ DataSet stockRfIntDataSet() {
 }
 
 void exportStockRfInt(TDateTime fecha, bool formatoSvci, const QStringList& carteras) {
-    exportRows(kTabla, kFormatoSvci, formatoSvci, true, carteras, fecha, QStringLiteral("Stock R.F. INT. (SVCI) ("));
+    exportRows(kTabla, kFormatoSvci, formatoSvci, true, carteras, fecha,
+               QStringLiteral("Stock R.F. INT. (SVCI) ("));
 }
 
 }  // namespace svci

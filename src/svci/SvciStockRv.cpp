@@ -5,21 +5,13 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Progress.h"
-#include "core/Ui.h"
-#include "core/db/DbError.h"
-#include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "mutuals_suseso/ConsolidatedLists.h"
-#include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/SusesoCustody.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
-#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
-#include "session/lookups/DM_Carteras.h"
-#include "session/lookups/DM_Comun_Gestion.h"
 #include "svci/SvciEquityCodes.h"
 #include "svci/SvciEquityLots.h"
 #include "svci/SvciNumbers.h"
@@ -28,39 +20,60 @@
 #include "svci/SvciRows.h"
 #include "svci/SvciService.h"
 #include "svci/SvciSql.h"
+#include "svci/SvciStockRun.h"
 
 namespace svci {
 
 namespace {
 
-using mutuals_suseso::equivalenciaSuseso;
 using mutuals_suseso::StockRfInputs;
 using mutuals_suseso::StockRfOutcome;
 
 const QString kUnidades = QStringLiteral("############0.####");
-const QString kSinRun = QStringLiteral("000000000-0");
 
-class Run {
+class Run : StockRun {
   public:
     Run(const QString& caption, const StockRfInputs& in, mutuals_suseso::MutualErrorList& errores,
         core::Progress& progress)
-        : caption_(caption), in_(in), errores_(errores), progress_(progress) {}
+        : StockRun(caption, in, errores, progress) {}
     StockRfOutcome run();
 
   private:
-    // The row of a lot; false when a rule refused it (its error listed).
-    bool derive(const EquityPurchase& c, SvciStockRvRow& r);
-    bool equivalencia(const QString& objeto, const QString& codigo, QString& equiv) const {
-        return equivalenciaSuseso(objeto, codigo, in_.fechaCierre, equiv);
-    }
-    void error(const QString& modulo, const QString& texto) { errores_.Inserta_Errores(modulo, texto); }
+    // One lot's values its phases share: the lot, what a phase leaves for a later one, and whether
+    // a rule refused it (each refusal listed; the phases after it still run, to list theirs).
+    struct Lot {
+        const EquityPurchase& c;
+        bool ok = true;
+        QString tipoFondo{}, moneda{}, instrumento{};
+        TickerMaster maestro{};
+        QString run{}, serie{};
+        QString emisor{};  // the paying issuer, then as the supervisor knows it
+        bool prohibido = false, relacionado = false;
+        mutuals_suseso::HoldingCustody custodia{};
+        QString rut{};
+        double precio = 0, beta = 0, valor = 0;
+        QString monedaPrecio{};
+        QString categoria{};
+        mutuals_suseso::SvciGroups grupos{};
+        TickerCodes codigos{};
+    };
+    // The phases that derive a lot's row, in order (kPhases).
+    void fondoMonedaEInstrumento(Lot& l);
+    void maestroYRun(Lot& l);
+    void emisorProhibicionYRelacion(Lot& l);
+    void custodia(Lot& l);
+    void rutDelEmisor(Lot& l);
+    void precioYBeta(Lot& l);
+    void valorEnMonedaDeCartera(Lot& l);
+    void clasificacionGruposYCodigos(Lot& l);
+    using Phase = void (Run::*)(Lot&);
+    static const Phase kPhases[];
 
-    QString caption_;
-    StockRfInputs in_;
-    mutuals_suseso::MutualErrorList& errores_;
-    core::Progress& progress_;
-    StockRfOutcome out_;
-    QString empresa_, origen_;
+    // The row of a lot; false when a rule refused it (its errors listed).
+    bool derive(const EquityPurchase& c, SvciStockRvRow& r);
+    void fill(const Lot& l, SvciStockRvRow& r) const;
+
+    QString origen_;
     std::array<int, 3> nodos_{0, 0, 0};
 };
 
@@ -96,36 +109,54 @@ StockRfOutcome Run::run() {
     return out_;
 }
 
+const Run::Phase Run::kPhases[] = {
+    &Run::fondoMonedaEInstrumento,
+    &Run::maestroYRun,
+    &Run::emisorProhibicionYRelacion,
+    &Run::custodia,
+    &Run::rutDelEmisor,
+    &Run::precioYBeta,
+    &Run::valorEnMonedaDeCartera,
+    &Run::clasificacionGruposYCodigos,
+};
+
 bool Run::derive(const EquityPurchase& c, SvciStockRvRow& r) {
-    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-    const TDateTime fecha = in_.fechaCierre;
-    QString tipoFondo, moneda, instrumento;
-    bool ok = fundTypeAndCurrency(c.cartera, c.moneda, fecha, errores_, tipoFondo, moneda);
-    if (!equivalencia(QStringLiteral("INSTRUM"), c.instrumento, instrumento))
+    Lot l{c};
+    for (const Phase phase : kPhases)
+        (this->*phase)(l);
+    if (!l.ok)
+        return false;
+    fill(l, r);
+    return true;
+}
+
+void Run::fondoMonedaEInstrumento(Lot& l) {
+    l.ok = fundTypeAndCurrency(l.c.cartera, l.c.moneda, in_.fechaCierre, errores_, l.tipoFondo, l.moneda);
+    if (!equivalencia(QStringLiteral("INSTRUM"), l.c.instrumento, l.instrumento))
         error(QStringLiteral(" Codigo Equivalencia(SUSESO): "),
-              QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + c.instrumento);
+              QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + l.c.instrumento);
+}
 
-    QString emisorM, instrumentoM, serieM, sector, pais, run, monedaM;
-    bool enMaestro = false;
-    DM_Comun_Gestion().Datos_Nemotecnico(c.nemotecnico, fecha, emisorM, instrumentoM, serieM, sector, pais,
-                                         run, monedaM, enMaestro);
-    run = run.trimmed();
-    const bool fondo = instrumento == QLatin1String("CFM") || instrumento == QLatin1String("CFI");
-    if (fondo && run.isEmpty() && !equivalencia(QStringLiteral("RUNFONDO"), c.nemotecnico, run))
-        error(QStringLiteral("Codigo Equivalencia(SUSESO), Codigo Proceso (RUNFONDO): "),
-              QStringLiteral("No existe Run Para Nemotecnico ;") + c.nemotecnico);
-    if (run.isEmpty())
-        run = kSinRun;
-    const QString serie = enMaestro ? serieM.trimmed() : c.serie;
+void Run::maestroYRun(Lot& l) {
+    l.maestro = tickerMaster(l.c.nemotecnico, in_.fechaCierre);
+    l.run = fundRun(l.maestro.run, l.instrumento, l.c.nemotecnico, in_.fechaCierre,
+                    QStringLiteral("Codigo Equivalencia(SUSESO), Codigo Proceso (RUNFONDO): "), errores_);
+    l.serie = l.maestro.enMaestro ? l.maestro.serie.trimmed() : l.c.serie;
+}
 
-    QString emisor = payingIssuer(c.emisor, fecha);
-    const bool prohibido =
-        mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(emisor, c.nemotecnico) ||
-        mem.Busca_Prohibicion_Folios_Mem(c.empresa, c.cartera, c.transaccion, c.folio, c.item);
+void Run::emisorProhibicionYRelacion(Lot& l) {
+    const EquityPurchase& c = l.c;
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    l.emisor = payingIssuer(c.emisor, in_.fechaCierre);
+    l.prohibido = mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(l.emisor, c.nemotecnico) ||
+                  mem.Busca_Prohibicion_Folios_Mem(c.empresa, c.cartera, c.transaccion, c.folio, c.item);
     QString razon;
-    bool relacionado = false;
-    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, emisor, razon, relacionado);
+    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, l.emisor, razon, l.relacionado);
+}
 
+void Run::custodia(Lot& l) {
+    const EquityPurchase& c = l.c;
+    const TDateTime fecha = in_.fechaCierre;
     const mutuals_suseso::CustodyItem item{
         c.transaccion,
         c.folio,
@@ -133,98 +164,97 @@ bool Run::derive(const EquityPurchase& c, SvciStockRvRow& r) {
         c.item,
         DM_Comun().Busca_Custodia_RV(c.empresa, c.cartera, c.transaccion, fecha, c.nemotecnico),
         c.custodiaDest};
-    mutuals_suseso::HoldingCustody custodia;
-    if (!mutuals_suseso::holdingCustody(item, fecha, nodos_, errores_, custodia))
-        ok = false;
+    if (!mutuals_suseso::holdingCustody(item, fecha, nodos_, errores_, l.custodia))
+        l.ok = false;
+}
 
-    QString rut;
-    if (!reportingIssuer(emisor, c.nemotecnico, fecha, errores_, rut))
-        ok = false;
+void Run::rutDelEmisor(Lot& l) {
+    if (!reportingIssuer(l.emisor, l.c.nemotecnico, in_.fechaCierre, errores_, l.rut))
+        l.ok = false;
+}
 
-    double precio = 0, beta = 0;
-    QString monedaPrecio, monedaBeta;
+void Run::precioYBeta(Lot& l) {
+    const QString& nemo = l.c.nemotecnico;
+    QString monedaBeta;
     bool hayPrecio = false, hayBeta = false;
-    DM_ComunInversiones().Leer_Precios_Renta_Variable(c.nemotecnico, fecha, QStringLiteral("CIERRE"), precio,
-                                                      monedaPrecio, hayPrecio);
+    DM_ComunInversiones().Leer_Precios_Renta_Variable(nemo, in_.fechaCierre, QStringLiteral("CIERRE"),
+                                                      l.precio, l.monedaPrecio, hayPrecio);
     if (!hayPrecio) {
         error(QStringLiteral("Precio de Cierre :"),
-              QStringLiteral("No Existe Precio de Cierre para: ") + c.nemotecnico);
-        ok = false;
+              QStringLiteral("No Existe Precio de Cierre para: ") + nemo);
+        l.ok = false;
     }
-    DM_ComunInversiones().Leer_Precios_Renta_Variable(c.nemotecnico, fecha, QStringLiteral("BETA"), beta,
+    DM_ComunInversiones().Leer_Precios_Renta_Variable(nemo, in_.fechaCierre, QStringLiteral("BETA"), l.beta,
                                                       monedaBeta, hayBeta);
     if (!hayBeta) {
         error(QStringLiteral("Precio BETA"),
-              QStringLiteral("No Existe definicion de Precio BETA para: ") + c.nemotecnico);
-        beta = 0;
-        ok = false;
+              QStringLiteral("No Existe definicion de Precio BETA para: ") + nemo);
+        l.beta = 0;
+        l.ok = false;
     }
+}
 
-    QString descripcion, identidad, monedaCartera, prorrateo;
-    bool hayCartera = false;
-    DM_Carteras().Leer_Cartera(c.empresa, c.cartera, descripcion, identidad, monedaCartera, prorrateo,
-                               hayCartera);
-    monedaPrecio = monedaPrecio.trimmed();
-    monedaCartera = monedaCartera.trimmed();
-    double valor = c.saldo;
-    if (!monedaPrecio.isEmpty() && !monedaCartera.isEmpty()) {
-        double convertido = precio;
-        if (monedaPrecio != monedaCartera) {
-            QString modulo, texto;
-            bool convertida = false;
-            DM_Leer_Valor_Cambio().conversion_unidad_mon(monedaPrecio, monedaCartera, QStringLiteral("BC"),
-                                                         fecha, precio, convertido, modulo, texto,
-                                                         convertida);
-            if (!convertida) {
-                error(modulo, texto);
-                convertido = 1;
-                ok = false;
-            }
+// The closing price in the portfolio's currency times the lot's balance; the balance alone when
+// either currency is unknown.
+void Run::valorEnMonedaDeCartera(Lot& l) {
+    QString monedaCartera;
+    portfolioCurrency(l.c.empresa, l.c.cartera, monedaCartera);
+    const QString monedaPrecio = l.monedaPrecio.trimmed();
+    l.valor = l.c.saldo;
+    if (monedaPrecio.isEmpty() || monedaCartera.isEmpty())
+        return;
+    double convertido = l.precio;
+    if (monedaPrecio != monedaCartera) {
+        QString modulo, texto;
+        bool convertida = false;
+        DM_Leer_Valor_Cambio().conversion_unidad_mon(monedaPrecio, monedaCartera, QStringLiteral("BC"),
+                                                     in_.fechaCierre, l.precio, convertido, modulo, texto,
+                                                     convertida);
+        if (!convertida) {
+            error(modulo, texto);
+            convertido = 1;
+            l.ok = false;
         }
-        valor = convertido * c.saldo;
     }
+    l.valor = convertido * l.c.saldo;
+}
 
+void Run::clasificacionGruposYCodigos(Lot& l) {
+    const EquityPurchase& c = l.c;
+    const TDateTime fecha = in_.fechaCierre;
     // The run's agency (or the first one found) holds for every lot; the type is each lot's own.
-    const QString categoria = riskCategory(emisor, instrumentoM, serie, c.nemotecnico, fecha, origen_);
+    l.categoria = riskCategory(l.emisor, l.maestro.instrumento, l.serie, c.nemotecnico, fecha, origen_);
+    l.grupos = mutuals_suseso::svciGroups(l.emisor, c.cartera, c.instrumento, fecha, errores_);
+    l.codigos = tickerCodes(c.nemotecnico, l.serie, l.instrumento, fecha);
+}
 
-    const mutuals_suseso::SvciGroups grupos =
-        mutuals_suseso::svciGroups(emisor, c.cartera, c.instrumento, fecha, errores_);
-    const TickerCodes codigos = tickerCodes(c.nemotecnico, serie, instrumento, fecha);
-    if (!ok)
-        return false;
-
-    r.Empresa = c.empresa;
-    r.Cartera = c.cartera;
-    r.FECHA_PROCESO = fecha;
-    r.TIPO_FONDO = tipoFondo.left(1);
-    r.TRANSACCION = c.transaccion;
-    r.FOLIO_INTERNO = c.folio;
-    r.ITEM_OMD = c.item;
+void Run::fill(const Lot& l, SvciStockRvRow& r) const {
+    const EquityPurchase& c = l.c;
+    lotKeys(r, c, in_.fechaCierre, l.tipoFondo);
     r.FECHA_OPERACION = c.fechaOperacion;
     r.FECHA_PAGO = c.fechaPago;
-    r.RUT_EMISOR = rut;
-    r.RUN_FONDO = run;
-    r.INSTRUMENTO = codigos.instrumento;
+    r.RUT_EMISOR = l.rut;
+    r.RUN_FONDO = l.run;
+    r.INSTRUMENTO = l.codigos.instrumento;
     r.NEMOTECNICO = c.nemotecnico;
-    r.NEMOTECNICO_EQUIV = codigos.nemotecnico;
-    r.SERIE = serie;
-    r.SERIE_EQUIV = codigos.serie;
+    r.NEMOTECNICO_EQUIV = l.codigos.nemotecnico;
+    r.SERIE = l.serie;
+    r.SERIE_EQUIV = l.codigos.serie;
     r.VALOR_NOMINAL = c.saldo;
-    r.MONEDA_INSTRUM = moneda;
-    r.PRECIO_MERCADO = precio;
-    r.VALOR_MERCADO_MC = valor;
-    r.VALOR_CONTABLE_MC = valor;
-    r.PROHIBICION = prohibido ? QStringLiteral("S") : QStringLiteral("N");
-    r.CUSTODIA_INV = custodia.custodiaInv;
-    r.NOMBRE_CUSTODIO = custodia.custodio;
-    r.SUSCEPTIBLE_CUSTODIA = custodia.susceptible;
-    r.RELACIONADO = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
-    r.CLASIF_RIESGO = categoria;
-    r.BETA = beta;
-    r.GRUPO_EMPRESARIAL = grupos.grupo;
-    r.GRUPO_EMPRESARIAL_EQUIV = grupos.grupoEquiv;
-    r.GRUPO_CIRCULAR = grupos.circular;
-    return true;
+    r.MONEDA_INSTRUM = l.moneda;
+    r.PRECIO_MERCADO = l.precio;
+    r.VALOR_MERCADO_MC = l.valor;
+    r.VALOR_CONTABLE_MC = l.valor;
+    r.PROHIBICION = l.prohibido ? QStringLiteral("S") : QStringLiteral("N");
+    r.CUSTODIA_INV = l.custodia.custodiaInv;
+    r.NOMBRE_CUSTODIO = l.custodia.custodio;
+    r.SUSCEPTIBLE_CUSTODIA = l.custodia.susceptible;
+    r.RELACIONADO = l.relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
+    r.CLASIF_RIESGO = l.categoria;
+    r.BETA = l.beta;
+    r.GRUPO_EMPRESARIAL = l.grupos.grupo;
+    r.GRUPO_EMPRESARIAL_EQUIV = l.grupos.grupoEquiv;
+    r.GRUPO_CIRCULAR = l.grupos.circular;
 }
 
 void writeDetalle(QXmlStreamWriter& w, const SvciStockRvRow& r) {

@@ -6,21 +6,14 @@
 #include "caches/B1IdentityCaches.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Progress.h"
-#include "core/Ui.h"
-#include "core/db/DbError.h"
-#include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "mutuals_suseso/ConsolidatedLists.h"
-#include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/SusesoCustody.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
-#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
-#include "session/lookups/DM_Carteras.h"
-#include "session/lookups/DM_Comun_Gestion.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
 #include "svci/SvciEquityCodes.h"
 #include "svci/SvciEquityLots.h"
@@ -30,13 +23,13 @@
 #include "svci/SvciRows.h"
 #include "svci/SvciService.h"
 #include "svci/SvciSql.h"
+#include "svci/SvciStockRun.h"
 #include "valuation/holdings/InvestmentMotive.h"
 
 namespace svci {
 
 namespace {
 
-using mutuals_suseso::equivalenciaSuseso;
 using mutuals_suseso::StockRfInputs;
 using mutuals_suseso::StockRfOutcome;
 
@@ -50,32 +43,53 @@ const QString kClafon = QStringLiteral(
     "YQ_FIN_CARTERAS c"
     " WHERE c.COD_EMPRESA = :emp AND c.COD_CARTERA = :car)");
 
-class Run {
+class Run : StockRun {
   public:
     Run(const QString& caption, const StockRfInputs& in, mutuals_suseso::MutualErrorList& errores,
         core::Progress& progress)
-        : caption_(caption), in_(in), errores_(errores), progress_(progress) {}
+        : StockRun(caption, in, errores, progress) {}
     StockRfOutcome run();
 
   private:
+    // One lot's values its phases share: the lot, what a phase leaves for a later one, and whether
+    // a rule refused it (each refusal listed; the phases after it still run, to list theirs).
+    struct Lot {
+        const EquityPurchase& c;
+        bool ok = true;
+        QString tipoFondo{}, moneda{}, instrumento{};
+        TickerMaster maestro{};
+        QString emisor{}, run{}, serieEquiv{};
+        bool prohibido = false, relacionado = false;
+        QString custodia{};
+        mutuals_suseso::HoldingCustody custodiaInv{};
+        QString monedaCartera{};
+        double precio = 0, valor = 0;
+        QString clasificacion{}, criterio{}, bolsa{}, clasificacionInv{};
+        QString nemEquiv{}, riesgo{}, nombre{}, credencial{};
+    };
+    // The phases that derive a lot's row, in order (kPhases).
+    void fondoMonedaEInstrumento(Lot& l);
+    void maestroYRun(Lot& l);
+    void prohibicionYRelacion(Lot& l);
+    void custodia(Lot& l);
+    void monedaDeCartera(Lot& l);
+    void precioYValor(Lot& l);
+    void clasificacionDeRiesgo(Lot& l);
+    void criterioBolsaYMotivo(Lot& l);
+    void nemotecnicoPaisYAdministradora(Lot& l);
+    using Phase = void (Run::*)(Lot&);
+    static const Phase kPhases[];
+
     bool derive(const EquityPurchase& c, SvciStockRvIntRow& r);
-    bool equivalencia(const QString& objeto, const QString& codigo, QString& equiv) const {
-        return equivalenciaSuseso(objeto, codigo, in_.fechaCierre, equiv);
-    }
+    void fill(const Lot& l, SvciStockRvIntRow& r);
     QString cobertura(const QString& ticker, const QString& cartera);
     QString metodo(const QString& ticker, const QString& cartera);
     QString modelo(const QString& cartera, const QString& empresa);
     QString bolsa(const QString& ticker);
     QString riesgoPais(const QString& emisor);
-    void error(const QString& modulo, const QString& texto) { errores_.Inserta_Errores(modulo, texto); }
 
-    QString caption_;
-    StockRfInputs in_;
-    mutuals_suseso::MutualErrorList& errores_;
-    core::Progress& progress_;
-    StockRfOutcome out_;
     B1IdentityCaches identidad_;
-    QString empresa_, origen_;
+    QString origen_;
 };
 
 StockRfOutcome Run::run() {
@@ -171,181 +185,202 @@ QString Run::riesgoPais(const QString& emisor) {
         .trimmed();
 }
 
+const Run::Phase Run::kPhases[] = {
+    &Run::fondoMonedaEInstrumento,
+    &Run::maestroYRun,
+    &Run::prohibicionYRelacion,
+    &Run::custodia,
+    &Run::monedaDeCartera,
+    &Run::precioYValor,
+    &Run::clasificacionDeRiesgo,
+    &Run::criterioBolsaYMotivo,
+    &Run::nemotecnicoPaisYAdministradora,
+};
+
 bool Run::derive(const EquityPurchase& c, SvciStockRvIntRow& r) {
-    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-    const TDateTime fecha = in_.fechaCierre;
-    const QString& ticker = c.nemotecnico;
-    bool ok = true;
-    QString tipoFondo, moneda, instrumento;
-    if (!equivalencia(QStringLiteral("TIPOFONDRV"), c.cartera, tipoFondo)) {
+    Lot l{c};
+    for (const Phase phase : kPhases)
+        (this->*phase)(l);
+    if (!l.ok)
+        return false;
+    fill(l, r);
+    return true;
+}
+
+void Run::fondoMonedaEInstrumento(Lot& l) {
+    const EquityPurchase& c = l.c;
+    if (!equivalencia(QStringLiteral("TIPOFONDRV"), c.cartera, l.tipoFondo)) {
         error(QStringLiteral(" Codigo Equivalencia (TIPOFONDRV-SUSESO): "),
               QStringLiteral("No existe Código de Equivalencia Para Cartera ;") + c.cartera +
                   QStringLiteral(" Codigo Proceso (TIPOFONDRV)"));
-        ok = false;
+        l.ok = false;
     }
-    if (!equivalencia(QStringLiteral("MONEDA"), c.moneda, moneda)) {
+    if (!equivalencia(QStringLiteral("MONEDA"), c.moneda, l.moneda)) {
         error(QStringLiteral("Codigo Equivalencia(MONEDA - SUSESO): "),
               QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + c.moneda);
-        ok = false;
+        l.ok = false;
     }
-    if (!equivalencia(QStringLiteral("INSTRUMEXT"), c.instrumento, instrumento))
-        instrumento = c.instrumento;
+    if (!equivalencia(QStringLiteral("INSTRUMEXT"), c.instrumento, l.instrumento))
+        l.instrumento = c.instrumento;
+}
 
-    QString emisor, instrumentoM, serieM, sector, pais, run, monedaM;
-    bool enMaestro = false;
-    DM_Comun_Gestion().Datos_Nemotecnico(ticker, fecha, emisor, instrumentoM, serieM, sector, pais, run,
-                                         monedaM, enMaestro);
-    emisor = emisor.trimmed();
-    run = run.trimmed();
-    const bool fondo = instrumento == QLatin1String("CFM") || instrumento == QLatin1String("CFI");
-    if (fondo && run.isEmpty() && !equivalencia(QStringLiteral("RUNFONDO"), ticker, run))
-        error(QStringLiteral("Codigo Equivalencia(RUNFONDO-SUSESO): "),
-              QStringLiteral("No existe Run Para Nemotecnico ;") + ticker);
-    if (run.isEmpty())
-        run = QStringLiteral("000000000-0");
-    QString serieEquiv;
-    if (!equivalencia(QStringLiteral("NEMSERIE"), ticker, serieEquiv))
-        serieEquiv = c.serie;
+void Run::maestroYRun(Lot& l) {
+    const QString& ticker = l.c.nemotecnico;
+    l.maestro = tickerMaster(ticker, in_.fechaCierre);
+    l.emisor = l.maestro.emisor.trimmed();
+    l.run = fundRun(l.maestro.run, l.instrumento, ticker, in_.fechaCierre,
+                    QStringLiteral("Codigo Equivalencia(RUNFONDO-SUSESO): "), errores_);
+    if (!equivalencia(QStringLiteral("NEMSERIE"), ticker, l.serieEquiv))
+        l.serieEquiv = l.c.serie;
+}
 
-    const bool prohibido = mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(emisor, ticker);
+void Run::prohibicionYRelacion(Lot& l) {
+    l.prohibido = DM_FuncionesMemory().Busca_Prohibicion_Emisor_Nemotecnico_Mem(l.emisor, l.c.nemotecnico);
     QString razon;
-    bool relacionado = false;
-    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, emisor, razon, relacionado);
+    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, l.emisor, razon, l.relacionado);
+}
 
-    const QString custodia =
-        identidad_.Custodia_Actual_Mem(c.empresa, c.transaccion, c.folio, c.item).trimmed();
-    const mutuals_suseso::HoldingCustody custodiaInv = mutuals_suseso::supervisorCustody(custodia, fecha);
-    if (custodiaInv.custodiaInv == QLatin1String("EXT") && custodiaInv.custodio.trimmed().isEmpty()) {
+void Run::custodia(Lot& l) {
+    const EquityPurchase& c = l.c;
+    l.custodia = identidad_.Custodia_Actual_Mem(c.empresa, c.transaccion, c.folio, c.item).trimmed();
+    l.custodiaInv = mutuals_suseso::supervisorCustody(l.custodia, in_.fechaCierre);
+    if (l.custodiaInv.custodiaInv == QLatin1String("EXT") && l.custodiaInv.custodio.trimmed().isEmpty()) {
         error(QStringLiteral(" Custodia : "), QStringLiteral("No existe Razón Social Para Custodia ;") +
-                                                  custodia + QStringLiteral(" Nemotecnico ;") + ticker);
-        ok = false;
+                                                  l.custodia + QStringLiteral(" Nemotecnico ;") +
+                                                  c.nemotecnico);
+        l.ok = false;
     }
+}
 
-    QString descripcion, identidad, monedaCartera, prorrateo;
-    bool hayCartera = false;
-    DM_Carteras().Leer_Cartera(c.empresa, c.cartera, descripcion, identidad, monedaCartera, prorrateo,
-                               hayCartera);
-    if (!hayCartera) {
+void Run::monedaDeCartera(Lot& l) {
+    if (!portfolioCurrency(l.c.empresa, l.c.cartera, l.monedaCartera)) {
         error(QStringLiteral("Leer Cartera Mem:"),
-              QStringLiteral("No Existe definicion de Cartera para: ") + c.cartera);
-        monedaCartera.clear();
-        ok = false;
+              QStringLiteral("No Existe definicion de Cartera para: ") + l.c.cartera);
+        l.ok = false;
     }
+}
 
-    double precio = 0;
+// The closing price times the balance, in the portfolio's currency when both are known.
+void Run::precioYValor(Lot& l) {
+    const QString& ticker = l.c.nemotecnico;
     QString monedaPrecio;
     bool hayPrecio = false;
-    DM_ComunInversiones().Leer_Precios_Renta_Variable(ticker, fecha, QStringLiteral("CIERRE"), precio,
-                                                      monedaPrecio, hayPrecio);
-    const bool conPrecio = hayPrecio && precio != 0;
+    DM_ComunInversiones().Leer_Precios_Renta_Variable(ticker, in_.fechaCierre, QStringLiteral("CIERRE"),
+                                                      l.precio, monedaPrecio, hayPrecio);
+    const bool conPrecio = hayPrecio && l.precio != 0;
     if (!conPrecio) {
         error(QStringLiteral("Precio de Cierre :"),
               QStringLiteral("No Existe Precio de Cierre para: ") + ticker);
-        ok = false;
+        l.ok = false;
     }
-    double valor = precio * c.saldo;
+    l.valor = l.precio * l.c.saldo;
     monedaPrecio = monedaPrecio.trimmed();
-    monedaCartera = monedaCartera.trimmed();
-    if (conPrecio && !monedaPrecio.isEmpty() && !monedaCartera.isEmpty() && monedaPrecio != monedaCartera) {
-        QString modulo, texto;
-        bool convertida = false;
-        double convertido = 0;
-        DM_Leer_Valor_Cambio().conversion_unidad_mon(monedaPrecio, monedaCartera, QStringLiteral("BC"), fecha,
-                                                     valor, convertido, modulo, texto, convertida);
-        if (convertida) {
-            valor = convertido;
-        } else {
-            error(modulo, texto);
-            valor = 1;
-            ok = false;
-        }
+    if (!conPrecio || monedaPrecio.isEmpty() || l.monedaCartera.isEmpty() || monedaPrecio == l.monedaCartera)
+        return;
+    QString modulo, texto;
+    bool convertida = false;
+    double convertido = 0;
+    DM_Leer_Valor_Cambio().conversion_unidad_mon(monedaPrecio, l.monedaCartera, QStringLiteral("BC"),
+                                                 in_.fechaCierre, l.valor, convertido, modulo, texto,
+                                                 convertida);
+    if (convertida) {
+        l.valor = convertido;
+    } else {
+        error(modulo, texto);
+        l.valor = 1;
+        l.ok = false;
     }
+}
 
-    // The run's agency (or the first one found) holds for every lot; the type is each lot's own.
-    QString tipoClasif, clasificacion, pagador, categoria;
+// The run's agency (or the first one found) holds for every lot; the type is each lot's own.
+void Run::clasificacionDeRiesgo(Lot& l) {
+    QString tipoClasif, pagador, categoria;
     double factor = 0;
-    mem.Busca_Clasif_Riesgo_Origen_Tipo_Mem(emisor, instrumentoM, c.serie, ticker, fecha, origen_, tipoClasif,
-                                            false, clasificacion, factor, pagador);
-    clasificacion = clasificacion.trimmed();
-    if (clasificacion.isEmpty())
-        clasificacion = QStringLiteral("S/C");
-    if (equivalencia(QStringLiteral("CATRIESGO"), clasificacion, categoria))
-        clasificacion = categoria;
+    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(
+        l.emisor, l.maestro.instrumento, l.c.serie, l.c.nemotecnico, in_.fechaCierre, origen_, tipoClasif,
+        false, l.clasificacion, factor, pagador);
+    l.clasificacion = l.clasificacion.trimmed();
+    if (l.clasificacion.isEmpty())
+        l.clasificacion = QStringLiteral("S/C");
+    if (equivalencia(QStringLiteral("CATRIESGO"), l.clasificacion, categoria))
+        l.clasificacion = categoria;
+}
 
-    QString criterio;
+void Run::criterioBolsaYMotivo(Lot& l) {
+    const EquityPurchase& c = l.c;
+    const QString& ticker = c.nemotecnico;
     if (!DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("NEMRVAR"), ticker,
-                                                          QStringLiteral("CRI-VALORI"), criterio) ||
-        criterio.trimmed().isEmpty())
-        criterio = QStringLiteral("VR");
-    QString bolsaEquiv, bolsaTicker = bolsa(ticker);
+                                                          QStringLiteral("CRI-VALORI"), l.criterio) ||
+        l.criterio.trimmed().isEmpty())
+        l.criterio = QStringLiteral("VR");
+    QString bolsaEquiv;
+    l.bolsa = bolsa(ticker);
     if (equivalencia(QStringLiteral("BOLSA"), ticker, bolsaEquiv))
-        bolsaTicker = bolsaEquiv;
-    const QString motivo =
-        Rutinas_Informes::Busca_Motivo_Inv_RV(c.empresa, c.cartera, QStringLiteral("CRV"), ticker, fecha)
-            .trimmed();
-    QString clasificacionInv;
-    if (!equivalencia(QStringLiteral("MOTIVOINV"), motivo, clasificacionInv)) {
-        clasificacionInv = motivo;
+        l.bolsa = bolsaEquiv;
+    const QString motivo = Rutinas_Informes::Busca_Motivo_Inv_RV(c.empresa, c.cartera, QStringLiteral("CRV"),
+                                                                 ticker, in_.fechaCierre)
+                               .trimmed();
+    if (!equivalencia(QStringLiteral("MOTIVOINV"), motivo, l.clasificacionInv)) {
+        l.clasificacionInv = motivo;
         error(QStringLiteral("Motivo Inversion (MOTIVOINV-SUSESO):"),
               QStringLiteral("No Existe Equivalencia para Motivo Inversion: ") + motivo);
-        ok = false;
+        l.ok = false;
     }
-    QString nemEquiv;
-    if (!equivalencia(QStringLiteral("NEMRVAR"), ticker, nemEquiv))
-        nemEquiv = ticker;
-    QString riesgo = riesgoPais(emisor), riesgoEquiv;
-    if (equivalencia(QStringLiteral("CATRIESGO"), riesgo, riesgoEquiv))
-        riesgo = riesgoEquiv;
-    QString nombre, fantasia, nombres, credencial;
-    bool hayEmisor = false;
-    DM_Identidad_Direccion().Leer_Identidad(emisor, QStringLiteral(" "), nombre, fantasia, nombres,
-                                            credencial, hayEmisor);
-    if (!hayEmisor)
-        nombre.clear(), credencial.clear();
-    if (credencial.trimmed() == QLatin1String("1-9"))
-        credencial = QStringLiteral("000000000-0");
-    if (!ok)
-        return false;
+}
 
-    r.Empresa = c.empresa;
-    r.Cartera = c.cartera;
-    r.FECHA_PROCESO = fecha;
-    r.TIPO_FONDO = tipoFondo.left(1);
-    r.TRANSACCION = c.transaccion;
-    r.FOLIO_INTERNO = c.folio;
-    r.ITEM_OMD = c.item;
+void Run::nemotecnicoPaisYAdministradora(Lot& l) {
+    const QString& ticker = l.c.nemotecnico;
+    if (!equivalencia(QStringLiteral("NEMRVAR"), ticker, l.nemEquiv))
+        l.nemEquiv = ticker;
+    QString riesgoEquiv;
+    l.riesgo = riesgoPais(l.emisor);
+    if (equivalencia(QStringLiteral("CATRIESGO"), l.riesgo, riesgoEquiv))
+        l.riesgo = riesgoEquiv;
+    QString fantasia, nombres;
+    bool hayEmisor = false;
+    DM_Identidad_Direccion().Leer_Identidad(l.emisor, QStringLiteral(" "), l.nombre, fantasia, nombres,
+                                            l.credencial, hayEmisor);
+    if (!hayEmisor)
+        l.nombre.clear(), l.credencial.clear();
+    if (l.credencial.trimmed() == QLatin1String("1-9"))
+        l.credencial = QStringLiteral("000000000-0");
+}
+
+void Run::fill(const Lot& l, SvciStockRvIntRow& r) {
+    const EquityPurchase& c = l.c;
+    const QString& ticker = c.nemotecnico;
+    lotKeys(r, c, in_.fechaCierre, l.tipoFondo);
     r.INSTRUMENTO = c.instrumento;
-    r.INSTRUMENTO_EQUIV = instrumento;
-    r.PAIS = pais;
-    r.BOLSA = bolsaTicker;
-    r.RUT_ADMINISTRADORA = credencial;
-    r.RUN_FONDO = run;
-    r.NOMBRE_EMISOR = nombre;
+    r.INSTRUMENTO_EQUIV = l.instrumento;
+    r.PAIS = l.maestro.pais;
+    r.BOLSA = l.bolsa;
+    r.RUT_ADMINISTRADORA = l.credencial;
+    r.RUN_FONDO = l.run;
+    r.NOMBRE_EMISOR = l.nombre;
     r.NEMOTECNICO = ticker;
-    r.NEMOTECNICO_EQUIV = nemEquiv;
+    r.NEMOTECNICO_EQUIV = l.nemEquiv;
     r.SERIE = c.serie;
-    r.SERIE_EQUIV = serieEquiv;
+    r.SERIE_EQUIV = l.serieEquiv;
     r.MONEDA = c.moneda;
-    r.MONEDA_EQUIV = moneda;
+    r.MONEDA_EQUIV = l.moneda;
     r.VALOR_NOMINAL = c.saldo;
-    r.VALOR_BURSATIL_UNI = precio;
-    r.VALOR_BURSATIL = valor;
-    r.VALOR_CUOTA = precio;
-    r.VALOR_RAZONABLE = valor;
-    r.PROHIBICION = prohibido ? QStringLiteral("S") : QStringLiteral("N");
-    r.CLASIF_RIESGO = clasificacion;
-    r.RELACIONADO = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
-    r.CLASIFICACION_INV = clasificacionInv;
+    r.VALOR_BURSATIL_UNI = l.precio;
+    r.VALOR_BURSATIL = l.valor;
+    r.VALOR_CUOTA = l.precio;
+    r.VALOR_RAZONABLE = l.valor;
+    r.PROHIBICION = l.prohibido ? QStringLiteral("S") : QStringLiteral("N");
+    r.CLASIF_RIESGO = l.clasificacion;
+    r.RELACIONADO = l.relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
+    r.CLASIFICACION_INV = l.clasificacionInv;
     r.COBERTURA = cobertura(ticker, c.cartera);
     r.METOD_CLASIF_VALORIZ_EEFF = metodo(ticker, c.cartera);
-    r.CRITERIO_VALORIZACION = criterio.trimmed();
+    r.CRITERIO_VALORIZACION = l.criterio.trimmed();
     r.MODELO_VALORACION = modelo(c.cartera, c.empresa);
-    r.CUSTODIA = custodia;
-    r.CUSTODIA_INV = custodiaInv.custodiaInv;
-    r.DESCRIPCION_CUSTODIA = custodiaInv.custodio;
-    r.CLASIF_RIESGO_PAIS = riesgo;
-    r.REGULADOR = DM_ComunInversiones().leer_regulador(emisor, c.instrumento, fecha);
-    return true;
+    r.CUSTODIA = l.custodia;
+    r.CUSTODIA_INV = l.custodiaInv.custodiaInv;
+    r.DESCRIPCION_CUSTODIA = l.custodiaInv.custodio;
+    r.CLASIF_RIESGO_PAIS = l.riesgo;
+    r.REGULADOR = DM_ComunInversiones().leer_regulador(l.emisor, c.instrumento, in_.fechaCierre);
 }
 
 void writeDetalle(QXmlStreamWriter& w, const SvciStockRvIntRow& r) {

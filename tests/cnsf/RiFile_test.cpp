@@ -10,6 +10,7 @@
 #include "cnsf/ri/RiRun.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
+#include "mutuals_suseso/PinnedOutput.h"
 #include "session/DM_Comun.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -135,6 +136,33 @@ TEST_F(RiFileTest, MissingCodesBecomeRowErrorsAndASkippedPositionTakesNoNumber) 
     EXPECT_TRUE(
         std::any_of(e.begin(), e.end(), [](const QString& t) { return t.startsWith(u"PRLVBBVA25 : "_s); }));
     EXPECT_EQ(stored(u"SELECT COUNT(*) FROM YQ_MEXICO_VAR_RI"_s), u"2"_s);
+}
+
+// Every column the run stores, its file and its errors, on the demo closing and with the problems
+// above.
+TEST_F(RiFileTest, TheRunKeepsItsWholeOutput) {
+    const auto pin = [&](const QString& archivo) {
+        QFile file(QDir(folder.path()).filePath(archivo));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return u"[file]\n"_s + core::fromWindows1252(file.readAll()).trimmed() + u"\n[YQ_MEXICO_VAR_RI]\n"_s +
+               test::pinnedRows(env, u"SELECT * FROM YQ_MEXICO_VAR_RI ORDER BY Consecutivo_RI"_s) +
+               u"\n[errors]\n"_s + errors().join(u'\n') + u"\n"_s;
+    };
+    ASSERT_EQ(cnsf::Generacion_Var_Mexico_RI(in, progress), cnsf::FileRunOutcome::Done);
+    QString texto = pin(u"RI04213103.25S"_s);
+    env.exec(
+        u"DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso IN ('TIPOMONEDA', 'CLAVEORGAN');"
+        "UPDATE YQ_GAAP_DPART1 SET MOTIVO = 'RESMX' WHERE Folio_Interno = 'MX-1003';"
+        "UPDATE YQ_TRA_OMD_DET_RF SET Tipo_Instrum = 'S' WHERE Folio_Interno = 'MX-1002';"
+        "INSERT INTO YQ_TRA_OMD_DATADI_UNI (Empresa, Transaccion, Folio_Interno, Item_Omd, Tipo_Dato, "
+        "Fecha_Desde, Fecha_Hasta, Valor) VALUES "
+        "('MEXVIDA', 'CRF', 'MX-1001', 1, 'PORCEN RT', '2024-10-01', NULL, 'treinta');"
+        "UPDATE YQ_TRA_OMD_DATADI_UNI SET Valor = 'OTROS' WHERE Folio_Interno = 'MX-1001' AND Tipo_Dato = 'AFECTO A'"_s);
+    DM_Comun().Tabla_Log.clear();
+    env.ui().answerQuestion(true);
+    ASSERT_EQ(cnsf::Generacion_Var_Mexico_RI(in, progress), cnsf::FileRunOutcome::Done);
+    texto += pin(u"RI04213103.25S"_s);
+    test::expectPinned(texto, u"tests/cnsf/data/RiRun.txt"_s);
 }
 
 // Additional data read as numbers: a recorded number is written, a text that is no number is a row

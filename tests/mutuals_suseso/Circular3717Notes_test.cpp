@@ -11,6 +11,7 @@
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
 #include "mutuals_suseso/Circular3717Rows.h"
+#include "mutuals_suseso/PinnedOutput.h"
 #include "mutuals_suseso/TDM_Circular3717.h"
 #include "session/DM_Global_Var.h"
 #include "support/DemoSession.h"
@@ -163,6 +164,29 @@ TEST_F(Circular3717Notes, AnIndexedBondHeldSinceBeforeTheYearIsAdjustedFromTheYe
     // The coupon of 01/01/2024 fell in the period: the capital is below the 6,180 UF of the start.
     EXPECT_LT(bcu->CAPITAL_RESIDUAL_NOCORR, 6180 * 36800.00);
     EXPECT_DOUBLE_EQ(bcu->VARIACION_TC_NOCORR, 0);
+}
+
+// Every column of both notes of both portfolios and their error lists, with the bond and the
+// deposit above valued at their starts and the other positions not.
+TEST_F(Circular3717Notes, BothNotesKeepTheirWholeOutput) {
+    exec(
+        u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, "
+        u"Valor_Moneda) VALUES ('UF', 'BC', 'CLP', '2023-12-31', 36800.00)"_s);
+    closing(u"1001"_s, 1, u"2020-01-02"_s, 5.5);
+    valuation(u"1001"_s, 1, u"2023-12-31"_s, 6000, 6180, 6190);
+    closing(u"1002"_s, 1, u"2024-05-10"_s, 0.55);
+    valuation(u"1002"_s, 1, u"2024-05-10"_s, 150000000, 150000000, 149900000);
+    QString texto;
+    for (const QString& nota : {u"7"_s, u"8"_s})
+        for (const QString& cartera : {u"VIDA01"_s, u"CUI01"_s}) {
+            ASSERT_EQ(run(nota, cartera), TDM_Circular3717::Fin::Terminado);
+            texto += u"[errores "_s + nota + u" "_s + cartera + u"]\n"_s + test::pinnedRows(dm.T_Errores) +
+                     u"\n"_s;
+        }
+    texto +=
+        u"[YQ_SUP_3717]\n"_s +
+        test::pinnedRows(env, u"SELECT * FROM YQ_SUP_3717 ORDER BY NOTA, CARTERA, FOLIO_INTERNO, ITEM_OMD"_s);
+    test::expectPinned(texto, u"tests/mutuals_suseso/data/Circular3717Notes.txt"_s);
 }
 
 // The UF of the year start corrected between two runs of the session counts in the second, though

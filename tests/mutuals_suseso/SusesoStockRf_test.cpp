@@ -14,6 +14,7 @@
 #include "core/Progress.h"
 #include "core/db/WorkTable.h"
 #include "mutuals_suseso/MutualErrorList.h"
+#include "mutuals_suseso/PinnedOutput.h"
 #include "mutuals_suseso/StockRfDemo.h"
 #include "mutuals_suseso/StockRfRows.h"
 #include "mutuals_suseso/StockRfRun.h"
@@ -129,6 +130,35 @@ TEST_F(SusesoStockRf, RowsWithoutACodeAreListedAndLeftOut) {
         nombrado |= t.at(r, u"Nemotecnico"_s).asString() == u"BEST-D"_s &&
                     t.at(r, u"Emisor"_s).asString() == u"BESTADO"_s;
     EXPECT_TRUE(nombrado);
+}
+
+// Every column of both fixed-income stocks and their error lists, as the demo closing gives them
+// and with the problems each lists.
+TEST_F(SusesoStockRf, BothStocksKeepTheirWholeOutput) {
+    const auto pin = [&](const char* file) {
+        QString texto;
+        for (const auto kind : {mutuals_suseso::StockRfKind::Suseso, mutuals_suseso::StockRfKind::Svci}) {
+            const bool svci = kind == mutuals_suseso::StockRfKind::Svci;
+            const QString tabla = svci ? u"YQ_SVCI_STOCK_RF"_s : u"YQ_SUS_STOCK_RF"_s;
+            errores.clear();
+            env.exec(u"DELETE FROM "_s + tabla);
+            ASSERT_EQ(
+                mutuals_suseso::runStockRf(kind, kCaption, test::demoStockRfInputs(), errores, progress).fin,
+                StockRfOutcome::Fin::Terminado);
+            texto +=
+                u"["_s + tabla + u"]\n"_s +
+                test::pinnedRows(env, u"SELECT * FROM "_s + tabla + u" ORDER BY Folio_interno, Item_OMD"_s) +
+                u"\n[errores]\n"_s + test::pinnedRows(errores.T_Paradox) + u"\n"_s;
+        }
+        test::expectPinned(texto, QString::fromLatin1(file));
+    };
+    pin("tests/mutuals_suseso/data/StockRfDemo.txt");
+    env.exec(
+        u"DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'SUSESO' AND Codigo_Objeto = 'MONEDA'"
+        u" AND Codigo_Sistema = 'UF';"
+        u"UPDATE YQ_SYS_IDENTIDAD SET Credencial = '' WHERE Codigo_Identidad = 'BESTADO';"
+        u"UPDATE YQ_RES_MERCADO SET Clasif_Riesgo = '' WHERE Folio_Interno = '8502'"_s);
+    pin("tests/mutuals_suseso/data/StockRfProblems.txt");
 }
 
 // A UF removed between two runs of the session counts in the second, though an earlier valuation

@@ -12,6 +12,7 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "mutuals_suseso/MutualErrorList.h"
+#include "mutuals_suseso/PinnedOutput.h"
 #include "mutuals_suseso/StockRfDemo.h"
 #include "session/DM_Global_Var.h"
 #include "session/startup/RunId.h"
@@ -85,6 +86,31 @@ TEST_F(SvciStockRfIntRun, ReportsEachHoldingWithTheSupervisorsAttributes) {
     EXPECT_EQ(column(u"TRATAMIENTO"_s, u"1001"_s), u"CC"_s);  // a series
     EXPECT_EQ(column(u"CUSTODIO"_s, u"1001"_s), u"DCV"_s);
     EXPECT_EQ(column(u"REGULADOR"_s, u"1001"_s), u"S/Registro"_s);
+}
+
+// Every column and the error list, on the demo closing and with the problems the run lists.
+TEST_F(SvciStockRfIntRun, TheRunKeepsItsWholeOutput) {
+    const auto pin = [&] {
+        errores.clear();
+        EXPECT_EQ(run().fin, StockRfOutcome::Fin::Terminado);
+        return u"[YQ_SVCI_STOCK_RF_INT]\n"_s +
+               test::pinnedRows(env,
+                                u"SELECT * FROM YQ_SVCI_STOCK_RF_INT ORDER BY Folio_interno, Item_OMD"_s) +
+               u"\n[errores]\n"_s + test::pinnedRows(errores.T_Paradox) + u"\n"_s;
+    };
+    env.exec(
+        u"UPDATE YQ_TRA_OMD_DATADI_UNI SET Valor = 'FWV' WHERE Folio_Interno = '1001' AND Tipo_Dato = "
+        u"'TIPOCOB'"_s);
+    QString texto = pin();
+    env.ui().answerQuestion(true);
+    env.exec(
+        u"DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'SUSESO' AND Codigo_Objeto = 'MONEDA'"
+        u" AND Codigo_Sistema = 'UF';"
+        u"UPDATE YQ_SYS_IDENTIDAD SET Credencial = '' WHERE Codigo_Identidad = 'BESTADO';"
+        u"UPDATE YQ_RES_MERCADO SET Clasif_Riesgo = '' WHERE Folio_Interno = '8502';"
+        u"DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'SVS-1835' AND Codigo_Objeto = 'MOTIVO'"_s);
+    texto += pin();
+    test::expectPinned(texto, u"tests/svci/data/StockRfInt.txt"_s);
 }
 
 TEST_F(SvciStockRfIntRun, TheListedInstrumentsAloneAreSelected) {

@@ -16,6 +16,7 @@
 #include "core/db/WorkTable.h"
 #include "mutuals_suseso/ConsolidatedLists.h"
 #include "mutuals_suseso/MutualErrorList.h"
+#include "mutuals_suseso/PinnedOutput.h"
 #include "mutuals_suseso/StockRfDemo.h"
 #include "mutuals_suseso/StockRvRun.h"
 #include "session/startup/RunId.h"
@@ -243,6 +244,32 @@ TEST_F(SvciStockRv, TheNationalStockHoldsTheLotsTheSalesLeftOpen) {
     env.ui().answerQuestion(false);
     EXPECT_EQ(nacional().fin, StockRfOutcome::Fin::Detenido);
     EXPECT_DOUBLE_EQ(rows<svci::SvciStockRvRow>().at(u"9301"_s).BETA, 9);
+}
+
+// Every column of both stocks and their error lists, first as the demo closing gives them, then
+// with the problems each stock lists all at once.
+TEST_F(SvciStockRv, BothStocksKeepTheirWholeOutput) {
+    const auto pin = [&](const char* file) {
+        errores.clear();
+        ASSERT_EQ(nacional().fin, StockRfOutcome::Fin::Terminado);
+        QString texto =
+            u"[nacional]\n"_s +
+            test::pinnedRows(env, u"SELECT * FROM YQ_SVCI_STOCK_RV ORDER BY FOLIO_INTERNO, ITEM_OMD"_s) +
+            u"\n[errores nacional]\n"_s + test::pinnedRows(errores.T_Paradox);
+        errores.clear();
+        ASSERT_EQ(internacional().fin, StockRfOutcome::Fin::Terminado);
+        texto +=
+            u"\n[internacional]\n"_s +
+            test::pinnedRows(env, u"SELECT * FROM YQ_SVCI_STOCK_RV_INT ORDER BY FOLIO_INTERNO, ITEM_OMD"_s) +
+            u"\n[errores internacional]\n"_s + test::pinnedRows(errores.T_Paradox);
+        test::expectPinned(texto, QString::fromLatin1(file));
+    };
+    pin("tests/svci/data/StockRvDemo.txt");
+    env.ui().answerQuestion(true);
+    exec(u"DELETE FROM YQ_FIN_PRECIOS WHERE Nemotecnico = 'CMPC' AND Tipo_Precio IN ('CIERRE', 'BETA')"_s);
+    exec(u"DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Objeto IN ('TIPOFONDRV', 'MOTIVOINV', 'RUNFONDO')"_s);
+    exec(u"UPDATE YQ_SYS_IDENTIDAD SET Razon_Social_Pat = NULL WHERE Codigo_Identidad = 'PERSHING'"_s);
+    pin("tests/svci/data/StockRvProblems.txt");
 }
 
 TEST_F(SvciStockRv, AForeignParticipationAboveSixtyMovesADomesticIssuerAbroad) {

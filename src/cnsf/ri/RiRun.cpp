@@ -100,6 +100,24 @@ std::optional<QString> issuerInstrumentMotiveClass(TDateTime fecha, const QStrin
     return q.asString(0).trimmed();
 }
 
+// The title's price of a valuation that quotes one, else its projected price; 0 without either.
+double titlePrice(const QString& nemotecnico, const QString& tipoValuacion, const QString& origen,
+                  TDateTime fecha) {
+    if (tipoValuacion != QLatin1String("PRECTITULO") && tipoValuacion != QLatin1String("PRECTIT+i") &&
+        tipoValuacion != QLatin1String("VPT-LIMPIO"))
+        return 0;
+    TdmComunInversiones& inv = DM_ComunInversiones();
+    const double precio = inv.lee_precio_titulo(nemotecnico, fecha, origen, false);
+    if (precio != 0)
+        return precio;
+    double valor = 0;
+    QString tipoProy;
+    bool hay = false;
+    inv.lee_proy_precio(QString(), nemotecnico, QStringLiteral("YQ_FIN_PREC_TITULO"), fecha, origen, valor,
+                        tipoProy, hay);
+    return hay ? valor : 0;
+}
+
 class RiRun {
   public:
     RiRun(const RiInputs& in, const QString& credencial, const QString& agencia)
@@ -116,6 +134,37 @@ class RiRun {
     std::optional<RiWorkRow> compute(const Position& p, int consecutivo);
 
   private:
+    // One position's values its phases share: its keys as read, its series, what a phase leaves
+    // for a later one, and the routines' last module and text, which a later error may repeat.
+    struct Derivation {
+        const Position& p;
+        QString folio{}, transaccion{}, nemotecnico{}, emisor{}, instrumento{}, serie{}, motivo{}, custodia{};
+        QString moneda{};
+        double item = 0;
+        PositionSeries series{};
+        double titulos = 0;
+        QString columna{};  // the motive's total quoted value column
+        QString modulo{}, texto{};
+        RiWorkRow row{};
+    };
+    // The phases that derive the row, in order (kPhases); each false when the position is left out.
+    bool serieYCupones(Derivation& d);
+    bool compania(Derivation& d);
+    bool cuenta(Derivation& d);
+    bool monedaEmisorYSerie(Derivation& d);
+    bool custodioLiquidezYContrato(Derivation& d);
+    bool titulos(Derivation& d);
+    bool monedaBaseEInversion(Derivation& d);
+    bool valorCotizacionTotal(Derivation& d);
+    bool precioUnitario(Derivation& d);
+    bool adquisicionYTasa(Derivation& d);
+    bool costos(Derivation& d);
+    bool calificacion(Derivation& d);
+    bool plazosYDegradacion(Derivation& d);
+    bool contraparteEIdentificador(Derivation& d);
+    using Phase = bool (RiRun::*)(Derivation&);
+    static const Phase kPhases[];
+
     void error(const Position& p, const QString& texto, const QString& modulo = kModulo) {
         rowError(p.text("FOLIO_INTERNO"), p.text("TRANSACCION"),
                  p.text("NEMOTECNICO") + QStringLiteral(" : ") + texto, modulo, p.number("ITEM_OMD"));
@@ -153,101 +202,143 @@ class RiRun {
     B1IdentityCaches identidades_;
 };
 
+const RiRun::Phase RiRun::kPhases[] = {
+    &RiRun::serieYCupones,
+    &RiRun::compania,
+    &RiRun::cuenta,
+    &RiRun::monedaEmisorYSerie,
+    &RiRun::custodioLiquidezYContrato,
+    &RiRun::titulos,
+    &RiRun::monedaBaseEInversion,
+    &RiRun::valorCotizacionTotal,
+    &RiRun::precioUnitario,
+    &RiRun::adquisicionYTasa,
+    &RiRun::costos,
+    &RiRun::calificacion,
+    &RiRun::plazosYDegradacion,
+    &RiRun::contraparteEIdentificador,
+};
+
 std::optional<RiWorkRow> RiRun::compute(const Position& p, int consecutivo) {
-    const QString folio = p.text("FOLIO_INTERNO");
-    const QString transaccion = p.text("TRANSACCION");
-    const double item = p.number("ITEM_OMD");
-    const QString nemotecnico = p.text("NEMOTECNICO");
-    const QString emisor = p.text("EMISOR");
-    const QString instrumento = p.text("INSTRUMENTO");
-    const QString serie = p.text("SERIE");
-    const QString tipoInstrum = p.text("TIPO_INSTRUM");
-    const QString motivo = p.text("MOTIVO");
-    const QString custodia = p.text("CUSTODIA_DESTINO");
+    Derivation d{p};
+    d.folio = p.text("FOLIO_INTERNO");
+    d.transaccion = p.text("TRANSACCION");
+    d.item = p.number("ITEM_OMD");
+    d.nemotecnico = p.text("NEMOTECNICO");
+    d.emisor = p.text("EMISOR");
+    d.instrumento = p.text("INSTRUMENTO");
+    d.serie = p.text("SERIE");
+    d.motivo = p.text("MOTIVO");
+    d.custodia = p.text("CUSTODIA_DESTINO");
+    for (const Phase phase : kPhases)
+        if (!(this->*phase)(d))
+            return std::nullopt;
+    d.row.Consecutivo_RI = consecutivo;
+    return d.row;
+}
 
-    // A. B. C. The descriptor, the coupon rule and the coupon table.
-    PositionSeries series;
-    QString modulo, texto;
-    if (!loadPositionSeries(p, p.number("VALOR_NOMINAL"), fecha_, series, modulo, texto)) {
-        error(p, texto, modulo);
-        return std::nullopt;
+// A. B. C. The descriptor, the coupon rule and the coupon table.
+bool RiRun::serieYCupones(Derivation& d) {
+    if (!loadPositionSeries(d.p, d.p.number("VALOR_NOMINAL"), fecha_, d.series, d.modulo, d.texto)) {
+        error(d.p, d.texto, d.modulo);
+        return false;
     }
-    const TReg_descriptor& descriptor = series.descriptor;
-    const TArray_Mem_Desarr& cupones = series.cupones;
-    const TDateTime vencimiento = series.vencimiento;
-    bool ok = true;
-    RiWorkRow row;
-    row.REGLA_CUPON = descriptor.NRO_CUPONES <= 1 ? QStringLiteral("S") : QStringLiteral("N");
+    d.row.REGLA_CUPON = d.series.descriptor.NRO_CUPONES <= 1 ? QStringLiteral("S") : QStringLiteral("N");
+    return true;
+}
 
-    // D. The company.
-    row.Tipo_Compania = companyType(credencial_);
-    row.Clave_Compania = companyKey(credencial_);
-    row.Fecha_Reporte = fecha_;
+// D. The company.
+bool RiRun::compania(Derivation& d) {
+    d.row.Tipo_Compania = companyType(credencial_);
+    d.row.Clave_Compania = companyKey(credencial_);
+    d.row.Fecha_Reporte = fecha_;
+    return true;
+}
 
-    // E. The account.
+// E. The account: from the accounting of the purchase, else from the equivalences.
+bool RiRun::cuenta(Derivation& d) {
+    const Position& p = d.p;
+    RiWorkRow& row = d.row;
     if (!in_.tipoContabilidad.isEmpty()) {
         QString cuenta, subcuenta;
-        if (Busca_Cuenta_Costo_Folio(empresa_, transaccion, folio, item, in_.tipoContabilidad, cuenta,
+        if (Busca_Cuenta_Costo_Folio(empresa_, d.transaccion, d.folio, d.item, in_.tipoContabilidad, cuenta,
                                      subcuenta)) {
             row.Cuenta = cuenta;
             row.Sub_Cuenta = subcuenta;
         } else {
-            error(p, QStringLiteral("No se encontro contabilización para folio: ") + folio);
+            error(p, QStringLiteral("No se encontro contabilización para folio: ") + d.folio);
             row.Cuenta = kXs;
         }
-    } else {
-        row.Cuenta =
-            code(p, QStringLiteral("CUENTA"), QStringLiteral("INSTRUM"), instrumento,
-                 QStringLiteral("Equivalencia CUENTA no existe para instrumento '%1'").arg(instrumento), kXs);
-        QString subcuenta;
-        equivalence(QStringLiteral("SUBCUENTA"), QStringLiteral("MOTIVO"), motivo, fecha_, subcuenta);
-        if (const std::optional<QString> clase =
-                issuerInstrumentMotiveClass(fecha_, emisor, instrumento, motivo))
-            subcuenta = *clase;
-        if (subcuenta.isEmpty()) {
-            error(p, QStringLiteral("Equivalencia SUBCUENTA no existe para MOTIVO '%1'").arg(motivo));
-            subcuenta = QStringLiteral("XX");
-        }
-        row.Sub_Cuenta = subcuenta;
+        return true;
     }
+    row.Cuenta =
+        code(p, QStringLiteral("CUENTA"), QStringLiteral("INSTRUM"), d.instrumento,
+             QStringLiteral("Equivalencia CUENTA no existe para instrumento '%1'").arg(d.instrumento), kXs);
+    QString subcuenta;
+    equivalence(QStringLiteral("SUBCUENTA"), QStringLiteral("MOTIVO"), d.motivo, fecha_, subcuenta);
+    if (const std::optional<QString> clase =
+            issuerInstrumentMotiveClass(fecha_, d.emisor, d.instrumento, d.motivo))
+        subcuenta = *clase;
+    if (subcuenta.isEmpty()) {
+        error(p, QStringLiteral("Equivalencia SUBCUENTA no existe para MOTIVO '%1'").arg(d.motivo));
+        subcuenta = QStringLiteral("XX");
+    }
+    row.Sub_Cuenta = subcuenta;
+    return true;
+}
 
-    // F. to I. Currency, issuer, type of value and series.
-    const QString moneda = p.text("MONEDA_INSTRUM");
-    row.Clave_Moneda =
-        code(p, QStringLiteral("TIPOMONEDA"), QStringLiteral("MONEDA"), moneda,
-             QStringLiteral("Equivalencia TIPOMONEDA no existe para moneda '%1'").arg(moneda), kXs);
-    const SupervisorTitle title = supervisorTitle(p, descriptor, fecha_);
-    row.Clave_Emisor = title.claveEmisor;
-    row.Tipo_Valor = title.tipoValor;
-    row.Serie_Instrumento = title.serie;
+// F. to I. Currency, issuer, type of value and series.
+bool RiRun::monedaEmisorYSerie(Derivation& d) {
+    d.moneda = d.p.text("MONEDA_INSTRUM");
+    d.row.Clave_Moneda =
+        code(d.p, QStringLiteral("TIPOMONEDA"), QStringLiteral("MONEDA"), d.moneda,
+             QStringLiteral("Equivalencia TIPOMONEDA no existe para moneda '%1'").arg(d.moneda), kXs);
+    const SupervisorTitle title = supervisorTitle(d.p, d.series.descriptor, fecha_);
+    d.row.Clave_Emisor = title.claveEmisor;
+    d.row.Tipo_Valor = title.tipoValor;
+    d.row.Serie_Instrumento = title.serie;
+    return true;
+}
 
-    // J. K. L. Custodian, liquidity and contract.
+// J. K. L. Custodian, liquidity and contract.
+bool RiRun::custodioLiquidezYContrato(Derivation& d) {
+    const Position& p = d.p;
+    RiWorkRow& row = d.row;
+    const QString& custodia = d.custodia;
     row.Tipo_Organismo = code(
         p, QStringLiteral("TIPOORGAN"), QStringLiteral("IDENTIDAD"), custodia,
         QStringLiteral("Equivalencia TIPOORGAN no existe para custodia destino '%1'").arg(custodia), kXs);
     row.Clave_Organismo = code(
         p, QStringLiteral("CLAVEORGAN"), QStringLiteral("IDENTIDAD"), custodia,
         QStringLiteral("Equivalencia CLAVEORGAN no existe para custodia destino '%1'").arg(custodia), kXs);
-    row.Liquidez = DMAce().Largo_Plazo(fecha_, vencimiento) ? QStringLiteral("L") : QStringLiteral("C");
+    row.Liquidez =
+        DMAce().Largo_Plazo(fecha_, d.series.vencimiento) ? QStringLiteral("L") : QStringLiteral("C");
     row.Plazo_Intereses = row.Liquidez.str();
     QString found;
     row.Numero_Contrato =
         equivalence(QStringLiteral("CONTRATO"), QStringLiteral("IDENTIDAD"), custodia, fecha_, found)
             ? found
             : p.text("TIPO_DOCUMENTO");
+    return true;
+}
 
-    // M. Titles: those held less those sold by the date, else the nominal.
+// M. Titles: those held less those sold by the date, else the nominal.
+bool RiRun::titulos(Derivation& d) {
     TdmComunInversiones& inv = DM_ComunInversiones();
-    double titulos = inv.Numero_Titulos(empresa_, transaccion, folio, item);
-    if (titulos != 0)
-        titulos -= inv.Determina_Titulos_Vendidos(empresa_, transaccion, folio, item, fecha_);
-    if (titulos == 0)
-        titulos = p.number("VALOR_NOMINAL");
-    row.Numero_Titulos = session::fields::numberText(titulos);
+    d.titulos = inv.Numero_Titulos(empresa_, d.transaccion, d.folio, d.item);
+    if (d.titulos != 0)
+        d.titulos -= inv.Determina_Titulos_Vendidos(empresa_, d.transaccion, d.folio, d.item, fecha_);
+    if (d.titulos == 0)
+        d.titulos = d.p.number("VALOR_NOMINAL");
+    d.row.Numero_Titulos = session::fields::numberText(d.titulos);
+    return true;
+}
 
-    // N. O. Base currency, type of investment, interest receivable.
+// N. O. Base currency, type of investment, interest receivable.
+bool RiRun::monedaBaseEInversion(Derivation& d) {
+    const Position& p = d.p;
     const QString monedaBase = datum(p, QStringLiteral("MONBAS"));
-    row.Moneda_Base = monedaBase.isEmpty() ? row.Clave_Moneda.str() : monedaBase;
+    d.row.Moneda_Base = monedaBase.isEmpty() ? d.row.Clave_Moneda.str() : monedaBase;
     QString tipoInversion = datum(p, QStringLiteral("TIPO INVER"));
     if (tipoInversion.isEmpty())
         tipoInversion = DM_FuncionesMemory()
@@ -258,38 +349,47 @@ std::optional<RiWorkRow> RiRun::compute(const Position& p, int consecutivo) {
                      "Problemas con el Tipo de Inversion, NO EXISTE en Mantenedor de Datos Universales...!"));
         tipoInversion = kXs;
     }
-    row.Tipo_Inversion = tipoInversion;
-    row.Deudores_Interes = p.number("DEVENG_DESDE_EL_VCTO_ACT");
+    d.row.Tipo_Inversion = tipoInversion;
+    d.row.Deudores_Interes = p.number("DEVENG_DESDE_EL_VCTO_ACT");
+    return true;
+}
 
-    // P. The total quoted value from the motive's column.
-    const QString columna = columnas_.value(motivo);
-    if (columna.isEmpty()) {
-        error(
-            p,
-            QStringLiteral("No existe definición de columna cotización total para motivo (%1)").arg(motivo));
+// P. The total quoted value from the motive's column.
+bool RiRun::valorCotizacionTotal(Derivation& d) {
+    const Position& p = d.p;
+    d.columna = columnas_.value(d.motivo);
+    if (d.columna.isEmpty()) {
+        error(p, QStringLiteral("No existe definición de columna cotización total para motivo (%1)")
+                     .arg(d.motivo));
     } else {
-        const QString key = columna.toUpper();
+        const QString key = d.columna.toUpper();
         if (!p.columns.contains(key) || p.columns.value(key).isNull())
-            error(p,
-                  QStringLiteral("Campo '%1' definido para motivo (%2) no es válido").arg(columna, motivo));
+            error(
+                p,
+                QStringLiteral("Campo '%1' definido para motivo (%2) no es válido").arg(d.columna, d.motivo));
         else
-            row.Valor_Cotiz_Total = p.columns.value(key).toDouble();
+            d.row.Valor_Cotiz_Total = p.columns.value(key).toDouble();
     }
-    row.Campo_Valor = columna;
+    d.row.Campo_Valor = d.columna;
+    return true;
+}
 
-    // Q. The unit price of the exposure.
+// Q. The unit price of the exposure: the title's price where its valuation quotes one, else the
+// exposure over the titles.
+bool RiRun::precioUnitario(Derivation& d) {
+    const Position& p = d.p;
     double precio = 0;
-    if (columna.compare(QLatin1String("VALOR_EXPOSICION"), Qt::CaseInsensitive) == 0) {
+    if (d.columna.compare(QLatin1String("VALOR_EXPOSICION"), Qt::CaseInsensitive) == 0) {
         TRegistro_Valoriza_In in;
         in.Proceso_Valuacion = in_.procesoExposicion;
         in.Cartera = p.text("CARTERA");
         in.Pais_Titulo = DM_Variables_Menu().sPais_Usuario;
-        in.sEmisor = emisor;
-        in.sInstrumento = instrumento;
-        in.sSerie = serie;
-        in.Motivo_Operacion = motivo;
-        in.Transaccion = transaccion;
-        in.sUnidadMonetaria = moneda;
+        in.sEmisor = d.emisor;
+        in.sInstrumento = d.instrumento;
+        in.sSerie = d.serie;
+        in.Motivo_Operacion = d.motivo;
+        in.Transaccion = d.transaccion;
+        in.sUnidadMonetaria = d.moneda;
         in.dFechaCalculo = fecha_;
         QString tipoValuac, formula, monInd, origen, tasaBase, formulaCodigo;
         double basePrecio = 0;
@@ -297,123 +397,134 @@ std::optional<RiWorkRow> RiRun::compute(const Position& p, int consecutivo) {
         DM_FuncionesMemory().Busca_Valuacion_Mem(in, tipoValuac, formula, basePrecio, monInd, origen,
                                                  tasaBase, formulaCodigo, valuacion);
         if (valuacion) {
-            row.TIPO_VALUACION = tipoValuac;
-            row.ORIGEN_PRECIO = origen;
-            const QString tipo = tipoValuac.trimmed();
-            if (tipo == QLatin1String("PRECTITULO") || tipo == QLatin1String("PRECTIT+i") ||
-                tipo == QLatin1String("VPT-LIMPIO")) {
-                precio = inv.lee_precio_titulo(nemotecnico, fecha_, origen, false);
-                if (precio == 0) {
-                    double valor = 0;
-                    QString tipoProy;
-                    bool hay = false;
-                    inv.lee_proy_precio(QString(), nemotecnico, QStringLiteral("YQ_FIN_PREC_TITULO"), fecha_,
-                                        origen, valor, tipoProy, hay);
-                    if (hay)
-                        precio = valor;
-                }
-            }
+            d.row.TIPO_VALUACION = tipoValuac;
+            d.row.ORIGEN_PRECIO = origen;
+            precio = titlePrice(d.nemotecnico, tipoValuac.trimmed(), origen, fecha_);
         }
     }
     // Without titles there is no price to derive: it stays 0.
-    if (precio == 0 && titulos != 0)
-        precio = DM_Comun().Redondeo(12, p.number("VALOR_EXPOSICION") / titulos);
-    row.Precio_Unitario = precio;
+    if (precio == 0 && d.titulos != 0)
+        precio = DM_Comun().Redondeo(12, p.number("VALOR_EXPOSICION") / d.titulos);
+    d.row.Precio_Unitario = precio;
+    return true;
+}
 
-    // R. S. Acquisition date and valuation rate.
-    row.Fecha_Adquisicion = p.date("FECHA_DE_PAGO");
-    if (columna.compare(QLatin1String("BOOK_VALUE"), Qt::CaseInsensitive) == 0 ||
+// R. S. Acquisition date and valuation rate.
+bool RiRun::adquisicionYTasa(Derivation& d) {
+    const Position& p = d.p;
+    const TReg_descriptor& descriptor = d.series.descriptor;
+    d.row.Fecha_Adquisicion = p.date("FECHA_DE_PAGO");
+    if (d.columna.compare(QLatin1String("BOOK_VALUE"), Qt::CaseInsensitive) == 0 ||
         !descriptor.bSin_Tasa_en_Flujos) {
-        row.Tasa_Valuacion = datumNumber(p, QStringLiteral("TASACOMPRA"), p.number("TASA_COMPRA"));
-    } else {
-        int cupon = 0;
-        ok = true;
-        DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(cupones, descriptor, fecha_, false, cupon, modulo, texto,
-                                                  ok);
-        // The coupon table counts its coupons from 1.
-        if (ok && cupon >= 1 && cupon < static_cast<int>(cupones.size()))
-            row.Tasa_Valuacion = cupones[cupon].Valor_Tasa;
-        else
-            error(p, texto);
+        d.row.Tasa_Valuacion = datumNumber(p, QStringLiteral("TASACOMPRA"), p.number("TASA_COMPRA"));
+        return true;
     }
+    const TArray_Mem_Desarr& cupones = d.series.cupones;
+    int cupon = 0;
+    bool ok = true;
+    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(cupones, descriptor, fecha_, false, cupon, d.modulo, d.texto,
+                                              ok);
+    // The coupon table counts its coupons from 1.
+    if (ok && cupon >= 1 && cupon < static_cast<int>(cupones.size()))
+        d.row.Tasa_Valuacion = cupones[cupon].Valor_Tasa;
+    else
+        error(p, d.texto);
+    return true;
+}
 
-    // T. Costs by what they are assigned to.
-    QString afecto = datum(p, QStringLiteral("AFECTO A"));
+// T. Costs by what they are assigned to.
+bool RiRun::costos(Derivation& d) {
+    QString afecto = datum(d.p, QStringLiteral("AFECTO A"));
     if (afecto.isEmpty())
         afecto = DM_FuncionesMemory()
                      .default_codgen_Mem(QStringLiteral("AFECTO A"), QStringLiteral("FI"), QString())
                      .trimmed();
     if (afecto.isEmpty())
-        error(p, QStringLiteral("Problemas con el Codigo Interno (AFECTO A), NO EXISTE en Mantenedor de "
-                                "Datos Universales...! "));
-    const double costo = p.number("ACTUAL_COST_RESIDUAL");
+        error(d.p, QStringLiteral("Problemas con el Codigo Interno (AFECTO A), NO EXISTE en Mantenedor de "
+                                  "Datos Universales...! "));
+    const double costo = d.p.number("ACTUAL_COST_RESIDUAL");
     if (afecto == QLatin1String("RT"))
-        row.Costo_Afecto_Reservas = costo;
+        d.row.Costo_Afecto_Reservas = costo;
     else if (afecto == QLatin1String("CMG RMCBO"))
-        row.Costo_Inversion = costo;
+        d.row.Costo_Inversion = costo;
     else if (afecto == QLatin1String("OTROS"))
-        row.Costo_Afecto_Otros = costo;
+        d.row.Costo_Afecto_Otros = costo;
+    return true;
+}
 
-    // U. The rating, unless the issuer is of type "1".
-    row.Calificacion_Instrumento = QStringLiteral("0");
-    row.Clave_Clasificadora = QStringLiteral("0");
+// U. The rating, unless the issuer is of type "1".
+bool RiRun::calificacion(Derivation& d) {
+    d.row.Calificacion_Instrumento = QStringLiteral("0");
+    d.row.Clave_Clasificadora = QStringLiteral("0");
     QString tipoEmisor, descripcion;
     bool hayTipo = false;
-    identidades_.Tipo_Emisor_Mem(emisor, fecha_, tipoEmisor, descripcion, hayTipo);
-    if (!(hayTipo && tipoEmisor.trimmed() == QLatin1String("1"))) {
-        QString origen = agencia_, tipoClasif, clasificacion, pagador;
-        double factor = 0;
-        DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(emisor, instrumento, serie, nemotecnico,
-                                                                 fecha_, origen, tipoClasif, false,
-                                                                 clasificacion, factor, pagador);
-        if (!clasificacion.trimmed().isEmpty()) {
-            row.Calificacion_Instrumento = clasificacion;
-            // The agency that gave the rating.
-            row.Clave_Clasificadora = origen;
-        }
+    identidades_.Tipo_Emisor_Mem(d.emisor, fecha_, tipoEmisor, descripcion, hayTipo);
+    if (hayTipo && tipoEmisor.trimmed() == QLatin1String("1"))
+        return true;
+    QString origen = agencia_, tipoClasif, clasificacion, pagador;
+    double factor = 0;
+    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(d.emisor, d.instrumento, d.serie, d.nemotecnico,
+                                                             fecha_, origen, tipoClasif, false, clasificacion,
+                                                             factor, pagador);
+    if (!clasificacion.trimmed().isEmpty()) {
+        d.row.Calificacion_Instrumento = clasificacion;
+        // The agency that gave the rating.
+        d.row.Clave_Clasificadora = origen;
     }
+    return true;
+}
 
-    // V. The other values.
+// V. The issue term, the degradations and a repo's term.
+bool RiRun::plazosYDegradacion(Derivation& d) {
+    const Position& p = d.p;
+    RiWorkRow& row = d.row;
+    const TDateTime vencimiento = d.series.vencimiento;
     row.Plazo_Emision = DMAce().Largo_Plazo(p.date("FECHA_OPERACION"), vencimiento) ? QStringLiteral("L")
                                                                                     : QStringLiteral("C");
     row.Porc_Degradacion_RT = datumNumber(p, QStringLiteral("PORCEN RT"));
     row.Porc_Degradacion_CMG = datumNumber(p, QStringLiteral("PORCEN CMG"));
-    if (row.Tipo_Inversion == QLatin1String("R")) {
-        int base = 0, baseMensual = 0, vigencia = 0, vigenciaMeses = 0;
-        QString tipoInteres, tipoDias, pais;
-        ok = true;
-        DM_FuncionesMemory().Obtener_Tasa_base_Mem(descriptor.TASA_VALOR_PAR, base, tipoInteres, baseMensual,
-                                                   tipoDias, vigencia, vigenciaMeses, pais, modulo, texto,
-                                                   ok);
-        if (!ok) {
-            error(p, texto);
-            return std::nullopt;
-        }
-        double dias = 0, anos = 0, fraccion = 0, meses = 0;
-        inv.calculo_de_dias(p.date("FECHA_OPERACION"), vencimiento, tipoDias, pais, dias, anos, fraccion,
-                            meses);
-        row.Plazo_Reporto = dias;
+    if (row.Tipo_Inversion != QLatin1String("R"))
+        return true;
+    int base = 0, baseMensual = 0, vigencia = 0, vigenciaMeses = 0;
+    QString tipoInteres, tipoDias, pais;
+    bool ok = true;
+    DM_FuncionesMemory().Obtener_Tasa_base_Mem(d.series.descriptor.TASA_VALOR_PAR, base, tipoInteres,
+                                               baseMensual, tipoDias, vigencia, vigenciaMeses, pais, d.modulo,
+                                               d.texto, ok);
+    if (!ok) {
+        error(p, d.texto);
+        return false;
     }
-    row.Porcentaje_Calce_Vida = Busca_Porcen_Calce(nemotecnico, fecha_);
+    double dias = 0, anos = 0, fraccion = 0, meses = 0;
+    DM_ComunInversiones().calculo_de_dias(p.date("FECHA_OPERACION"), vencimiento, tipoDias, pais, dias, anos,
+                                          fraccion, meses);
+    row.Plazo_Reporto = dias;
+    return true;
+}
+
+// V. The matching percentage, the counterparty of the classified instruments, the keys.
+bool RiRun::contraparteEIdentificador(Derivation& d) {
+    const Position& p = d.p;
+    RiWorkRow& row = d.row;
+    row.Porcentaje_Calce_Vida = Busca_Porcen_Calce(d.nemotecnico, fecha_);
     row.Tipo_Organismo_Contraparte = QStringLiteral("0");
     row.Organismo_Contraparte = QStringLiteral("0");
-    if (inv.Determina_Objeto_Clasificado(empresa_, QStringLiteral("INSTRUM"), instrumento, in_.clasificacion,
-                                         in_.nodoClasificacion, true)) {
+    if (DM_ComunInversiones().Determina_Objeto_Clasificado(empresa_, QStringLiteral("INSTRUM"), d.instrumento,
+                                                           in_.clasificacion, in_.nodoClasificacion, true)) {
         row.Tipo_Organismo_Contraparte =
-            code(p, QStringLiteral("TIPORGCNSF"), QStringLiteral("EMISOR"), emisor,
-                 QStringLiteral("Equivalencia TIPORGCNSF no existe para EMISOR '%1'").arg(emisor),
+            code(p, QStringLiteral("TIPORGCNSF"), QStringLiteral("EMISOR"), d.emisor,
+                 QStringLiteral("Equivalencia TIPORGCNSF no existe para EMISOR '%1'").arg(d.emisor),
                  QStringLiteral("XX"));
         row.Organismo_Contraparte =
-            code(p, QStringLiteral("ORCON_CNSF"), QStringLiteral("EMISOR"), emisor,
-                 QStringLiteral("Equivalencia ORCON_CNSF no existe para EMISOR '%1'").arg(emisor),
+            code(p, QStringLiteral("ORCON_CNSF"), QStringLiteral("EMISOR"), d.emisor,
+                 QStringLiteral("Equivalencia ORCON_CNSF no existe para EMISOR '%1'").arg(d.emisor),
                  QStringLiteral("XXX"));
     }
-    row.Consecutivo_RI = consecutivo;
     row.Identificador_XJV =
-        QStringList{empresa_, transaccion, folio, QString::number(item, 'g', 15)}.join(u'-');
-    row.Nemotecnico = nemotecnico;
-    row.Motivo = motivo;
-    return row;
+        QStringList{empresa_, d.transaccion, d.folio, QString::number(d.item, 'g', 15)}.join(u'-');
+    row.Nemotecnico = d.nemotecnico;
+    row.Motivo = d.motivo;
+    return true;
 }
 
 QVariantList lineValues(const RiWorkRow& row) {
