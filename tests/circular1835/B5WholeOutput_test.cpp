@@ -44,13 +44,13 @@ QString valor(const core::Query& q, int c) {
     return numero ? QString::number(x, 'g', 15) : s;
 }
 
-// Every column of every row of the tables at the date, in a stable order.
-QString filas(test::TestEnv& env, std::initializer_list<const char*> tablas, const QString& fecha) {
+// Every column of every row of the tables that the condition keeps, in a stable order.
+QString filas(test::TestEnv& env, std::initializer_list<const char*> tablas, const QString& donde = {}) {
     QStringList out;
     for (const char* tabla : tablas) {
         out << u"["_s + QLatin1String(tabla) + u"]"_s;
         core::Query q = env.db().query();
-        q.exec(u"SELECT * FROM "_s + QLatin1String(tabla) + u" WHERE FECHA_PROCESO = '"_s + fecha + u"'"_s);
+        q.exec(u"SELECT * FROM "_s + QLatin1String(tabla) + donde);
         QStringList rows;
         while (q.next()) {
             QStringList cols;
@@ -64,24 +64,13 @@ QString filas(test::TestEnv& env, std::initializer_list<const char*> tablas, con
     return out.join(u'\n');
 }
 
+QString delDia(const QString& fecha) {
+    return u" WHERE FECHA_PROCESO = '"_s + fecha + u"'"_s;
+}
+
 // The as-written tables whole (they hold one file's rows).
 QString escritas(test::TestEnv& env) {
-    QStringList out;
-    for (const char* tabla : {"YQ_SUPER_B5_2", "YQ_SUPER_B5_3", "YQ_SUPER_B5_4", "YQ_SUPER_B5_5"}) {
-        out << u"["_s + QLatin1String(tabla) + u"]"_s;
-        core::Query q = env.db().query();
-        q.exec(u"SELECT * FROM "_s + QLatin1String(tabla));
-        QStringList rows;
-        while (q.next()) {
-            QStringList cols;
-            for (int c = 0; c < q.columnNames().size(); ++c)
-                cols << q.columnNames().at(c).toUpper() + u"="_s + valor(q, c);
-            rows << cols.join(u'|');
-        }
-        rows.sort();
-        out << rows;
-    }
-    return out.join(u'\n');
+    return filas(env, {"YQ_SUPER_B5_2", "YQ_SUPER_B5_3", "YQ_SUPER_B5_4", "YQ_SUPER_B5_5"});
 }
 
 QString errores(const circular1835::generator::ErrorList& lista) {
@@ -138,7 +127,7 @@ TEST(B5WholeOutput, TheFirstDemoClosingRowsFileAndTables) {
     QTemporaryDir dir;
     const QString salida =
         u"<errors>\n"_s + fallos + u"\n<rows>\n"_s +
-        filas(env, {"YQ_SUP_1835_B5_2", "YQ_SUP_1835_B5_3", "YQ_SUP_1835_B5_4"}, u"2024-06-28"_s) +
+        filas(env, {"YQ_SUP_1835_B5_2", "YQ_SUP_1835_B5_3", "YQ_SUP_1835_B5_4"}, delDia(u"2024-06-28"_s)) +
         u"\n<file>\n"_s + archivo(w, env, dir) + u"\n<as written>\n"_s + escritas(env);
     comparaPorLineas(salida, kPrimerCierre);
 }
@@ -166,7 +155,7 @@ TEST(B5WholeOutput, TheFullDemoClosingRowsFileAndTables) {
     QTemporaryDir dir;
     const QString salida =
         u"<errors>\n"_s + fallos + u"\n<rows>\n"_s +
-        filas(env, {"YQ_SUP_1835_B5_2", "YQ_SUP_1835_B5_3", "YQ_SUP_1835_B5_4"}, u"2026-02-27"_s) +
+        filas(env, {"YQ_SUP_1835_B5_2", "YQ_SUP_1835_B5_3", "YQ_SUP_1835_B5_4"}, delDia(u"2026-02-27"_s)) +
         u"\n<file>\n"_s + archivo(w, env, dir) + u"\n<as written>\n"_s + escritas(env);
     comparaPorLineas(salida, kCierreCompleto);
 }
@@ -213,7 +202,7 @@ TEST(B5WholeOutput, DamagedReferenceDataGivesItsErrorRowsInOrder) {
         DM_Global_Var().bCierre = false;
         EXPECT_EQ(out.fin, Fin::Terminado) << c.caso;
         const QString salida = errores(lista) + u"\n<rows>\n"_s +
-                               filas(env, {"YQ_SUP_1835_B5_2", "YQ_SUP_1835_B5_3"}, u"2026-01-30"_s);
+                               filas(env, {"YQ_SUP_1835_B5_2", "YQ_SUP_1835_B5_3"}, delDia(u"2026-01-30"_s));
         SCOPED_TRACE(c.caso);
         comparaPorLineas(salida, c.esperado);
     }
