@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "circular1835/b2/registers/ValuesRegisterSupport.h"
 #include "session/lookups/DM_Ayuda_Identidades.h"
@@ -92,13 +94,11 @@ QString isinOrCusip(const QString& nemotecnico, TDateTime fecha) {
     return isin.isEmpty() ? svsEquivalence(QStringLiteral("CUSIP"), nemotecnico, fecha) : isin;
 }
 
-QGroupBox* formGroup(QWidget* parent, const QString& caption,
-                     std::initializer_list<std::pair<const char*, QWidget*>> rows) {
-    auto* box = new QGroupBox(caption, parent);
-    auto* form = new QFormLayout(box);
-    for (const auto& [label, control] : rows)
-        form->addRow(QString::fromUtf8(label), control);
-    return box;
+QPushButton* reguladorButton(QWidget* parent) {
+    auto* button = new QPushButton(QStringLiteral("..."), parent);
+    button->setObjectName(QStringLiteral("Btn_Regulador"));
+    button->setAutoDefault(false);
+    return button;
 }
 
 QWidget* sideBySide(QWidget* parent, QWidget* first, QWidget* second) {
@@ -108,6 +108,26 @@ QWidget* sideBySide(QWidget* parent, QWidget* first, QWidget* second) {
     line->addWidget(first, 1);
     line->addWidget(second);
     return row;
+}
+
+void B5EntryDialog::layOut(const std::vector<EntryGroup>& groups) {
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    for (const EntryGroup& group : groups) {
+        auto* box = new QGroupBox(group.caption, this);
+        auto* form = new QFormLayout(box);
+        for (const EntryLine& line : group.lines) {
+            form->addRow(QString::fromUtf8(line.label),
+                         line.beside ? sideBySide(this, line.input, line.beside) : line.input);
+            for (const auto& [column, input] :
+                 {std::pair{line.column, line.input}, {line.besideColumn, line.beside}})
+                if (column)
+                    campos_.add(QString::fromLatin1(column), input);
+        }
+        row->addWidget(box);
+    }
+    layout->addLayout(row);
+    addButtons(layout);
 }
 
 void chooseLegalPerson(QLineEdit* edit) {

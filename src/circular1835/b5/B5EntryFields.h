@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "circular1835/b2/registers/RegisterEntryDialog.h"
 #include "core/DateTime.h"
@@ -13,9 +14,26 @@
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace circular1835::b5 {
+
+// A line of an entry dialog's form: its label, its input and the list's column the input shows
+// (none for a button); a second input may sit beside the first, with a column of its own.
+struct EntryLine {
+    const char* label;
+    QWidget* input;
+    const char* column = nullptr;
+    QWidget* beside = nullptr;
+    const char* besideColumn = nullptr;
+};
+
+// A titled group of the form's lines.
+struct EntryGroup {
+    QString caption;
+    std::vector<EntryLine> lines;
+};
 
 // The entry dialog of a B5 register: its lists are filled before it shows, and a row being changed
 // keeps what identifies it.
@@ -27,13 +45,14 @@ class B5EntryDialog : public RegisterEntryDialog {
 
   protected:
     using RegisterEntryDialog::RegisterEntryDialog;
+    // The groups side by side above the two buttons, each input bound to its column.
+    void layOut(const std::vector<EntryGroup>& groups);
 };
 
-// A titled group of labelled inputs, one a line.
-QGroupBox* formGroup(QWidget* parent, const QString& caption,
-                     std::initializer_list<std::pair<const char*, QWidget*>> rows);
 // Two inputs side by side on one line of a form, the first taking the room.
 QWidget* sideBySide(QWidget* parent, QWidget* first, QWidget* second);
+// The "..." button beside the regulator that searches it among the legal persons.
+QPushButton* reguladorButton(QWidget* parent);
 // The identity search of legal persons; the code chosen replaces the input's text.
 void chooseLegalPerson(QLineEdit* edit);
 

@@ -11,8 +11,8 @@
 
 #include "caches/B1IdentityCaches.h"
 #include "caches/SupervisorValuationCaches.h"
-#include "circular1835/b5/B5ReadStep.h"
 #include "circular1835/b3_b4_b6/B4WorkRow.h"
+#include "circular1835/b5/B5ReadStep.h"
 #include "circular1835/b5/B5WorkRows.h"
 #include "core/db/SelectionRow.h"
 #include "core/db/WorkTable.h"
@@ -146,10 +146,107 @@ class B5ReadBody : public generator::ReadBody {
     };
     bool deriveFixedVariable(const FilaDeuda& r, ErrorList& errores);
     bool deriveShares(const FilaAccion& r, ErrorList& errores);
+
+    // One debt holding's values its phases share: the selection's row, its keys, and what a phase
+    // leaves for a later one.
+    struct Deuda {
+        const FilaDeuda& r;
+        ErrorList& errores;
+        QString nemo{}, emisor{}, instrumento{}, serie{};
+        double item = 0;
+        QString metodo{}, margen{};
+        QString tipoEmisor{};
+        bool tsa = false;
+        QString paisDelEmisor{}, pais{}, codigoPais{};  // the file's country and its code
+        QString tipoB5{}, isin{};
+        QString motivo{};
+        double nominal = 0;
+        QString nombreEmisor{}, estadoGarante{}, nemoReportado{}, tratamiento{};
+        QString valorizacion{}, criterio{};
+        QString cobertura{}, nombreCustodio{}, riesgoPais{};
+        QString modelo{}, modeloPropio{}, paisMatriz{};
+        QString amortizacion{}, incremento{}, efecto{};
+        double duracion = 0;
+    };
+    using FaseDeuda = bool (B5ReadBody::*)(Deuda&);
+    static const FaseDeuda kFasesDeuda[];
+    bool tipoEmisorDeuda(Deuda& d);
+    bool tsaDeuda(Deuda& d);
+    bool paisDeuda(Deuda& d);
+    bool instrumentoDeuda(Deuda& d);
+    bool isinDeuda(Deuda& d);
+    bool valorMercadoDeuda(Deuda& d);
+    bool ventaConPacto(Deuda& d);
+    bool nombreEmisorDeuda(Deuda& d);
+    bool codigosReportados(Deuda& d);
+    bool metodoYCriterio(Deuda& d);
+    bool coberturaDeuda(Deuda& d);
+    bool custodiaDeuda(Deuda& d);
+    bool modelosDeuda(Deuda& d);
+    bool amortizacionDeuda(Deuda& d);
+    bool efectoDeuda(Deuda& d);
+    bool duracionDeuda(Deuda& d);
+    bool filaDeudaClaves(Deuda& d);
+    bool filaDeudaValores(Deuda& d);
+
+    // One share or fund holding's values its phases share.
+    struct Accion {
+        const FilaAccion& r;
+        ErrorList& errores;
+        QString empresa{}, cartera{}, nemo{}, instrumento{}, instrumentoEquiv{}, emisorFila{}, tipo{},
+            paisFila{}, serie{};
+        QString metodo{};
+        QString moneda{}, codigoMoneda{}, run{}, dvRun{};
+        bool tsa = false;
+        QString tipoB5{}, nemoReportado{};
+        double costo = 0, valorCuota = 0, valorLibro = 0, precioUnitario = 0, valorBursatil = 0;
+        QString bolsa{}, presencia{};
+        QString emisor{}, nombre{};  // the issuer the file names
+        QString isin{};
+        bool nacional = false;
+        QString codigoPais{};
+        QString clasificacion{}, motivo{}, serieNacional{};
+        QString tipoFondo{};
+        QString modelo{}, criterio{}, cobertura{};
+        QString nombreCustodio{}, riesgoPais{};
+        QString filial{}, paisMatriz{};
+        bool conRutFondo = false;
+        double rutFondo = 0;
+        QString dvRutFondo{}, nombreFondo{};
+        QString segmento{}, inmobiliario{}, subyacente{};
+        QString efecto{}, simultanea{};
+        double suscritas = 0;
+    };
+    using FaseAccion = bool (B5ReadBody::*)(Accion&);
+    static const FaseAccion kFasesAccion[];
+    bool runNacional(Accion& a);
+    bool monedaDeFondoMutuo(Accion& a);
+    bool tsaAccion(Accion& a);
+    bool instrumentoAccion(Accion& a);
+    bool valorCuota(Accion& a);
+    bool precioBursatil(Accion& a);
+    bool bolsaYPresencia(Accion& a);
+    bool emisorAccion(Accion& a);
+    bool isinAccion(Accion& a);
+    bool paisAccion(Accion& a);
+    bool motivoAccion(Accion& a);
+    bool tipoDeFondo(Accion& a);
+    bool metodoYModelo(Accion& a);
+    bool coberturaAccion(Accion& a);
+    bool custodiaAccion(Accion& a);
+    bool filialYMatriz(Accion& a);
+    bool fondoPrivado(Accion& a);
+    bool datosDeFondo(Accion& a);
+    bool efectoAccion(Accion& a);
+    bool simultaneaYSuscritas(Accion& a);
+    bool filaAccionClaves(Accion& a);
+    bool filaAccionValores(Accion& a);
     void deriveRealEstate(const B4WorkRow& r);
 
     // Shared look-ups of the passes.
     QString limpio(const QString& text) const;
+    QString corto(const QString& text, int n) const;
+    QString activoMargen(const QString& marca) const;
     QString equivalencia(const QString& objeto, const QString& codigo) const;  // from the database
     bool equivalenciaMem(const QString& proceso, const QString& objeto, const QString& codigo,
                          QString& valor) const;

@@ -165,7 +165,8 @@ B5ReadBody::Selection B5ReadBody::selection(const ReadRun& run, Pass pass) const
     const generator::Scope s = generator::scopeOf(run, QStringLiteral("a."));
     Selection out;
     out.sql = QStringLiteral("SELECT ") + core::selectColumns(B4WorkRow::table(), QStringLiteral("a.")) +
-              QStringLiteral(" FROM YQ_SUP_1835_B4 a WHERE a.Fecha_Proceso = :Fecha AND a.Pais <> 'CL'") + s.sql;
+              QStringLiteral(" FROM YQ_SUP_1835_B4 a WHERE a.Fecha_Proceso = :Fecha AND a.Pais <> 'CL'") +
+              s.sql;
     out.params = s.params;
     out.params.append({QStringLiteral(":Fecha"), core::ToQDate(fecha_)});
     return out;
@@ -308,7 +309,7 @@ void B5ReadBody::deriveRealEstate(const B4WorkRow& r) {
     o.descripcion_fondo = texto(r.descripcion_fondo);
     o.nombre_cartera = texto(r.nombre_cartera);
     o.TSA = DM_ComunInversiones().Existe_Rol_TSA(b5_.fechaTsa, r.Empresa, r.Rol) ? QStringLiteral("SI")
-                                                                                : QStringLiteral("NO");
+                                                                                 : QStringLiteral("NO");
     o.SALDO_PLAZO_ARRIENDO = r.SALDO_PLAZO_ARRIENDO;
     o.MONTO_ARRIENDO = r.MONTO_ARRIENDO;
     o.TOTAL_M2_TERRENO = r.TOTAL_M2_TERRENO;
@@ -321,6 +322,17 @@ void B5ReadBody::deriveRealEstate(const B4WorkRow& r) {
 
 QString B5ReadBody::limpio(const QString& text) const {
     return DM_Comun().ValidaCaracteresCirculares(text);
+}
+
+// The text cut to n characters, then cleaned of what the supervisor's files refuse.
+QString B5ReadBody::corto(const QString& text, int n) const {
+    return limpio(text.left(n));
+}
+
+// The margin mark as the file takes it: none is "N".
+QString B5ReadBody::activoMargen(const QString& marca) const {
+    return marca == QLatin1String("N") || marca.isEmpty() || marca == QLatin1String(" ") ? QStringLiteral("N")
+                                                                                         : limpio(marca);
 }
 
 // Of each code of the object, the row in force at the date that started last: one read per object.

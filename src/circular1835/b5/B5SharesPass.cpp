@@ -158,24 +158,26 @@ B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
             core::makeInList(QStringLiteral("fondo3_") + sufijo + QLatin1Char('_'), kFondosB5);
         const QString fecha = QStringLiteral(":Fecha") + sufijo;
         // Each part's columns under the row's names, in the row's order; the rest are the table's own.
-        QHash<QString, QString> expresiones = {{QStringLiteral("Pais"), QStringLiteral("b.Pais")},
-                                               {QStringLiteral("Moneda_Instrum"), QStringLiteral("b.Moneda")}};
+        QHash<QString, QString> expresiones = {
+            {QStringLiteral("Pais"), QStringLiteral("b.Pais")},
+            {QStringLiteral("Moneda_Instrum"), QStringLiteral("b.Moneda")}};
         if (b1) {
-            expresiones.insert({{QStringLiteral("Moneda"), QStringLiteral("a.Moneda_Equiv")},
-                                {QStringLiteral("Tipo"), QStringLiteral("'B1'")},
-                                {QStringLiteral("Precio_Mdo"), QStringLiteral("0")},
-                                {QStringLiteral("Valor_Mercado"), QStringLiteral("SUM(a.Valor_Final_MC)")},
-                                {QStringLiteral("Valor_Final"), QStringLiteral("SUM(a.Valor_Final_MC)")},
-                                {QStringLiteral("Unidades"), QStringLiteral("SUM(a.Valor_Nominal)")},
-                                {QStringLiteral("Valor_Costo"), QStringLiteral("0")},
-                                {QStringLiteral("Run_txt"), QStringLiteral("'0        '")},
-                                {QStringLiteral("Dv_Run_txt"), QStringLiteral("' '")},
-                                {QStringLiteral("Clasificacion_Riesgo"), QStringLiteral("a.Clasif_Riesgo_Cierre")},
-                                {QStringLiteral("Unidades_en_Margen"), QStringLiteral("0")},
-                                {QStringLiteral("Precio_Libro"), QStringLiteral("0")},
-                                {QStringLiteral("Valor_Libro"), QStringLiteral("0")},
-                                {QStringLiteral("Precio_Super"), QStringLiteral("0")},
-                                {QStringLiteral("ACTIVO_RESPALDA_FONDO"), QStringLiteral("a.Tipo_Fondo")}});
+            expresiones.insert(
+                {{QStringLiteral("Moneda"), QStringLiteral("a.Moneda_Equiv")},
+                 {QStringLiteral("Tipo"), QStringLiteral("'B1'")},
+                 {QStringLiteral("Precio_Mdo"), QStringLiteral("0")},
+                 {QStringLiteral("Valor_Mercado"), QStringLiteral("SUM(a.Valor_Final_MC)")},
+                 {QStringLiteral("Valor_Final"), QStringLiteral("SUM(a.Valor_Final_MC)")},
+                 {QStringLiteral("Unidades"), QStringLiteral("SUM(a.Valor_Nominal)")},
+                 {QStringLiteral("Valor_Costo"), QStringLiteral("0")},
+                 {QStringLiteral("Run_txt"), QStringLiteral("'0        '")},
+                 {QStringLiteral("Dv_Run_txt"), QStringLiteral("' '")},
+                 {QStringLiteral("Clasificacion_Riesgo"), QStringLiteral("a.Clasif_Riesgo_Cierre")},
+                 {QStringLiteral("Unidades_en_Margen"), QStringLiteral("0")},
+                 {QStringLiteral("Precio_Libro"), QStringLiteral("0")},
+                 {QStringLiteral("Valor_Libro"), QStringLiteral("0")},
+                 {QStringLiteral("Precio_Super"), QStringLiteral("0")},
+                 {QStringLiteral("ACTIVO_RESPALDA_FONDO"), QStringLiteral("a.Tipo_Fondo")}});
             if (nacional)
                 expresiones.insert(QStringLiteral("Dv_Rut_txt"), QStringLiteral("a.Dv_txt"));
             else
@@ -207,8 +209,9 @@ B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
                        " a.Clasificacion_Inversion, a.Custodia") +
                    (nacional ? QStringLiteral(", a.Rut_txt, a.Dv_txt") : QString());
         } else {
-            sql += QStringLiteral(" FROM YQ_SUP_1835_B2 a, YQ_FIN_NEM_RVARI b, YQ_RES_VALORIZA_RV c WHERE "
-                                  "a.Fecha_Proceso = ") +
+            sql += QStringLiteral(
+                       " FROM YQ_SUP_1835_B2 a, YQ_FIN_NEM_RVARI b, YQ_RES_VALORIZA_RV c WHERE "
+                       "a.Fecha_Proceso = ") +
                    fecha +
                    (nacional ? QStringLiteral(" AND a.Pais = 'CL' AND a.Instrumento_Equiv IN ") + fondos.sql
                              : QStringLiteral(" AND a.Pais <> 'CL'")) +
@@ -254,469 +257,549 @@ bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico,
     return true;
 }
 
+// The phases of a share or fund row, in order. Each returns false to leave the holding out, its
+// error row written.
+const B5ReadBody::FaseAccion B5ReadBody::kFasesAccion[] = {
+    &B5ReadBody::runNacional,       &B5ReadBody::monedaDeFondoMutuo,   &B5ReadBody::tsaAccion,
+    &B5ReadBody::instrumentoAccion, &B5ReadBody::valorCuota,           &B5ReadBody::precioBursatil,
+    &B5ReadBody::bolsaYPresencia,   &B5ReadBody::emisorAccion,         &B5ReadBody::isinAccion,
+    &B5ReadBody::paisAccion,        &B5ReadBody::motivoAccion,         &B5ReadBody::tipoDeFondo,
+    &B5ReadBody::metodoYModelo,     &B5ReadBody::coberturaAccion,      &B5ReadBody::custodiaAccion,
+    &B5ReadBody::filialYMatriz,     &B5ReadBody::fondoPrivado,         &B5ReadBody::datosDeFondo,
+    &B5ReadBody::efectoAccion,      &B5ReadBody::simultaneaYSuscritas, &B5ReadBody::filaAccionClaves,
+    &B5ReadBody::filaAccionValores,
+};
+
 bool B5ReadBody::deriveShares(const FilaAccion& r, ErrorList& errores) {
-    B5SharesRow& o = row3_;
-    o = B5SharesRow{};
-    TdmComunInversiones& inv = DM_ComunInversiones();
-    TDM_Comun_Gestion& gestion = DM_Comun_Gestion();
-    const QString empresa = r.EMPRESA, cartera = r.CARTERA, nemo = r.Nemotecnico.str();
-    const QString instrumento = r.Instrumento.str(), instrumentoEquiv = r.Instrumento_Equiv.str();
-    const QString emisorFila = r.EMISOR.str(), tipo = r.Tipo, paisFila = r.Pais;
-    const QString serie = r.Serie;
-    errores.setHolding(nemo, emisorFila, instrumento, serie);
-
-    QString metodo = hayMetodoEeff_ ? metodoEeff_ : QStringLiteral("VR");
-    double costo = 0, valorCuota = 0, valorLibro = 0, precioUnitario = 0, valorBursatil = 0;
-
-    QString moneda = r.Moneda_Instrum;
-    QString codigoMoneda = r.Moneda;
-    QString run = r.Run_txt, dvRun = r.Dv_Run_txt;
-    if (tipo == QLatin1String("B1") && paisFila.trimmed() == QLatin1String("CL") &&
-        !isOneOf(instrumento, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN"})) {
-        QString identidad, inst, ser, sector, pais, runCompleto, monedaNem;
-        bool found = false;
-        gestion.Datos_Nemotecnico(nemo, fecha_, identidad, inst, ser, sector, pais, runCompleto, monedaNem,
-                                  found);
-        moneda = monedaNem;
-        if (runCompleto.trimmed().isEmpty()) {
-            errores.Inserta_Errores(QStringLiteral("Datos Instrumento : "),
-                                    QStringLiteral(" No existe RUN,Instrumento ") + instrumento +
-                                        QStringLiteral(" Nemotécnico :") + nemo);
+    row3_ = B5SharesRow{};
+    Accion a{r, errores};
+    a.empresa = r.EMPRESA;
+    a.cartera = r.CARTERA;
+    a.nemo = r.Nemotecnico.str();
+    a.instrumento = r.Instrumento.str();
+    a.instrumentoEquiv = r.Instrumento_Equiv.str();
+    a.emisorFila = r.EMISOR.str();
+    a.tipo = r.Tipo;
+    a.paisFila = r.Pais;
+    a.serie = r.Serie;
+    errores.setHolding(a.nemo, a.emisorFila, a.instrumento, a.serie);
+    a.metodo = hayMetodoEeff_ ? metodoEeff_ : QStringLiteral("VR");
+    a.moneda = r.Moneda_Instrum;
+    a.codigoMoneda = r.Moneda;
+    a.run = r.Run_txt;
+    a.dvRun = r.Dv_Run_txt;
+    for (const FaseAccion fase : kFasesAccion)
+        if (!(this->*fase)(a))
             return false;
-        }
-        const qsizetype guion = runCompleto.indexOf(QLatin1Char('-'));
-        QString numero = limpio(guion < 0 ? runCompleto : runCompleto.left(guion)).trimmed();
-        if (numero.isEmpty())
-            numero = QStringLiteral("0");
-        run = QStringLiteral("%1").arg(numero.toLongLong(), 9, 10, QLatin1Char('0'));
-        dvRun = guion < 0 ? QString() : limpio(runCompleto.mid(guion + 1, 1));
+    return true;
+}
+
+// A national fund of file B1 (no share, no ADR): its currency and RUN from the ticker's master.
+bool B5ReadBody::runNacional(Accion& a) {
+    if (a.tipo != QLatin1String("B1") || a.paisFila.trimmed() != QLatin1String("CL") ||
+        isOneOf(a.instrumento, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN"}))
+        return true;
+    QString identidad, inst, ser, sector, pais, runCompleto, monedaNem;
+    bool found = false;
+    DM_Comun_Gestion().Datos_Nemotecnico(a.nemo, fecha_, identidad, inst, ser, sector, pais, runCompleto,
+                                         monedaNem, found);
+    a.moneda = monedaNem;
+    if (runCompleto.trimmed().isEmpty()) {
+        a.errores.Inserta_Errores(QStringLiteral("Datos Instrumento : "),
+                                  QStringLiteral(" No existe RUN,Instrumento ") + a.instrumento +
+                                      QStringLiteral(" Nemotécnico :") + a.nemo);
+        return false;
     }
-    if (isOneOf(instrumento, {"CFM", "CFMRF"})) {
-        const QString unidad = leeUnaVez(unidadesMoneda_, r.Moneda_Instrum, [&] {
-            QString tipoMoneda, descripcionMoneda, conversion;
-            DM_Ayuda_Monedas().Datos_Moneda(r.Moneda_Instrum, tipoMoneda, descripcionMoneda, conversion);
-            return conversion;
-        });
-        if (!equivalenciaMem(kSvs, QStringLiteral("MONEDA"), unidad, codigoMoneda)) {
-            errores.Inserta_Errores(
-                QStringLiteral("Equivalencia(SVS-1835): "),
-                QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + r.Moneda_Instrum);
-            return false;
-        }
-    }
-    const bool tsa =
+    const qsizetype guion = runCompleto.indexOf(QLatin1Char('-'));
+    QString numero = limpio(guion < 0 ? runCompleto : runCompleto.left(guion)).trimmed();
+    if (numero.isEmpty())
+        numero = QStringLiteral("0");
+    a.run = QStringLiteral("%1").arg(numero.toLongLong(), 9, 10, QLatin1Char('0'));
+    a.dvRun = guion < 0 ? QString() : limpio(runCompleto.mid(guion + 1, 1));
+    return true;
+}
+
+// A mutual fund's currency as the supervisor codes its unit.
+bool B5ReadBody::monedaDeFondoMutuo(Accion& a) {
+    if (!isOneOf(a.instrumento, {"CFM", "CFMRF"}))
+        return true;
+    const QString& monedaFila = a.r.Moneda_Instrum;
+    const QString unidad = leeUnaVez(unidadesMoneda_, monedaFila, [&] {
+        QString tipoMoneda, descripcionMoneda, conversion;
+        DM_Ayuda_Monedas().Datos_Moneda(monedaFila, tipoMoneda, descripcionMoneda, conversion);
+        return conversion;
+    });
+    if (equivalenciaMem(kSvs, QStringLiteral("MONEDA"), unidad, a.codigoMoneda))
+        return true;
+    a.errores.Inserta_Errores(QStringLiteral("Equivalencia(SVS-1835): "),
+                              QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + monedaFila);
+    return false;
+}
+
+bool B5ReadBody::tsaAccion(Accion& a) {
+    a.tsa =
         b5_.tsaCfm ||
         (puedeTener(QStringLiteral("SELECT d.Nemotecnico FROM YQ_SUP_TSA_INCLUYE t JOIN YQ_TRA_OMD_DET_RF d"
                                    " ON d.Empresa = t.Empresa AND d.Transaccion = t.Transaccion"
                                    " AND d.Folio_Interno = t.Folio_Interno AND d.Item_Omd = t.Item_Omd"
                                    " WHERE t.Fecha_Cierre = :fecha"),
-                    nemo, {{QStringLiteral(":fecha"), core::ToQDate(core::DateOf(b5_.fechaTsa))}}) &&
-         inv.Existe_en_TSA(b5_.fechaTsa, QString(), QString(), QString(), 0, nemo, bProcesoTsa_,
-                           procesoTsa_));
+                    a.nemo, {{QStringLiteral(":fecha"), core::ToQDate(core::DateOf(b5_.fechaTsa))}}) &&
+         DM_ComunInversiones().Existe_en_TSA(b5_.fechaTsa, QString(), QString(), QString(), 0, a.nemo,
+                                             bProcesoTsa_, procesoTsa_));
+    return true;
+}
 
+// The supervisor's instrument type and the ticker as reported.
+bool B5ReadBody::instrumentoAccion(Accion& a) {
     QString tipoEmisor, descripcion, paisDelEmisor;
     bool found = false;
-    if (!emisorFila.isEmpty()) {
-        identidades_.Tipo_Emisor_Mem(emisorFila, fecha_, tipoEmisor, descripcion, found);
+    if (!a.emisorFila.isEmpty()) {
+        identidades_.Tipo_Emisor_Mem(a.emisorFila, fecha_, tipoEmisor, descripcion, found);
         if (!found)
             tipoEmisor.clear();
-        paisDelEmisor = paisEmisor(emisorFila);
+        paisDelEmisor = paisEmisor(a.emisorFila);
     }
-    QString tipoB5;
-    if (!identidades_.Busca_Equivalencia_Instrum_Mem(kSvs, instrumento, tipoEmisor, fecha_, serie.trimmed(),
-                                                     emisorFila, paisDelEmisor, tipoB5))
-        tipoB5 = equivalencia(QStringLiteral("B5"), instrumento);
-    tipoB5 = tipoB5.trimmed();
-    if (tipoB5.isEmpty()) {
-        errores.Inserta_Errores(QStringLiteral(" Equiv.(SVS-1835): "),
-                                QStringLiteral("No existe Equiv.(\"B5\") Instrumento :") + instrumento);
+    if (!identidades_.Busca_Equivalencia_Instrum_Mem(kSvs, a.instrumento, tipoEmisor, fecha_,
+                                                     a.serie.trimmed(), a.emisorFila, paisDelEmisor,
+                                                     a.tipoB5))
+        a.tipoB5 = equivalencia(QStringLiteral("B5"), a.instrumento);
+    a.tipoB5 = a.tipoB5.trimmed();
+    if (a.tipoB5.isEmpty()) {
+        a.errores.Inserta_Errores(QStringLiteral(" Equiv.(SVS-1835): "),
+                                  QStringLiteral("No existe Equiv.(\"B5\") Instrumento :") + a.instrumento);
         return false;
     }
-    QString nemoReportado = nemo;
-    const QString nemoB5 = equivalencia(QStringLiteral("B5"), nemo);
+    a.nemoReportado = a.nemo;
+    const QString nemoB5 = equivalencia(QStringLiteral("B5"), a.nemo);
     if (!nemoB5.trimmed().isEmpty())
-        nemoReportado = nemoB5;
+        a.nemoReportado = nemoB5;
+    return true;
+}
 
-    QString indice, presencia;
-    double valorFinal = r.Valor_Final;
-    if (!esAccion(tipoB5)) {
-        indice = QStringLiteral("NTP");
-        if (tipo == QLatin1String("B1")) {
-            bool hay = false;
-            DM_Leer_Valor_Cambio().leer_valor_cambio2(codigoMoneda, codigoMoneda, QStringLiteral("BC"),
-                                                      fecha_, valorCuota, hay);
-            if (!hay) {
-                errores.Inserta_Errores(QStringLiteral("Valor Cuota : "),
-                                        QStringLiteral("No Existe Precio Moneda ") + codigoMoneda);
-                return false;
-            }
-        } else {
-            valorCuota = r.Precio_Mdo;
-            const QString modulo = QStringLiteral("ADVERTENCIA: Valor Cuota : ");
-            if (!isOneOf(tipoB5, {"CFIIE", "CFIIP"})) {
-                if (valorCuota == 0)
-                    errores.Inserta_Errores(
-                        modulo, QStringLiteral("No Existe Valor Cuota o Precio Mercado para: ") + nemo +
-                                    QStringLiteral(" Revisar B2"));
-            } else if (gestion.Precio_Rv(nemo, QStringLiteral("PRESENCIA"), fecha_) < 20) {
-                valorCuota = r.Precio_Libro;
-                if (valorCuota == 0)
-                    errores.Inserta_Errores(modulo, QStringLiteral("No Existe Precio Libro para: ") + nemo +
-                                                        QStringLiteral(" Revisar B2"));
-            } else {
-                valorCuota = r.Precio_Super;
-                if (valorCuota == 0)
-                    errores.Inserta_Errores(modulo, QStringLiteral("No Existe Precio Super para: ") + nemo +
-                                                        QStringLiteral(" Revisar B2"));
-            }
+// A fund's unit value (its currency's value for file B1's, the price file B2 chose otherwise); a
+// share's historical cost; a private fund's book value.
+bool B5ReadBody::valorCuota(Accion& a) {
+    const FilaAccion& r = a.r;
+    if (esAccion(a.tipoB5)) {
+        a.costo = r.Valor_Costo;
+    } else if (a.tipo == QLatin1String("B1")) {
+        bool hay = false;
+        DM_Leer_Valor_Cambio().leer_valor_cambio2(a.codigoMoneda, a.codigoMoneda, QStringLiteral("BC"),
+                                                  fecha_, a.valorCuota, hay);
+        if (!hay) {
+            a.errores.Inserta_Errores(QStringLiteral("Valor Cuota : "),
+                                      QStringLiteral("No Existe Precio Moneda ") + a.codigoMoneda);
+            return false;
         }
     } else {
-        indice = clasificacionNemrvar(nemo, QStringLiteral("INDACC"));
-        if (indice.trimmed().isEmpty())
-            indice = QStringLiteral("NTP");
-        costo = r.Valor_Costo;
+        const QString modulo = QStringLiteral("ADVERTENCIA: Valor Cuota : ");
+        const auto revisar = [&](double valor, const QString& falta) {
+            a.valorCuota = valor;
+            if (valor == 0)
+                a.errores.Inserta_Errores(modulo, falta + a.nemo + QStringLiteral(" Revisar B2"));
+        };
+        if (!isOneOf(a.tipoB5, {"CFIIE", "CFIIP"}))
+            revisar(r.Precio_Mdo, QStringLiteral("No Existe Valor Cuota o Precio Mercado para: "));
+        else if (DM_Comun_Gestion().Precio_Rv(a.nemo, QStringLiteral("PRESENCIA"), fecha_) < 20)
+            revisar(r.Precio_Libro, QStringLiteral("No Existe Precio Libro para: "));
+        else
+            revisar(r.Precio_Super, QStringLiteral("No Existe Precio Super para: "));
     }
-    if (esFondoP(tipoB5))
-        valorLibro = DM_Comun().Redondeo(0, r.Valor_Libro / 1000);
+    if (esFondoP(a.tipoB5))
+        a.valorLibro = DM_Comun().Redondeo(0, r.Valor_Libro / 1000);
+    return true;
+}
 
-    const double unidades = r.Unidades;
-    {
-        double precio = 0;
-        QString monedaPrecio;
-        bool hay = false;
-        if (const std::optional<PrecioCierre> cierre = precioCierre(nemo)) {
-            hay = cierre->hay;
-            precio = cierre->precio;
-            monedaPrecio = cierre->moneda;
-        } else {
-            inv.Leer_Precios_Renta_Variable(nemo, fecha_, QStringLiteral("CIERRE"), precio, monedaPrecio,
-                                            hay);
-        }
-        if (hay) {
-            double convertido = 0;
-            QString modulo, mensaje;
-            bool ok = false;
-            DM_Leer_Valor_Cambio().conversion_unidad_mon(monedaPrecio, monedaCartera_, QStringLiteral("BC"),
-                                                         fecha_, precio, convertido, modulo, mensaje, ok);
-            if (ok) {
-                convertido = DM_Comun().Redondeo(0, convertido);
-                precioUnitario = precio;
-                valorBursatil = DM_Comun().Redondeo(0, unidades * convertido / 1000);
-            }
-        }
+// The closing price of the date in the portfolio's currency, and the units' worth at it.
+bool B5ReadBody::precioBursatil(Accion& a) {
+    double precio = 0;
+    QString monedaPrecio;
+    bool hay = false;
+    if (const std::optional<PrecioCierre> cierre = precioCierre(a.nemo)) {
+        hay = cierre->hay;
+        precio = cierre->precio;
+        monedaPrecio = cierre->moneda;
+    } else {
+        DM_ComunInversiones().Leer_Precios_Renta_Variable(a.nemo, fecha_, QStringLiteral("CIERRE"), precio,
+                                                          monedaPrecio, hay);
     }
+    if (!hay)
+        return true;
+    double convertido = 0;
+    QString modulo, mensaje;
+    bool ok = false;
+    DM_Leer_Valor_Cambio().conversion_unidad_mon(monedaPrecio, monedaCartera_, QStringLiteral("BC"), fecha_,
+                                                 precio, convertido, modulo, mensaje, ok);
+    if (ok) {
+        convertido = DM_Comun().Redondeo(0, convertido);
+        a.precioUnitario = precio;
+        a.valorBursatil = DM_Comun().Redondeo(0, a.r.Unidades * convertido / 1000);
+    }
+    return true;
+}
 
+// The exchange and the stock-market presence; without either the market values are none.
+bool B5ReadBody::bolsaYPresencia(Accion& a) {
     std::optional<QString> bolsaLeida;
     const auto bolsaDeRv = [&] {
         if (!bolsaLeida)
-            bolsaLeida = bolsaRv(empresa, nemo);
+            bolsaLeida = bolsaRv(a.empresa, a.nemo);
         return *bolsaLeida;
     };
-    QString bolsa;
-    if (esFondoSinBolsa(tipoB5)) {
-        bolsa = QStringLiteral("NT");
+    const auto sinMercado = [&] {
+        a.presencia = QStringLiteral("ISRP");
+        a.bolsa = QStringLiteral("NT");
+        a.precioUnitario = a.valorBursatil = 0;
+    };
+    const auto clasificacionPresencia = [&] { return clasificacionNemrvar(a.nemo, reqPre_).trimmed(); };
+    if (esFondoSinBolsa(a.tipoB5)) {
+        a.bolsa = QStringLiteral("NT");
     } else {
-        bolsa = bolsaDeRv();
-        if (bolsa.isEmpty() && esFondoP(tipoB5))
-            bolsa = QStringLiteral("NT");
+        a.bolsa = bolsaDeRv();
+        if (a.bolsa.isEmpty() && esFondoP(a.tipoB5))
+            a.bolsa = QStringLiteral("NT");
     }
-    const auto clasificacionPresencia = [&] { return clasificacionNemrvar(nemo, reqPre_).trimmed(); };
-    presencia = QStringLiteral("ISRP");
-    if (bolsa != QLatin1String("NT")) {
-        presencia = clasificacionPresencia();
-        if (presencia.isEmpty())
-            errores.Inserta_Errores(QStringLiteral("Generacion B5"),
-                                    QStringLiteral("ADVERTENCIA, No se ha definido Clasificacion ") +
-                                        reqPre_.trimmed() + QStringLiteral(" para nemotecnico ") + nemo);
+    a.presencia = QStringLiteral("ISRP");
+    if (a.bolsa != QLatin1String("NT")) {
+        a.presencia = clasificacionPresencia();
+        if (a.presencia.isEmpty())
+            a.errores.Inserta_Errores(QStringLiteral("Generacion B5"),
+                                      QStringLiteral("ADVERTENCIA, No se ha definido Clasificacion ") +
+                                          reqPre_.trimmed() + QStringLiteral(" para nemotecnico ") + a.nemo);
     }
-    if (!esOtroFondo(tipoB5)) {
-        presencia = clasificacionPresencia();
-        if (!presencia.isEmpty()) {
-            bolsa = bolsaDeRv();
-        } else {
-            presencia = QStringLiteral("ISRP");
-            bolsa = QStringLiteral("NT");
-            precioUnitario = valorBursatil = 0;
-        }
+    if (!esOtroFondo(a.tipoB5)) {
+        a.presencia = clasificacionPresencia();
+        if (!a.presencia.isEmpty())
+            a.bolsa = bolsaDeRv();
+        else
+            sinMercado();
     }
-    if (esFondoP(tipoB5) && !presencia.isEmpty())
-        presencia = gestion.Precio_Rv(nemo, QStringLiteral("PRESENCIA"), fecha_) < 20
-                        ? QStringLiteral("CFIM")
-                        : QStringLiteral("CFIV");
-    if (!esAccion(tipoB5) && !esFondoP(tipoB5)) {
-        presencia = clasificacionPresencia();
-        if (presencia.isEmpty() || presencia == QLatin1String("ISRP")) {
-            presencia = QStringLiteral("ISRP");
-            bolsa = QStringLiteral("NT");
-            precioUnitario = valorBursatil = 0;
-        }
+    if (esFondoP(a.tipoB5) && !a.presencia.isEmpty())
+        a.presencia = DM_Comun_Gestion().Precio_Rv(a.nemo, QStringLiteral("PRESENCIA"), fecha_) < 20
+                          ? QStringLiteral("CFIM")
+                          : QStringLiteral("CFIV");
+    if (!esAccion(a.tipoB5) && !esFondoP(a.tipoB5)) {
+        a.presencia = clasificacionPresencia();
+        if (a.presencia.isEmpty() || a.presencia == QLatin1String("ISRP"))
+            sinMercado();
     }
-    const QString nombreBolsa = leeUnaVez(nombresBolsa_, bolsa, [&] {
+    const QString nombreBolsa = leeUnaVez(nombresBolsa_, a.bolsa, [&] {
         double rut = 0;
         QString digito, nombre;
-        inv.Valores_Identidad(bolsa, rut, digito, nombre);
+        DM_ComunInversiones().Valores_Identidad(a.bolsa, rut, digito, nombre);
         return nombre;
     });
-    if (bolsa == QLatin1String("NT") || nombreBolsa.trimmed() == QLatin1String("NT"))
-        precioUnitario = valorBursatil = 0;
+    if (a.bolsa == QLatin1String("NT") || nombreBolsa.trimmed() == QLatin1String("NT"))
+        a.precioUnitario = a.valorBursatil = 0;
+    return true;
+}
 
-    QString emisor = emisorFila;
-    if (tipo == QLatin1String("B2")) {
-        const FilaRvari fila = filaRvari(nemo);
+// The issuer (of file B2's rows, the ticker's master's) and the name the file gives it.
+bool B5ReadBody::emisorAccion(Accion& a) {
+    a.emisor = a.emisorFila;
+    if (a.tipo == QLatin1String("B2")) {
+        const FilaRvari fila = filaRvari(a.nemo);
         if (!fila.hay || fila.identidadNula) {
-            errores.Inserta_Errores(
+            a.errores.Inserta_Errores(
                 QStringLiteral("Datos Nemotécnico : "),
-                QStringLiteral(" Error Nemotécnico ") + nemo + QStringLiteral(" No Definido"));
+                QStringLiteral(" Error Nemotécnico ") + a.nemo + QStringLiteral(" No Definido"));
             return false;
         }
-        emisor = fila.identidad.trimmed();
+        a.emisor = fila.identidad.trimmed();
     }
-    QString nombre;
-    if (!nombreEmisor(emisor, nemo, errores, nombre))
-        return false;
+    return nombreEmisor(a.emisor, a.nemo, a.errores, a.nombre);
+}
 
-    QString isin = equivalencia(QStringLiteral("ISIN"), nemo);
-    if (isin.isEmpty())
-        isin = equivalencia(QStringLiteral("CUSIP"), nemo);
-    if (isin.isEmpty())
-        isin = nemo;
-    const bool nacional = leeUnaVez(naciones_, paisFila, [&] { return DM_Paises().Nacion_Pais(paisFila); }) ==
-                          QLatin1String("N");
-    if (!nacional) {
-        if (serieRvEsIsin_ && !serie.trimmed().isEmpty())
-            isin = serie.trimmed();
-        if (isin.isEmpty()) {
-            if (!noErrIsin_)
-                errores.Inserta_Errores(
-                    QStringLiteral(" Equivalencia(SVS-1835): "),
-                    QStringLiteral("No existe Equivalencia(ISIN-CUSIP),Nemotecnico :") + nemo);
-            isin = nemo;
-        }
+// The ISIN, else the CUSIP, else the ticker; of a foreign ticker, the series when it is the ISIN.
+bool B5ReadBody::isinAccion(Accion& a) {
+    a.isin = equivalencia(QStringLiteral("ISIN"), a.nemo);
+    if (a.isin.isEmpty())
+        a.isin = equivalencia(QStringLiteral("CUSIP"), a.nemo);
+    if (a.isin.isEmpty())
+        a.isin = a.nemo;
+    const QString& paisFila = a.paisFila;
+    a.nacional = leeUnaVez(naciones_, paisFila, [&] { return DM_Paises().Nacion_Pais(paisFila); }) ==
+                 QLatin1String("N");
+    if (a.nacional)
+        return true;
+    if (serieRvEsIsin_ && !a.serie.trimmed().isEmpty())
+        a.isin = a.serie.trimmed();
+    if (a.isin.isEmpty()) {
+        if (!noErrIsin_)
+            a.errores.Inserta_Errores(
+                QStringLiteral(" Equivalencia(SVS-1835): "),
+                QStringLiteral("No existe Equivalencia(ISIN-CUSIP),Nemotecnico :") + a.nemo);
+        a.isin = a.nemo;
     }
-    if (paisFila.trimmed().isEmpty()) {
-        errores.Inserta_Errores(QStringLiteral("Datos Nemotécnico: "),
-                                QStringLiteral("No existe pais, para Nemotécnico ") + nemo);
+    return true;
+}
+
+bool B5ReadBody::paisAccion(Accion& a) {
+    if (a.paisFila.trimmed().isEmpty()) {
+        a.errores.Inserta_Errores(QStringLiteral("Datos Nemotécnico: "),
+                                  QStringLiteral("No existe pais, para Nemotécnico ") + a.nemo);
         return false;
     }
-    QString codigoPais;
-    if (!equivalenciaMem(kSvs, QStringLiteral("PAISES"), paisFila, codigoPais)) {
-        errores.Inserta_Errores(
-            QStringLiteral(" Equivalencia(SVS-1835): ,No existe Código de Equivalencia Para Pais :") +
-                paisFila,
-            QStringLiteral(" Nemotécnico :") + nemo);
-        return false;
-    }
-    QString clasificacion = r.Clasificacion_Inversion;
-    QString motivo;
-    if (tipo == QLatin1String("B2")) {
+    if (equivalenciaMem(kSvs, QStringLiteral("PAISES"), a.paisFila, a.codigoPais))
+        return true;
+    a.errores.Inserta_Errores(
+        QStringLiteral(" Equivalencia(SVS-1835): ,No existe Código de Equivalencia Para Pais :") + a.paisFila,
+        QStringLiteral(" Nemotécnico :") + a.nemo);
+    return false;
+}
+
+// File B2's rows take their classification from the ticker's investment motive; then the
+// other-investment suffix and the national series.
+bool B5ReadBody::motivoAccion(Accion& a) {
+    a.clasificacion = a.r.Clasificacion_Inversion;
+    if (a.tipo == QLatin1String("B2")) {
         if (puedeTener(QStringLiteral("SELECT b.Nemotecnico FROM YQ_TRA_OMD_MOTIVO m JOIN YQ_TRA_OMD_DET_RF b"
                                       " ON b.Empresa = m.Empresa AND b.Transaccion = m.Transaccion"
                                       " AND b.Folio_Interno = m.Folio_Interno AND b.Item_Omd = m.Item_Omd"
                                       " WHERE m.Transaccion = 'CRV'"),
-                       nemo))
-            motivo = Busca_Motivo_Inversion_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
-        clasificacion = QStringLiteral("M");
-        if (!motivo.trimmed().isEmpty() &&
-            !equivalenciaMem(kSvs, QStringLiteral("MOTIVO"), motivo, clasificacion)) {
-            errores.Inserta_Errores(QStringLiteral("Lectura : "),
-                                    QStringLiteral("No existe Código de Equivalencia Para Motivo ;") +
-                                        motivo + QStringLiteral(" Nemotecnico ") + nemo);
+                       a.nemo))
+            a.motivo = Busca_Motivo_Inversion_RV(a.empresa, QStringLiteral("CRV"), a.nemo, fecha_);
+        a.clasificacion = QStringLiteral("M");
+        if (!a.motivo.trimmed().isEmpty() &&
+            !equivalenciaMem(kSvs, QStringLiteral("MOTIVO"), a.motivo, a.clasificacion)) {
+            a.errores.Inserta_Errores(QStringLiteral("Lectura : "),
+                                      QStringLiteral("No existe Código de Equivalencia Para Motivo ;") +
+                                          a.motivo + QStringLiteral(" Nemotecnico ") + a.nemo);
             return false;
         }
     }
     QString sufijo;
-    if (equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemo, sufijo))
-        tipoB5 += sufijo;
-    QString serieNacional = serie.trimmed();
-    equivalenciaMem(kSvs, QStringLiteral("NEMSERIE"), nemo, serieNacional);
+    if (equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), a.nemo, sufijo))
+        a.tipoB5 += sufijo;
+    a.serieNacional = a.serie.trimmed();
+    equivalenciaMem(kSvs, QStringLiteral("NEMSERIE"), a.nemo, a.serieNacional);
+    return true;
+}
 
-    QString tipoFondo;
-    if (tipoB5.startsWith(QLatin1String("ETF")) || tipoB5.startsWith(QLatin1String("ACE"))) {
-        tipoFondo = QStringLiteral("AC");
-    } else {
-        if (!inv.Determina_Objeto_Clasificado(empresaUsuario_, QStringLiteral("NEMRVAR"), nemo,
-                                              QStringLiteral("TIPFON2202"), 0, false)) {
-            errores.Inserta_Errores(
-                QStringLiteral(" Clasificación (Nemotécnico R.V.): "),
-                QStringLiteral("No existe Código de Clasificación : TIPFON2202 Asociado a Nemotécnico :") +
-                    nemo);
-            return false;
-        }
-        QString nodo;
-        inv.Determina_Descripcion_nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("TIPFON2202"), nodo);
-        tipoFondo = nodo.left(2);
+bool B5ReadBody::tipoDeFondo(Accion& a) {
+    if (a.tipoB5.startsWith(QLatin1String("ETF")) || a.tipoB5.startsWith(QLatin1String("ACE"))) {
+        a.tipoFondo = QStringLiteral("AC");
+        return true;
     }
-    if (!metodoCui(cartera, nemo).isEmpty())
-        metodo = QStringLiteral("CUI");
+    TdmComunInversiones& inv = DM_ComunInversiones();
+    if (!inv.Determina_Objeto_Clasificado(empresaUsuario_, QStringLiteral("NEMRVAR"), a.nemo,
+                                          QStringLiteral("TIPFON2202"), 0, false)) {
+        a.errores.Inserta_Errores(
+            QStringLiteral(" Clasificación (Nemotécnico R.V.): "),
+            QStringLiteral("No existe Código de Clasificación : TIPFON2202 Asociado a Nemotécnico :") +
+                a.nemo);
+        return false;
+    }
+    QString nodo;
+    inv.Determina_Descripcion_nodo(QStringLiteral("NEMRVAR"), a.nemo, QStringLiteral("TIPFON2202"), nodo);
+    a.tipoFondo = nodo.left(2);
+    return true;
+}
+
+// The statements' method, the valuation model and the instrument's valuation criterion.
+bool B5ReadBody::metodoYModelo(Accion& a) {
+    if (!metodoCui(a.cartera, a.nemo).isEmpty())
+        a.metodo = QStringLiteral("CUI");
     const QString metodoClasif =
         puedeTener(QStringLiteral("SELECT ELEMENTO FROM YQ_SYS_CLASIF_OBJ WHERE CODIGO_CLASIF = 'MCV_EEFF'"
                                   " AND OBJETO IN ('NEMOTECNIC', 'NEMRVAR')"),
-                   core::Trim(nemo))
-            ? DM_Comun().Metodo_Clasificacion(cartera.trimmed(), nemo)
+                   core::Trim(a.nemo))
+            ? DM_Comun().Metodo_Clasificacion(a.cartera.trimmed(), a.nemo)
             : QString();
     if (!metodoClasif.isEmpty())
-        metodo = metodoClasif;
-    QString modelo = QStringLiteral("NO");
-    if (!parametro(cartera.trimmed(), QStringLiteral("MODELO-RV"), modelo))
-        parametro(empresa.trimmed(), QStringLiteral("MODELO-RV"), modelo);
-    QString criterio = QStringLiteral("VR");
-    const std::optional<QString> criterioInstrumento = leeUnaVez(criterios_, instrumento, [&] {
+        a.metodo = metodoClasif;
+    a.modelo = QStringLiteral("NO");
+    if (!parametro(a.cartera.trimmed(), QStringLiteral("MODELO-RV"), a.modelo))
+        parametro(a.empresa.trimmed(), QStringLiteral("MODELO-RV"), a.modelo);
+    a.criterio = QStringLiteral("VR");
+    const std::optional<QString> criterioInstrumento = leeUnaVez(criterios_, a.instrumento, [&] {
         QString nodo;
-        return inv.Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), instrumento,
-                                              QStringLiteral("CRI-VALORI"), nodo)
+        return DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), a.instrumento,
+                                                                QStringLiteral("CRI-VALORI"), nodo)
                    ? std::optional<QString>(nodo.trimmed())
                    : std::nullopt;
     });
     if (criterioInstrumento)
-        criterio = *criterioInstrumento;
-    QString cobertura = QStringLiteral("N");
+        a.criterio = *criterioInstrumento;
+    return true;
+}
+
+bool B5ReadBody::coberturaAccion(Accion& a) {
+    a.cobertura = QStringLiteral("N");
     if (puedeTener(
             QStringLiteral("SELECT Nemotecnico FROM YQ_FIN_NEM_DATADI_UNI WHERE Tipo_Dato = 'TIPOCOB'"),
-            core::Trim(nemo))) {
-        cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, cartera.trimmed(), fecha_);
-        if (cobertura == QLatin1String("N"))
-            cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, QString(), fecha_);
+            core::Trim(a.nemo))) {
+        a.cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(a.nemo, a.cartera.trimmed(), fecha_);
+        if (a.cobertura == QLatin1String("N"))
+            a.cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(a.nemo, QString(), fecha_);
     }
-    cobertura = cobertura.trimmed();
+    a.cobertura = a.cobertura.trimmed();
+    return true;
+}
 
-    const QString custodia = r.Custodia.str();
-    const QString nombreCustodio = custodio(custodia, QStringLiteral("J"));
-    const QString riesgoPais = riesgoPaisCustodia(custodia, nemo, instrumento, errores);
+bool B5ReadBody::custodiaAccion(Accion& a) {
+    const QString custodia = a.r.Custodia.str();
+    a.nombreCustodio = custodio(custodia, QStringLiteral("J"));
+    a.riesgoPais = riesgoPaisCustodia(custodia, a.nemo, a.instrumento, a.errores);
+    return true;
+}
 
-    QString filial = QStringLiteral("NA");
-    if (instrumento != QLatin1String("CFM")) {
-        const std::optional<QString> relacion = leeUnaVez(relaciones_, emisor, [&] {
+// The issuer's relation to the company (none for a mutual fund) and the parent's country.
+bool B5ReadBody::filialYMatriz(Accion& a) {
+    a.filial = QStringLiteral("NA");
+    if (a.instrumento != QLatin1String("CFM")) {
+        const std::optional<QString> relacion = leeUnaVez(relaciones_, a.emisor, [&] {
             QString descripcion;
             bool hay = false;
-            DM_Holding_Empresas().Descripcion_Relacion(emisor, descripcion, hay);
+            DM_Holding_Empresas().Descripcion_Relacion(a.emisor, descripcion, hay);
             return hay ? std::optional<QString>(descripcion) : std::nullopt;
         });
         if (relacion)
-            filial = *relacion;
+            a.filial = *relacion;
     }
-    QString paisMatriz = limpio(paisFila.left(2));
-    equivalenciaMem(QStringLiteral("PAISMATRIZ"), QStringLiteral("PAISES"), emisor, paisMatriz);
+    a.paisMatriz = limpio(a.paisFila.left(2));
+    equivalenciaMem(QStringLiteral("PAISMATRIZ"), QStringLiteral("PAISES"), a.emisor, a.paisMatriz);
+    return true;
+}
 
-    const bool conRutFondo = isOneOf(instrumentoEquiv, {"CFIIEP", "CFIIEPOIED", "CFIPOIND"}) ||
-                             isOneOf(instrumento, {"CFIP", "CFIIEPOIED"});
-    double rutFondo = 0;
-    QString dvRutFondo, nombreFondo;
-    if (conRutFondo) {
-        if (!run.trimmed().isEmpty()) {
-            rutFondo = run.trimmed().toDouble();
-            dvRutFondo = dvRun;
+// A private fund's tax number and name.
+bool B5ReadBody::fondoPrivado(Accion& a) {
+    a.conRutFondo = isOneOf(a.instrumentoEquiv, {"CFIIEP", "CFIIEPOIED", "CFIPOIND"}) ||
+                    isOneOf(a.instrumento, {"CFIP", "CFIIEPOIED"});
+    if (!a.conRutFondo)
+        return true;
+    if (!a.run.trimmed().isEmpty()) {
+        a.rutFondo = a.run.trimmed().toDouble();
+        a.dvRutFondo = a.dvRun;
+    }
+    a.nombreFondo = filaRvari(a.nemo).descripcion;
+    return true;
+}
+
+// An investment fund's underlying, segment and real-estate kind, from the ticker's extra data.
+bool B5ReadBody::datosDeFondo(Accion& a) {
+    a.segmento = a.instrumento == QLatin1String("ACC") ? QStringLiteral("AC") : QString();
+    a.inmobiliario = QStringLiteral("NA");
+    a.subyacente = QStringLiteral(" ");
+    if (!a.instrumentoEquiv.startsWith(QLatin1String("CFI")))
+        return true;
+    const auto dato = [&](const QString& tipoDato, const QString& modulo, const QString& defecto) {
+        QString v = datoAdicional(a.nemo, a.cartera, tipoDato);
+        if (v.isEmpty())
+            v = datoAdicional(a.nemo, QString(), tipoDato);
+        if (v.isEmpty()) {
+            a.errores.Inserta_Errores(
+                modulo, QStringLiteral("No existe dato adicional  para el tipo de dato :") + a.nemo);
+            v = defecto;
         }
-        nombreFondo = filaRvari(nemo).descripcion;
-    }
+        return v;
+    };
+    a.subyacente =
+        dato(QStringLiteral("SUBYACB2"), QStringLiteral(" Subyacente (SUBYACB2) "), QStringLiteral(" "));
+    a.segmento = dato(QStringLiteral("SEG-FONDO"), QStringLiteral(" Segmento de Fondo (SEG-FONDO)"),
+                      QStringLiteral(" "));
+    if (a.tipoFondo == QLatin1String("IN"))
+        a.inmobiliario = dato(QStringLiteral("TIPO-INMOB"), QStringLiteral(" Tipo Inmobiliario (TIPO-INMOB)"),
+                              QStringLiteral("NA"));
+    return true;
+}
 
-    QString segmento = instrumento == QLatin1String("ACC") ? QStringLiteral("AC") : QString();
-    QString inmobiliario = QStringLiteral("NA");
-    QString subyacente = QStringLiteral(" ");
-    if (instrumentoEquiv.startsWith(QLatin1String("CFI"))) {
-        const auto dato = [&](const QString& tipoDato, const QString& modulo, const QString& defecto) {
-            QString v = datoAdicional(nemo, cartera, tipoDato);
-            if (v.isEmpty())
-                v = datoAdicional(nemo, QString(), tipoDato);
-            if (v.isEmpty()) {
-                errores.Inserta_Errores(
-                    modulo, QStringLiteral("No existe dato adicional  para el tipo de dato :") + nemo);
-                v = defecto;
-            }
-            return v;
-        };
-        subyacente =
-            dato(QStringLiteral("SUBYACB2"), QStringLiteral(" Subyacente (SUBYACB2) "), QStringLiteral(" "));
-        segmento = dato(QStringLiteral("SEG-FONDO"), QStringLiteral(" Segmento de Fondo (SEG-FONDO)"),
-                        QStringLiteral(" "));
-        if (tipoFondo == QLatin1String("IN"))
-            inmobiliario = dato(QStringLiteral("TIPO-INMOB"),
-                                QStringLiteral(" Tipo Inmobiliario (TIPO-INMOB)"), QStringLiteral("NA"));
-    }
-    QString efecto;
-    if (!efectoPatrimonio(empresa, cartera, emisorFila, instrumento, serie, motivo, errores, efecto))
-        return false;
-    QString simultanea = datoAdicional(nemoReportado, cartera, QStringLiteral("SIMULTANEA"));
-    if (simultanea.isEmpty())
-        simultanea = QStringLiteral("NVS");
-    double suscritas = 0;
-    if (puedeTener(QStringLiteral("SELECT NEMOTECNICO FROM YQ_FIN_SUSCRITAS"), nemo)) {
-        core::Query q = db().query();
-        q.prepare(QStringLiteral(
-            "SELECT MONTO_SUSCRITO FROM YQ_FIN_SUSCRITAS a WHERE a.NEMOTECNICO = :nemo AND a.FECHA_VIGENCIA ="
-            " (SELECT MAX(b.FECHA_VIGENCIA) FROM YQ_FIN_SUSCRITAS b WHERE b.NEMOTECNICO = a.NEMOTECNICO)"));
-        q.bind(QStringLiteral(":nemo"), nemo);
-        q.exec();
-        if (q.next())
-            suscritas = q.asDouble(0);
-    }
+bool B5ReadBody::efectoAccion(Accion& a) {
+    return efectoPatrimonio(a.empresa, a.cartera, a.emisorFila, a.instrumento, a.serie, a.motivo, a.errores,
+                            a.efecto);
+}
 
-    const auto corto = [&](const QString& text, int n) { return limpio(text.left(n)); };
-    o.EMPRESA = corto(empresa, 10);
-    o.CARTERA = cartera.left(10);
+// The simultaneous-operation mark and the fund's subscribed units.
+bool B5ReadBody::simultaneaYSuscritas(Accion& a) {
+    a.simultanea = datoAdicional(a.nemoReportado, a.cartera, QStringLiteral("SIMULTANEA"));
+    if (a.simultanea.isEmpty())
+        a.simultanea = QStringLiteral("NVS");
+    if (!puedeTener(QStringLiteral("SELECT NEMOTECNICO FROM YQ_FIN_SUSCRITAS"), a.nemo))
+        return true;
+    core::Query q = db().query();
+    q.prepare(QStringLiteral(
+        "SELECT MONTO_SUSCRITO FROM YQ_FIN_SUSCRITAS a WHERE a.NEMOTECNICO = :nemo AND a.FECHA_VIGENCIA ="
+        " (SELECT MAX(b.FECHA_VIGENCIA) FROM YQ_FIN_SUSCRITAS b WHERE b.NEMOTECNICO = a.NEMOTECNICO)"));
+    q.bind(QStringLiteral(":nemo"), a.nemo);
+    q.exec();
+    if (q.next())
+        a.suscritas = q.asDouble(0);
+    return true;
+}
+
+// The row's keys, codes and names.
+bool B5ReadBody::filaAccionClaves(Accion& a) {
+    const FilaAccion& r = a.r;
+    B5SharesRow& o = row3_;
+    o.EMPRESA = corto(a.empresa, 10);
+    o.CARTERA = a.cartera.left(10);
     o.FECHA_PROCESO = fecha_;
-    o.TIPO_INSTRUMENTO = tipoB5.left(10);
-    o.PAIS = corto(paisFila, 10);
-    o.PAIS_EQUIV = corto(codigoPais, 2);
-    o.BOLSA = bolsa.left(20);
-    o.EMISOR = corto(emisor, 10);
-    o.NOMBRE_EMISOR = limpio(nombre).left(60);
-    o.NEMOTECNICO = corto(nemoReportado, 30);
-    o.ISIN_CUSIP = corto(isin, 30);
-    o.MONEDA = corto(moneda, 15);
-    o.MONEDA_EQUIV = corto(codigoMoneda, 15);
-    o.UNIDADES = unidades;
-    o.PRESENCIA_BURSATIL = presencia.left(10);
-    o.VALOR_BURSATIL_UNI = precioUnitario;
-    o.VALOR_LIBRO = valorLibro;
-    o.VALOR_BURSATIL = valorBursatil;
-    o.COSTO_HISTORICO = costo;
-    o.VALOR_CUOTA = valorCuota;
-    o.VALOR_MERCADO = r.Valor_Mercado;
-    o.VALOR_FINAL = valorFinal;
+    o.TIPO_INSTRUMENTO = a.tipoB5.left(10);
+    o.PAIS = corto(a.paisFila, 10);
+    o.PAIS_EQUIV = corto(a.codigoPais, 2);
+    o.BOLSA = a.bolsa.left(20);
+    o.EMISOR = corto(a.emisor, 10);
+    o.NOMBRE_EMISOR = limpio(a.nombre).left(60);
+    o.NEMOTECNICO = corto(a.nemoReportado, 30);
+    o.ISIN_CUSIP = corto(a.isin, 30);
+    o.MONEDA = corto(a.moneda, 15);
+    o.MONEDA_EQUIV = corto(a.codigoMoneda, 15);
     o.PROHIBICION = corto(r.Prohibicion, 1);
-    const QString activoMargen = r.Activo_Margen;
-    o.ACTIVO_MARGEN =
-        activoMargen == QLatin1String("N") || activoMargen.isEmpty() || activoMargen == QLatin1String(" ")
-            ? QStringLiteral("N")
-            : limpio(activoMargen);
-    o.TIPO_FONDO = tipoFondo.left(5);
+    o.ACTIVO_MARGEN = activoMargen(r.Activo_Margen);
+    o.TIPO_FONDO = a.tipoFondo.left(5);
     o.ACTIVO_RESPALDA_FONDO = corto(r.ACTIVO_RESPALDA_FONDO, 5);
     o.DESCRIPCION_FONDO = corto(r.Descripcion_Fondo, 30);
     o.NOMBRE_CARTERA = corto(r.Nombre_Cartera, 30);
     o.INGRESO = QStringLiteral("N");
     o.RUT_TXT = r.Rut_txt.str().left(9);
     o.DV_RUT_TXT = r.Dv_Rut_txt.str().left(1);
-    if (!conRutFondo) {
-        o.RUN_TXT = run.left(9);
-        o.DV_RUN_TXT = dvRun.left(1);
+    if (!a.conRutFondo) {
+        o.RUN_TXT = a.run.left(9);
+        o.DV_RUN_TXT = a.dvRun.left(1);
     }
-    o.SERIE = serieRvEsIsin_ ? QString() : (nacional ? serieNacional : serie).left(30);
+    o.SERIE = serieRvEsIsin_ ? QString() : (a.nacional ? a.serieNacional : a.serie).left(30);
     o.CLASIFICACION_RIESGO = r.Clasificacion_Riesgo.str().left(15);
-    o.UNIDADES_MARGEN = r.Unidades_en_Margen;
     o.RELACIONADO = r.Relacionado.str().left(2);
-    o.CLASIFICACION_INVERSION = clasificacion.left(1);
-    o.TSA = tsa ? QStringLiteral("SI") : QStringLiteral("NO");
-    o.METOD_CLASIF_VALORIZ_EEFF = metodo.left(6);
-    o.MODELO_VALORACION = modelo.left(4);
+    o.CLASIFICACION_INVERSION = a.clasificacion.left(1);
+    return true;
+}
+
+// The row's units, values and what the phases settled.
+bool B5ReadBody::filaAccionValores(Accion& a) {
+    const FilaAccion& r = a.r;
+    B5SharesRow& o = row3_;
+    o.UNIDADES = r.Unidades;
+    o.PRESENCIA_BURSATIL = a.presencia.left(10);
+    o.VALOR_BURSATIL_UNI = a.precioUnitario;
+    o.VALOR_LIBRO = a.valorLibro;
+    o.VALOR_BURSATIL = a.valorBursatil;
+    o.COSTO_HISTORICO = a.costo;
+    o.VALOR_CUOTA = a.valorCuota;
+    o.VALOR_MERCADO = r.Valor_Mercado;
+    o.VALOR_FINAL = r.Valor_Final;
+    o.UNIDADES_MARGEN = r.Unidades_en_Margen;
+    o.TSA = a.tsa ? QStringLiteral("SI") : QStringLiteral("NO");
+    o.METOD_CLASIF_VALORIZ_EEFF = a.metodo.left(6);
+    o.MODELO_VALORACION = a.modelo.left(4);
     o.MODELO_PROPIO_DETERIORO = QStringLiteral("NO");
-    o.FILIAL_COLIGADA = filial.left(2);
-    o.CRITERIO_VALORIZACION = criterio.left(2);
-    o.COBERTURA = cobertura.left(5);
+    o.FILIAL_COLIGADA = a.filial.left(2);
+    o.CRITERIO_VALORIZACION = a.criterio.left(2);
+    o.COBERTURA = a.cobertura.left(5);
     o.CUSTODIADO = QStringLiteral("S");
-    o.NOMBRE_CUSTODIO = nombreCustodio.left(60);
-    o.CLASIF_RIESGO_PAIS = riesgoPais.left(4);
-    o.REGULADOR = regulador(emisor, instrumento).left(40);
-    o.PAIS_MATRIZ = paisMatriz.left(2);
-    o.RUT_FONDO_P = rutFondo;
-    o.DV_RUT_FONDO_P = dvRutFondo.left(1);
-    o.NOMBRE_FONDO_P = nombreFondo.left(30);
-    o.SEGMENTO_FONDO = segmento.left(2);
-    o.TIPO_INMOBILIARIO = inmobiliario.left(2);
-    o.SUBYACENTE = subyacente.left(10);
-    o.CUOTAS_SUSCRITAS = suscritas;
-    o.PORCENTAJE_PARTICIPACION = suscritas > 0 ? unidades / suscritas * 100 : 0;
-    o.EFECTO_PATRIMONIO = efecto.left(2);
-    o.SIMULTANEA = simultanea.left(3);
+    o.NOMBRE_CUSTODIO = a.nombreCustodio.left(60);
+    o.CLASIF_RIESGO_PAIS = a.riesgoPais.left(4);
+    o.REGULADOR = regulador(a.emisor, a.instrumento).left(40);
+    o.PAIS_MATRIZ = a.paisMatriz.left(2);
+    o.RUT_FONDO_P = a.rutFondo;
+    o.DV_RUT_FONDO_P = a.dvRutFondo.left(1);
+    o.NOMBRE_FONDO_P = a.nombreFondo.left(30);
+    o.SEGMENTO_FONDO = a.segmento.left(2);
+    o.TIPO_INMOBILIARIO = a.inmobiliario.left(2);
+    o.SUBYACENTE = a.subyacente.left(10);
+    o.CUOTAS_SUSCRITAS = a.suscritas;
+    o.PORCENTAJE_PARTICIPACION = a.suscritas > 0 ? r.Unidades / a.suscritas * 100 : 0;
+    o.EFECTO_PATRIMONIO = a.efecto.left(2);
+    o.SIMULTANEA = a.simultanea.left(3);
     return true;
 }
 

@@ -44,111 +44,105 @@ bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
     return false;
 }
 
-const QStringList kDebtColumns{QStringLiteral("tipo"),
-                               QStringLiteral("folio_operacion"),
-                               QStringLiteral("item_operacion"),
-                               QStringLiteral("tipo_de_instrumento"),
-                               QStringLiteral("valor_nominal"),
-                               QStringLiteral("pais"),
-                               QStringLiteral("estado_garante"),
-                               QStringLiteral("nombre_del_emisor"),
-                               QStringLiteral("codigo_individualizacion"),
-                               QStringLiteral("moneda"),
-                               QStringLiteral("fecha_emision"),
-                               QStringLiteral("fecha_compra"),
-                               QStringLiteral("fecha_vencimiento"),
-                               QStringLiteral("tipo_nominales"),
-                               QStringLiteral("tratamiento"),
-                               QStringLiteral("tasa_emision"),
-                               QStringLiteral("tasa_de_interes"),
-                               QStringLiteral("tasa_base"),
-                               QStringLiteral("valor_compra"),
-                               QStringLiteral("tir_de_compra"),
-                               QStringLiteral("valor_presente"),
-                               QStringLiteral("tir_mercado"),
-                               QStringLiteral("valor_de_mercado"),
-                               QStringLiteral("provision"),
-                               QStringLiteral("valor_final"),
-                               QStringLiteral("prohibicion"),
-                               QStringLiteral("categoria_de_riesgo"),
-                               QStringLiteral("activo_en_margen"),
-                               QStringLiteral("activo_comprado"),
-                               QStringLiteral("activo_respalda"),
-                               QStringLiteral("nombre_del_fondo"),
-                               QStringLiteral("nombre_cartera"),
-                               QStringLiteral("relacionado"),
-                               QStringLiteral("clasificacion_inversion"),
-                               QStringLiteral("TSA"),
-                               QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"),
-                               QStringLiteral("MODELO_VALORACION"),
-                               QStringLiteral("MODELO_PROPIO_DETERIORO"),
-                               QStringLiteral("CRITERIO_VALORIZACION"),
-                               QStringLiteral("COBERTURA"),
-                               QStringLiteral("CUSTODIADO"),
-                               QStringLiteral("NOMBRE_CUSTODIO"),
-                               QStringLiteral("CLASIF_RIESGO_PAIS"),
-                               QStringLiteral("REGULADOR"),
-                               QStringLiteral("PAIS_MATRIZ"),
-                               QStringLiteral("PLAZO_AL_VCTO"),
-                               QStringLiteral("DURACION"),
-                               QStringLiteral("TIPO_AMORTIZACION"),
-                               QStringLiteral("INCREMENTO_RIESGO"),
-                               QStringLiteral("EFECTO_PATRIMONIO")};
+// The columns the debt and share records keep alike (keepValuation).
+const QStringList kValuationColumns{QStringLiteral("TSA"),
+                                    QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"),
+                                    QStringLiteral("MODELO_VALORACION"),
+                                    QStringLiteral("MODELO_PROPIO_DETERIORO"),
+                                    QStringLiteral("CRITERIO_VALORIZACION"),
+                                    QStringLiteral("COBERTURA"),
+                                    QStringLiteral("CUSTODIADO"),
+                                    QStringLiteral("NOMBRE_CUSTODIO"),
+                                    QStringLiteral("CLASIF_RIESGO_PAIS"),
+                                    QStringLiteral("REGULADOR")};
 
-const QStringList kSharesColumns{QStringLiteral("tipo"),
-                                 QStringLiteral("tipo_de_instrumento"),
-                                 QStringLiteral("pais"),
-                                 QStringLiteral("bolsa"),
-                                 QStringLiteral("rut_administradora"),
-                                 QStringLiteral("verificador"),
-                                 QStringLiteral("run"),
-                                 QStringLiteral("verificador_run"),
-                                 QStringLiteral("nombre_emisor"),
-                                 QStringLiteral("codigo_individualizacion"),
-                                 QStringLiteral("serie"),
-                                 QStringLiteral("moneda"),
-                                 QStringLiteral("unidades"),
-                                 QStringLiteral("requisito_presencia"),
-                                 QStringLiteral("valor_busratil_unitario"),
-                                 QStringLiteral("valor_libro"),
-                                 QStringLiteral("valor_busratil"),
-                                 QStringLiteral("costo_historico"),
-                                 QStringLiteral("valor_cuota"),
-                                 QStringLiteral("valor_mercado"),
-                                 QStringLiteral("valor_final"),
-                                 QStringLiteral("prohibicion"),
-                                 QStringLiteral("clasificacion_de_riesgo"),
-                                 QStringLiteral("activo_en_margen"),
-                                 QStringLiteral("unidades_en_margen"),
-                                 QStringLiteral("activo_comprado"),
-                                 QStringLiteral("activo_respalda"),
-                                 QStringLiteral("nombre_del_fondo"),
-                                 QStringLiteral("nombre_cartera"),
-                                 QStringLiteral("relacionado"),
-                                 QStringLiteral("clasificacion_inversion"),
-                                 QStringLiteral("TSA"),
-                                 QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"),
-                                 QStringLiteral("MODELO_VALORACION"),
-                                 QStringLiteral("MODELO_PROPIO_DETERIORO"),
-                                 QStringLiteral("FILIAL_COLIGADA"),
-                                 QStringLiteral("CRITERIO_VALORIZACION"),
-                                 QStringLiteral("COBERTURA"),
-                                 QStringLiteral("CUSTODIADO"),
-                                 QStringLiteral("NOMBRE_CUSTODIO"),
-                                 QStringLiteral("CLASIF_RIESGO_PAIS"),
-                                 QStringLiteral("REGULADOR"),
-                                 QStringLiteral("TIPO_FONDO"),
-                                 QStringLiteral("PAIS_MATRIZ"),
-                                 QStringLiteral("RUT_FONDO_P"),
-                                 QStringLiteral("DV_RUT_FONDO_P"),
-                                 QStringLiteral("NOMBRE_FONDO_P"),
-                                 QStringLiteral("SEGMENTO_FONDO"),
-                                 QStringLiteral("TIPO_INMOBILIARIO"),
-                                 QStringLiteral("SUBYACENTE"),
-                                 QStringLiteral("CUOTAS_SUSCRITAS"),
-                                 QStringLiteral("PORCENTAJE_PARTICIPACION"),
-                                 QStringLiteral("EFECTO_PATRIMONIO"),
-                                 QStringLiteral("SIMULTANEA")};
+const QStringList kDebtColumns = QStringList{QStringLiteral("tipo"),
+                                             QStringLiteral("folio_operacion"),
+                                             QStringLiteral("item_operacion"),
+                                             QStringLiteral("tipo_de_instrumento"),
+                                             QStringLiteral("valor_nominal"),
+                                             QStringLiteral("pais"),
+                                             QStringLiteral("estado_garante"),
+                                             QStringLiteral("nombre_del_emisor"),
+                                             QStringLiteral("codigo_individualizacion"),
+                                             QStringLiteral("moneda"),
+                                             QStringLiteral("fecha_emision"),
+                                             QStringLiteral("fecha_compra"),
+                                             QStringLiteral("fecha_vencimiento"),
+                                             QStringLiteral("tipo_nominales"),
+                                             QStringLiteral("tratamiento"),
+                                             QStringLiteral("tasa_emision"),
+                                             QStringLiteral("tasa_de_interes"),
+                                             QStringLiteral("tasa_base"),
+                                             QStringLiteral("valor_compra"),
+                                             QStringLiteral("tir_de_compra"),
+                                             QStringLiteral("valor_presente"),
+                                             QStringLiteral("tir_mercado"),
+                                             QStringLiteral("valor_de_mercado"),
+                                             QStringLiteral("provision"),
+                                             QStringLiteral("valor_final"),
+                                             QStringLiteral("prohibicion"),
+                                             QStringLiteral("categoria_de_riesgo"),
+                                             QStringLiteral("activo_en_margen"),
+                                             QStringLiteral("activo_comprado"),
+                                             QStringLiteral("activo_respalda"),
+                                             QStringLiteral("nombre_del_fondo"),
+                                             QStringLiteral("nombre_cartera"),
+                                             QStringLiteral("relacionado"),
+                                             QStringLiteral("clasificacion_inversion"),
+                                             QStringLiteral("PAIS_MATRIZ"),
+                                             QStringLiteral("PLAZO_AL_VCTO"),
+                                             QStringLiteral("DURACION"),
+                                             QStringLiteral("TIPO_AMORTIZACION"),
+                                             QStringLiteral("INCREMENTO_RIESGO"),
+                                             QStringLiteral("EFECTO_PATRIMONIO")} +
+                                 kValuationColumns;
+
+const QStringList kSharesColumns = QStringList{QStringLiteral("tipo"),
+                                               QStringLiteral("tipo_de_instrumento"),
+                                               QStringLiteral("pais"),
+                                               QStringLiteral("bolsa"),
+                                               QStringLiteral("rut_administradora"),
+                                               QStringLiteral("verificador"),
+                                               QStringLiteral("run"),
+                                               QStringLiteral("verificador_run"),
+                                               QStringLiteral("nombre_emisor"),
+                                               QStringLiteral("codigo_individualizacion"),
+                                               QStringLiteral("serie"),
+                                               QStringLiteral("moneda"),
+                                               QStringLiteral("unidades"),
+                                               QStringLiteral("requisito_presencia"),
+                                               QStringLiteral("valor_busratil_unitario"),
+                                               QStringLiteral("valor_libro"),
+                                               QStringLiteral("valor_busratil"),
+                                               QStringLiteral("costo_historico"),
+                                               QStringLiteral("valor_cuota"),
+                                               QStringLiteral("valor_mercado"),
+                                               QStringLiteral("valor_final"),
+                                               QStringLiteral("prohibicion"),
+                                               QStringLiteral("clasificacion_de_riesgo"),
+                                               QStringLiteral("activo_en_margen"),
+                                               QStringLiteral("unidades_en_margen"),
+                                               QStringLiteral("activo_comprado"),
+                                               QStringLiteral("activo_respalda"),
+                                               QStringLiteral("nombre_del_fondo"),
+                                               QStringLiteral("nombre_cartera"),
+                                               QStringLiteral("relacionado"),
+                                               QStringLiteral("clasificacion_inversion"),
+                                               QStringLiteral("FILIAL_COLIGADA"),
+                                               QStringLiteral("TIPO_FONDO"),
+                                               QStringLiteral("PAIS_MATRIZ"),
+                                               QStringLiteral("RUT_FONDO_P"),
+                                               QStringLiteral("DV_RUT_FONDO_P"),
+                                               QStringLiteral("NOMBRE_FONDO_P"),
+                                               QStringLiteral("SEGMENTO_FONDO"),
+                                               QStringLiteral("TIPO_INMOBILIARIO"),
+                                               QStringLiteral("SUBYACENTE"),
+                                               QStringLiteral("CUOTAS_SUSCRITAS"),
+                                               QStringLiteral("PORCENTAJE_PARTICIPACION"),
+                                               QStringLiteral("EFECTO_PATRIMONIO"),
+                                               QStringLiteral("SIMULTANEA")} +
+                                   kValuationColumns;
 
 const QStringList kRealEstateColumns{QStringLiteral("tipo"),
                                      QStringLiteral("tipo_de_instrumento"),
@@ -201,6 +195,31 @@ const QStringList kSubsidiaryColumns{QStringLiteral("tipo"),
 template <class Text>
 QString primeros(const Text& text, int n) {
     return text.str().left(n);
+}
+
+// The valuation columns of a debt or share row as the record writes them; modeloPropio is the
+// impairment model's word.
+template <class Row>
+void keepValuation(core::RecordValues& kept, const Row& r, const QString& modeloPropio) {
+    kept.insert(QStringLiteral("TSA"), primeros(r.TSA, 2));
+    kept.insert(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), r.METOD_CLASIF_VALORIZ_EEFF.str());
+    kept.insert(QStringLiteral("MODELO_VALORACION"), r.MODELO_VALORACION.str());
+    kept.insert(QStringLiteral("MODELO_PROPIO_DETERIORO"), modeloPropio);
+    kept.insert(QStringLiteral("CRITERIO_VALORIZACION"), r.CRITERIO_VALORIZACION.str());
+    kept.insert(QStringLiteral("COBERTURA"), r.COBERTURA.str());
+    kept.insert(QStringLiteral("CUSTODIADO"), r.CUSTODIADO.str());
+    kept.insert(QStringLiteral("NOMBRE_CUSTODIO"), r.NOMBRE_CUSTODIO.str());
+    kept.insert(QStringLiteral("CLASIF_RIESGO_PAIS"), r.CLASIF_RIESGO_PAIS.str());
+    kept.insert(QStringLiteral("REGULADOR"), r.REGULADOR.str());
+}
+
+// The record of the values by the layout; a failure names the row it was writing (who).
+bool renders(const core::RecordLayout& layout, const core::RecordValues& values, QString& record,
+             QString& error, const QString& who) {
+    if (core::renderRecord(layout, values, record, &error))
+        return true;
+    error = who + QStringLiteral(": ") + error;
+    return false;
 }
 
 bool esFecha(const QString& column) {
@@ -449,10 +468,8 @@ bool B5WriteBody::debt(QString& record, QString& error) {
     const QString modeloPropio = siNo(r.MODELO_PROPIO_DETERIORO.str());
     file[QStringLiteral("NOMBRE_EMISOR")] = nombre;
     file[QStringLiteral("MODELO_PROPIO_DETERIORO")] = modeloPropio;
-    if (!core::renderRecord(b5DebtLayout(), file, record, &error)) {
-        error = QStringLiteral("Folio ") + r.FOLIO_INTERNO.str() + QStringLiteral(": ") + error;
+    if (!renders(b5DebtLayout(), file, record, error, QStringLiteral("Folio ") + r.FOLIO_INTERNO.str()))
         return false;
-    }
     core::RecordValues kept{
         {QStringLiteral("tipo"), 2},
         {QStringLiteral("folio_operacion"), r.FOLIO_INTERNO.str()},
@@ -488,16 +505,6 @@ bool B5WriteBody::debt(QString& record, QString& error) {
         {QStringLiteral("nombre_cartera"), primeros(r.NOMBRE_CARTERA, 30)},
         {QStringLiteral("relacionado"), primeros(r.RELACIONADO, 2)},
         {QStringLiteral("clasificacion_inversion"), primeros(r.CLASIFICACION_INVERSION, 1)},
-        {QStringLiteral("TSA"), primeros(r.TSA, 2)},
-        {QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), r.METOD_CLASIF_VALORIZ_EEFF.str()},
-        {QStringLiteral("MODELO_VALORACION"), r.MODELO_VALORACION.str()},
-        {QStringLiteral("MODELO_PROPIO_DETERIORO"), modeloPropio},
-        {QStringLiteral("CRITERIO_VALORIZACION"), r.CRITERIO_VALORIZACION.str()},
-        {QStringLiteral("COBERTURA"), r.COBERTURA.str()},
-        {QStringLiteral("CUSTODIADO"), r.CUSTODIADO.str()},
-        {QStringLiteral("NOMBRE_CUSTODIO"), r.NOMBRE_CUSTODIO.str()},
-        {QStringLiteral("CLASIF_RIESGO_PAIS"), r.CLASIF_RIESGO_PAIS.str()},
-        {QStringLiteral("REGULADOR"), r.REGULADOR.str()},
         {QStringLiteral("PAIS_MATRIZ"), primeros(r.PAIS_MATRIZ, 2)},
         {QStringLiteral("PLAZO_AL_VCTO"), r.PLAZO_AL_VCTO},
         {QStringLiteral("DURACION"), r.DURACION},
@@ -505,6 +512,7 @@ bool B5WriteBody::debt(QString& record, QString& error) {
         {QStringLiteral("INCREMENTO_RIESGO"), primeros(r.INCREMENTO_RIESGO, 15)},
         {QStringLiteral("EFECTO_PATRIMONIO"), r.EFECTO_PATRIMONIO.str()},
     };
+    keepValuation(kept, r, modeloPropio);
     insert2_->insert(kept);
     return true;
 }
@@ -551,11 +559,9 @@ bool B5WriteBody::shares(QString& record, QString& error) {
     file[QStringLiteral("VALOR_BURSATIL")] = valorBursatil;
     file[QStringLiteral("VALOR_CUOTA")] = valorCuota;
     file[QStringLiteral("MODELO_PROPIO_DETERIORO")] = modeloPropio;
-    if (!core::renderRecord(b5SharesLayout(), file, record, &error)) {
-        error = QStringLiteral("Nemotécnico ") + r.NEMOTECNICO.str() + QStringLiteral(": ") + error;
+    if (!renders(b5SharesLayout(), file, record, error, QStringLiteral("Nemotécnico ") + r.NEMOTECNICO.str()))
         return false;
-    }
-    const core::RecordValues kept{
+    core::RecordValues kept{
         {QStringLiteral("tipo"), 3},
         {QStringLiteral("tipo_de_instrumento"), tipo.left(10)},
         {QStringLiteral("pais"), primeros(r.PAIS_EQUIV, 2)},
@@ -587,17 +593,7 @@ bool B5WriteBody::shares(QString& record, QString& error) {
         {QStringLiteral("nombre_cartera"), primeros(r.NOMBRE_CARTERA, 30)},
         {QStringLiteral("relacionado"), primeros(r.RELACIONADO, 2)},
         {QStringLiteral("clasificacion_inversion"), primeros(r.CLASIFICACION_INVERSION, 1)},
-        {QStringLiteral("TSA"), primeros(r.TSA, 2)},
-        {QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), r.METOD_CLASIF_VALORIZ_EEFF.str()},
-        {QStringLiteral("MODELO_VALORACION"), r.MODELO_VALORACION.str()},
-        {QStringLiteral("MODELO_PROPIO_DETERIORO"), modeloPropio},
         {QStringLiteral("FILIAL_COLIGADA"), primeros(r.FILIAL_COLIGADA, 2)},
-        {QStringLiteral("CRITERIO_VALORIZACION"), r.CRITERIO_VALORIZACION.str()},
-        {QStringLiteral("COBERTURA"), r.COBERTURA.str()},
-        {QStringLiteral("CUSTODIADO"), r.CUSTODIADO.str()},
-        {QStringLiteral("NOMBRE_CUSTODIO"), r.NOMBRE_CUSTODIO.str()},
-        {QStringLiteral("CLASIF_RIESGO_PAIS"), r.CLASIF_RIESGO_PAIS.str()},
-        {QStringLiteral("REGULADOR"), r.REGULADOR.str()},
         {QStringLiteral("TIPO_FONDO"), primeros(r.TIPO_FONDO, 2)},
         {QStringLiteral("PAIS_MATRIZ"), primeros(r.PAIS_MATRIZ, 2)},
         {QStringLiteral("RUT_FONDO_P"), r.RUT_FONDO_P},
@@ -611,6 +607,7 @@ bool B5WriteBody::shares(QString& record, QString& error) {
         {QStringLiteral("EFECTO_PATRIMONIO"), r.EFECTO_PATRIMONIO.str()},
         {QStringLiteral("SIMULTANEA"), r.SIMULTANEA.str()},
     };
+    keepValuation(kept, r, modeloPropio);
     insert3_->insert(kept);
     return true;
 }
@@ -631,10 +628,8 @@ bool B5WriteBody::realEstate(QString& record, QString& error) {
     file[QStringLiteral("DESCRIPCION_DEL_INMUEBLE")] = descripcion;
     file[QStringLiteral("Porcen_Uso_Propio")] = usoPropio;
     file[QStringLiteral("PROVISION")] = provision;
-    if (!core::renderRecord(b5RealEstateLayout(), file, record, &error)) {
-        error = QStringLiteral("Rol ") + r.Rol.str() + QStringLiteral(": ") + error;
+    if (!renders(b5RealEstateLayout(), file, record, error, QStringLiteral("Rol ") + r.Rol.str()))
         return false;
-    }
     const core::RecordValues kept{
         {QStringLiteral("tipo"), 4},
         {QStringLiteral("tipo_de_instrumento"), primeros(r.Tipo_Instrumento, 10)},
@@ -687,11 +682,9 @@ bool B5WriteBody::subsidiary(QString& record, QString& error) {
     }
     const double patrimonio = file.value(QStringLiteral("PATRIMONIO_FILIAL")).toDouble();
     const double resultado = file.value(QStringLiteral("RESULTADO_FILIAL")).toDouble();
-    if (!core::renderRecord(b5SubsidiaryLayout(), file, record, &error)) {
-        error = QStringLiteral("Filial ") + file.value(QStringLiteral("NOMBRE_FILIAL")).toString() +
-                QStringLiteral(": ") + error;
+    if (!renders(b5SubsidiaryLayout(), file, record, error,
+                 QStringLiteral("Filial ") + file.value(QStringLiteral("NOMBRE_FILIAL")).toString()))
         return false;
-    }
     const auto texto = [&](const char* c, int n) { return file.value(QLatin1String(c)).toString().left(n); };
     const auto valor = [&](const char* c) { return file.value(QLatin1String(c)); };
     const core::RecordValues kept{

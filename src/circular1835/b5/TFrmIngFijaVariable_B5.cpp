@@ -30,8 +30,15 @@ TFrmIngFijaVariable_B5::TFrmIngFijaVariable_B5(TDateTime fechaCierre, QWidget* p
     : B5EntryDialog("FrmIngFijaVariable_B5",
                     QStringLiteral("Mantenedor Inst. de Deuda Fija y Variable Archivo B5"), parent),
       fecha_(fechaCierre) {
+    layOut({datosInstrumento(), valores(), datosAnexos()});
+    connect(Ed_Nemotecnico, &QComboBox::activated, this, &TFrmIngFijaVariable_B5::Ed_NemotecnicoCloseUp);
+    connect(Ed_Emisor, &QComboBox::activated, this, &TFrmIngFijaVariable_B5::Ed_EmisorCloseUp);
+    connect(Ed_Instrumento, &QComboBox::activated, this, &TFrmIngFijaVariable_B5::Ed_InstrumentoCloseUp);
+    connect(Btn_Regulador, &QPushButton::clicked, this, &TFrmIngFijaVariable_B5::Btn_ReguladorClick);
+}
+
+EntryGroup TFrmIngFijaVariable_B5::datosInstrumento() {
     using session::fields::dateField;
-    using session::fields::numberField;
     Ed_Tipo_Instrumento = textField(this, "Ed_Tipo_Instrumento", 10, true);
     Ed_Nemotecnico = checkedList(this, "Ed_Nemotecnico", QStringLiteral("Nemotecnico"));
     Ed_Isin_Cusip = textField(this, "Ed_Isin_Cusip", 40);
@@ -56,164 +63,107 @@ TFrmIngFijaVariable_B5::TFrmIngFijaVariable_B5(TDateTime fechaCierre, QWidget* p
     Ed_Clasificacion_Inversion =
         choice(this, "Ed_Clasificacion_Inversion", {QStringLiteral("M"), QStringLiteral("D")},
                QStringLiteral("Clasificacion Inversion debe ser M o D."));
+    return {QStringLiteral("Datos Instrumento"),
+            {{"Tipo Instrumento", Ed_Tipo_Instrumento, "TIPO_INSTRUMENTO"},
+             {"Nemotécnico", Ed_Nemotecnico, "Nemotecnico"},
+             {"ISIN - CUSIP", Ed_Isin_Cusip, "Isin_Cusip"},
+             {"Emisor", Ed_Emisor, "Emisor"},
+             {"Nombre Emisor", Ed_Nombre_Emisor, "Nombre_Emisor"},
+             {"Tipo Interés", Ed_Tipo_Interes, "Tipo_Interes"},
+             {"País", Ed_Pais, "Pais"},
+             {"Estado Garante", Ed_Estado_Garante, "Estado_Garante"},
+             {"Moneda", Ed_Moneda, "Moneda"},
+             {"Fecha Emisión", Ed_Fecha_Emision, "Fecha_Emision"},
+             {"Fecha Compra", Ed_Fecha_Compra, "Fecha_Compra"},
+             {"Fecha Vencimiento", Ed_Fecha_Vencimiento, "Fecha_Vencimiento"},
+             {"Tasa de Interés", Ed_Tasa_de_Interes, "Tasa_de_Interes"},
+             {"Instrumento", Ed_Instrumento, "INSTRUMENTO"},
+             {"Prohibición", Ed_Prohibicion, "Prohibicion"},
+             {"Clasificación de Riesgo", Ed_Clasif_Riesgo, "Clasif_Riesgo"},
+             {"Activo en Margen o Pacto", Ed_Margen_Pacto, "Margen_Pacto"},
+             {"Clasificación Inversión ", Ed_Clasificacion_Inversion, "CLASIFICACION_INVERSION"}}};
+}
 
-    Ed_Valor_Nominal = numberField(this, QStringLiteral("Ed_Valor_Nominal"), QStringLiteral("Valor Nominal"));
+EntryGroup TFrmIngFijaVariable_B5::valores() {
+    const auto numero = [this](const char* name, const char* label) {
+        return session::fields::numberField(this, QString::fromLatin1(name), QString::fromUtf8(label));
+    };
+    Ed_Valor_Nominal = numero("Ed_Valor_Nominal", "Valor Nominal");
     Ed_Tipo_Nominales = choice(this, "Ed_Tipo_Nominales", {QStringLiteral("I"), QStringLiteral("F")},
                                QStringLiteral("Tipo Nominales debe ser I o F."));
-    Ed_Tasa_Emision = numberField(this, QStringLiteral("Ed_Tasa_Emision"), QStringLiteral("Tasa Emisión"));
+    Ed_Tasa_Emision = numero("Ed_Tasa_Emision", "Tasa Emisión");
     Ed_Tasa_Base = checkedList(this, "Ed_Tasa_Base", QStringLiteral("Tasa Base"));
     Ed_Tasa_Base->lineEdit()->setMaxLength(12);
-    Ed_Valor_Compra = numberField(this, QStringLiteral("Ed_Valor_Compra"), QStringLiteral("Valor Compra"));
-    Ed_Tasa_Mercado = numberField(this, QStringLiteral("Ed_Tasa_Mercado"), QStringLiteral("Tasa Mercado"));
-    Ed_Valor_Mercado = numberField(this, QStringLiteral("Ed_Valor_Mercado"), QStringLiteral("Valor Mercado"));
-    Ed_Prov_Voluntaria =
-        numberField(this, QStringLiteral("Ed_Prov_Voluntaria"), QStringLiteral("Provisión UM"));
-    Ed_Tasa_Compra = numberField(this, QStringLiteral("Ed_Tasa_Compra"), QStringLiteral("Tasa Compra"));
-    Ed_Valor_Pte_UM_Cpa =
-        numberField(this, QStringLiteral("Ed_Valor_Pte_UM_Cpa"), QStringLiteral("Valor Presente UM Compra"));
-    Ed_Valor_Final = numberField(this, QStringLiteral("Ed_Valor_Final"), QStringLiteral("Valor Final M$"));
+    Ed_Valor_Compra = numero("Ed_Valor_Compra", "Valor Compra");
+    Ed_Tasa_Mercado = numero("Ed_Tasa_Mercado", "Tasa Mercado");
+    Ed_Valor_Mercado = numero("Ed_Valor_Mercado", "Valor Mercado");
+    Ed_Prov_Voluntaria = numero("Ed_Prov_Voluntaria", "Provisión UM");
+    Ed_Tasa_Compra = numero("Ed_Tasa_Compra", "Tasa Compra");
+    Ed_Valor_Pte_UM_Cpa = numero("Ed_Valor_Pte_UM_Cpa", "Valor Presente UM Compra");
+    Ed_Valor_Final = numero("Ed_Valor_Final", "Valor Final M$");
+    return {QStringLiteral("Valores"),
+            {{"Valor Nominal", Ed_Valor_Nominal, "VALOR_NOMINAL"},
+             {"Tipo Nominales", Ed_Tipo_Nominales, "TIPO_NOMINALES"},
+             {"Tasa Emisión", Ed_Tasa_Emision, "TASA_EMISION"},
+             {"Tasa Base", Ed_Tasa_Base, "TASA_BASE"},
+             {"Valor Compra", Ed_Valor_Compra, "VALOR_COMPRA"},
+             {"Tasa Mercado", Ed_Tasa_Mercado, "TASA_MERCADO"},
+             {"Valor Mercado", Ed_Valor_Mercado, "VALOR_DE_MERCADO"},
+             {"Provisión UM", Ed_Prov_Voluntaria, "Prov_Voluntaria"},
+             {"Tasa Compra", Ed_Tasa_Compra, "Tasa_Compra"},
+             {"Valor Presente UM Compra", Ed_Valor_Pte_UM_Cpa, "Valor_Pte_UM_Cpa"},
+             {"Valor Final M$", Ed_Valor_Final, "Valor_Final"}}};
+}
 
+EntryGroup TFrmIngFijaVariable_B5::datosAnexos() {
+    // A code list whose values are kept as typed.
+    const auto lista = [this](const char* name, const char* kind) {
+        return checkedList(this, name, QString::fromUtf8(kind), false);
+    };
+    const auto mayusculas = [this](const char* name, int maxLength) {
+        QLineEdit* edit = textField(this, name, maxLength);
+        session::reg::keepUpperCase(edit);
+        return edit;
+    };
     Ed_Activo_Comprado = checkedList(this, "Ed_Activo_Comprado", QStringLiteral("Activo Comprado en CDV"));
-    ed_TSA = checkedList(this, "ed_TSA", QStringLiteral("TSA"), false);
-    Ed_Metodo_Valoriz =
-        checkedList(this, "Ed_Metodo_Valoriz", QStringLiteral("Método Clasificación Valoriz."), false);
-    Ed_Modelo_Valoracion =
-        checkedList(this, "Ed_Modelo_Valoracion", QStringLiteral("Modelo Valoración"), false);
-    Ed_Modelo_Propio =
-        checkedList(this, "Ed_Modelo_Propio", QStringLiteral("Modelo Propio Deterioro"), false);
-    Ed_Criterio_Valoriz =
-        checkedList(this, "Ed_Criterio_Valoriz", QStringLiteral("Criterio Valorización"), false);
-    Ed_Cobertura = checkedList(this, "Ed_Cobertura", QStringLiteral("Cobertura"), false);
-    Ed_Custodiado = checkedList(this, "Ed_Custodiado", QStringLiteral("Custodiado"), false);
-    Ed_Clasif_Riesgo_Pais =
-        checkedList(this, "Ed_Clasif_Riesgo_Pais", QStringLiteral("Clasif.Riesgo País"), false);
+    ed_TSA = lista("ed_TSA", "TSA");
+    Ed_Metodo_Valoriz = lista("Ed_Metodo_Valoriz", "Método Clasificación Valoriz.");
+    Ed_Modelo_Valoracion = lista("Ed_Modelo_Valoracion", "Modelo Valoración");
+    Ed_Modelo_Propio = lista("Ed_Modelo_Propio", "Modelo Propio Deterioro");
+    Ed_Criterio_Valoriz = lista("Ed_Criterio_Valoriz", "Criterio Valorización");
+    Ed_Cobertura = lista("Ed_Cobertura", "Cobertura");
+    Ed_Custodiado = lista("Ed_Custodiado", "Custodiado");
+    Ed_Clasif_Riesgo_Pais = lista("Ed_Clasif_Riesgo_Pais", "Clasif.Riesgo País");
     Ed_Clasif_Riesgo_Pais->setToolTip(QStringLiteral("Clasificación de riesgo para país"));
-    Ed_Regulador = textField(this, "Ed_Regulador", 10);
-    session::reg::keepUpperCase(Ed_Regulador);
-    Btn_Regulador = new QPushButton(QStringLiteral("..."), this);
-    Btn_Regulador->setObjectName(QStringLiteral("Btn_Regulador"));
-    Btn_Regulador->setAutoDefault(false);
-    Ed_Nombre_Custodio = textField(this, "Ed_Nombre_Custodio", 20);
-    session::reg::keepUpperCase(Ed_Nombre_Custodio);
-    Ed_Pais_Matriz = textField(this, "Ed_Pais_Matriz", 0);
-    session::reg::keepUpperCase(Ed_Pais_Matriz);
-    Ed_Plazo_Al_Vcto = numberField(this, QStringLiteral("Ed_Plazo_Al_Vcto"), QStringLiteral("Plazo al Vcto"));
-    Ed_Duracion = numberField(this, QStringLiteral("Ed_Duracion"), QStringLiteral("Duration"));
+    Ed_Regulador = mayusculas("Ed_Regulador", 10);
+    Btn_Regulador = reguladorButton(this);
+    Ed_Nombre_Custodio = mayusculas("Ed_Nombre_Custodio", 20);
+    Ed_Pais_Matriz = mayusculas("Ed_Pais_Matriz", 0);
+    Ed_Plazo_Al_Vcto = session::fields::numberField(this, QStringLiteral("Ed_Plazo_Al_Vcto"),
+                                                    QStringLiteral("Plazo al Vcto"));
+    Ed_Duracion =
+        session::fields::numberField(this, QStringLiteral("Ed_Duracion"), QStringLiteral("Duration"));
     Ed_Tipo_Amortizacion = plainList(this, "Ed_Tipo_Amortizacion");
     Ed_Incremento_Riesgo = plainList(this, "Ed_Incremento_Riesgo");
     Ed_Efecto_Patrimonio = plainList(this, "Ed_Efecto_Patrimonio");
-
-    QWidget* regulador = sideBySide(this, Ed_Regulador, Btn_Regulador);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(formGroup(this, QStringLiteral("Datos Instrumento"),
-                                {{"Tipo Instrumento", Ed_Tipo_Instrumento},
-                                 {"Nemotécnico", Ed_Nemotecnico},
-                                 {"ISIN - CUSIP", Ed_Isin_Cusip},
-                                 {"Emisor", Ed_Emisor},
-                                 {"Nombre Emisor", Ed_Nombre_Emisor},
-                                 {"Tipo Interés", Ed_Tipo_Interes},
-                                 {"País", Ed_Pais},
-                                 {"Estado Garante", Ed_Estado_Garante},
-                                 {"Moneda", Ed_Moneda},
-                                 {"Fecha Emisión", Ed_Fecha_Emision},
-                                 {"Fecha Compra", Ed_Fecha_Compra},
-                                 {"Fecha Vencimiento", Ed_Fecha_Vencimiento},
-                                 {"Tasa de Interés", Ed_Tasa_de_Interes},
-                                 {"Instrumento", Ed_Instrumento},
-                                 {"Prohibición", Ed_Prohibicion},
-                                 {"Clasificación de Riesgo", Ed_Clasif_Riesgo},
-                                 {"Activo en Margen o Pacto", Ed_Margen_Pacto},
-                                 {"Clasificación Inversión ", Ed_Clasificacion_Inversion}}));
-    groups->addWidget(formGroup(this, QStringLiteral("Valores"),
-                                {{"Valor Nominal", Ed_Valor_Nominal},
-                                 {"Tipo Nominales", Ed_Tipo_Nominales},
-                                 {"Tasa Emisión", Ed_Tasa_Emision},
-                                 {"Tasa Base", Ed_Tasa_Base},
-                                 {"Valor Compra", Ed_Valor_Compra},
-                                 {"Tasa Mercado", Ed_Tasa_Mercado},
-                                 {"Valor Mercado", Ed_Valor_Mercado},
-                                 {"Provisión UM", Ed_Prov_Voluntaria},
-                                 {"Tasa Compra", Ed_Tasa_Compra},
-                                 {"Valor Presente UM Compra", Ed_Valor_Pte_UM_Cpa},
-                                 {"Valor Final M$", Ed_Valor_Final}}));
-    groups->addWidget(formGroup(this, QStringLiteral("Datos Anexos"),
-                                {{"Activo Comprado en CDV", Ed_Activo_Comprado},
-                                 {"TSA", ed_TSA},
-                                 {"Método Clasificación Valoriz.", Ed_Metodo_Valoriz},
-                                 {"Modelo Valoración", Ed_Modelo_Valoracion},
-                                 {"Modelo Propio Deterioro", Ed_Modelo_Propio},
-                                 {"Criterio Valorización", Ed_Criterio_Valoriz},
-                                 {"Cobertura", Ed_Cobertura},
-                                 {"Custodiado", Ed_Custodiado},
-                                 {"Clasif.Riesgo País", Ed_Clasif_Riesgo_Pais},
-                                 {"Regulador", regulador},
-                                 {"Nombre Custodio", Ed_Nombre_Custodio},
-                                 {"Pais Matriz", Ed_Pais_Matriz},
-                                 {"Plazo al Vcto", Ed_Plazo_Al_Vcto},
-                                 {"Duration", Ed_Duracion},
-                                 {"Tipo Amortizacion", Ed_Tipo_Amortizacion},
-                                 {"Incremento Riesgo", Ed_Incremento_Riesgo},
-                                 {"Efecto Patrimonioo", Ed_Efecto_Patrimonio}}));
-    layout->addLayout(groups);
-    addButtons(layout);
-
-    const std::pair<const char*, QWidget*> bound[] = {
-        {"TIPO_INSTRUMENTO", Ed_Tipo_Instrumento},
-        {"Nemotecnico", Ed_Nemotecnico},
-        {"Isin_Cusip", Ed_Isin_Cusip},
-        {"Emisor", Ed_Emisor},
-        {"Nombre_Emisor", Ed_Nombre_Emisor},
-        {"Tipo_Interes", Ed_Tipo_Interes},
-        {"Pais", Ed_Pais},
-        {"Estado_Garante", Ed_Estado_Garante},
-        {"Moneda", Ed_Moneda},
-        {"Fecha_Emision", Ed_Fecha_Emision},
-        {"Fecha_Compra", Ed_Fecha_Compra},
-        {"Fecha_Vencimiento", Ed_Fecha_Vencimiento},
-        {"Tasa_de_Interes", Ed_Tasa_de_Interes},
-        {"INSTRUMENTO", Ed_Instrumento},
-        {"Prohibicion", Ed_Prohibicion},
-        {"Clasif_Riesgo", Ed_Clasif_Riesgo},
-        {"Margen_Pacto", Ed_Margen_Pacto},
-        {"CLASIFICACION_INVERSION", Ed_Clasificacion_Inversion},
-        {"VALOR_NOMINAL", Ed_Valor_Nominal},
-        {"TIPO_NOMINALES", Ed_Tipo_Nominales},
-        {"TASA_EMISION", Ed_Tasa_Emision},
-        {"TASA_BASE", Ed_Tasa_Base},
-        {"VALOR_COMPRA", Ed_Valor_Compra},
-        {"TASA_MERCADO", Ed_Tasa_Mercado},
-        {"VALOR_DE_MERCADO", Ed_Valor_Mercado},
-        {"Prov_Voluntaria", Ed_Prov_Voluntaria},
-        {"Tasa_Compra", Ed_Tasa_Compra},
-        {"Valor_Pte_UM_Cpa", Ed_Valor_Pte_UM_Cpa},
-        {"Valor_Final", Ed_Valor_Final},
-        {"Activo_Comprado", Ed_Activo_Comprado},
-        {"TSA", ed_TSA},
-        {"METOD_CLASIF_VALORIZ_EEFF", Ed_Metodo_Valoriz},
-        {"MODELO_VALORACION", Ed_Modelo_Valoracion},
-        {"MODELO_PROPIO_DETERIORO", Ed_Modelo_Propio},
-        {"CRITERIO_VALORIZACION", Ed_Criterio_Valoriz},
-        {"COBERTURA", Ed_Cobertura},
-        {"CUSTODIADO", Ed_Custodiado},
-        {"CLASIF_RIESGO_PAIS", Ed_Clasif_Riesgo_Pais},
-        {"REGULADOR", Ed_Regulador},
-        {"NOMBRE_CUSTODIO", Ed_Nombre_Custodio},
-        {"PAIS_MATRIZ", Ed_Pais_Matriz},
-        {"PLAZO_AL_VCTO", Ed_Plazo_Al_Vcto},
-        {"DURATION", Ed_Duracion},
-        {"TIPO_AMORTIZACION", Ed_Tipo_Amortizacion},
-        {"INCREMENTO_RIESGO", Ed_Incremento_Riesgo},
-        {"EFECTO_PATRIMONIO", Ed_Efecto_Patrimonio},
-    };
-    for (const auto& [column, control] : bound)
-        campos_.add(QString::fromLatin1(column), control);
-
-    connect(Ed_Nemotecnico, &QComboBox::activated, this, &TFrmIngFijaVariable_B5::Ed_NemotecnicoCloseUp);
-    connect(Ed_Emisor, &QComboBox::activated, this, &TFrmIngFijaVariable_B5::Ed_EmisorCloseUp);
-    connect(Ed_Instrumento, &QComboBox::activated, this, &TFrmIngFijaVariable_B5::Ed_InstrumentoCloseUp);
-    connect(Btn_Regulador, &QPushButton::clicked, this, &TFrmIngFijaVariable_B5::Btn_ReguladorClick);
+    return {QStringLiteral("Datos Anexos"),
+            {{"Activo Comprado en CDV", Ed_Activo_Comprado, "Activo_Comprado"},
+             {"TSA", ed_TSA, "TSA"},
+             {"Método Clasificación Valoriz.", Ed_Metodo_Valoriz, "METOD_CLASIF_VALORIZ_EEFF"},
+             {"Modelo Valoración", Ed_Modelo_Valoracion, "MODELO_VALORACION"},
+             {"Modelo Propio Deterioro", Ed_Modelo_Propio, "MODELO_PROPIO_DETERIORO"},
+             {"Criterio Valorización", Ed_Criterio_Valoriz, "CRITERIO_VALORIZACION"},
+             {"Cobertura", Ed_Cobertura, "COBERTURA"},
+             {"Custodiado", Ed_Custodiado, "CUSTODIADO"},
+             {"Clasif.Riesgo País", Ed_Clasif_Riesgo_Pais, "CLASIF_RIESGO_PAIS"},
+             {"Regulador", Ed_Regulador, "REGULADOR", Btn_Regulador},
+             {"Nombre Custodio", Ed_Nombre_Custodio, "NOMBRE_CUSTODIO"},
+             {"Pais Matriz", Ed_Pais_Matriz, "PAIS_MATRIZ"},
+             {"Plazo al Vcto", Ed_Plazo_Al_Vcto, "PLAZO_AL_VCTO"},
+             {"Duration", Ed_Duracion, "DURATION"},
+             {"Tipo Amortizacion", Ed_Tipo_Amortizacion, "TIPO_AMORTIZACION"},
+             {"Incremento Riesgo", Ed_Incremento_Riesgo, "INCREMENTO_RIESGO"},
+             {"Efecto Patrimonioo", Ed_Efecto_Patrimonio, "EFECTO_PATRIMONIO"}}};
 }
 
 void TFrmIngFijaVariable_B5::openLists() {

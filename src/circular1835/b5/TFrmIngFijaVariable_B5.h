@@ -95,6 +95,10 @@ class TFrmIngFijaVariable_B5 : public B5EntryDialog {
     bool checks() override;
 
   private:
+    // The inputs of each group of the form, made and laid out with the columns they show.
+    EntryGroup datosInstrumento();
+    EntryGroup valores();
+    EntryGroup datosAnexos();
     // The issuer's country at the closing date and its supervisor's code; false after the refusal
     // naming what is missing (the fields are left to the caller).
     bool issuerCountry(const QString& emisor);

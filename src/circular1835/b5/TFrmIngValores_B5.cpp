@@ -25,18 +25,16 @@ namespace circular1835::b5 {
 
 using session::reg::refuse;
 
-namespace {
-
-QLineEdit* numberInput(QWidget* parent, const char* name, const QString& label) {
-    return session::fields::numberField(parent, QString::fromLatin1(name), label);
-}
-
-}  // namespace
-
 TFrmIngValores_B5::TFrmIngValores_B5(TDateTime fechaCierre, const QStringList& taken, QWidget* parent)
     : B5EntryDialog("FrmIngValores_B5", QStringLiteral("Mantenedor Acciones Extranjeras Archivo B5"), parent),
       fecha_(fechaCierre),
       taken_(taken) {
+    layOut({datosGenerales(), valores(), otrosDatos()});
+    connect(Ed_Nemotecnico, &QComboBox::activated, this, &TFrmIngValores_B5::Ed_NemotecnicoCloseUp);
+    connect(Btn_Regulador, &QPushButton::clicked, this, &TFrmIngValores_B5::Btn_ReguladorClick);
+}
+
+EntryGroup TFrmIngValores_B5::datosGenerales() {
     Ed_Tipo_Instrumento = checkedList(this, "Ed_Tipo_Instrumento", QStringLiteral("Instrumento"), true,
                                       QStringLiteral("Instrumentos"));
     Ed_Bolsa = checkedList(this, "Ed_Bolsa", QStringLiteral("Bolsa"), true, QStringLiteral("Bolsas"));
@@ -58,170 +56,107 @@ TFrmIngValores_B5::TFrmIngValores_B5(TDateTime fechaCierre, const QStringList& t
     Ed_Run = textField(this, "Ed_Run", 9);
     Ed_Dv_Run = textField(this, "Ed_Dv_Run", 1);
     Ed_Serie = textField(this, "Ed_Serie", 40);
+    return {QStringLiteral("Datos Generales"),
+            {{"Tipo Instrumento", Ed_Tipo_Instrumento, "Tipo_Instrumento"},
+             {"Bolsa", Ed_Bolsa, "Bolsa"},
+             {"Nemotécnico", Ed_Nemotecnico, "Nemotecnico"},
+             {"ISIN - CUSIP", Ed_Isin_Cusip, "Isin_Cusip"},
+             {"Emisor", Ed_Emisor, "Emisor"},
+             {"Nombre Emisor", Ed_Nombre_Emisor, "Nombre_Emisor"},
+             {"Pais", Ed_Pais, "Pais"},
+             {"Moneda", Ed_Moneda, "Moneda"},
+             {"Presencia Bursátil", Ed_Presencia, "Presencia_Bursatil"},
+             {"Prohibición", Ed_Prohibicion, "Prohibicion"},
+             {"Activo en Margen o Pacto", Ed_Margen, "Activo_Margen"},
+             {"Activo Comprado en CDV", Ed_Activo_Comprado, "Activo_Comprado"},
+             {"RUT", Ed_Rut, "RUT_TXT", Ed_Dv_Rut, "DV_RUT_TXT"},
+             {"RUN", Ed_Run, "RUN_TXT", Ed_Dv_Run, "DV_RUN_TXT"},
+             {"Serie", Ed_Serie, "SERIE"}}};
+}
 
-    Ed_Unidades = numberInput(this, "Ed_Unidades", QStringLiteral("Unidades"));
-    Ed_Unidades_Margen = numberInput(this, "Ed_Unidades_Margen", QStringLiteral("Unidades Margen"));
-    Ed_Valor_Bursatil_Uni = numberInput(this, "Ed_Valor_Bursatil_Uni", QStringLiteral("Valor Bursátil Unitario"));
-    Ed_Valor_Libro = numberInput(this, "Ed_Valor_Libro", QStringLiteral("Vaor Libro"));
-    Ed_Valor_Bursatil = numberInput(this, "Ed_Valor_Bursatil", QStringLiteral("Valor Bursátil"));
-    Ed_Costo_Historico = numberInput(this, "Ed_Costo_Historico", QStringLiteral("Costo Historico"));
-    Ed_Valor_Cuota = numberInput(this, "Ed_Valor_Cuota", QStringLiteral("Valor Cuota"));
-    Ed_Valor_Mercado = numberInput(this, "Ed_Valor_Mercado", QStringLiteral("Valor Mercado"));
-    Ed_Valor_Final = numberInput(this, "Ed_Valor_Final", QStringLiteral("Valor Final en M$"));
-    Ed_Cuotas_Suscritas = numberInput(this, "Ed_Cuotas_Suscritas", QStringLiteral("Cuotas Suscritas"));
-    Ed_Porcentaje = numberInput(this, "Ed_Porcentaje", QStringLiteral("Porcen. Participacion"));
+EntryGroup TFrmIngValores_B5::valores() {
+    // A number input labelled as its line of the form, bound to its column.
+    const auto numero = [this](QLineEdit*& input, const char* name, const char* label,
+                               const char* column) -> EntryLine {
+        input = session::fields::numberField(this, QString::fromLatin1(name), QString::fromUtf8(label));
+        return {label, input, column};
+    };
+    return {QStringLiteral("Valores"),
+            {numero(Ed_Unidades, "Ed_Unidades", "Unidades", "Unidades"),
+             numero(Ed_Unidades_Margen, "Ed_Unidades_Margen", "Unidades Margen", "UNIDADES_MARGEN"),
+             numero(Ed_Valor_Bursatil_Uni, "Ed_Valor_Bursatil_Uni", "Valor Bursátil Unitario",
+                    "Valor_Bursatil_Uni"),
+             numero(Ed_Valor_Libro, "Ed_Valor_Libro", "Vaor Libro", "Valor_Libro"),
+             numero(Ed_Valor_Bursatil, "Ed_Valor_Bursatil", "Valor Bursátil", "Valor_Bursatil"),
+             numero(Ed_Costo_Historico, "Ed_Costo_Historico", "Costo Historico", "Costo_Historico"),
+             numero(Ed_Valor_Cuota, "Ed_Valor_Cuota", "Valor Cuota", "Valor_Cuota"),
+             numero(Ed_Valor_Mercado, "Ed_Valor_Mercado", "Valor Mercado", "Valor_Mercado"),
+             numero(Ed_Valor_Final, "Ed_Valor_Final", "Valor Final en M$", "Valor_Final"),
+             numero(Ed_Cuotas_Suscritas, "Ed_Cuotas_Suscritas", "Cuotas Suscritas", "CUOTAS_SUSCRITAS"),
+             numero(Ed_Porcentaje, "Ed_Porcentaje", "Porcen. Participacion", "PORCENTAJE_PARTICIPACION")}};
+}
 
-    Ed_Clasif_Riesgo = checkedList(this, "Ed_Clasif_Riesgo", QStringLiteral("Clasificación de Riesgo"));
+EntryGroup TFrmIngValores_B5::otrosDatos() {
+    const auto lista = [this](const char* name, const char* kind) {
+        return checkedList(this, name, QString::fromUtf8(kind));
+    };
+    Ed_Clasif_Riesgo = lista("Ed_Clasif_Riesgo", "Clasificación de Riesgo");
     Ed_Clasificacion_Inversion =
         choice(this, "Ed_Clasificacion_Inversion", {QStringLiteral("M"), QStringLiteral("D")},
                QStringLiteral("Clasificacion Inversion debe ser M o D."));
-    ed_TSA = checkedList(this, "ed_TSA", QStringLiteral("TSA "));
-    Ed_Metodo_Valoriz = checkedList(this, "Ed_Metodo_Valoriz", QStringLiteral("Metodo Valorizacion"));
-    Ed_Modelo_Valoracion = checkedList(this, "Ed_Modelo_Valoracion", QStringLiteral("Modelo Valoracion"));
-    Ed_Modelo_Propio = checkedList(this, "Ed_Modelo_Propio", QStringLiteral("Modelo Propio Deterioro"));
-    Ed_Filial_Coligada = checkedList(this, "Ed_Filial_Coligada", QStringLiteral("Filial / Coligada"));
-    Ed_Criterio_Valoriz = checkedList(this, "Ed_Criterio_Valoriz", QStringLiteral("Criterio Valorización"));
-    Ed_Cobertura = checkedList(this, "Ed_Cobertura", QStringLiteral("Cobertura"));
-    Ed_Custodiado = checkedList(this, "Ed_Custodiado", QStringLiteral("Custodiado"));
+    ed_TSA = lista("ed_TSA", "TSA ");
+    Ed_Metodo_Valoriz = lista("Ed_Metodo_Valoriz", "Metodo Valorizacion");
+    Ed_Modelo_Valoracion = lista("Ed_Modelo_Valoracion", "Modelo Valoracion");
+    Ed_Modelo_Propio = lista("Ed_Modelo_Propio", "Modelo Propio Deterioro");
+    Ed_Filial_Coligada = lista("Ed_Filial_Coligada", "Filial / Coligada");
+    Ed_Criterio_Valoriz = lista("Ed_Criterio_Valoriz", "Criterio Valorización");
+    Ed_Cobertura = lista("Ed_Cobertura", "Cobertura");
+    Ed_Custodiado = lista("Ed_Custodiado", "Custodiado");
     Ed_Nombre_Custodio = textField(this, "Ed_Nombre_Custodio", 20);
-    Ed_Clasif_Riesgo_Pais = checkedList(this, "Ed_Clasif_Riesgo_Pais", QStringLiteral("Clasif.Riesgo País"));
+    Ed_Clasif_Riesgo_Pais = lista("Ed_Clasif_Riesgo_Pais", "Clasif.Riesgo País");
     Ed_Regulador = textField(this, "Ed_Regulador", 40);
     session::reg::keepUpperCase(Ed_Regulador);
-    Btn_Regulador = new QPushButton(QStringLiteral("..."), this);
-    Btn_Regulador->setObjectName(QStringLiteral("Btn_Regulador"));
-    Btn_Regulador->setAutoDefault(false);
+    Btn_Regulador = reguladorButton(this);
     // The fund's backing asset is the node's description itself, as the classification writes it.
     Ed_Activo_Respalda =
         checkedList(this, "Ed_Activo_Respalda", QStringLiteral("Activo Respalda fondo"), false);
     Ed_Activo_Respalda->lineEdit()->setMaxLength(60);
-    Ed_Tipo_Fondo = checkedList(this, "Ed_Tipo_Fondo", QStringLiteral("Tipo Fondo"));
+    Ed_Tipo_Fondo = lista("Ed_Tipo_Fondo", "Tipo Fondo");
     Ed_Pais_Matriz = textField(this, "Ed_Pais_Matriz", 0);
-    Ed_Rut_Fondo_P = numberInput(this, "Ed_Rut_Fondo_P", QStringLiteral("Rut Fondo P"));
+    Ed_Rut_Fondo_P =
+        session::fields::numberField(this, QStringLiteral("Ed_Rut_Fondo_P"), QStringLiteral("Rut Fondo P"));
     Ed_Dv_Rut_Fondo_P = textField(this, "Ed_Dv_Rut_Fondo_P", 0);
     Ed_Nombre_Fondo_P = textField(this, "Ed_Nombre_Fondo_P", 0);
-    Ed_Segmento_Fondo = plainList(this, "Ed_Segmento_Fondo");
-    Ed_Tipo_Inmobiliario = plainList(this, "Ed_Tipo_Inmobiliario");
-    Ed_Subyacente = plainList(this, "Ed_Subyacente");
-    Ed_Efecto_Patrimonio = plainList(this, "Ed_Efecto_Patrimonio");
-    Ed_Simultanea = plainList(this, "Ed_Simultanea");
-
-    const auto pair = [this](QWidget* first, QWidget* second) { return sideBySide(this, first, second); };
-    auto* layout = new QVBoxLayout(this);
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(formGroup(this, QStringLiteral("Datos Generales"),
-                                {{"Tipo Instrumento", Ed_Tipo_Instrumento},
-                                 {"Bolsa", Ed_Bolsa},
-                                 {"Nemotécnico", Ed_Nemotecnico},
-                                 {"ISIN - CUSIP", Ed_Isin_Cusip},
-                                 {"Emisor", Ed_Emisor},
-                                 {"Nombre Emisor", Ed_Nombre_Emisor},
-                                 {"Pais", Ed_Pais},
-                                 {"Moneda", Ed_Moneda},
-                                 {"Presencia Bursátil", Ed_Presencia},
-                                 {"Prohibición", Ed_Prohibicion},
-                                 {"Activo en Margen o Pacto", Ed_Margen},
-                                 {"Activo Comprado en CDV", Ed_Activo_Comprado},
-                                 {"RUT", pair(Ed_Rut, Ed_Dv_Rut)},
-                                 {"RUN", pair(Ed_Run, Ed_Dv_Run)},
-                                 {"Serie", Ed_Serie}}));
-    groups->addWidget(formGroup(this, QStringLiteral("Valores"),
-                                {{"Unidades", Ed_Unidades},
-                                 {"Unidades Margen", Ed_Unidades_Margen},
-                                 {"Valor Bursátil Unitario", Ed_Valor_Bursatil_Uni},
-                                 {"Vaor Libro", Ed_Valor_Libro},
-                                 {"Valor Bursátil", Ed_Valor_Bursatil},
-                                 {"Costo Historico", Ed_Costo_Historico},
-                                 {"Valor Cuota", Ed_Valor_Cuota},
-                                 {"Valor Mercado", Ed_Valor_Mercado},
-                                 {"Valor Final en M$", Ed_Valor_Final},
-                                 {"Cuotas Suscritas", Ed_Cuotas_Suscritas},
-                                 {"Porcen. Participacion", Ed_Porcentaje}}));
-    groups->addWidget(formGroup(this, QStringLiteral("Otros Datos"),
-                                {{"Clasificación de Riesgo", Ed_Clasif_Riesgo},
-                                 {"Clasificacion Inversion", Ed_Clasificacion_Inversion},
-                                 {"TSA ", ed_TSA},
-                                 {"Metodo Valorizacion", Ed_Metodo_Valoriz},
-                                 {"Modelo Valoracion", Ed_Modelo_Valoracion},
-                                 {"Modelo Propio Deterioro", Ed_Modelo_Propio},
-                                 {"Filial / Coligada", Ed_Filial_Coligada},
-                                 {"Criterio Valorización", Ed_Criterio_Valoriz},
-                                 {"Cobertura", Ed_Cobertura},
-                                 {"Custodiado", Ed_Custodiado},
-                                 {"Nombre Custodio", Ed_Nombre_Custodio},
-                                 {"Clasif.Riesgo País", Ed_Clasif_Riesgo_Pais},
-                                 {"Regulador", pair(Ed_Regulador, Btn_Regulador)},
-                                 {"Activo Respalda fondo", Ed_Activo_Respalda},
-                                 {"Tipo Fondo", Ed_Tipo_Fondo},
-                                 {"Pais Matriz", Ed_Pais_Matriz},
-                                 {"Rut Fondo P", pair(Ed_Rut_Fondo_P, Ed_Dv_Rut_Fondo_P)},
-                                 {"Nombre Fondo P", Ed_Nombre_Fondo_P},
-                                 {"Segmento Fondo", Ed_Segmento_Fondo},
-                                 {"Tipo Inmobiliario", Ed_Tipo_Inmobiliario},
-                                 {"Subyacente", Ed_Subyacente},
-                                 {"Efecto Patrimonio", Ed_Efecto_Patrimonio},
-                                 {"Simultanea", Ed_Simultanea}}));
-    layout->addLayout(groups);
-    addButtons(layout);
-
-    const std::pair<const char*, QWidget*> bound[] = {
-        {"Tipo_Instrumento", Ed_Tipo_Instrumento},
-        {"Pais", Ed_Pais},
-        {"Bolsa", Ed_Bolsa},
-        {"Emisor", Ed_Emisor},
-        {"Nombre_Emisor", Ed_Nombre_Emisor},
-        {"Nemotecnico", Ed_Nemotecnico},
-        {"Isin_Cusip", Ed_Isin_Cusip},
-        {"Moneda", Ed_Moneda},
-        {"Unidades", Ed_Unidades},
-        {"Presencia_Bursatil", Ed_Presencia},
-        {"Valor_Bursatil_Uni", Ed_Valor_Bursatil_Uni},
-        {"Valor_Libro", Ed_Valor_Libro},
-        {"Valor_Bursatil", Ed_Valor_Bursatil},
-        {"Costo_Historico", Ed_Costo_Historico},
-        {"Valor_Cuota", Ed_Valor_Cuota},
-        {"Valor_Mercado", Ed_Valor_Mercado},
-        {"Valor_Final", Ed_Valor_Final},
-        {"Prohibicion", Ed_Prohibicion},
-        {"Activo_Margen", Ed_Margen},
-        {"Activo_Comprado", Ed_Activo_Comprado},
-        {"Tipo_Fondo", Ed_Tipo_Fondo},
-        {"RUT_TXT", Ed_Rut},
-        {"DV_RUT_TXT", Ed_Dv_Rut},
-        {"RUN_TXT", Ed_Run},
-        {"DV_RUN_TXT", Ed_Dv_Run},
-        {"SERIE", Ed_Serie},
-        {"CLASIFICACION_RIESGO", Ed_Clasif_Riesgo},
-        {"UNIDADES_MARGEN", Ed_Unidades_Margen},
-        {"CLASIFICACION_INVERSION", Ed_Clasificacion_Inversion},
-        {"TSA", ed_TSA},
-        {"METOD_CLASIF_VALORIZ_EEFF", Ed_Metodo_Valoriz},
-        {"MODELO_VALORACION", Ed_Modelo_Valoracion},
-        {"MODELO_PROPIO_DETERIORO", Ed_Modelo_Propio},
-        {"FILIAL_COLIGADA", Ed_Filial_Coligada},
-        {"CRITERIO_VALORIZACION", Ed_Criterio_Valoriz},
-        {"COBERTURA", Ed_Cobertura},
-        {"CUSTODIADO", Ed_Custodiado},
-        {"NOMBRE_CUSTODIO", Ed_Nombre_Custodio},
-        {"CLASIF_RIESGO_PAIS", Ed_Clasif_Riesgo_Pais},
-        {"REGULADOR", Ed_Regulador},
-        {"ACTIVO_RESPALDA_FONDO", Ed_Activo_Respalda},
-        {"PAIS_MATRIZ", Ed_Pais_Matriz},
-        {"RUT_FONDO_P", Ed_Rut_Fondo_P},
-        {"DV_RUT_FONDO_P", Ed_Dv_Rut_Fondo_P},
-        {"NOMBRE_FONDO_P", Ed_Nombre_Fondo_P},
-        {"SEGMENTO_FONDO", Ed_Segmento_Fondo},
-        {"TIPO_INMOBILIARIO", Ed_Tipo_Inmobiliario},
-        {"SUBYACENTE", Ed_Subyacente},
-        {"CUOTAS_SUSCRITAS", Ed_Cuotas_Suscritas},
-        {"PORCENTAJE_PARTICIPACION", Ed_Porcentaje},
-        {"EFECTO_PATRIMONIO", Ed_Efecto_Patrimonio},
-        {"SIMULTANEA", Ed_Simultanea},
-    };
-    for (const auto& [column, control] : bound)
-        campos_.add(QString::fromLatin1(column), control);
-
-    connect(Ed_Nemotecnico, &QComboBox::activated, this, &TFrmIngValores_B5::Ed_NemotecnicoCloseUp);
-    connect(Btn_Regulador, &QPushButton::clicked, this, &TFrmIngValores_B5::Btn_ReguladorClick);
+    for (auto [input, name] : {std::pair{&Ed_Segmento_Fondo, "Ed_Segmento_Fondo"},
+                               {&Ed_Tipo_Inmobiliario, "Ed_Tipo_Inmobiliario"},
+                               {&Ed_Subyacente, "Ed_Subyacente"},
+                               {&Ed_Efecto_Patrimonio, "Ed_Efecto_Patrimonio"},
+                               {&Ed_Simultanea, "Ed_Simultanea"}})
+        *input = plainList(this, name);
+    return {QStringLiteral("Otros Datos"),
+            {{"Clasificación de Riesgo", Ed_Clasif_Riesgo, "CLASIFICACION_RIESGO"},
+             {"Clasificacion Inversion", Ed_Clasificacion_Inversion, "CLASIFICACION_INVERSION"},
+             {"TSA ", ed_TSA, "TSA"},
+             {"Metodo Valorizacion", Ed_Metodo_Valoriz, "METOD_CLASIF_VALORIZ_EEFF"},
+             {"Modelo Valoracion", Ed_Modelo_Valoracion, "MODELO_VALORACION"},
+             {"Modelo Propio Deterioro", Ed_Modelo_Propio, "MODELO_PROPIO_DETERIORO"},
+             {"Filial / Coligada", Ed_Filial_Coligada, "FILIAL_COLIGADA"},
+             {"Criterio Valorización", Ed_Criterio_Valoriz, "CRITERIO_VALORIZACION"},
+             {"Cobertura", Ed_Cobertura, "COBERTURA"},
+             {"Custodiado", Ed_Custodiado, "CUSTODIADO"},
+             {"Nombre Custodio", Ed_Nombre_Custodio, "NOMBRE_CUSTODIO"},
+             {"Clasif.Riesgo País", Ed_Clasif_Riesgo_Pais, "CLASIF_RIESGO_PAIS"},
+             {"Regulador", Ed_Regulador, "REGULADOR", Btn_Regulador},
+             {"Activo Respalda fondo", Ed_Activo_Respalda, "ACTIVO_RESPALDA_FONDO"},
+             {"Tipo Fondo", Ed_Tipo_Fondo, "Tipo_Fondo"},
+             {"Pais Matriz", Ed_Pais_Matriz, "PAIS_MATRIZ"},
+             {"Rut Fondo P", Ed_Rut_Fondo_P, "RUT_FONDO_P", Ed_Dv_Rut_Fondo_P, "DV_RUT_FONDO_P"},
+             {"Nombre Fondo P", Ed_Nombre_Fondo_P, "NOMBRE_FONDO_P"},
+             {"Segmento Fondo", Ed_Segmento_Fondo, "SEGMENTO_FONDO"},
+             {"Tipo Inmobiliario", Ed_Tipo_Inmobiliario, "TIPO_INMOBILIARIO"},
+             {"Subyacente", Ed_Subyacente, "SUBYACENTE"},
+             {"Efecto Patrimonio", Ed_Efecto_Patrimonio, "EFECTO_PATRIMONIO"},
+             {"Simultanea", Ed_Simultanea, "SIMULTANEA"}}};
 }
 
 void TFrmIngValores_B5::openLists() {

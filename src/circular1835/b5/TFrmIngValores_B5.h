@@ -97,6 +97,10 @@ class TFrmIngValores_B5 : public B5EntryDialog {
     bool checks() override;
 
   private:
+    // The inputs of each group of the form, made and laid out with the columns they show.
+    EntryGroup datosGenerales();
+    EntryGroup valores();
+    EntryGroup otrosDatos();
     bool tickerTaken(const QString& nemotecnico) const;
     // After a failed country test of the ticker fill: the issuer and ticker cleared, no close.
     void dropTicker();
