@@ -331,6 +331,7 @@ void B7Read::repoRows() {
         progress_->start(QStringLiteral("Procesando Archivo B7"), total);
 
     core::Query q = db().query();
+    // The item's share of the operation: whole amounts on both sides must not divide as integers.
     q.prepare(
         QStringLiteral(
             "SELECT c.*, b.Valor_Invertido_MC AS Item_Invertido_MC, b.Valor_Pactado_UM, b.Valor_Pactado_MC,"
@@ -338,10 +339,10 @@ void B7Read::repoRows() {
             "Moneda_Pacto,"
             " a.Fecha_Operacion AS Fecha_Operacion_Pacto, a.Tasa_Pacto AS Tasa_Pacto_Operacion,"
             " a.Fecha_Vcto_Pacto AS Fecha_Vcto_Pacto_Operacion, x.Valor_Pte_MC_Cpa AS ACTIVO_OBJETO_FEC_SUS,"
-            " CASE WHEN a.Valor_Invertido_MC = 0 THEN 0"
-            " ELSE (b.Valor_Invertido_MC / a.Valor_Invertido_MC) * a.Valor_Invertido_UM END AS "
-            "Valor_Invertido_UM_Item") +
-        from + where);
+            " CASE WHEN a.Valor_Invertido_MC = 0 THEN 0 ELSE ") +
+        db().dialect().quotient(QStringLiteral("b.Valor_Invertido_MC"),
+                                QStringLiteral("a.Valor_Invertido_MC")) +
+        QStringLiteral(" * a.Valor_Invertido_UM END AS Valor_Invertido_UM_Item") + from + where);
     bindAll(q);
     core::Query ins = db().query();
     int leidos = 0;
