@@ -253,6 +253,15 @@ TEST_F(B1PositionQuery, SeriesRowSumsItsMarketRowsAndTakesTheDescriptorInForce) 
     EXPECT_DOUBLE_EQ(r["Valor_inicial_um"].toDouble(), 10);
 }
 
+TEST_F(B1PositionQuery, TheItemsShareOfWholeAmountsKeepsItsFraction) {
+    // 10 UM invested for 8000 in the header, of which F4's item took 2000: 10 * 2000 / 8000 = 2.5,
+    // never the 2 of a division of whole numbers.
+    env.exec(QStringLiteral("UPDATE YQ_TRA_OMD SET Valor_Invertido_UM = 10 WHERE Folio_Interno = 'F4'"));
+    const auto r = row(singleRun("C2"), QStringLiteral("F4"));
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_DOUBLE_EQ(r["Valor_inicial_um"].toDouble(), 2.5);
+}
+
 TEST_F(B1PositionQuery, OtherInstrumentsTakeTheirOwnDataAndFixedTerms) {
     const auto r = row(singleRun("C2"), QStringLiteral("F4"));
     ASSERT_FALSE(r.isEmpty());

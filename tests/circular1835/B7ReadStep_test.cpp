@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include "circular1835/b7/B7Derivations.h"
 #include "circular1835/b7/B7ForwardRows.h"
 #include "circular1835/b7/B7ReadStep.h"
 #include "core/db/Database.h"
@@ -216,6 +217,40 @@ TEST_F(B7ReadStep, ARerunTakesTheUfAsCorrectedSinceTheLastRun) {
     env.exec(u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 40000"
              " WHERE Cod_Moneda = 'UF' AND Fecha_Paridad = '2024-06-28'"_s);
     EXPECT_NEAR(nocional(), 1280, 0.5);
+}
+
+TEST_F(B7ReadStep, ARepoItemTakesItsShareOfTheOperationWithItsFraction) {
+    // The operation paid 400,000,000 of which this item took 100,000,000: a quarter of its
+    // 100,000,000 UM, 25,000,000, never the 0 of a division of whole numbers; worth 100,210,000 at
+    // the closing, it has earned 75,210 thousands.
+    env.exec(u"UPDATE YQ_TRA_OMD SET Valor_Invertido_MC = 400000000 WHERE Folio_Interno = '9650'"_s);
+    replaceAll();
+    ASSERT_EQ(runB7ReadStep(in, errores).fin, Fin::Terminado);
+    EXPECT_EQ(rows(u"YQ_SUP_1835_B7_6"_s, u"FOLIO_OPERACION, VALOR_INICIAL, INTERES_DEVENGADO"_s),
+              QStringList{u"9650|25000000|75210"_s});
+}
+
+TEST(B7Margin, AContractTakesItsShareOfTheMarginWithItsFraction) {
+    test::TestEnv env;
+    // Forward F1 owes 300 of the 400 its counterparty is owed by the run's contracts; the margin is
+    // 250 nominal of a holding of 1,000 nominal worth 8,000: 2,000, of which F1 takes 3/4, 1,500.
+    // Whole nominals must not divide as integers (250 / 1000 = 0).
+    env.exec(
+        u"INSERT INTO YQ_TEMP_B7_MARGEN_PASO1 (PID, EMPRESA, TRANSACCION, FOLIO_INTERNO, CONTRAPARTE,"
+        " Valor_Razonable_Por_Pagar) VALUES (7, 'EMP', 'FWD', 'F1', 'BANCO', 300);"
+        "INSERT INTO YQ_TEMP_B7_MARGEN_PASO1 (PID, EMPRESA, TRANSACCION, FOLIO_INTERNO, CONTRAPARTE,"
+        " Valor_Razonable_Por_Pagar) VALUES (7, 'EMP', 'FWD', 'F2', 'BANCO', 100);"
+        "INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Contraparte)"
+        " VALUES ('EMP', 'MARGEN', 'M1', 'BANCO');"
+        "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Valor_Nominal,"
+        " Empresa_Rel, Transaccion_Rel, Folio_Interno_Rel, Item_Omd_Rel)"
+        " VALUES ('EMP', 'MARGEN', 'M1', 1, 250, 'EMP', 'CPA', 'H1', 1);"
+        "INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
+        " Valor_Nominal, Valor_Pte_MC_Cpa, Comprometido) VALUES ('2024-06-28', 'EMP', 'C1', 'CPA', 'H1', 1, "
+        "1000,"
+        " 8000, 'M')"_s);
+    EXPECT_DOUBLE_EQ(circular1835::b7::margenAsignado(7, kFecha, u"EMP"_s, u"FWD"_s, u"F1"_s, u"BANCO"_s),
+                     1500);
 }
 
 TEST(B7ForwardPrices, OneSideInTermsOfTheOther) {

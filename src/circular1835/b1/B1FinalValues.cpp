@@ -103,129 +103,162 @@ QString metodoValorizacion(const B1Holding& h) {
 
 }  // namespace valoresfinales
 
-bool b1ValoresFinales(B1Holding& h) {
-    using namespace valoresfinales;
-    const TDateTime dia = h.run.form.fechaProceso;
-    const QString monedaOperacion = texto(h, B1Pos::Moneda_Operacion);
-    const QString codigo = h.row.Instrumento_Equiv.str();
-    const auto redondeo = [&](double valor) {
+namespace {
+
+// What the steps of the final values share: the amounts as they are reduced and the valuation
+// method and criterion.
+struct Finales {
+    TDateTime dia = 0;
+    QString monedaOperacion;
+    double pteMcCpa = 0;
+    double finalUm = 0, finalMc = 0;  // MC in thousands
+    QString metodo, criterio;
+
+    double redondeo(double valor) const {
         return DM_FuncionesMemory().Redondeo_moneda_Mem(monedaOperacion, dia, valor);
-    };
+    }
+};
 
-    const ValoresPacto pacto = valoresPacto(h);
-    Valores v = valoresDerivados(h);
-
-    // Present values.
-    v.pteMcCpa = redondeo(v.pteMcCpa);
-    h.row.Valor_Pte_UM_Cpa = v.pteUmCpa;
-    h.row.Valor_Pte_MC_Cpa = v.pteMcCpa;
-    h.row.Valor_Pte_UM_Mdo = v.pteUmMdo;
-    h.row.Valor_Pte_MC_Mdo = v.pteMcMdo;
-
-    // Final value MC in thousands; the regulator rejects a zero final value, so a holding worth
-    // less than half a thousand is reported at one thousand (mortgage loans keep theirs).
-    double finalUm = v.finalUm;
-    double finalMc = v.finalMc / 1000;
+// Final value MC in thousands; the regulator rejects a zero final value, so a holding worth less
+// than half a thousand is reported at one thousand (mortgage loans keep theirs).
+void valorFinal(B1Holding& h, const QString& codigo, Finales& f) {
     const bool esMutuo = codigo == QStringLiteral("MH") || codigo == QStringLiteral("MHA") || codigo == QStringLiteral("MHB");
-    if (!esMutuo && finalMc < 0.5) {
+    if (!esMutuo && f.finalMc < 0.5) {
         QString clasif;
         equivalencia(h, QStringLiteral("TIPOINVER"), QStringLiteral("INSTRUM"), codigo, clasif);
         h.errores.Inserta_Errores(QStringLiteral("Valor Final"),
                                   QStringLiteral("ADVERTENCIA: Valor Final es igual a cero.; Transacción :") +
                                       texto(h, B1Pos::Transaccion) + QStringLiteral("; Folio :") + folio(h) +
                                       QStringLiteral("; Item :") + item(h) + QStringLiteral("; Clasif. :") + clasif);
-        finalMc = 1;
+        f.finalMc = 1;
     }
-    finalMc = redondeo(finalMc);
+    f.finalMc = f.redondeo(f.finalMc);
+}
 
-    // Financial-statement class and valuation criterion.
+// Financial-statement class and valuation criterion; the class as it stands before the lease rule.
+QString claseYCriterio(B1Holding& h, Finales& f) {
+    using namespace valoresfinales;
     QString clase = h.row.METOD_CLASIF_VALORIZ_EEFF.str();
     if (clase.isEmpty()) clase = h.run.sClaseValorizacionDefault.trimmed();
     if (texto(h, B1Pos::MOTIVO_INV) == QStringLiteral("EE")) clase = QStringLiteral("EE");
-    const QString metodo = metodoValorizacion(h);
+    f.metodo = metodoValorizacion(h);
     if (clase != QStringLiteral("EE") && clase != kCui) {
-        if (metodoAlCosto(metodo)) {
+        if (metodoAlCosto(f.metodo)) {
             clase = QStringLiteral("CA");
-        } else if (metodo == QStringLiteral("MERCADO")) {
+        } else if (f.metodo == QStringLiteral("MERCADO")) {
             clase = QStringLiteral("VR");
         }
     }
-    const QString criterio = metodoAlCosto(metodo) ? QStringLiteral("CA") : QStringLiteral("VR");
-    h.row.CRITERIO_VALORIZACION = criterio;
+    f.criterio = metodoAlCosto(f.metodo) ? QStringLiteral("CA") : QStringLiteral("VR");
+    h.row.CRITERIO_VALORIZACION = f.criterio;
+    return clase;
+}
 
-    // Impairment provision.
+// The impairment of the process at the date: its model, its provision, and at cost what it takes
+// off the final value.
+bool provisionDeterioro(B1Holding& h, Finales& f) {
     double provisionUm = h.row.Provision_UM;
     double provisionMc = h.row.Provision_MC;
-    {
-        double valor = 0;
-        double unitario = 0;
-        QString modelo;
-        QString tipoCarga;
-        bool hay = false;
-        // Every impairment of the process at the date is read once per run and company.
-        const QString empresaOmd = empresa(h);
-        const QString proceso = h.run.sCodigo_Proceso_Deterioro;
-        const QVariantList* fila =
-            phaseLookups(h)
-                .rows(QStringLiteral("Leer_PROV_IMPAIRMENT"), proceso, empresaOmd,
-                      [&](core::Query& q) {
-                          q.prepare(QStringLiteral(
-                              "SELECT p.Transaccion, p.Folio_Interno, p.Item_Omd, p.Valor, p.Modelo_Propio,"
-                              " p.DETERIORO_UNITARIO, p.Moneda, p.Tipo_Carga FROM YQ_RES_PROV_IMPAIRMENT p"
-                              " WHERE p.Fecha_Desde = :Fecha AND p.Codigo_Proceso = :Proceso"
-                              " AND p.Empresa = :Empresa"));
-                          q.bindDate(QStringLiteral(":Fecha"), core::DateOf(dia));
-                          q.bind(QStringLiteral(":Proceso"), proceso);
-                          q.bind(QStringLiteral(":Empresa"), empresaOmd);
-                          q.exec();
-                      })
-                .first(itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
-        if (fila) {
-            DM_ComunInversiones().Convierte_PROV_IMPAIRMENT(
-                fila->at(0).toDouble(), fila->at(1).toString(), fila->at(2).toDouble(), fila->at(3).toString(),
-                fila->at(4).toString(), dia, DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, unitario,
-                tipoCarga, hay);
+    double valor = 0;
+    double unitario = 0;
+    QString modelo;
+    QString tipoCarga;
+    bool hay = false;
+    // Every impairment of the process at the date is read once per run and company.
+    const QString empresaOmd = empresa(h);
+    const QString proceso = h.run.sCodigo_Proceso_Deterioro;
+    const QVariantList* fila =
+        phaseLookups(h)
+            .rows(QStringLiteral("Leer_PROV_IMPAIRMENT"), proceso, empresaOmd,
+                  [&](core::Query& q) {
+                      q.prepare(QStringLiteral(
+                          "SELECT p.Transaccion, p.Folio_Interno, p.Item_Omd, p.Valor, p.Modelo_Propio,"
+                          " p.DETERIORO_UNITARIO, p.Moneda, p.Tipo_Carga FROM YQ_RES_PROV_IMPAIRMENT p"
+                          " WHERE p.Fecha_Desde = :Fecha AND p.Codigo_Proceso = :Proceso"
+                          " AND p.Empresa = :Empresa"));
+                      q.bindDate(QStringLiteral(":Fecha"), core::DateOf(f.dia));
+                      q.bind(QStringLiteral(":Proceso"), proceso);
+                      q.bind(QStringLiteral(":Empresa"), empresaOmd);
+                      q.exec();
+                  })
+            .first(itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+    if (fila) {
+        DM_ComunInversiones().Convierte_PROV_IMPAIRMENT(
+            fila->at(0).toDouble(), fila->at(1).toString(), fila->at(2).toDouble(), fila->at(3).toString(),
+            fila->at(4).toString(), f.dia, DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, unitario,
+            tipoCarga, hay);
+    }
+    modelo = modelo.trimmed();
+    h.row.MODELO_PROPIO_DETERIORO = modelo.isEmpty() ? QStringLiteral("NO") : modelo;
+    if (valor != 0) {
+        double valorUm = 0;
+        QString modulo;
+        QString mensaje;
+        if (!especiales::convierte(QStringLiteral("CLP"), texto(h, B1Pos::Moneda_Instrum), f.dia, valor,
+                                   valorUm, modulo, mensaje)) {
+            return omite(h, modulo, QStringLiteral("Moneda para Provision IMPAIRMENT, ") + mensaje);
         }
-        modelo = modelo.trimmed();
-        h.row.MODELO_PROPIO_DETERIORO = modelo.isEmpty() ? QStringLiteral("NO") : modelo;
-        if (valor != 0) {
-            double valorUm = 0;
-            QString modulo;
-            QString mensaje;
-            if (!especiales::convierte(QStringLiteral("CLP"), texto(h, B1Pos::Moneda_Instrum), dia, valor,
-                                       valorUm, modulo, mensaje)) {
-                return omite(h, modulo, QStringLiteral("Moneda para Provision IMPAIRMENT, ") + mensaje);
+        const double valorMiles = f.redondeo(valor / 1000);
+        if (f.criterio == QStringLiteral("CA")) {
+            if (f.metodo == kCompraDet) {
+                f.finalMc = f.redondeo(f.pteMcCpa / 1000) - valorMiles;
+            } else {
+                f.finalUm -= valorUm;
+                f.finalMc -= valorMiles;
             }
-            const double valorMiles = redondeo(valor / 1000);
-            if (criterio == QStringLiteral("CA")) {
-                if (metodo == kCompraDet) {
-                    finalMc = redondeo(v.pteMcCpa / 1000) - valorMiles;
-                } else {
-                    finalUm -= valorUm;
-                    finalMc -= valorMiles;
-                }
-            }
-            provisionUm += valorUm;
-            provisionMc = redondeo(provisionMc + valor);
         }
+        provisionUm += valorUm;
+        provisionMc = f.redondeo(provisionMc + valor);
     }
     h.row.Provision_UM = provisionUm;
     h.row.Provision_MC = provisionMc;
-    h.row.Valor_Final_UM = finalUm;
-    h.row.Valor_Final_MC = finalMc;
+    return true;
+}
 
-    if (codigo == QStringLiteral("CLEAS") && clase != kCui) clase = QStringLiteral("OTRCLA");
-    h.row.METOD_CLASIF_VALORIZ_EEFF = clase;
-
-    // Rates: the cost-free rate is reported only for operations after its cut-off date.
+// Rates: the cost-free rate is reported only for operations after its cut-off date.
+void tasas(B1Holding& h) {
     const double tasaCompra = numero(h, B1Pos::Tasa_Compra);
     const double tasaSinCosto = numero(h, B1Pos::Tasa_Sin_Costo);
     h.row.TASA_CPA = tasaCompra;
     const bool usaSinCosto = core::DateOf(fecha(h, B1Pos::Fecha_Operacion)) > h.run.dFecha_TasaSinCosto &&
                              tasaSinCosto != 0;
     h.row.TASA_SIN_COSTO = usaSinCosto ? tasaSinCosto : tasaCompra;
+}
 
-    marcasDeReporte(h, metodo);
+}  // namespace
+
+bool b1ValoresFinales(B1Holding& h) {
+    using namespace valoresfinales;
+    Finales f;
+    f.dia = h.run.form.fechaProceso;
+    f.monedaOperacion = texto(h, B1Pos::Moneda_Operacion);
+    const QString codigo = h.row.Instrumento_Equiv.str();
+
+    const ValoresPacto pacto = valoresPacto(h);
+    Valores v = valoresDerivados(h);
+
+    // Present values.
+    v.pteMcCpa = f.redondeo(v.pteMcCpa);
+    h.row.Valor_Pte_UM_Cpa = v.pteUmCpa;
+    h.row.Valor_Pte_MC_Cpa = v.pteMcCpa;
+    h.row.Valor_Pte_UM_Mdo = v.pteUmMdo;
+    h.row.Valor_Pte_MC_Mdo = v.pteMcMdo;
+    f.pteMcCpa = v.pteMcCpa;
+    f.finalUm = v.finalUm;
+    f.finalMc = v.finalMc / 1000;
+
+    valorFinal(h, codigo, f);
+    QString clase = claseYCriterio(h, f);
+    if (!provisionDeterioro(h, f))
+        return false;
+    h.row.Valor_Final_UM = f.finalUm;
+    h.row.Valor_Final_MC = f.finalMc;
+
+    if (codigo == QStringLiteral("CLEAS") && clase != kCui)
+        clase = QStringLiteral("OTRCLA");
+    h.row.METOD_CLASIF_VALORIZ_EEFF = clase;
+    tasas(h);
+    marcasDeReporte(h, f.metodo);
 
     if (pacto.esPacto) {
         h.row.Valor_Pte_UM_Cpa = pacto.pteUmCpa;

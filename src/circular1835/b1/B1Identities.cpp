@@ -443,48 +443,50 @@ const QStringList kMonedaSinEquivalencia = {
 }  // namespace
 
 namespace {
+
 struct DatosEmisor;
-}  // namespace
 
-// The holding's keys, then portfolio group, countries, issuer identity, instrument code (with its
-// silent exclusions) and the other-investment suffix.
-bool b1Identidades(B1Holding& h) {
-    const TDateTime dia = h.run.form.fechaProceso;
-    const QString cartera = texto(h, B1Pos::Cartera);
-    const QString transaccion = texto(h, B1Pos::Transaccion);
-    const QString emisor = texto(h, B1Pos::Emisor);
-    const QString instrumento = texto(h, B1Pos::Instrumento);
-    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
-    const double fItem = numero(h, B1Pos::Item_Omd);
+// What the steps of a holding's identities share: its keys as read and the issuer's country.
+struct Identidad {
+    TDateTime dia = 0;
+    QString cartera, transaccion, emisor, instrumento, nemotecnico;
+    double fItem = 0;
+    QString paisEmisor;
+};
 
+// The holding's keys, and the portfolio's node in classification "GRUPO" ("VIDA" for life portfolios).
+bool clavesYGrupo(B1Holding& h, Identidad& i) {
     h.row.Empresa = textoRegulador(h, h.run.empresaUsuario);
-    h.row.Cartera = cartera;
-    h.row.FECHA_PROCESO = dia;
-    h.row.Transaccion = transaccion;
+    h.row.Cartera = i.cartera;
+    h.row.FECHA_PROCESO = i.dia;
+    h.row.Transaccion = i.transaccion;
     h.row.Folio_interno = folio(h);
-    h.row.Item_OMD = fItem;
-    h.row.Nemotecnico = nemotecnico;
-    h.row.EMISOR = emisor;
-    h.row.INSTRUMENTO = instrumento;
+    h.row.Item_OMD = i.fItem;
+    h.row.Nemotecnico = i.nemotecnico;
+    h.row.EMISOR = i.emisor;
+    h.row.INSTRUMENTO = i.instrumento;
 
-    // The portfolio's node in classification "GRUPO" ("VIDA" for life portfolios).
     NodoCartera grupo;
-    if (!nodoClasificacion(h, QStringLiteral("'CARTERA'"), QStringLiteral("GRUPO"), cartera, grupo, true)) {
+    if (!nodoClasificacion(h, QStringLiteral("'CARTERA'"), QStringLiteral("GRUPO"), i.cartera, grupo, true)) {
         return omite(h, QStringLiteral("Clasificacion Cartera (GRUPO) : "),
-                     QStringLiteral("No Existe Clasificacion de cartera ;") + cartera);
+                     QStringLiteral("No Existe Clasificacion de cartera ;") + i.cartera);
     }
     h.sGrupo_Cartera = grupo.nodo;
+    return true;
+}
 
-    // Counterparty country: its address must give one even when an extra datum overrides it.
+// Counterparty country: its address must give one even when an extra datum overrides it.
+bool paisContraparte(B1Holding& h, Identidad& i) {
     const QString contraparte = texto(h, B1Pos::Contraparte);
-    QString pais = paisIdentidad(h, contraparte, dia);
+    QString pais = paisIdentidad(h, contraparte, i.dia);
     if (pais.isEmpty()) {
         return omite(h, QStringLiteral("Datos Contraparte : "),
                      QStringLiteral("No existe Pais,para Contraparte ") + contraparte + QStringLiteral("  Folio :") +
                          folio(h) + QStringLiteral(" Item ;") + item(h));
     }
     if (h.run.bPais_Universal) {
-        const QString universal = datoUniversal(h, empresa(h), transaccion, folio(h), fItem, QStringLiteral("PAIS"));
+        const QString universal =
+            datoUniversal(h, empresa(h), i.transaccion, folio(h), i.fItem, QStringLiteral("PAIS"));
         if (!universal.trimmed().isEmpty()) pais = universal.trimmed();
     }
     QString paisEquiv;
@@ -494,32 +496,41 @@ bool b1Identidades(B1Holding& h) {
                          QStringLiteral(" Cod. Objeto : PAISES ") + QStringLiteral(" Contraparte ;") + contraparte);
     }
     h.row.PAIS = paisEquiv;
+    return true;
+}
 
-    // The issuer's country, its code and credential, the same for every holding of the issuer.
-    struct Emisor {
-        QString pais;
-        bool paisEquivalente = false;
-        QString paisEquiv;
-        const Rut* rut = nullptr;  // none: the issuer has no credential
-    };
-    const Emisor& datosEmisor = recuerdaPor<Emisor>(h, ClaveDe<DatosEmisor, QString, TDateTime>{{emisor, dia}}, [&] {
-        Emisor e;
-        e.pais = paisIdentidad(h, emisor, dia);
-        if (!e.pais.isEmpty()) e.paisEquivalente = equivalencia(h, QStringLiteral("PAISES"), e.pais, e.paisEquiv);
-        QString credencial;
-        DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(emisor, credencial);
-        if (!credencial.trimmed().isEmpty()) e.rut = &rutDeCredencial(h, credencial.trimmed());
-        return e;
-    });
-    const QString& paisEmisor = datosEmisor.pais;
-    if (paisEmisor.isEmpty()) {
+// The issuer's country, its code and credential, the same for every holding of the issuer.
+struct EmisorDelHolding {
+    QString pais;
+    bool paisEquivalente = false;
+    QString paisEquiv;
+    const Rut* rut = nullptr;  // none: the issuer has no credential
+};
+
+bool paisYRutEmisor(B1Holding& h, Identidad& i) {
+    const QString& emisor = i.emisor;
+    const TDateTime dia = i.dia;
+    const EmisorDelHolding& datosEmisor =
+        recuerdaPor<EmisorDelHolding>(h, ClaveDe<DatosEmisor, QString, TDateTime>{{emisor, dia}}, [&] {
+            EmisorDelHolding e;
+            e.pais = paisIdentidad(h, emisor, dia);
+            if (!e.pais.isEmpty())
+                e.paisEquivalente = equivalencia(h, QStringLiteral("PAISES"), e.pais, e.paisEquiv);
+            QString credencial;
+            DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(emisor, credencial);
+            if (!credencial.trimmed().isEmpty())
+                e.rut = &rutDeCredencial(h, credencial.trimmed());
+            return e;
+        });
+    i.paisEmisor = datosEmisor.pais;
+    if (i.paisEmisor.isEmpty()) {
         return omite(h, QStringLiteral("Datos Contraparte : "),
                      QStringLiteral("No existe Pais,para Emisor ") + emisor + QStringLiteral("  Folio :") + folio(h) +
                          QStringLiteral(" Item ;") + item(h));
     }
     if (!datosEmisor.paisEquivalente) {
         return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
-                     QStringLiteral("No existe Código de Equivalencia Para Pais ;") + paisEmisor +
+                     QStringLiteral("No existe Código de Equivalencia Para Pais ;") + i.paisEmisor +
                          QStringLiteral(" Cod.Objeto PAISES ") + QStringLiteral(" Emisor ;") + emisor);
     }
     h.row.PAIS_EMISOR = datosEmisor.paisEquiv;
@@ -533,34 +544,64 @@ bool b1Identidades(B1Holding& h) {
     }
     h.row.Rut_txt = rut.texto;
     h.row.Dv_txt = rut.partes.digito;
+    return true;
+}
 
+// The regulator's instrument code by the issuer's type (an excluded code leaves the holding out
+// silently), with the other-investment suffix.
+bool codigoInstrumento(B1Holding& h, Identidad& i) {
     QString descripcion;
     bool hayTipo = false;
-    h.run.cachesIdentidad->Tipo_Emisor_Mem(emisor, dia, h.sTipo_Emisor, descripcion, hayTipo);
+    h.run.cachesIdentidad->Tipo_Emisor_Mem(i.emisor, i.dia, h.sTipo_Emisor, descripcion, hayTipo);
     if (!hayTipo) h.sTipo_Emisor.clear();
 
     QString codigo;
-    bool hayCodigo = h.run.bBusca_Equiv_Instrum &&
-                     h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(
-                         QStringLiteral("SVS-1835"), instrumento, h.sTipo_Emisor, dia,
-                         texto(h, B1Pos::Serie), emisor, paisEmisor, codigo);
+    bool hayCodigo =
+        h.run.bBusca_Equiv_Instrum && h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(
+                                          QStringLiteral("SVS-1835"), i.instrumento, h.sTipo_Emisor, i.dia,
+                                          texto(h, B1Pos::Serie), i.emisor, i.paisEmisor, codigo);
     if (!hayCodigo) {
-        const CodigosInstrumento& codigos = codigosInstrumento(h, instrumento);
+        const CodigosInstrumento& codigos = codigosInstrumento(h, i.instrumento);
         hayCodigo = codigos.hayCodigo;
         if (hayCodigo) codigo = codigos.codigo;
     }
     if (!hayCodigo) {
         return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
-                     QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + instrumento +
+                     QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + i.instrumento +
                          QStringLiteral(" Cod.Proceso INSTRUM"));
     }
     if (instrumentoExcluidoB1(codigo)) return false;
 
     QString sufijo;
-    if (!descripcionNodo(h, QStringLiteral("NEMOTECNIC"), nemotecnico, QStringLiteral("CLA-OTRINV"), sufijo)) {
-        descripcionNodo(h, QStringLiteral("INSTRUM"), instrumento, QStringLiteral("CLA-OTRINV"), sufijo);
+    if (!descripcionNodo(h, QStringLiteral("NEMOTECNIC"), i.nemotecnico, QStringLiteral("CLA-OTRINV"),
+                         sufijo)) {
+        descripcionNodo(h, QStringLiteral("INSTRUM"), i.instrumento, QStringLiteral("CLA-OTRINV"), sufijo);
     }
     h.row.Instrumento_Equiv = codigo + sufijo.trimmed();
+    return true;
+}
+
+using IdentidadPhase = bool (*)(B1Holding&, Identidad&);
+constexpr IdentidadPhase kIdentidadPhases[] = {clavesYGrupo, paisContraparte, paisYRutEmisor,
+                                               codigoInstrumento};
+
+}  // namespace
+
+// The holding's keys, then portfolio group, countries, issuer identity, instrument code (with its
+// silent exclusions) and the other-investment suffix.
+bool b1Identidades(B1Holding& h) {
+    Identidad i;
+    i.dia = h.run.form.fechaProceso;
+    i.cartera = texto(h, B1Pos::Cartera);
+    i.transaccion = texto(h, B1Pos::Transaccion);
+    i.emisor = texto(h, B1Pos::Emisor);
+    i.instrumento = texto(h, B1Pos::Instrumento);
+    i.nemotecnico = texto(h, B1Pos::Nemotecnico);
+    i.fItem = numero(h, B1Pos::Item_Omd);
+    for (const IdentidadPhase phase : kIdentidadPhases) {
+        if (!phase(h, i))
+            return false;
+    }
     return true;
 }
 

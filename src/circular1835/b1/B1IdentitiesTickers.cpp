@@ -309,22 +309,21 @@ bool b1Inscripcion(B1Holding& h) {
     return true;
 }
 
-bool b1CodigosYNemotecnicos(B1Holding& h) {
-    const TDateTime dia = h.run.form.fechaProceso;
-    const QString transaccion = texto(h, B1Pos::Transaccion);
-    const QString emisor = texto(h, B1Pos::Emisor);
-    const QString instrumento = texto(h, B1Pos::Instrumento);
-    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
-    const QString serie = texto(h, B1Pos::Serie);
-    const QString folioInterno = folio(h);
-    const double fItem = numero(h, B1Pos::Item_Omd);
-    QString codigo = h.row.Instrumento_Equiv.str();
-    QString ticker = h.row.Nemotecnico_txt.str();
+namespace {
 
+// What the steps of the codes and tickers share: the holding's keys as read and the instrument code
+// and ticker as they stand before they are stored (the work row keeps them cut to their widths).
+struct CodigosYNemotecnicos {
+    QString transaccion, emisor, instrumento, nemotecnico, serie, folioInterno;
+    double fItem = 0;
+    QString codigo, ticker;
+};
+
+bool relacionYMotivo(B1Holding& h, CodigosYNemotecnicos& c) {
     static const QStringList sinRelacion = {QStringLiteral("CLEAS"), QStringLiteral("MH"), QStringLiteral("MHA"),
                                             QStringLiteral("MHB")};
-    if (!sinRelacion.contains(codigo)) {
-        const bool relacionado = relacionadoHolding(h, h.run.empresaUsuario.trimmed(), emisor);
+    if (!sinRelacion.contains(c.codigo)) {
+        const bool relacionado = relacionadoHolding(h, h.run.empresaUsuario.trimmed(), c.emisor);
         h.row.Relacionado = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
     }
 
@@ -336,12 +335,15 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
                          QStringLiteral(" Cod.Proceso SVS-1835 y Cod.Objeto MOTIVO "));
     }
     h.row.clasificacion_inversion = motivo;
+    return true;
+}
 
+bool susceptibleDeCustodia(B1Holding& h, CodigosYNemotecnicos& c) {
     QString susceptible;
-    if (No_Custodiable(h, transaccion, folioInterno, fItem)) {
+    if (No_Custodiable(h, c.transaccion, c.folioInterno, c.fItem)) {
         susceptible = QStringLiteral("N");
     } else {
-        const double nodo = nodoCustodia(h, instrumento);
+        const double nodo = nodoCustodia(h, c.instrumento);
         // An unclassified instrument (node 0) matches no picker left empty.
         if (nodo != 0) {
             if (nodo == h.run.nodoCustodiable) susceptible = QStringLiteral("S");
@@ -351,107 +353,144 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     }
     if (susceptible.isEmpty()) {
         return omite(h, QStringLiteral("Lectura : "),
-                     QStringLiteral("Instrumento ") + instrumento + QStringLiteral(" No tiene clasificacion de custodia;"));
+                     QStringLiteral("Instrumento ") + c.instrumento +
+                         QStringLiteral(" No tiene clasificacion de custodia;"));
     }
     h.row.Susceptible_Custodia = susceptible;
+    return true;
+}
 
+// A foreign issue of a Chilean issuer, or an instrument that asks for one, is reported by its ISIN
+// or CUSIP; without either a warning.
+bool isinOCusip(B1Holding& h, CodigosYNemotecnicos& c) {
     const QString moduloIsin = QStringLiteral(" Equivalencia Cod.Proceso(SVS-1835): ");
     const QString mensajeIsin = QStringLiteral("No existe Equivalencia(ISIN - CUSIP),Nemotecnico :");
     const QString paisEquiv = h.row.PAIS.str();
     const QString paisEmisorEquiv = h.row.PAIS_EMISOR.str();
-    const auto isinOCusip = [&] {
+    QString& ticker = c.ticker;
+    const auto conEquivalencia = [&] {
         return equivalencia(h, QStringLiteral("ISIN"), ticker, ticker) ||
                equivalencia(h, QStringLiteral("CUSIP"), ticker, ticker);
     };
     if (paisEmisorEquiv == QStringLiteral("CL") && paisEquiv != QStringLiteral("CL")) {
-        if (!isinOCusip() &&
-            !DM_FuncionesMemory().transaccion_implica_Mem(h.run.empresaUsuario.trimmed(), QStringLiteral("NOERRISINB1"))) {
+        if (!conEquivalencia() && !DM_FuncionesMemory().transaccion_implica_Mem(
+                                      h.run.empresaUsuario.trimmed(), QStringLiteral("NOERRISINB1"))) {
             h.errores.Inserta_Errores(moduloIsin, mensajeIsin + ticker + QStringLiteral(" Cod.Objeto CUSIP"));
         }
     } else {
-        if (codigosInstrumento(h, instrumento).pideIsin && !isinOCusip()) {
+        if (codigosInstrumento(h, c.instrumento).pideIsin && !conEquivalencia()) {
             h.errores.Inserta_Errores(moduloIsin, mensajeIsin + ticker + QStringLiteral(" Cod.Objeto ISIN o CUSIP"));
         }
     }
+    return true;
+}
 
-    // Other investments held as deposits.
-    const CodigosInstrumento& codigos = codigosInstrumento(h, instrumento);
+// Other investments held as deposits: their code takes the deposit suffix and their ticker is built
+// from the issuer's tax number, the folio and the maturity.
+bool otraInversionDeposito(B1Holding& h, CodigosYNemotecnicos& c) {
+    const CodigosInstrumento& codigos = codigosInstrumento(h, c.instrumento);
     QString deposito;
-    bool otraInversion = equivalencia(h, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemotecnico, deposito);
+    bool otraInversion =
+        equivalencia(h, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), c.nemotecnico, deposito);
     if (!otraInversion && codigos.hayDeposito) {
         otraInversion = true;
         deposito = codigos.deposito;
     }
     if (otraInversion) {
         const QString base = codigos.hayCodigo ? codigos.codigo : QString();
-        codigo = base + deposito;
-        h.row.Instrumento_Equiv = codigo;
+        c.codigo = base + deposito;
+        h.row.Instrumento_Equiv = c.codigo;
     } else {
-        otraInversion = codigo.right(4) == QStringLiteral("OIND") || codigo.right(4) == QStringLiteral("OIED");
+        otraInversion =
+            c.codigo.right(4) == QStringLiteral("OIND") || c.codigo.right(4) == QStringLiteral("OIED");
     }
     if (otraInversion && codigos.hayPrefijo) {
-        ticker = codigos.prefijo + QString::number(static_cast<qint64>(h.fRut_Emisor)) + h.sDv_Emisor.trimmed() +
-                 folioInterno.rightJustified(10, QLatin1Char('0')) +
-                 fechaTexto(fecha(h, B1Pos::Fecha_Vencimiento), QStringLiteral("yyyyMMdd"));
+        c.ticker = codigos.prefijo + QString::number(static_cast<qint64>(h.fRut_Emisor)) +
+                   h.sDv_Emisor.trimmed() + c.folioInterno.rightJustified(10, QLatin1Char('0')) +
+                   fechaTexto(fecha(h, B1Pos::Fecha_Vencimiento), QStringLiteral("yyyyMMdd"));
     }
-    h.row.Nemotecnico_txt = ticker;
+    h.row.Nemotecnico_txt = c.ticker;
+    return true;
+}
 
-    QString serieEquiv = serie;
-    equivalencia(h, QStringLiteral("NEMSERIE"), nemotecnico, serieEquiv);
+bool serieYTasaBase(B1Holding& h, CodigosYNemotecnicos& c) {
+    QString serieEquiv = c.serie;
+    equivalencia(h, QStringLiteral("NEMSERIE"), c.nemotecnico, serieEquiv);
     h.row.SERIE = DM_Comun().ValidaCaracteresCirculares(serieEquiv).trimmed().left(30);
 
     const QString tasaBase = texto(h, B1Pos::Tasa_Base_Par);
     QString tasaEquiv = tasaBase;
     equivalencia(h, QStringLiteral("TASABASE"), tasaBase, tasaEquiv);
     h.row.TASA_BASE = tasaEquiv.left(12);
+    return true;
+}
 
+// The group of a mortgage loan's debtor, for the purposes the regulator lists; "0000" otherwise.
+QString grupoDelDeudor(const B1Holding& h) {
+    const QString texto = h.sGrupo_Empresarial;
+    if (texto.isEmpty() || texto == QStringLiteral("SIN CLASIF") || !finalidadConGrupo(h.fFinalidad_1))
+        return QStringLiteral("0000");
+    qsizetype digito = 0;
+    while (digito < texto.size() && !texto[digito].isDigit())
+        ++digito;
+    return digito < texto.size() ? texto.mid(digito) : texto;
+}
+
+// A Chilean issuer without a stock-exchange registration nor a B5 activity: its activity, and its
+// economic group unless it is of issuer type 1 or 2.
+void actividadYGrupoSinInscripcion(B1Holding& h, const CodigosYNemotecnicos& c,
+                                   const QString& emisorActividad, QString& grupo) {
+    const QString b5 = equivalenciaB5(h, c.instrumento);
+    if (!b5.trimmed().isEmpty())
+        return;
+    actividadEconomica(h, emisorActividad,
+                       QStringLiteral("ADVERTENCIA: No existe Clasificación (ACTECONOMI) para Emisor : "));
+    if (h.sTipo_Emisor == QStringLiteral("1") || h.sTipo_Emisor == QStringLiteral("2"))
+        return;
+    busca_grupo_economico(h, emisorActividad, grupo);
+    if (grupo.isEmpty()) {
+        h.errores.Inserta_Errores(QStringLiteral("Grupo Económico"),
+                                  QStringLiteral("ADVERTENCIA:  en Codificación para emisor : ") +
+                                      emisorActividad + QStringLiteral(" Folio: ") + c.folioInterno +
+                                      QStringLiteral("-") + item(h));
+        grupo = QStringLiteral("0000");
+    }
+}
+
+bool actividadYGrupo(B1Holding& h, CodigosYNemotecnicos& c) {
+    const QString& codigo = c.codigo;
     h.row.CODIGO_ACTIVIDAD_ECONOMICA = QStringLiteral("000000");
     QString grupo = QStringLiteral("0000");
     // A lease's debtor, when the company reports it, stands for the issuer in the activity and group.
     const QString emisorActividad =
-        codigo == QStringLiteral("CLEAS") && !h.sEmisor_Deudor.isEmpty() ? h.sEmisor_Deudor : emisor;
-    const bool chile = paisEmisorEquiv == QStringLiteral("CL");
+        codigo == QStringLiteral("CLEAS") && !h.sEmisor_Deudor.isEmpty() ? h.sEmisor_Deudor : c.emisor;
+    const bool chile = h.row.PAIS_EMISOR.str() == QStringLiteral("CL");
     if (!chile || codigo == QStringLiteral("MH") || codigo == QStringLiteral("MHA")) {
-        // The group of a mortgage loan's debtor, for the purposes the regulator lists.
-        const QString texto = h.sGrupo_Empresarial;
-        if (!texto.isEmpty() && texto != QStringLiteral("SIN CLASIF") &&
-            finalidadConGrupo(h.fFinalidad_1)) {
-            qsizetype digito = 0;
-            while (digito < texto.size() && !texto[digito].isDigit()) ++digito;
-            grupo = digito < texto.size() ? texto.mid(digito) : texto;
-        }
+        grupo = grupoDelDeudor(h);
     } else if (codigo != QStringLiteral("MHB")) {
         if (h.bInscripcion_Bursatil) {
+            const TDateTime dia = h.run.form.fechaProceso;
             QString acteco;
-            if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(QStringLiteral("SVS-ACTECO"), instrumento,
-                                                                        h.sTipo_Emisor, dia, serie, emisor,
-                                                                        paisIdentidad(h, emisor, dia), acteco)) {
+            if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(
+                    QStringLiteral("SVS-ACTECO"), c.instrumento, h.sTipo_Emisor, dia, c.serie, c.emisor,
+                    paisIdentidad(h, c.emisor, dia), acteco)) {
                 actividadEconomica(h, emisorActividad, QStringLiteral("ADVERTENCIA: No existe Clasificación para Emisor : "));
             }
         } else {
-            const QString b5 = equivalenciaB5(h, instrumento);
-            if (b5.trimmed().isEmpty()) {
-                actividadEconomica(h, emisorActividad,
-                                   QStringLiteral("ADVERTENCIA: No existe Clasificación (ACTECONOMI) para Emisor : "));
-                if (h.sTipo_Emisor != QStringLiteral("1") && h.sTipo_Emisor != QStringLiteral("2")) {
-                    busca_grupo_economico(h, emisorActividad, grupo);
-                    if (grupo.isEmpty()) {
-                        h.errores.Inserta_Errores(QStringLiteral("Grupo Económico"),
-                                                  QStringLiteral("ADVERTENCIA:  en Codificación para emisor : ") + emisorActividad +
-                                                      QStringLiteral(" Folio: ") + folioInterno + QStringLiteral("-") +
-                                                      item(h));
-                        grupo = QStringLiteral("0000");
-                    }
-                }
-            }
+            actividadYGrupoSinInscripcion(h, c, emisorActividad, grupo);
         }
     }
     if (codigo == QStringLiteral("CLEAS")) {
-        const QString actividad = actividadContratoCleas(h, transaccion, folioInterno, fItem);
+        const QString actividad = actividadContratoCleas(h, c.transaccion, c.folioInterno, c.fItem);
         if (!actividad.isEmpty()) h.row.CODIGO_ACTIVIDAD_ECONOMICA = actividad;
     }
     h.row.GRUPO_ECONOMICO = grupo;
+    return true;
+}
 
+// The price source of the holding's market origin and its tax number; without an equivalence a
+// warning and no source.
+bool fuentePrecios(B1Holding& h, CodigosYNemotecnicos& c) {
     // The price source starts empty for every holding.
     h.row.FUENTE_PRECIOS = QString();
     h.row.RUT_FUENTE_PRECIO = 0;
@@ -476,7 +515,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     if (!f.equivalente) {
         h.errores.Inserta_Errores(QStringLiteral("Fuente Precio "),
                                   QStringLiteral(" ADVERTENCIA : Fuente de precio ;") + origen +
-                                      QStringLiteral(" Sin Equivalencia para SVS Folio") + folioInterno +
+                                      QStringLiteral(" Sin Equivalencia para SVS Folio") + c.folioInterno +
                                       QStringLiteral("-") + item(h));
         return true;
     }
@@ -492,6 +531,32 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     h.row.FUENTE_PRECIOS = fuente;
     h.row.RUT_FUENTE_PRECIO = rut.valor;
     h.row.DV_RUT_FUENTE_PRECIO = rut.partes.digito.isEmpty() ? QStringLiteral(" ") : rut.partes.digito;
+    return true;
+}
+
+using CodigosPhase = bool (*)(B1Holding&, CodigosYNemotecnicos&);
+constexpr CodigosPhase kCodigosPhases[] = {
+    relacionYMotivo, susceptibleDeCustodia, isinOCusip,    otraInversionDeposito,
+    serieYTasaBase,  actividadYGrupo,       fuentePrecios,
+};
+
+}  // namespace
+
+bool b1CodigosYNemotecnicos(B1Holding& h) {
+    CodigosYNemotecnicos c;
+    c.transaccion = texto(h, B1Pos::Transaccion);
+    c.emisor = texto(h, B1Pos::Emisor);
+    c.instrumento = texto(h, B1Pos::Instrumento);
+    c.nemotecnico = texto(h, B1Pos::Nemotecnico);
+    c.serie = texto(h, B1Pos::Serie);
+    c.folioInterno = folio(h);
+    c.fItem = numero(h, B1Pos::Item_Omd);
+    c.codigo = h.row.Instrumento_Equiv.str();
+    c.ticker = h.row.Nemotecnico_txt.str();
+    for (const CodigosPhase phase : kCodigosPhases) {
+        if (!phase(h, c))
+            return false;
+    }
     return true;
 }
 

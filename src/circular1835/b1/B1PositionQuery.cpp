@@ -16,7 +16,8 @@ namespace {
 
 // One column of a position row as each branch delivers it: series instruments (branch 1), other
 // instruments still alive (branch 2) and matured recognition bonds still to collect (branch 3).
-// In branch 3, COLLECTABLE and TO_COLLECT stand for the amounts of its collection table.
+// In branch 3, COLLECTABLE and TO_COLLECT stand for the amounts of its collection table;
+// INITIAL_VALUE stands for the item's share of the operation's amount, a division the dialect writes.
 struct PositionColumn {
     const char* name;
     const char* series;
@@ -24,9 +25,7 @@ struct PositionColumn {
     const char* matured;
 };
 
-constexpr const char* kInitialValue =
-    "CASE WHEN a.Valor_Invertido_MC = 0 THEN 0"
-    " ELSE a.Valor_Invertido_UM * b.Valor_Invertido_MC / a.Valor_Invertido_MC END";
+constexpr const char* kInitialValue = "INITIAL_VALUE";
 
 // The row every branch delivers, in this order.
 const std::array<PositionColumn, 57>& positionColumns() {
@@ -140,7 +139,19 @@ class PositionSqlBuilder {
     bool consolidated() const { return run_.form.consolida; }
     void add(const core::Params& params) { params_ += params; }
 
+    // Whole amounts on both sides must not divide as integers.
+    static QString initialValue() {
+        return QStringLiteral("CASE WHEN a.Valor_Invertido_MC = 0 THEN 0 ELSE ") +
+               dmBaseDatos().Conexion_BaseDatos.dialect().quotient(
+                   QStringLiteral("a.Valor_Invertido_UM * b.Valor_Invertido_MC"),
+                   QStringLiteral("a.Valor_Invertido_MC")) +
+               QStringLiteral(" END");
+    }
+
     QString expression(const PositionColumn& column, Branch branch) const {
+        if (column.series == kInitialValue) {
+            return initialValue();
+        }
         switch (branch) {
             case Branch::Series:
                 return QString::fromLatin1(column.series);

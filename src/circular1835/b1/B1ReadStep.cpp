@@ -105,6 +105,9 @@ class B1ReadBody : public generator::ReadBody {
     void afterRun(const generator::ReadRun& r) override;
 
   private:
+    bool tasaBaseDefinida(core::Ui& ui);
+    bool fechaTasaSinCosto(core::Ui& ui);
+    void parametrosDeEmpresa(const core::Query& first);
     QString param(const QString& proceso, const QString& parametro, bool* encontro = nullptr) {
         QString valor;
         bool found = false;
@@ -274,25 +277,8 @@ bool B1ReadBody::ready(const generator::ReadRun&, const core::Query& first) {
         return false;
     }
 
-    bool found = false;
-    const QString tasaBase = param(QStringLiteral("SUPERB1"), QStringLiteral("TASABASE"), &found);
-    if (!found) {
-        ui.information(
-            QStringLiteral("Generación de Archivo B1"),
-            QStringLiteral("No esta definida Tasa Base en Parametros de Proceso ('SUPERB1','TASABASE')"));
+    if (!tasaBaseDefinida(ui))
         return false;
-    }
-    {
-        BaseRateDefinition definicion;
-        QString modulo;
-        QString mensaje;
-        bool ok = false;
-        DM_ComunInversiones().Obtener_Tasa_base(tasaBase, definicion, modulo, mensaje, ok);
-        if (!ok) {
-            ui.error(QStringLiteral("Obtener Tasa"), mensaje);
-            return false;
-        }
-    }
 
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
     if (op_.cargaCaches) {
@@ -312,68 +298,103 @@ bool B1ReadBody::ready(const generator::ReadRun&, const core::Query& first) {
         }
     }
 
+    if (!fechaTasaSinCosto(ui))
+        return false;
+
+    parametrosDeEmpresa(first);
+    tablasDesarrollo_.emplace();
+    return true;
+}
+
+// The base rate of the file must be defined and readable.
+bool B1ReadBody::tasaBaseDefinida(core::Ui& ui) {
+    bool found = false;
+    const QString tasaBase = param(QStringLiteral("SUPERB1"), QStringLiteral("TASABASE"), &found);
+    if (!found) {
+        ui.information(
+            QStringLiteral("Generación de Archivo B1"),
+            QStringLiteral("No esta definida Tasa Base en Parametros de Proceso ('SUPERB1','TASABASE')"));
+        return false;
+    }
+    BaseRateDefinition definicion;
+    QString modulo;
+    QString mensaje;
+    bool ok = false;
+    DM_ComunInversiones().Obtener_Tasa_base(tasaBase, definicion, modulo, mensaje, ok);
+    if (!ok) {
+        ui.error(QStringLiteral("Obtener Tasa"), mensaje);
+        return false;
+    }
+    return true;
+}
+
+// The cut-off date of the cost-free rate, "dd/mm/yyyy" in its parameter.
+bool B1ReadBody::fechaTasaSinCosto(core::Ui& ui) {
+    bool found = false;
     const QString corte = param(QStringLiteral("FEC_TASASC"), QStringLiteral("FEC_TASASC"), &found);
     if (!found) {
         ui.error(QStringLiteral("Fecha Tasa sin Costo"),
                  QStringLiteral("No existe parametro FEC_TASASC Para Tasa sin costo"));
         return false;
     }
-    {
-        bool okD = false;
-        bool okM = false;
-        bool okA = false;
-        const int d = corte.mid(0, 2).trimmed().toInt(&okD);
-        const int m = corte.mid(3, 2).trimmed().toInt(&okM);
-        const int a = corte.mid(6, 4).trimmed().toInt(&okA);
-        if (!okD || !okM || !okA) {
-            ui.error(kCaptionGeneracionB1,
-                     QStringLiteral("'") + corte + QStringLiteral("' no es un valor entero válido"));
-            return false;
-        }
-        const QDate date(a, m, d);
-        run.dFecha_TasaSinCosto =
-            date.isValid() ? static_cast<TDateTime>(QDate(1899, 12, 30).daysTo(date)) : 0;
+    bool okD = false;
+    bool okM = false;
+    bool okA = false;
+    const int d = corte.mid(0, 2).trimmed().toInt(&okD);
+    const int m = corte.mid(3, 2).trimmed().toInt(&okM);
+    const int a = corte.mid(6, 4).trimmed().toInt(&okA);
+    if (!okD || !okM || !okA) {
+        ui.error(kCaptionGeneracionB1,
+                 QStringLiteral("'") + corte + QStringLiteral("' no es un valor entero válido"));
+        return false;
     }
+    const QDate date(a, m, d);
+    run_.dFecha_TasaSinCosto = date.isValid() ? static_cast<TDateTime>(QDate(1899, 12, 30).daysTo(date)) : 0;
+    return true;
+}
 
+// The run-wide answers for the company at the date: hedges, cash equivalents, default class,
+// the company's own code, margins, universal data and registers that exist.
+void B1ReadBody::parametrosDeEmpresa(const core::Query& first) {
+    bool found = false;
     // Hedges are looked up per holding only when the day's market results hold derivatives.
-    run.bCobertura = Existen_Registros_para_coberturaB1(run.empresaUsuario, fecha);
+    run_.bCobertura = Existen_Registros_para_coberturaB1(run_.empresaUsuario, run_.form.fechaProceso);
 
     param(QStringLiteral("SUPERB1"), QStringLiteral("EFECTEQUIV"), &found);
-    run.bEfectivo_Equiv = found;
+    run_.bEfectivo_Equiv = found;
     const QString claseDefecto = param(QStringLiteral("PROC-EEFF"), QStringLiteral("P_DEFECTO"), &found);
-    run.sClaseValorizacionDefault = found ? claseDefecto : QStringLiteral("XX");
+    run_.sClaseValorizacionDefault = found ? claseDefecto : QStringLiteral("XX");
 
     bool equivalencia = false;
     DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("IDENTIDAD"),
-                                                run.empresaUsuario.trimmed(), fecha, run.sEquiv_Identidad,
-                                                equivalencia);
+                                                run_.empresaUsuario.trimmed(), run_.form.fechaProceso,
+                                                run_.sEquiv_Identidad, equivalencia);
     if (!equivalencia) {
         errores_.setHolding(first);
         errores_.Inserta_Errores(QStringLiteral("Equivalencia(SVS-1835): "),
                                  QStringLiteral("No existe Código de Equivalencia Para Empresa ;") +
-                                     run.empresaUsuario + QStringLiteral(" Cod.Objeto : IDENTIDAD"));
+                                     run_.empresaUsuario + QStringLiteral(" Cod.Objeto : IDENTIDAD"));
     }
-    run.bExisten_transacciones_en_Margen =
-        DM_ComunInversiones().Existen_transacciones_en_Margen(run.empresaUsuario, fecha);
-    if (run.bExisten_transacciones_en_Margen) {
-        run.activosEnMargen =
-            std::make_shared<const QHash<QString, QString>>(DM_ComunInversiones().Activos_En_Margen(fecha));
+    run_.bExisten_transacciones_en_Margen =
+        DM_ComunInversiones().Existen_transacciones_en_Margen(run_.empresaUsuario, run_.form.fechaProceso);
+    if (run_.bExisten_transacciones_en_Margen) {
+        run_.activosEnMargen = std::make_shared<const QHash<QString, QString>>(
+            DM_ComunInversiones().Activos_En_Margen(run_.form.fechaProceso));
     }
     const QString tipo = QStringLiteral("SELECT 1 FROM YQ_TRA_OMD_DATADI_UNI WHERE Tipo_Dato = :tipo");
-    run.bPais_Universal = !valores(tipo, {{QStringLiteral(":tipo"), QStringLiteral("PAIS")}}).isEmpty();
-    run.bTipCalce_Universal =
+    run_.bPais_Universal = !valores(tipo, {{QStringLiteral(":tipo"), QStringLiteral("PAIS")}}).isEmpty();
+    run_.bTipCalce_Universal =
         !valores(tipo, {{QStringLiteral(":tipo"), QStringLiteral("TIPCALCE")}}).isEmpty();
-    run.bTipoCob_Universal = !valores(tipo, {{QStringLiteral(":tipo"), QStringLiteral("TIPOCOB")}}).isEmpty();
-    run.bBusca_Prohibiciones = registroConFilas(QStringLiteral("YQ_FIN_PROHIBICION_EMI")) ||
-                               registroConFilas(QStringLiteral("YQ_TRA_PROHIBICION_OMD"));
+    run_.bTipoCob_Universal =
+        !valores(tipo, {{QStringLiteral(":tipo"), QStringLiteral("TIPOCOB")}}).isEmpty();
+    run_.bBusca_Prohibiciones = registroConFilas(QStringLiteral("YQ_FIN_PROHIBICION_EMI")) ||
+                                registroConFilas(QStringLiteral("YQ_TRA_PROHIBICION_OMD"));
 
     // Fund classes per operation item and the hedge register: read only when their tables exist. A
     // check that fails is no answer: classifying every holding as if the registers were empty would
     // file wrong classes.
-    run.Flag_CLAFON = core::tableExists(db(), QStringLiteral("YQ_TRA_OMD_CLAFON"));
-    run.Flag_Cobertura = core::tableExists(db(), QStringLiteral("YQ_TRA_OMD_COBERTURA"));
-    tablasDesarrollo_.emplace();
-    return true;
+    run_.Flag_CLAFON = core::tableExists(db(), QStringLiteral("YQ_TRA_OMD_CLAFON"));
+    run_.Flag_Cobertura = core::tableExists(db(), QStringLiteral("YQ_TRA_OMD_COBERTURA"));
 }
 
 bool B1ReadBody::derive(const core::Query& posicion, generator::ErrorList&) {

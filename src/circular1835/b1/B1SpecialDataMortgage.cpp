@@ -65,29 +65,40 @@ bool leeDatosHipotecario(B1Holding& h, DatosHipotecario& d) {
     return true;
 }
 
-// Mortgage loans: extra data, purposes, debtor, agent, the generated ticker, the reported code and
-// the property's appraisal.
-bool datosHipotecario(B1Holding& h) {
-    const TDateTime dia = h.run.form.fechaProceso;
-    const QString emisor = texto(h, B1Pos::Emisor);
-    const QString cartera = texto(h, B1Pos::Cartera);
+// What the steps of a mortgage loan share: its keys, its extra data and what a step leaves for a
+// later one.
+struct Hipotecario {
+    TDateTime dia = 0;
+    QString emisor, cartera;
+    DatosHipotecario d;
+    bool noNemo = false;  // the company keeps the loans' own tickers
+    bool banco = false;   // a bank's loan
+    Credencial deudor;
+    QString rutDeudor;
+    bool conservaNemotecnico = false;
+};
 
+bool primerDividendoYDatos(B1Holding& h, Hipotecario& m) {
     TDateTime emision = 0, primerDividendo = 0;
     if (!fechaPrimerDividendo(h, emision, primerDividendo)) return false;
     h.row.Fecha_Primer_Dividendo = primerDividendo;
 
-    DatosHipotecario d;
-    if (!leeDatosHipotecario(h, d)) {
+    if (!leeDatosHipotecario(h, m.d)) {
         return omite(h, QStringLiteral("Datos Adicionales MH : "),
                      QStringLiteral("No existe registro en Datos Anexos MH, para Generar Nemotécnico, Folio ;") +
                          folio(h) + QStringLiteral(" Item ;") + item(h));
     }
-    h.sGrupo_Empresarial = d.grupo;
+    h.sGrupo_Empresarial = m.d.grupo;
+    return true;
+}
 
+const QString kModuloDatosMH = QStringLiteral("Datos adicionales MH ");
+
+bool finalidades(B1Holding& h, Hipotecario& m) {
     QString fin1;
-    if (!equivalencia(h, QStringLiteral("FIN1"), d.tipoCredito, fin1)) {
+    if (!equivalencia(h, QStringLiteral("FIN1"), m.d.tipoCredito, fin1)) {
         return omite(h, QStringLiteral("Lectura : "),
-                     QStringLiteral("No existe Código de Equivalencia Para Finalidad 1 ;") + d.tipoCredito +
+                     QStringLiteral("No existe Código de Equivalencia Para Finalidad 1 ;") + m.d.tipoCredito +
                          QStringLiteral(" Cod. Objeto FIN1 ") + folioItem(h));
     }
     bool numerico = false;
@@ -99,20 +110,25 @@ bool datosHipotecario(B1Holding& h) {
     h.fFinalidad_1 = finalidad1;
     h.row.Finalidad_1 = finalidad1;
 
-    const QString modulo = QStringLiteral("Datos adicionales MH ");
     static const QStringList finalidades{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("R"),
                                          QStringLiteral("P"), QStringLiteral("F"), QStringLiteral("O")};
-    if (!finalidades.contains(d.finalidad)) {
-        return omite(h, modulo,
-                     QStringLiteral("Código Finalidad 2 debe ser \"A\",\"C\", \"R\", \"F\", \"P\" u \"O\" ;") +
-                         d.finalidad + folioItem(h));
+    if (!finalidades.contains(m.d.finalidad)) {
+        return omite(
+            h, kModuloDatosMH,
+            QStringLiteral("Código Finalidad 2 debe ser \"A\",\"C\", \"R\", \"F\", \"P\" u \"O\" ;") +
+                m.d.finalidad + folioItem(h));
     }
-    h.row.Finalidad_2 = d.finalidad;
+    h.row.Finalidad_2 = m.d.finalidad;
+    return true;
+}
 
+bool deudorYEndoso(B1Holding& h, Hipotecario& m) {
+    const DatosHipotecario& d = m.d;
     static const QStringList deudores{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     if (!deudores.contains(d.tipoDeudor)) {
-        return omite(h, modulo,
-                     QStringLiteral("Tipo Deudor debe ser \"A\" o \"B\" o \"C\" o \"D\" ;") + d.tipoDeudor + folioItem(h));
+        return omite(h, kModuloDatosMH,
+                     QStringLiteral("Tipo Deudor debe ser \"A\" o \"B\" o \"C\" o \"D\" ;") + d.tipoDeudor +
+                         folioItem(h));
     }
     h.row.Tipo_Deudor = d.tipoDeudor;
 
@@ -120,82 +136,100 @@ bool datosHipotecario(B1Holding& h) {
     if (endoso == QStringLiteral("S")) endoso = QStringLiteral("SI");
     if (endoso == QStringLiteral("N")) endoso = QStringLiteral("NO");
     if (endoso != QStringLiteral("SI") && endoso != QStringLiteral("NO")) {
-        return omite(h, modulo, QStringLiteral("Endoso debe ser \"SI\" o \"NO\" ;") + d.endoso + folioItem(h));
+        return omite(h, kModuloDatosMH,
+                     QStringLiteral("Endoso debe ser \"SI\" o \"NO\" ;") + d.endoso + folioItem(h));
     }
     h.row.ENDOSO = endoso;
+    return true;
+}
 
-    const bool noNemo = empresaImplica(h, QStringLiteral("NONEMO"));
-    const bool banco = h.run.cachesIdentidad->Tipo_Empresa_Mem(emisor, QStringLiteral("BCO"), dia);
-    double correlativo = 0;
-    if (!noNemo) {
-        if (d.escritura == 0) {
-            return omite(h, QStringLiteral("Datos adicionales MH  : "),
-                         QStringLiteral("Fecha Escritura no ha sido ingresada ;") + d.fechaEscritura + folioItem(h));
-        }
-        correlativo = d.correlativo.toDouble();
-        if (!banco && correlativo <= 0) {
-            return omite(h, modulo,
-                         QStringLiteral("Correlativo Anual debe ser mayor a cero ;") + d.correlativo + folioItem(h));
-        }
+// A generated ticker needs the deed's date and, outside banks, a yearly number above zero.
+bool escrituraYCorrelativo(B1Holding& h, Hipotecario& m) {
+    m.noNemo = empresaImplica(h, QStringLiteral("NONEMO"));
+    m.banco = h.run.cachesIdentidad->Tipo_Empresa_Mem(m.emisor, QStringLiteral("BCO"), m.dia);
+    if (m.noNemo)
+        return true;
+    if (m.d.escritura == 0) {
+        return omite(
+            h, QStringLiteral("Datos adicionales MH  : "),
+            QStringLiteral("Fecha Escritura no ha sido ingresada ;") + m.d.fechaEscritura + folioItem(h));
     }
+    const double correlativo = m.d.correlativo.toDouble();
+    if (!m.banco && correlativo <= 0) {
+        return omite(
+            h, kModuloDatosMH,
+            QStringLiteral("Correlativo Anual debe ser mayor a cero ;") + m.d.correlativo + folioItem(h));
+    }
+    return true;
+}
 
+bool relacionYRutDeudor(B1Holding& h, Hipotecario& m) {
     QString relacion;
-    if (!equivalencia(h, QStringLiteral("RELDEUDOR"), d.tipoDeudor, relacion)) {
+    if (!equivalencia(h, QStringLiteral("RELDEUDOR"), m.d.tipoDeudor, relacion)) {
         h.errores.Inserta_Errores(QStringLiteral("ADVERTENCIA : "),
-                                  QStringLiteral("No existe Código de Equivalencia Para Tipo Deudor ;") + d.tipoDeudor +
+                                  QStringLiteral("No existe Código de Equivalencia Para Tipo Deudor ;") +
+                                      m.d.tipoDeudor +
                                       QStringLiteral(" Cod.Proceso SVS-1835 y Cod.Objeto RELDEUDOR "));
         relacion = QStringLiteral("NR");
     }
     h.row.Relacionado = relacion;
 
     QString valorParametro;
-    const bool conservaNemotecnico =
-        !noNemo && DM_Comun().Busca_param_proceso(QStringLiteral("NEMOTECB1"), cartera, valorParametro);
+    m.conservaNemotecnico =
+        !m.noNemo && DM_Comun().Busca_param_proceso(QStringLiteral("NEMOTECB1"), m.cartera, valorParametro);
 
-    const Credencial deudor = separaCredencial(d.credencial);
-    QString rutDeudor;
-    if (!rutNueveDigitos(deudor.numero, rutDeudor)) {
-        return omite(h, QStringLiteral("Lectura : "), QStringLiteral("Credencial Deudor debe ser numérico ;") + deudor.numero);
+    m.deudor = separaCredencial(m.d.credencial);
+    if (!rutNueveDigitos(m.deudor.numero, m.rutDeudor)) {
+        return omite(h, QStringLiteral("Lectura : "),
+                     QStringLiteral("Credencial Deudor debe ser numérico ;") + m.deudor.numero);
     }
-    h.row.Rut_Deudor_MH_txt = rutDeudor;
-    h.row.Dv_Deudor_MH_txt = deudor.digito;
+    h.row.Rut_Deudor_MH_txt = m.rutDeudor;
+    h.row.Dv_Deudor_MH_txt = m.deudor.digito;
+    return true;
+}
 
-    const auto agenteDe = [&](const QString& moduloEquiv, const QString& mensaje, QString& agente) {
-        if (h.run.bImplicancia_AdminisMH) {
-            agente = d.administradora;
-            if (agente.isEmpty()) {
-                return omite(h, QStringLiteral("Lectura : "),
-                             QStringLiteral("No existe Código Administradora Para Folio-Item ;") + folio(h) +
-                                 QStringLiteral(" - ") + item(h) + QStringLiteral(" Revisar Datos Adicionales MH "));
-            }
-            return true;
+// The loan's agent: its administrator when the company says so, else the issuer's equivalence.
+bool agenteDe(B1Holding& h, const Hipotecario& m, const QString& moduloEquiv, const QString& mensaje,
+              QString& agente) {
+    if (h.run.bImplicancia_AdminisMH) {
+        agente = m.d.administradora;
+        if (agente.isEmpty()) {
+            return omite(h, QStringLiteral("Lectura : "),
+                         QStringLiteral("No existe Código Administradora Para Folio-Item ;") + folio(h) +
+                             QStringLiteral(" - ") + item(h) +
+                             QStringLiteral(" Revisar Datos Adicionales MH "));
         }
-        if (!equivalencia(h, QStringLiteral("IDENTIDAD"), emisor, agente)) return omite(h, moduloEquiv, mensaje);
         return true;
-    };
+    }
+    if (!equivalencia(h, QStringLiteral("IDENTIDAD"), m.emisor, agente))
+        return omite(h, moduloEquiv, mensaje);
+    return true;
+}
 
+bool nemotecnicoGenerado(B1Holding& h, Hipotecario& m) {
+    const DatosHipotecario& d = m.d;
     const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
     QString generado;
-    if (noNemo) {
-        generado = (banco ? QStringLiteral("MHB") : QStringLiteral("MH")) + nemotecnico;
+    if (m.noNemo) {
+        generado = (m.banco ? QStringLiteral("MHB") : QStringLiteral("MH")) + nemotecnico;
     } else {
         QString agente;
-        if (!agenteDe(QStringLiteral("Lectura : "),
-                      QStringLiteral("No existe Código de Equivalencia Para Emisor ;") + emisor +
+        if (!agenteDe(h, m, QStringLiteral("Lectura : "),
+                      QStringLiteral("No existe Código de Equivalencia Para Emisor ;") + m.emisor +
                           QStringLiteral(" Cod.Objeto IDENTIDAD "),
                       agente)) {
             return false;
         }
         h.row.Emisor_Equiv = agente;
-        if (banco) {
+        if (m.banco) {
             bool correlativoNumerico = false;
             const double n = d.correlativo.toDouble(&correlativoNumerico);
             if (!d.correlativo.isEmpty() && !correlativoNumerico) {
                 return omite(h, QStringLiteral("Lectura : "),
                              QStringLiteral("Correlativo Anual debe ser numérico ;") + d.correlativo);
             }
-            generado = QStringLiteral("MHB") + anoMes(d.escritura) + rutDeudor + deudor.digito + agente.left(4) +
-                       (n > 0 ? d.correlativo : QString());
+            generado = QStringLiteral("MHB") + anoMes(d.escritura) + m.rutDeudor + m.deudor.digito +
+                       agente.left(4) + (n > 0 ? d.correlativo : QString());
         } else {
             QString limpio = DM_Comun().ValidaCaracteresCirculares(d.correlativo).trimmed();
             if (limpio.isEmpty()) limpio = QStringLiteral("0");
@@ -203,39 +237,67 @@ bool datosHipotecario(B1Holding& h) {
                        limpio.rightJustified(4, QLatin1Char('0')).left(4) + agente.left(4);
         }
     }
-    h.row.Nemotecnico_txt = conservaNemotecnico ? nemotecnico : generado;
+    h.row.Nemotecnico_txt = m.conservaNemotecnico ? nemotecnico : generado;
+    return true;
+}
 
-    h.row.Instrumento_Equiv = banco ? QStringLiteral("MHB") : QStringLiteral("MHA");
+bool codigoYAgente(B1Holding& h, Hipotecario& m) {
+    h.row.Instrumento_Equiv = m.banco ? QStringLiteral("MHB") : QStringLiteral("MHA");
     QString codigoAgente;
-    if (!agenteDe(QStringLiteral("Lectura : "),
-                  QStringLiteral("No existe Código de Equivalencia Para Agente ;") + emisor +
+    if (!agenteDe(h, m, QStringLiteral("Lectura : "),
+                  QStringLiteral("No existe Código de Equivalencia Para Agente ;") + m.emisor +
                       QStringLiteral(" Cod.Proceso SVS-1835 y Cod.Objeto IDENTIDAD "),
                   codigoAgente)) {
         return false;
     }
     h.row.Codigo_Agente = codigoAgente;
+    return true;
+}
 
-    // The property's appraisal in force at the process date.
+// The property's appraisal in force at the process date.
+bool tasacionVigente(B1Holding& h, Hipotecario& m) {
     QString monedaTasacion;
     TDateTime fechaTasacion = 0;
     double valorTasacion = 0;
-    if (DM_B1OperationCaches().Tasacion_Omd_Braiz_Mem(empresa(h), texto(h, B1Pos::Transaccion), folio(h),
-                                                      numero(h, B1Pos::Item_Omd), monedaTasacion,
-                                                      fechaTasacion, valorTasacion)) {
-        monedaTasacion = monedaTasacion.trimmed();
-        if (monedaTasacion.isEmpty()) {
-            return omite(h, QStringLiteral("Tasacion MH : "),
-                         QStringLiteral("Moneda Tasacion esta en blanco,  Folio ;") + folio(h) + QStringLiteral(" Item ;") +
-                             item(h));
-        }
-        double enPesos = 0;
-        QString moduloConversion, mensaje;
-        if (!convierte(monedaTasacion, QStringLiteral("CLP"), dia, valorTasacion, enPesos, moduloConversion, mensaje)) {
-            return omite(h, moduloConversion, QStringLiteral("Moneda de Tasación, ") + mensaje);
-        }
-        h.row.Tasacion_um = valorTasacion;
-        h.row.Tasacion_mc = DM_Comun().Redondeo(0, enPesos / 1000);
-        h.row.Fecha_Tasacion = fechaTasacion;
+    if (!DM_B1OperationCaches().Tasacion_Omd_Braiz_Mem(empresa(h), texto(h, B1Pos::Transaccion), folio(h),
+                                                       numero(h, B1Pos::Item_Omd), monedaTasacion,
+                                                       fechaTasacion, valorTasacion)) {
+        return true;
+    }
+    monedaTasacion = monedaTasacion.trimmed();
+    if (monedaTasacion.isEmpty()) {
+        return omite(h, QStringLiteral("Tasacion MH : "),
+                     QStringLiteral("Moneda Tasacion esta en blanco,  Folio ;") + folio(h) +
+                         QStringLiteral(" Item ;") + item(h));
+    }
+    double enPesos = 0;
+    QString moduloConversion, mensaje;
+    if (!convierte(monedaTasacion, QStringLiteral("CLP"), m.dia, valorTasacion, enPesos, moduloConversion,
+                   mensaje)) {
+        return omite(h, moduloConversion, QStringLiteral("Moneda de Tasación, ") + mensaje);
+    }
+    h.row.Tasacion_um = valorTasacion;
+    h.row.Tasacion_mc = DM_Comun().Redondeo(0, enPesos / 1000);
+    h.row.Fecha_Tasacion = fechaTasacion;
+    return true;
+}
+
+using HipotecarioPhase = bool (*)(B1Holding&, Hipotecario&);
+const HipotecarioPhase kHipotecarioPhases[] = {
+    primerDividendoYDatos, finalidades,         deudorYEndoso, escrituraYCorrelativo,
+    relacionYRutDeudor,    nemotecnicoGenerado, codigoYAgente, tasacionVigente,
+};
+
+// Mortgage loans: extra data, purposes, debtor, agent, the generated ticker, the reported code and
+// the property's appraisal.
+bool datosHipotecario(B1Holding& h) {
+    Hipotecario m;
+    m.dia = h.run.form.fechaProceso;
+    m.emisor = texto(h, B1Pos::Emisor);
+    m.cartera = texto(h, B1Pos::Cartera);
+    for (const HipotecarioPhase phase : kHipotecarioPhases) {
+        if (!phase(h, m))
+            return false;
     }
     return true;
 }

@@ -385,57 +385,44 @@ QString textOf(const core::RecordValues& values, const QString& key) {
     return values.value(key).toString();
 }
 
-// The file values of one selected row, internal or external, and the row of YQ_SUPER_B1 beside it.
-DetailRecord detailRecord(const core::RecordValues& row, const B1Company& company, TDateTime fechaProceso) {
-    DetailRecord d;
-    d.file = b1DetailValues(row, company, fechaProceso);
-    core::RecordValues& f = d.file;
-    const bool external = textOf(row, QStringLiteral("Tipo_de_Dato")).trimmed() == QLatin1String("EXTERNA");
-    const QString instrument = textOf(row, QStringLiteral("Instrumento_Equiv")).trimmed();
-    const bool mortgage = isOneOf(instrument, {"MHA", "MHB"});
-    const bool leasing = isOneOf(instrument, {"LEASING", "CLEAS"});
-    const bool repo = DM_FuncionesMemory().transaccion_implica_Mem(
-        textOf(row, QStringLiteral("Transaccion")).trimmed(), QStringLiteral("PACTO"));
-
-    // The purchase date is the operation's.
-    f.insert(QStringLiteral("fecha_compra"), row.value(QStringLiteral("Fecha_Operacion"), 0.0));
-
-    if (external) {
-        f.insert(QStringLiteral("nro_rut"), row.value(QStringLiteral("Rut_txt")));
-        f.insert(QStringLiteral("dig_rut"), row.value(QStringLiteral("Dv_txt")));
-        const std::pair<const char*, const char*> dates[] = {
-            {"fecha_compra", "Fecha_Operacion_Externa"},   {"fecha_pago", "FECHA_PAGO_Externa"},
-            {"fecha_emision", "FECHA_EMISION_Externa"},    {"fecha_inscripcion", "FECHA_INSCRIPCION_Externa"},
-            {"fecha_de_prepago", "Fecha_prepago_Externa"}, {"fecha_vencimiento", "FECHA_VENCIMIENTO_Externa"},
-            {"fecha_tasacion", "FECHA_TASACION_Externa"},
-        };
-        for (const auto& [field, column] : dates) {
-            f.insert(QLatin1String(field), row.value(QLatin1String(column), 0).toDouble());
-        }
-        f.insert(QStringLiteral("fecha_venc_pacto"),
-                 repo ? row.value(QStringLiteral("Fecha_Vcto_Pacto_Externa"), 0).toDouble() : 0.0);
-        f.insert(QStringLiteral("fecha_primer_dividendo"),
-                 mortgage || leasing
-                     ? row.value(QStringLiteral("FECHA_PRIMER_DIVIDENDO_Externa"), 0).toDouble()
-                     : 0.0);
-        if (f.contains(QStringLiteral("tratamiento"))) {
-            f.insert(QStringLiteral("tratamiento"), row.value(QStringLiteral("TRATAMIENTO")));
-        }
-        if (repo) {
-            f.insert(QStringLiteral("tipo_nominales_pacto"), row.value(QStringLiteral("TIPO_NOMINALES_P")));
-        }
-        if (mortgage || leasing) {
-            f.insert(QStringLiteral("rut_deudor_mh_txt"),
-                     row.value(QStringLiteral("RUT_DEUDOR_MH_TXT_Externa")));
-        }
-        if (leasing) {
-            f.insert(QStringLiteral("valor_comercial_um"), row.value(QStringLiteral("Tasacion_um")));
-            f.insert(QStringLiteral("valor_comercial_mc"), row.value(QStringLiteral("Tasacion_mc")));
-        }
-        f.insert(QStringLiteral("valor_compra"), row.value(QStringLiteral("Valor_Invertido_MC")));
+// An external row's own values: its tax number, its dates and the data of its kind.
+void externalValues(const core::RecordValues& row, core::RecordValues& f, bool repo, bool mortgage,
+                    bool leasing) {
+    f.insert(QStringLiteral("nro_rut"), row.value(QStringLiteral("Rut_txt")));
+    f.insert(QStringLiteral("dig_rut"), row.value(QStringLiteral("Dv_txt")));
+    const std::pair<const char*, const char*> dates[] = {
+        {"fecha_compra", "Fecha_Operacion_Externa"},   {"fecha_pago", "FECHA_PAGO_Externa"},
+        {"fecha_emision", "FECHA_EMISION_Externa"},    {"fecha_inscripcion", "FECHA_INSCRIPCION_Externa"},
+        {"fecha_de_prepago", "Fecha_prepago_Externa"}, {"fecha_vencimiento", "FECHA_VENCIMIENTO_Externa"},
+        {"fecha_tasacion", "FECHA_TASACION_Externa"},
+    };
+    for (const auto& [field, column] : dates) {
+        f.insert(QLatin1String(field), row.value(QLatin1String(column), 0).toDouble());
     }
+    f.insert(QStringLiteral("fecha_venc_pacto"),
+             repo ? row.value(QStringLiteral("Fecha_Vcto_Pacto_Externa"), 0).toDouble() : 0.0);
+    f.insert(QStringLiteral("fecha_primer_dividendo"),
+             mortgage || leasing ? row.value(QStringLiteral("FECHA_PRIMER_DIVIDENDO_Externa"), 0).toDouble()
+                                 : 0.0);
+    if (f.contains(QStringLiteral("tratamiento"))) {
+        f.insert(QStringLiteral("tratamiento"), row.value(QStringLiteral("TRATAMIENTO")));
+    }
+    if (repo) {
+        f.insert(QStringLiteral("tipo_nominales_pacto"), row.value(QStringLiteral("TIPO_NOMINALES_P")));
+    }
+    if (mortgage || leasing) {
+        f.insert(QStringLiteral("rut_deudor_mh_txt"), row.value(QStringLiteral("RUT_DEUDOR_MH_TXT_Externa")));
+    }
+    if (leasing) {
+        f.insert(QStringLiteral("valor_comercial_um"), row.value(QStringLiteral("Tasacion_um")));
+        f.insert(QStringLiteral("valor_comercial_mc"), row.value(QStringLiteral("Tasacion_mc")));
+    }
+    f.insert(QStringLiteral("valor_compra"), row.value(QStringLiteral("Valor_Invertido_MC")));
+}
 
-    // The as-written row: text cut to its field and trimmed, numbers unformatted, dates as dates.
+// The as-written row: text cut to its field and trimmed, numbers unformatted, dates as dates.
+core::RecordValues asWrittenValues(const core::RecordValues& f, bool external) {
+    core::RecordValues columns;
     const QHash<QString, int> cuts{{QStringLiteral("unidad_monetaria"), 15},
                                    {QStringLiteral("nombre_custodia"), 50},
                                    {QStringLiteral("nombre_deudor"), 30},
@@ -462,8 +449,29 @@ DetailRecord detailRecord(const core::RecordValues& row, const B1Company& compan
             }
             column = number;
         }
-        d.columns.insert(name, column);
+        columns.insert(name, column);
     }
+    return columns;
+}
+
+// The file values of one selected row, internal or external, and the row of YQ_SUPER_B1 beside it.
+DetailRecord detailRecord(const core::RecordValues& row, const B1Company& company, TDateTime fechaProceso) {
+    DetailRecord d;
+    d.file = b1DetailValues(row, company, fechaProceso);
+    core::RecordValues& f = d.file;
+    const bool external = textOf(row, QStringLiteral("Tipo_de_Dato")).trimmed() == QLatin1String("EXTERNA");
+    const QString instrument = textOf(row, QStringLiteral("Instrumento_Equiv")).trimmed();
+    const bool mortgage = isOneOf(instrument, {"MHA", "MHB"});
+    const bool leasing = isOneOf(instrument, {"LEASING", "CLEAS"});
+    const bool repo = DM_FuncionesMemory().transaccion_implica_Mem(
+        textOf(row, QStringLiteral("Transaccion")).trimmed(), QStringLiteral("PACTO"));
+
+    // The purchase date is the operation's.
+    f.insert(QStringLiteral("fecha_compra"), row.value(QStringLiteral("Fecha_Operacion"), 0.0));
+
+    if (external)
+        externalValues(row, f, repo, mortgage, leasing);
+    d.columns = asWrittenValues(f, external);
     core::RecordValues& c = d.columns;
     c.insert(QStringLiteral("tipo"), 2);
     c.insert(QStringLiteral("valor_pte_tir_compra_um"),

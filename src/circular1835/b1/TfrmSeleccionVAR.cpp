@@ -14,15 +14,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "circular1835/b1/MarkingSelection.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
+#include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
-#include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
 
 using circular1835::B1VarSelection;
@@ -54,6 +55,20 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(const circular1835::VarSelectionKind& kind, Q
     setWindowTitle(kind.caption);
     resize(716, 481);
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(parametros());
+    layout->addLayout(botones(&kind == &circular1835::b1VarKind()));
+    grilla();
+    layout->addWidget(Grilla, 1);
+    layout->addLayout(totales());
+
+    cargaCarteras();
+    modoMarcado(false);
+    muestraTotales();
+}
+
+// The portfolio, the date, the holding filters and the ranges of term and rates.
+QGroupBox* TfrmSeleccionVAR::parametros() {
     auto* params = new QGroupBox(QStringLiteral("PARAMETROS DE SELECCION"));
     auto* grid = new QGridLayout(params);
     Combo_Cartera = new QComboBox;
@@ -119,7 +134,10 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(const circular1835::VarSelectionKind& kind, Q
         }
     });
     connect(Filtros->edEmisorCHK, &QCheckBox::clicked, this, [this] { BTN_Seleccionar->setEnabled(true); });
+    return params;
+}
 
+void TfrmSeleccionVAR::grilla() {
     Grilla = new QTableWidget(0, ColumnCount);
     Grilla->setHorizontalHeaderLabels({QStringLiteral("Checked"), QStringLiteral("Folio"), QStringLiteral("Item"),
                                        QStringLiteral("Nemotecnico"), QStringLiteral("Tasa Compra"),
@@ -129,7 +147,10 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(const circular1835::VarSelectionKind& kind, Q
     Grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(Grilla, &QTableWidget::cellChanged, this, &TfrmSeleccionVAR::cambioMarca);
+}
 
+// "&Excel" only for file B1's selection.
+QHBoxLayout* TfrmSeleccionVAR::botones(bool conExcel) {
     BTN_Seleccionar = new QPushButton(QStringLiteral("&Seleccionar"));
     BTN_Auto = new QPushButton(QStringLiteral("&Marca Automatica"));
     BTN_Excel = new QPushButton(QStringLiteral("&Excel"));
@@ -137,12 +158,6 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(const circular1835::VarSelectionKind& kind, Q
     BTN_Cancela = new QPushButton(QStringLiteral("Cancelar"));
     BTN_Salir = new QPushButton(QStringLiteral("Salir"));
     CheckBox1 = new QCheckBox(QStringLiteral("Marcar Todo"));
-    TotalCompra = new QLineEdit;
-    TotalMercado = new QLineEdit;
-    for (QLineEdit* total : {TotalCompra, TotalMercado}) {
-        total->setReadOnly(true);
-        total->setAlignment(Qt::AlignRight);
-    }
     connect(BTN_Seleccionar, &QPushButton::clicked, this, &TfrmSeleccionVAR::BTN_SeleccionarClick);
     connect(BTN_Auto, &QPushButton::clicked, this, &TfrmSeleccionVAR::BTN_AutoClick);
     connect(BTN_Excel, &QPushButton::clicked, this, &TfrmSeleccionVAR::BTN_ExcelClick);
@@ -157,24 +172,25 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(const circular1835::VarSelectionKind& kind, Q
                                                       BTN_Cancela, BTN_Salir}) {
         buttons->addWidget(w);
     }
-    if (&kind != &circular1835::b1VarKind())
+    if (!conExcel)
         BTN_Excel->hide();
+    return buttons;
+}
+
+QHBoxLayout* TfrmSeleccionVAR::totales() {
+    TotalCompra = new QLineEdit;
+    TotalMercado = new QLineEdit;
+    for (QLineEdit* total : {TotalCompra, TotalMercado}) {
+        total->setReadOnly(true);
+        total->setAlignment(Qt::AlignRight);
+    }
     auto* totals = new QHBoxLayout;
     totals->addWidget(new QLabel(QStringLiteral("Total Seleccionado")));
     totals->addWidget(new QLabel(QStringLiteral("Valor Pte. Compra")));
     totals->addWidget(TotalCompra);
     totals->addWidget(new QLabel(QStringLiteral("Valor Pte. Mercado")));
     totals->addWidget(TotalMercado);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(params);
-    layout->addLayout(buttons);
-    layout->addWidget(Grilla, 1);
-    layout->addLayout(totals);
-
-    cargaCarteras();
-    modoMarcado(false);
-    muestraTotales();
+    return totals;
 }
 
 void TfrmSeleccionVAR::showEvent(QShowEvent* event) {
@@ -183,19 +199,7 @@ void TfrmSeleccionVAR::showEvent(QShowEvent* event) {
 }
 
 void TfrmSeleccionVAR::cargaCarteras() {
-    QList<session::CompanyPortfolio> pairs;
-    try {
-        session::consolidationPairs(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario, pairs);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
-    QStringList carteras;
-    for (const auto& p : pairs) {
-        if (!carteras.contains(p.cartera)) {
-            carteras << p.cartera;
-        }
-    }
-    carteras.sort();
+    const QStringList carteras = circular1835::profilePortfolios();
     Combo_Cartera->clear();
     Combo_Cartera->addItem(QString());
     Combo_Cartera->addItems(carteras);
@@ -233,10 +237,7 @@ void TfrmSeleccionVAR::cargaLista() {
     Grilla->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const VarCandidate& v = rows[size_t(r)];
-        auto* check = new QTableWidgetItem;
-        check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        check->setCheckState(v.checked ? Qt::Checked : Qt::Unchecked);
-        Grilla->setItem(r, Checked, check);
+        Grilla->setItem(r, Checked, circular1835::markCell(v.checked));
         const QString texts[] = {v.folioInterno,
                                  QString::number(v.itemOmd),
                                  v.nemotecnico,
@@ -293,13 +294,8 @@ void TfrmSeleccionVAR::CheckBox1Click() {
 }
 
 void TfrmSeleccionVAR::BTN_MarcaClick() {
-    try {
-        seleccion_.guardarMarcas(filtros().fechaCierre);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        return;
-    }
-    BTN_CancelaClick();
+    if (circular1835::storeMarks(seleccion_, filtros().fechaCierre))
+        BTN_CancelaClick();
 }
 
 void TfrmSeleccionVAR::BTN_CancelaClick() {

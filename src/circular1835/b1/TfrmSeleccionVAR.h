@@ -10,6 +10,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -67,6 +69,10 @@ class TfrmSeleccionVAR : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    QGroupBox* parametros();
+    void grilla();
+    QHBoxLayout* botones(bool conExcel);
+    QHBoxLayout* totales();
     void cargaCarteras();
     void cargaLista();
     void muestraTotales();

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "circular1835/b1/MarkingSelection.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "session/DM_Comun.h"
@@ -162,18 +163,7 @@ void TfrmSeleccionB4Roles::showEvent(QShowEvent* event) {
 }
 
 void TfrmSeleccionB4Roles::cargaCarteras() {
-    QList<session::CompanyPortfolio> pairs;
-    try {
-        session::consolidationPairs(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario, pairs);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
-    QStringList carteras;
-    for (const auto& p : pairs) {
-        if (!carteras.contains(p.cartera)) carteras << p.cartera;
-    }
-    carteras.sort();
-    Cbo_Cartera->addItems(carteras);
+    Cbo_Cartera->addItems(circular1835::profilePortfolios());
     Cbo_Cartera->setCurrentIndex(-1);
     Cbo_Cartera->setEditText(QString());
 }
@@ -208,10 +198,7 @@ void TfrmSeleccionB4Roles::cargaLista() {
     wwDBGrid1->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const RollCandidate& c = rows[size_t(r)];
-        auto* check = new QTableWidgetItem;
-        check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        check->setCheckState(c.checked ? Qt::Checked : Qt::Unchecked);
-        wwDBGrid1->setItem(r, Checked, check);
+        wwDBGrid1->setItem(r, Checked, circular1835::markCell(c.checked));
         const QString texts[] = {c.empresa,  c.rol,         c.tipoInmueble,         c.destino,
                                  c.uso,      c.tipoInstrumento, c.folioInterno, QString::number(c.itemOmd),
                                  c.nemotecnico, core::DateToStr(c.fechaCompra), c.monedaBraiz};
@@ -251,14 +238,8 @@ void TfrmSeleccionB4Roles::CheckBox1Click() {
 }
 
 void TfrmSeleccionB4Roles::BTN_MarcaClick() {
-    try {
-        seleccion_.guardarMarcas(filtros().fechaCierre);
-    } catch (const core::DbError& e) {
-        // Nothing stored: the list stays for another try.
-        DM_Comun().ShowError(e);
-        return;
-    }
-    BTN_CancelaClick();
+    if (circular1835::storeMarks(seleccion_, filtros().fechaCierre))
+        BTN_CancelaClick();
 }
 
 void TfrmSeleccionB4Roles::BTN_CancelaClick() {

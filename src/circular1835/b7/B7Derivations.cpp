@@ -237,14 +237,18 @@ double margenAsignado(qint64 pid, TDateTime fecha, const QString& empresa, const
     if (porContraparte == 0)
         return 0;
     core::Query m = db().query();
-    m.prepare(QStringLiteral(
-        "SELECT SUM((b.Valor_Nominal / aa.Valor_Nominal) * aa.Valor_Pte_MC_Cpa) FROM YQ_RES_MERCADO aa"
-        " JOIN YQ_TRA_OMD_DET_RF b ON b.Folio_Interno_Rel = aa.Folio_Interno AND b.Item_Omd_Rel = aa.Item_Omd"
-        " AND b.Transaccion_Rel = aa.Transaccion AND b.Empresa_Rel = aa.Empresa"
-        " JOIN YQ_TRA_OMD o ON o.Folio_Interno = b.Folio_Interno AND o.Transaccion = b.Transaccion"
-        " AND o.Empresa = b.Empresa"
-        " WHERE aa.Fecha_Cierre = :fecha AND aa.Comprometido = 'M' AND aa.Valor_Nominal <> 0"
-        " AND o.Transaccion = 'MARGEN' AND o.Contraparte = :cp"));
+    // The share of each margin holding: whole nominals on both sides must not divide as integers.
+    m.prepare(QStringLiteral("SELECT SUM(") +
+              db().dialect().quotient(QStringLiteral("b.Valor_Nominal"), QStringLiteral("aa.Valor_Nominal")) +
+              QStringLiteral(
+                  " * aa.Valor_Pte_MC_Cpa) FROM YQ_RES_MERCADO aa"
+                  " JOIN YQ_TRA_OMD_DET_RF b ON b.Folio_Interno_Rel = aa.Folio_Interno AND b.Item_Omd_Rel = "
+                  "aa.Item_Omd"
+                  " AND b.Transaccion_Rel = aa.Transaccion AND b.Empresa_Rel = aa.Empresa"
+                  " JOIN YQ_TRA_OMD o ON o.Folio_Interno = b.Folio_Interno AND o.Transaccion = b.Transaccion"
+                  " AND o.Empresa = b.Empresa"
+                  " WHERE aa.Fecha_Cierre = :fecha AND aa.Comprometido = 'M' AND aa.Valor_Nominal <> 0"
+                  " AND o.Transaccion = 'MARGEN' AND o.Contraparte = :cp"));
     m.bindDate(QStringLiteral(":fecha"), fecha);
     m.bind(QStringLiteral(":cp"), contraparte);
     m.exec();

@@ -77,6 +77,35 @@ class ForwardRows {
     int run();
 
   private:
+    // One contract's values its phases share: the valuation row, the contract's own columns and
+    // what a phase leaves for a later one.
+    struct Forward {
+        const core::Query& q;
+        B7Contract c;
+        B7Derived d{};
+        QString tipoCurva{}, codigoCurva{};
+        QString nomLarga{}, nomCorta{}, moneda{}, monedaEquivTxt{};
+        QString nombre{};
+        double precioCon = 0, valorMercado = 0, precioSpot = 0, precioMer = 0, tasa = 0;
+        double valorRazonable = 0, margen = 0;
+        QString tipoContrato{};
+        double nocionalLarga = 0, nocionalCorta = 0;
+    };
+    // The phases of one contract's row, in order (kPhases); false: an error row was added.
+    bool operacion(Forward& f);
+    bool monedas(Forward& f);
+    bool nombreContraparte(Forward& f);
+    bool objetivo(Forward& f);
+    bool precios(Forward& f);
+    bool valorYMargen(Forward& f);
+    bool metodo(Forward& f);
+    bool tipoContrato(Forward& f);
+    bool identificacion(Forward& f);
+    bool nocionales(Forward& f);
+    bool escribe(Forward& f);
+    using Phase = bool (ForwardRows::*)(Forward&);
+    static const Phase kPhases[];
+
     bool row(const core::Query& q);
     double notional(const QString& moneda, double monto) {
         if (moneda == QLatin1String("CLP"))
@@ -118,29 +147,45 @@ int ForwardRows::run() {
                          [this](const core::Query& q) { return row(q); });
 }
 
+const ForwardRows::Phase ForwardRows::kPhases[] = {
+    &ForwardRows::operacion,  &ForwardRows::monedas,      &ForwardRows::nombreContraparte,
+    &ForwardRows::objetivo,   &ForwardRows::precios,      &ForwardRows::valorYMargen,
+    &ForwardRows::metodo,     &ForwardRows::tipoContrato, &ForwardRows::identificacion,
+    &ForwardRows::nocionales, &ForwardRows::escribe,
+};
+
 bool ForwardRows::row(const core::Query& q) {
     errores_.setHolding(q);
-    const B7Contract c = contractOf(q, QStringLiteral("Motivo_Inversion"));
-    B7Derived d;
-    if (!d_.operacion(c, t_, d))
-        return false;
+    Forward f{q, contractOf(q, QStringLiteral("Motivo_Inversion"))};
+    for (const Phase phase : kPhases) {
+        if (!(this->*phase)(f))
+            return false;
+    }
+    return true;
+}
 
+bool ForwardRows::operacion(Forward& f) {
+    return d_.operacion(f.c, t_, f.d);
+}
+
+// The currencies of both sides as the supervisor names them, and the contract's own currency.
+bool ForwardRows::monedas(Forward& f) {
+    const core::Query& q = f.q;
     const QString larga = q.asString(QStringLiteral("Moneda_Pos_Larga")).trimmed();
     const QString corta = q.asString(QStringLiteral("Moneda_Pos_Corta")).trimmed();
-    const QString tipoCurva = q.asString(QStringLiteral("Tipo_Curva")).trimmed();
-    const QString codigoCurva = q.asString(QStringLiteral("Codigo_Curva")).trimmed();
+    f.tipoCurva = q.asString(QStringLiteral("Tipo_Curva")).trimmed();
+    f.codigoCurva = q.asString(QStringLiteral("Codigo_Curva")).trimmed();
     const auto monedaEquiv = [&](const QString& m) {
         bool found = false;
         const QString e = d_.equivalence(kSVS, QStringLiteral("MONEDA"), m, &found);
         return found ? e : m;
     };
-    const QString nomLarga = monedaEquiv(larga);
-    const QString nomCorta = monedaEquiv(corta);
+    f.nomLarga = monedaEquiv(larga);
+    f.nomCorta = monedaEquiv(corta);
 
-    auto& mem = DM_FuncionesMemory();
-    const bool venta = mem.transaccion_implica_Mem(c.transaccion, QStringLiteral("VENTA"));
-    QString moneda = venta ? corta : larga;
-    if (!venta && tipoCurva == QLatin1String("NEMOTECNIC")) {
+    const bool venta = DM_FuncionesMemory().transaccion_implica_Mem(f.c.transaccion, QStringLiteral("VENTA"));
+    f.moneda = venta ? corta : larga;
+    if (!venta && f.tipoCurva == QLatin1String("NEMOTECNIC")) {
         // The long side names a ticker: its currency is its series' monetary unit.
         bool ok = false;
         QString emisor, instrumento, serie;
@@ -149,85 +194,121 @@ bool ForwardRows::row(const core::Query& q) {
         TReg_descriptor des;
         QString modulo, mensaje;
         DM_ComunInversiones().Carga_Descriptor(emisor, instrumento, serie, des, modulo, mensaje, ok);
-        moneda = ok ? des.UNIDAD_MON.trimmed() : QString();
+        f.moneda = ok ? des.UNIDAD_MON.trimmed() : QString();
     }
     bool found = false;
-    const QString monedaEquivTxt = d_.equivalence(kSVS, QStringLiteral("MONEDA"), moneda, &found);
+    f.monedaEquivTxt = d_.equivalence(kSVS, QStringLiteral("MONEDA"), f.moneda, &found);
     if (!found) {
         errores_.Inserta_Errores(QStringLiteral("Equivalencia(SVS-1835): "),
                                  QStringLiteral("No existe código de equivalencia para moneda (1) ;") +
-                                     moneda + QStringLiteral(" Folio : ") + c.folio);
+                                     f.moneda + QStringLiteral(" Folio : ") + f.c.folio);
         return false;
     }
-    QString nombre = q.asString(QStringLiteral("Nombre_Fanta_Mat")).trimmed();
-    if (tipos_.Tipo_Empresa_Mem(c.contraparte, QStringLiteral("BCO"), run_.fecha)) {
-        nombre = d_.equivalence(kSVS, QStringLiteral("IDENTIDAD"), c.contraparte, &found);
-        if (!found) {
-            errores_.Inserta_Errores(
-                QStringLiteral("Equivalencia(SVS-1835): "),
-                QStringLiteral("No existe Código de Equivalencia (IDENTIDAD) Para Contraparte ;") +
-                    c.contraparte);
-            return false;
-        }
-    }
-    d_.objetivo(c, d);
+    return true;
+}
 
-    const bool pasivo = mem.transaccion_implica_Mem(c.transaccion, QStringLiteral("PASIVO"));
+// A bank counterparty goes by the supervisor's name for it.
+bool ForwardRows::nombreContraparte(Forward& f) {
+    f.nombre = f.q.asString(QStringLiteral("Nombre_Fanta_Mat")).trimmed();
+    if (!tipos_.Tipo_Empresa_Mem(f.c.contraparte, QStringLiteral("BCO"), run_.fecha))
+        return true;
+    bool found = false;
+    f.nombre = d_.equivalence(kSVS, QStringLiteral("IDENTIDAD"), f.c.contraparte, &found);
+    if (!found) {
+        errores_.Inserta_Errores(
+            QStringLiteral("Equivalencia(SVS-1835): "),
+            QStringLiteral("No existe Código de Equivalencia (IDENTIDAD) Para Contraparte ;") +
+                f.c.contraparte);
+        return false;
+    }
+    return true;
+}
+
+bool ForwardRows::objetivo(Forward& f) {
+    d_.objetivo(f.c, f.d);
+    return true;
+}
+
+// The prices of one side in terms of the other, from the side the contract holds.
+bool ForwardRows::precios(Forward& f) {
+    const core::Query& q = f.q;
+    const bool pasivo =
+        DM_FuncionesMemory().transaccion_implica_Mem(f.c.transaccion, QStringLiteral("PASIVO"));
     const double contratoLar = q.asDouble(QStringLiteral("TC_FWD_Pos_Larga_Contrato"));
     const double contratoCor = q.asDouble(QStringLiteral("TC_FWD_Pos_Corta_Contrato"));
     const double fwdLar = q.asDouble(QStringLiteral("TC_FWD_Pos_Larga_Act"));
     const double fwdCor = q.asDouble(QStringLiteral("TC_FWD_Pos_Corta_Act"));
-    const double precioCon =
-        masked(pasivo ? quotient(contratoCor, contratoLar) : quotient(contratoLar, contratoCor), 5);
-    const double valorMercado = (pasivo ? q.asDouble(QStringLiteral("Valor_Mdo_Pos_Corta"))
-                                        : q.asDouble(QStringLiteral("Valor_Mdo_Pos_Larga"))) /
-                                1000;
-    const double precioSpot = pasivo ? masked(q.asDouble(QStringLiteral("TC_Spot_Cierre_Pos_Corta")), 3)
-                                     : masked(q.asDouble(QStringLiteral("TC_Spot_Cierre_Pos_Larga")), 5);
-    const double precioMer = masked(pasivo ? quotient(fwdCor, fwdLar) : quotient(fwdLar, fwdCor), 5);
-    const double tasa = masked(q.asDouble(QStringLiteral("Tir_Mercado")), 3);
+    f.precioCon = masked(pasivo ? quotient(contratoCor, contratoLar) : quotient(contratoLar, contratoCor), 5);
+    f.valorMercado = (pasivo ? q.asDouble(QStringLiteral("Valor_Mdo_Pos_Corta"))
+                             : q.asDouble(QStringLiteral("Valor_Mdo_Pos_Larga"))) /
+                     1000;
+    f.precioSpot = pasivo ? masked(q.asDouble(QStringLiteral("TC_Spot_Cierre_Pos_Corta")), 3)
+                          : masked(q.asDouble(QStringLiteral("TC_Spot_Cierre_Pos_Larga")), 5);
+    f.precioMer = masked(pasivo ? quotient(fwdCor, fwdLar) : quotient(fwdLar, fwdCor), 5);
+    f.tasa = masked(q.asDouble(QStringLiteral("Tir_Mercado")), 3);
+    return true;
+}
 
+// In thousands: the fair value, and the contract's share of the margin when it has one.
+bool ForwardRows::valorYMargen(Forward& f) {
     auto& comun = DM_Comun();
-    const double valorRazonable = comun.Redondeo(0, q.asDouble(QStringLiteral("Valor_Razonable")) / 1000);
-    const double margen = q.asInt(QStringLiteral("Con_Margen")) == 0
-                              ? 0
-                              : comun.Redondeo(0, margenAsignado(run_.pid, run_.fecha, c.empresa,
-                                                                 c.transaccion, c.folio, c.contraparte) /
-                                                      1000);
-    if (!d_.metodo(c, t_, d))
-        return false;
-    QString tipoContrato;
-    if (tipoCurva.isEmpty())
-        tipoContrato = QStringLiteral("02");
-    else if (tipoCurva == QLatin1String("MONEDA"))
-        tipoContrato = codigoCurva == QLatin1String("UFCLP") || codigoCurva == QLatin1String("CLPUF")
-                           ? QStringLiteral("01")
-                           : QStringLiteral("02");
-    else if (tipoCurva == QLatin1String("NEMOTECNIC"))
-        tipoContrato = QStringLiteral("01");
-    if (!d_.identificacion(c, t_, d))
-        return false;
+    f.valorRazonable = comun.Redondeo(0, f.q.asDouble(QStringLiteral("Valor_Razonable")) / 1000);
+    f.margen = f.q.asInt(QStringLiteral("Con_Margen")) == 0
+                   ? 0
+                   : comun.Redondeo(0, margenAsignado(run_.pid, run_.fecha, f.c.empresa, f.c.transaccion,
+                                                      f.c.folio, f.c.contraparte) /
+                                           1000);
+    return true;
+}
 
+bool ForwardRows::metodo(Forward& f) {
+    return d_.metodo(f.c, t_, f.d);
+}
+
+// "01" for the UF against the peso and for a ticker, "02" for any other pair.
+bool ForwardRows::tipoContrato(Forward& f) {
+    if (f.tipoCurva.isEmpty())
+        f.tipoContrato = QStringLiteral("02");
+    else if (f.tipoCurva == QLatin1String("MONEDA"))
+        f.tipoContrato = f.codigoCurva == QLatin1String("UFCLP") || f.codigoCurva == QLatin1String("CLPUF")
+                             ? QStringLiteral("01")
+                             : QStringLiteral("02");
+    else if (f.tipoCurva == QLatin1String("NEMOTECNIC"))
+        f.tipoContrato = QStringLiteral("01");
+    return true;
+}
+
+bool ForwardRows::identificacion(Forward& f) {
+    return d_.identificacion(f.c, t_, f.d);
+}
+
+// The notionals of a purchase or a sale in thousands of pesos; the operation's amount when a side
+// has none.
+bool ForwardRows::nocionales(Forward& f) {
+    const core::Query& q = f.q;
     const QString origen = q.asString(QStringLiteral("Moneda_Origen")).trimmed();
     const QString conversion = q.asString(QStringLiteral("Moneda_Conversion")).trimmed();
     const double montoUM = q.asDouble(QStringLiteral("Monto_Ope_UM"));
     const double montoUMIndice = q.asDouble(QStringLiteral("Monto_Ope_UM_Indice"));
     const double montoMC = q.asDouble(QStringLiteral("Monto_Ope_MC"));
-    double nocionalLarga = 0, nocionalCorta = 0;
-    if (c.transaccion == QLatin1String("FWDC")) {
-        nocionalLarga = notional(origen, montoUM);
-        nocionalCorta = notional(conversion, montoUMIndice);
-    } else if (c.transaccion == QLatin1String("FWDV")) {
-        nocionalCorta = notional(origen, montoUM);
-        nocionalLarga = notional(conversion, montoUMIndice);
+    const QString& transaccion = f.c.transaccion;
+    if (transaccion == QLatin1String("FWDC")) {
+        f.nocionalLarga = notional(origen, montoUM);
+        f.nocionalCorta = notional(conversion, montoUMIndice);
+    } else if (transaccion == QLatin1String("FWDV")) {
+        f.nocionalCorta = notional(origen, montoUM);
+        f.nocionalLarga = notional(conversion, montoUMIndice);
     }
-    if (c.transaccion == QLatin1String("FWDC") || c.transaccion == QLatin1String("FWDV")) {
-        if (nocionalLarga == 0)
-            nocionalLarga = montoMC / 1000;
-        if (nocionalCorta == 0)
-            nocionalCorta = montoMC / 1000;
+    if (transaccion == QLatin1String("FWDC") || transaccion == QLatin1String("FWDV")) {
+        if (f.nocionalLarga == 0)
+            f.nocionalLarga = montoMC / 1000;
+        if (f.nocionalCorta == 0)
+            f.nocionalCorta = montoMC / 1000;
     }
+    return true;
+}
 
+bool ForwardRows::escribe(Forward& f) {
     if (ins_.sql().isEmpty())
         ins_.prepare(QStringLiteral(
             "INSERT INTO YQ_SUP_1835_B7_3 (EMPRESA, CARTERA, FECHA_PROCESO, CONTRAPARTE, OBJETIVO_CONTRATO,"
@@ -257,6 +338,9 @@ bool ForwardRows::row(const core::Query& q) {
     const auto b = [this](const char* name, const QVariant& v) {
         ins_.bind(QLatin1Char(':') + QLatin1String(name), v);
     };
+    const B7Contract& c = f.c;
+    const B7Derived& d = f.d;
+    const core::Query& q = f.q;
     b("EMPRESA", c.empresa);
     b("CARTERA", c.cartera);
     ins_.bindDate(QStringLiteral(":FECHA_PROCESO"), run_.fecha);
@@ -267,41 +351,41 @@ bool ForwardRows::row(const core::Query& q) {
     ins_.bindDate(QStringLiteral(":FECHA_OPERACION"), q.asDate(QStringLiteral("Fecha_Operacion")));
     ins_.bindDate(QStringLiteral(":FECHA_VENCIMIENTO"),
                   q.asDate(QStringLiteral("Fecha_Vencimiento_Contrato")));
-    b("NOMBRE", nombre);
+    b("NOMBRE", f.nombre);
     b("NACIONALIDAD", d.nacionalidad);
     b("RELACIONADO", d.relacionado);
     b("CLASIF_RIESGO", d.clasifRiesgo);
     b("ACT_RESPALDA_RES", d.actRespaldaRes);
     b("NOMBRE_DEL_FONDO", d.nombreDelFondo);
     b("NOMBRE_CARTERA", d.nombreCartera);
-    b("NOM_ACT_OBJ_POS_LAR", nomLarga);
-    b("NOM_ACT_OBJ_POS_COR", nomCorta);
+    b("NOM_ACT_OBJ_POS_LAR", f.nomLarga);
+    b("NOM_ACT_OBJ_POS_COR", f.nomCorta);
     b("MON_ACT_OBJ_POS_LAR", q.asDouble(QStringLiteral("Posicion_Larga")));
     b("MON_ACT_OBJ_POS_COR", q.asDouble(QStringLiteral("Posicion_Corta")));
-    b("MONEDA", moneda);
-    b("MONEDA_EQUIV", monedaEquivTxt);
-    b("PRECIO_FORWARD_CON", precioCon);
-    b("VALOR_MERCADO_ACTIVO", valorMercado);
-    b("PRECIO_SPOT_ACTIVO", precioSpot);
-    b("PRECIO_FORWARD_MER", precioMer);
-    b("TASA_DESCUENTO", tasa);
-    b("VALOR_RAZONABLE", valorRazonable);
+    b("MONEDA", f.moneda);
+    b("MONEDA_EQUIV", f.monedaEquivTxt);
+    b("PRECIO_FORWARD_CON", f.precioCon);
+    b("VALOR_MERCADO_ACTIVO", f.valorMercado);
+    b("PRECIO_SPOT_ACTIVO", f.precioSpot);
+    b("PRECIO_FORWARD_MER", f.precioMer);
+    b("TASA_DESCUENTO", f.tasa);
+    b("VALOR_RAZONABLE", f.valorRazonable);
     b("ORIGEN_INFORMACION", run_.origen);
-    b("MONTO_ACTIVO_MARGEN", margen);
-    b("MONTO_ACTIVO", valorRazonable > 0 ? valorRazonable : 0.0);
-    b("MONTO_PASIVO", valorRazonable < 0 ? -valorRazonable : 0.0);
-    b("EFECTOS_RESULTADOS", valorRazonable);
+    b("MONTO_ACTIVO_MARGEN", f.margen);
+    b("MONTO_ACTIVO", f.valorRazonable > 0 ? f.valorRazonable : 0.0);
+    b("MONTO_PASIVO", f.valorRazonable < 0 ? -f.valorRazonable : 0.0);
+    b("EFECTOS_RESULTADOS", f.valorRazonable);
     b("METOD", d.metodo);
-    b("TIPO_CONTRATO", tipoContrato.left(2));
+    b("TIPO_CONTRATO", f.tipoContrato.left(2));
     b("RUT", d.rut);
     b("LEI", d.lei);
     b("TIPO_CONTRAPARTE", d.tipoContraparte);
     b("CM", d.cmCompensacion);
     b("TIPO_DOCUMENTACION", d.tipoDocumentacion);
     b("ANEXO_GARANTIA", d.anexoGarantia);
-    b("NOCIONAL_LARGA", nocionalLarga);
-    b("NOCIONAL_CORTA", nocionalCorta);
-    b("VALOR_RAZON_EC", valorRazonable);
+    b("NOCIONAL_LARGA", f.nocionalLarga);
+    b("NOCIONAL_CORTA", f.nocionalCorta);
+    b("VALOR_RAZON_EC", f.valorRazonable);
     ins_.exec();
     return true;
 }

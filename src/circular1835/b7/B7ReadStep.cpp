@@ -62,6 +62,36 @@ class B7Read {
     bool swapsPresent();
     void marginRows();
     void repoRows();
+    // One repo item's values its phases share: the selected row, the insert it feeds, and what a
+    // phase leaves for a later one.
+    struct Repo {
+        const core::Query& q;
+        core::Query& ins;
+        QString transaccion{}, folio{}, emisor{}, contraparte{}, monedaPacto{}, monedaOperacion{};
+        double item = 0;
+        TDateTime fechaOperacion = 0, vctoPacto = 0;
+        QString tipo{};
+        double valorSuscripcion = 0;
+        QString nombre{}, nacionalidad{};
+        double rut = 0;
+        QString digito{};
+        QString moneda{}, activo{};
+        bool holding = false;
+        double interes = 0;
+        bool enTSA = false;
+    };
+    // The phases of one repo item's row, in order (kRepoPhases); false: an error row was added.
+    bool clavesDelPacto(Repo& r);
+    bool nombreContraparte(Repo& r);
+    bool paisDelEmisor(Repo& r);
+    bool rutDelEmisor(Repo& r);
+    bool valorPactado(Repo& r);
+    bool monedasDelPacto(Repo& r);
+    bool activoObjeto(Repo& r);
+    bool relacionEInteres(Repo& r);
+    bool escribePacto(Repo& r);
+    using RepoPhase = bool (B7Read::*)(Repo&);
+    static const RepoPhase kRepoPhases[];
     bool repoRow(const core::Query& q, core::Query& ins);
     void forwardValuation();
     void derivativeRows();
@@ -331,6 +361,7 @@ void B7Read::repoRows() {
         progress_->start(QStringLiteral("Procesando Archivo B7"), total);
 
     core::Query q = db().query();
+    // The item's share of the operation: whole amounts on both sides must not divide as integers.
     q.prepare(
         QStringLiteral(
             "SELECT c.*, b.Valor_Invertido_MC AS Item_Invertido_MC, b.Valor_Pactado_UM, b.Valor_Pactado_MC,"
@@ -338,10 +369,10 @@ void B7Read::repoRows() {
             "Moneda_Pacto,"
             " a.Fecha_Operacion AS Fecha_Operacion_Pacto, a.Tasa_Pacto AS Tasa_Pacto_Operacion,"
             " a.Fecha_Vcto_Pacto AS Fecha_Vcto_Pacto_Operacion, x.Valor_Pte_MC_Cpa AS ACTIVO_OBJETO_FEC_SUS,"
-            " CASE WHEN a.Valor_Invertido_MC = 0 THEN 0"
-            " ELSE (b.Valor_Invertido_MC / a.Valor_Invertido_MC) * a.Valor_Invertido_UM END AS "
-            "Valor_Invertido_UM_Item") +
-        from + where);
+            " CASE WHEN a.Valor_Invertido_MC = 0 THEN 0 ELSE ") +
+        db().dialect().quotient(QStringLiteral("b.Valor_Invertido_MC"),
+                                QStringLiteral("a.Valor_Invertido_MC")) +
+        QStringLiteral(" * a.Valor_Invertido_UM END AS Valor_Invertido_UM_Item") + from + where);
     bindAll(q);
     core::Query ins = db().query();
     int leidos = 0;
@@ -359,91 +390,123 @@ void B7Read::repoRows() {
     }
 }
 
+const B7Read::RepoPhase B7Read::kRepoPhases[] = {
+    &B7Read::clavesDelPacto, &B7Read::nombreContraparte, &B7Read::paisDelEmisor,
+    &B7Read::rutDelEmisor,   &B7Read::valorPactado,      &B7Read::monedasDelPacto,
+    &B7Read::activoObjeto,   &B7Read::relacionEInteres,  &B7Read::escribePacto,
+};
+
 bool B7Read::repoRow(const core::Query& q, core::Query& ins) {
     errores_.setHolding(q);
-    const QString transaccion = q.asString(QStringLiteral("Transaccion")).trimmed();
-    const QString folio = q.asString(QStringLiteral("Folio_Interno")).trimmed();
-    const QString emisor = q.asString(QStringLiteral("Emisor")).trimmed();
-    const QString contraparte = q.asString(QStringLiteral("Contraparte")).trimmed();
-    const QString monedaPacto = q.asString(QStringLiteral("Moneda_Pacto")).trimmed();
-    const QString monedaOperacion = q.asString(QStringLiteral("Moneda_Operacion")).trimmed();
-    const double item = q.asDouble(QStringLiteral("Item_Omd"));
-    const TDateTime fechaOperacion = q.asDate(QStringLiteral("Fecha_Operacion_Pacto"));
-    const TDateTime vctoPacto = q.asDate(QStringLiteral("Fecha_Vcto_Pacto_Operacion"));
-    auto& comun = DM_Comun();
+    Repo r{q, ins};
+    for (const RepoPhase phase : kRepoPhases) {
+        if (!(this->*phase)(r))
+            return false;
+    }
+    return true;
+}
 
-    const QString tipo = comun.transaccion_implica(transaccion, QStringLiteral("VENTA"))
-                             ? QStringLiteral("PVCC")
-                             : QStringLiteral("PCCV");
-    const double valorSuscripcion = Obtiene_VALORES_A_FECHA_SUSCRIP(q.asString(QStringLiteral("Empresa")),
-                                                                    transaccion, item, folio, fechaOperacion);
+bool B7Read::clavesDelPacto(Repo& r) {
+    const core::Query& q = r.q;
+    r.transaccion = q.asString(QStringLiteral("Transaccion")).trimmed();
+    r.folio = q.asString(QStringLiteral("Folio_Interno")).trimmed();
+    r.emisor = q.asString(QStringLiteral("Emisor")).trimmed();
+    r.contraparte = q.asString(QStringLiteral("Contraparte")).trimmed();
+    r.monedaPacto = q.asString(QStringLiteral("Moneda_Pacto")).trimmed();
+    r.monedaOperacion = q.asString(QStringLiteral("Moneda_Operacion")).trimmed();
+    r.item = q.asDouble(QStringLiteral("Item_Omd"));
+    r.fechaOperacion = q.asDate(QStringLiteral("Fecha_Operacion_Pacto"));
+    r.vctoPacto = q.asDate(QStringLiteral("Fecha_Vcto_Pacto_Operacion"));
+    r.tipo = DM_Comun().transaccion_implica(r.transaccion, QStringLiteral("VENTA")) ? QStringLiteral("PVCC")
+                                                                                    : QStringLiteral("PCCV");
+    r.valorSuscripcion = Obtiene_VALORES_A_FECHA_SUSCRIP(q.asString(QStringLiteral("Empresa")), r.transaccion,
+                                                         r.item, r.folio, r.fechaOperacion);
+    return true;
+}
 
+bool B7Read::nombreContraparte(Repo& r) {
     core::Query id = db().query();
     id.prepare(QStringLiteral("SELECT Razon_Social_Pat FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :id"));
-    id.bind(QStringLiteral(":id"), contraparte);
+    id.bind(QStringLiteral(":id"), r.contraparte);
     id.exec();
-    const QString nombre = id.next() && !id.isNull(0) ? id.asString(0).trimmed() : QString();
+    r.nombre = id.next() && !id.isNull(0) ? id.asString(0).trimmed() : QString();
     id.finish();
-    if (nombre.isEmpty()) {
+    if (r.nombre.isEmpty()) {
         errores_.Inserta_Errores(QStringLiteral("Datos Contraparte : "),
-                                 QStringLiteral("No existe Razón Social Para Contraparte ") + contraparte);
+                                 QStringLiteral("No existe Razón Social Para Contraparte ") + r.contraparte);
         return false;
     }
+    return true;
+}
 
-    const double itemDir = DM_Identidad_Direccion().default_direccion(emisor, fecha());
+bool B7Read::paisDelEmisor(Repo& r) {
+    const double itemDir = DM_Identidad_Direccion().default_direccion(r.emisor, fecha());
     const QString pais =
-        DM_Paises().Pais_Para_CodGeo(DM_Identidad_Direccion().Codigo_Geo_IdDir(emisor, itemDir)).trimmed();
+        DM_Paises().Pais_Para_CodGeo(DM_Identidad_Direccion().Codigo_Geo_IdDir(r.emisor, itemDir)).trimmed();
     if (pais.isEmpty()) {
         errores_.Inserta_Errores(QStringLiteral("Datos Emisor : "),
-                                 QStringLiteral("No existe Pais,para Emisor ") + emisor);
+                                 QStringLiteral("No existe Pais,para Emisor ") + r.emisor);
         return false;
     }
-    const QString nacionalidad = equivalence(QStringLiteral("PAISES"), pais);
-    if (nacionalidad.isEmpty()) {
+    r.nacionalidad = equivalence(QStringLiteral("PAISES"), pais);
+    if (r.nacionalidad.isEmpty()) {
         errores_.Inserta_Errores(kEquivalencia,
                                  QStringLiteral("No existe Código de Equivalencia Para Pais :") + pais +
-                                     QStringLiteral(" Emisor :") + emisor);
+                                     QStringLiteral(" Emisor :") + r.emisor);
         return false;
     }
+    return true;
+}
 
-    double rut = 0;
-    QString digito, razon;
-    if (!DM_ComunInversiones().Valores_Identidad(emisor, rut, digito, razon)) {
+bool B7Read::rutDelEmisor(Repo& r) {
+    QString razon;
+    if (!DM_ComunInversiones().Valores_Identidad(r.emisor, r.rut, r.digito, razon)) {
         // Without the issuer's tax id no repo can be reported: the whole step stops, nothing kept.
         core::ui().error(kCaption,
-                         QStringLiteral("No Existe Información para Código de Identidad ") + emisor);
+                         QStringLiteral("No Existe Información para Código de Identidad ") + r.emisor);
         throw StepEnded{};
     }
+    return true;
+}
 
-    // The agreed amount must convert at the repo's maturity, or at least at the process date.
+// The agreed amount must convert at the repo's maturity, or at least at the process date.
+bool B7Read::valorPactado(Repo& r) {
     double convertido = 0;
     QString modulo, mensaje;
     bool ok = false;
-    DM_Leer_Valor_Cambio().conversion_unidad_mon(monedaPacto, monedaOperacion, QStringLiteral("BC"),
-                                                 vctoPacto, q.asDouble(QStringLiteral("Valor_Pactado_UM")),
-                                                 convertido, modulo, mensaje, ok);
+    const double pactado = r.q.asDouble(QStringLiteral("Valor_Pactado_UM"));
+    DM_Leer_Valor_Cambio().conversion_unidad_mon(r.monedaPacto, r.monedaOperacion, QStringLiteral("BC"),
+                                                 r.vctoPacto, pactado, convertido, modulo, mensaje, ok);
     if (!ok)
-        DM_Leer_Valor_Cambio().conversion_unidad_mon(monedaPacto, monedaOperacion, QStringLiteral("BC"),
-                                                     fecha(), q.asDouble(QStringLiteral("Valor_Pactado_UM")),
-                                                     convertido, modulo, mensaje, ok);
+        DM_Leer_Valor_Cambio().conversion_unidad_mon(r.monedaPacto, r.monedaOperacion, QStringLiteral("BC"),
+                                                     fecha(), pactado, convertido, modulo, mensaje, ok);
     if (!ok) {
         errores_.Inserta_Errores(modulo, mensaje);
         return false;
     }
+    return true;
+}
 
-    const QString monedaPactoEquiv = equivalence(QStringLiteral("MONEDA"), monedaPacto);
+bool B7Read::monedasDelPacto(Repo& r) {
+    const QString monedaPactoEquiv = equivalence(QStringLiteral("MONEDA"), r.monedaPacto);
     if (monedaPactoEquiv.isEmpty()) {
         errores_.Inserta_Errores(
-            kEquivalencia, QStringLiteral("No existe Equivalencia(SVS-1835) Para Moneda :") + monedaPacto);
+            kEquivalencia, QStringLiteral("No existe Equivalencia(SVS-1835) Para Moneda :") + r.monedaPacto);
         return false;
     }
-    const QString monedaInstrum = q.asString(QStringLiteral("Moneda_Instrum")).trimmed();
-    const QString moneda = equivalence(QStringLiteral("MONEDA"), monedaInstrum);
-    if (moneda.isEmpty()) {
+    const QString monedaInstrum = r.q.asString(QStringLiteral("Moneda_Instrum")).trimmed();
+    r.moneda = equivalence(QStringLiteral("MONEDA"), monedaInstrum);
+    if (r.moneda.isEmpty()) {
         errores_.Inserta_Errores(
             kEquivalencia, QStringLiteral("No existe Equivalencia(SVS-1835) Para Moneda :") + monedaInstrum);
         return false;
     }
+    return true;
+}
+
+// The asset's ticker; a deposit's is cut to its first six letters and its maturity.
+bool B7Read::activoObjeto(Repo& r) {
+    const core::Query& q = r.q;
     const QString instrumento = q.asString(QStringLiteral("Instrumento")).trimmed();
     const QString instrumEquiv = equivalence(QStringLiteral("INSTRUM"), instrumento);
     if (instrumEquiv.isEmpty()) {
@@ -452,27 +515,38 @@ bool B7Read::repoRow(const core::Query& q, core::Query& ins) {
             QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + instrumento);
         return false;
     }
-    QString activo = q.asString(QStringLiteral("Nemotecnico")).trimmed();
+    r.activo = q.asString(QStringLiteral("Nemotecnico")).trimmed();
     if (instrumEquiv == QLatin1String("DPC"))
-        activo = activo.left(6) +
-                 core::ToQDate(q.asDate(QStringLiteral("Fecha_Vcto"))).toString(QStringLiteral("ddMMyy"));
+        r.activo = r.activo.left(6) +
+                   core::ToQDate(q.asDate(QStringLiteral("Fecha_Vcto"))).toString(QStringLiteral("ddMMyy"));
+    return true;
+}
 
+// The counterparty's relation to the company, the interest earned since the start, and TSA.
+bool B7Read::relacionEInteres(Repo& r) {
+    const core::Query& q = r.q;
     QString razonHolding;
-    bool holding = false;
-    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, contraparte, razonHolding, holding);
-
-    double interes = 0;
-    DM_Leer_Valor_Cambio().conversion_unidad_mon(monedaPacto, monedaOperacion, QStringLiteral("BC"), fecha(),
+    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, r.contraparte, razonHolding, r.holding);
+    QString modulo, mensaje;
+    bool ok = false;
+    DM_Leer_Valor_Cambio().conversion_unidad_mon(r.monedaPacto, r.monedaOperacion, QStringLiteral("BC"),
+                                                 fecha(),
                                                  q.asDouble(QStringLiteral("Valor_Pte_UM_Cpa")) -
                                                      q.asDouble(QStringLiteral("Valor_Invertido_UM_Item")),
-                                                 interes, modulo, mensaje, ok);
+                                                 r.interes, modulo, mensaje, ok);
     if (!ok) {
         errores_.Inserta_Errores(modulo, mensaje);
         return false;
     }
-    const bool enTSA = DM_ComunInversiones().Existe_en_TSA(in_.fechaTSA, empresa_, transaccion, folio, item,
-                                                           QString(), procesoTSA_, sProceso_TSA);
+    r.enTSA = DM_ComunInversiones().Existe_en_TSA(in_.fechaTSA, empresa_, r.transaccion, r.folio, r.item,
+                                                  QString(), procesoTSA_, sProceso_TSA);
+    return true;
+}
 
+bool B7Read::escribePacto(Repo& r) {
+    const core::Query& q = r.q;
+    core::Query& ins = r.ins;
+    auto& comun = DM_Comun();
     if (ins.sql().isEmpty())
         ins.prepare(QStringLiteral(
             "INSERT INTO YQ_SUP_1835_B7_6 (EMPRESA, CARTERA, FECHA_PROCESO, TRANSACCION, TIPO_OPERACION,"
@@ -496,34 +570,34 @@ bool B7Read::repoRow(const core::Query& q, core::Query& ins) {
     ins.bind(QStringLiteral(":EMPRESA"), limpio(q.asString(QStringLiteral("Empresa")).trimmed()));
     ins.bind(QStringLiteral(":CARTERA"), q.asString(QStringLiteral("Cartera")).trimmed());
     ins.bindDate(QStringLiteral(":FECHA_PROCESO"), fecha());
-    ins.bind(QStringLiteral(":TRANSACCION"), limpio(transaccion));
-    ins.bind(QStringLiteral(":TIPO_OPERACION"), tipo);
-    ins.bind(QStringLiteral(":FOLIO_OPERACION"), limpio(folio));
-    ins.bind(QStringLiteral(":ITEM_OPERACION"), item);
-    ins.bindDate(QStringLiteral(":FECHA_OPERACION"), fechaOperacion);
-    ins.bindDate(QStringLiteral(":FECHA_VENCIMIENTO"), vctoPacto);
+    ins.bind(QStringLiteral(":TRANSACCION"), limpio(r.transaccion));
+    ins.bind(QStringLiteral(":TIPO_OPERACION"), r.tipo);
+    ins.bind(QStringLiteral(":FOLIO_OPERACION"), limpio(r.folio));
+    ins.bind(QStringLiteral(":ITEM_OPERACION"), r.item);
+    ins.bindDate(QStringLiteral(":FECHA_OPERACION"), r.fechaOperacion);
+    ins.bindDate(QStringLiteral(":FECHA_VENCIMIENTO"), r.vctoPacto);
     ins.bind(QStringLiteral(":TASA_PACTO"), q.asDouble(QStringLiteral("Tasa_Pacto_Operacion")));
-    ins.bind(QStringLiteral(":NOMBRE"), limpio(nombre));
-    ins.bind(QStringLiteral(":NACIONALIDAD"), nacionalidad);
-    ins.bind(QStringLiteral(":RELACIONADO"), holding ? QStringLiteral("RE") : QStringLiteral("NR"));
-    ins.bind(QStringLiteral(":ACTIVO_OBJETO_NOMBRE"), limpio(activo));
+    ins.bind(QStringLiteral(":NOMBRE"), limpio(r.nombre));
+    ins.bind(QStringLiteral(":NACIONALIDAD"), r.nacionalidad);
+    ins.bind(QStringLiteral(":RELACIONADO"), r.holding ? QStringLiteral("RE") : QStringLiteral("NR"));
+    ins.bind(QStringLiteral(":ACTIVO_OBJETO_NOMBRE"), limpio(r.activo));
     ins.bind(QStringLiteral(":SERIE_ACTIVO_OBJETO"), limpio(q.asString(QStringLiteral("Serie")).trimmed()));
-    ins.bind(QStringLiteral(":NRO_RUT_ACTIVO_OBJETO"), rut);
-    ins.bind(QStringLiteral(":DIG_RUT_ACTIVO_OBJETO"), digito);
+    ins.bind(QStringLiteral(":NRO_RUT_ACTIVO_OBJETO"), r.rut);
+    ins.bind(QStringLiteral(":DIG_RUT_ACTIVO_OBJETO"), r.digito);
     ins.bind(QStringLiteral(":VALOR_NOMINAL"), q.asDouble(QStringLiteral("Valor_Nominal")));
     ins.bind(QStringLiteral(":TIR_COMPRA"), q.asDouble(QStringLiteral("Tir_Compra")));
     ins.bind(QStringLiteral(":TASA_EMISION"), q.asDouble(QStringLiteral("Tasa_Emision")));
     ins.bind(QStringLiteral(":ACTIVO_OBJETO_MONTO"), q.asDouble(QStringLiteral("ACTIVO_OBJETO_FEC_SUS")));
-    ins.bind(QStringLiteral(":MONEDA"), moneda);
+    ins.bind(QStringLiteral(":MONEDA"), r.moneda);
     ins.bind(QStringLiteral(":TASA_PRECIO_MERCADO"), q.asDouble(QStringLiteral("Tasa_Mercado_Mdo")));
-    ins.bind(QStringLiteral(":VALOR_MERCADO_FEC_SUS"), valorSuscripcion);
+    ins.bind(QStringLiteral(":VALOR_MERCADO_FEC_SUS"), r.valorSuscripcion);
     ins.bind(QStringLiteral(":VALOR_INICIAL"), q.asDouble(QStringLiteral("Valor_Invertido_UM_Item")));
     ins.bind(QStringLiteral(":VALOR_PACTADO"), q.asDouble(QStringLiteral("Valor_Pactado_UM")));
-    ins.bind(QStringLiteral(":INTERES_DEVENGADO"), interes / 1000);
+    ins.bind(QStringLiteral(":INTERES_DEVENGADO"), r.interes / 1000);
     ins.bind(QStringLiteral(":VALORIZACION_FECHA_CIERRE"),
              q.asDouble(QStringLiteral("Valor_Pte_MC_Cpa")) / 1000);
     ins.bind(QStringLiteral(":VALOR_MERCADO_FEC_INF"), q.asDouble(QStringLiteral("Valor_Pte_MC_Mdo")) / 1000);
-    ins.bind(QStringLiteral(":TSA"), enTSA ? QStringLiteral("SI") : QStringLiteral("NO"));
+    ins.bind(QStringLiteral(":TSA"), r.enTSA ? QStringLiteral("SI") : QStringLiteral("NO"));
     ins.bind(QStringLiteral(":METOD_CLASIF_VALORIZ_EEFF"), QStringLiteral("OTRCLA"));
     ins.exec();
     return true;

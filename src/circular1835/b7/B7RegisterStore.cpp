@@ -1,6 +1,7 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1835/b7/B7RegisterStore.h"
 
+#include <algorithm>
 #include <array>
 
 #include "circular1835/b2/registers/ValuesRegisterSupport.h"
@@ -52,37 +53,38 @@ constexpr std::array kRepos{
     Column{"METOD_CLASIF_VALORIZ_EEFF", FieldType::String, 6},
 };
 
-constexpr std::array kForwards{
+// The derivative tables share these runs of columns, in these places.
+constexpr std::array kParties{
     Column{"EMPRESA", FieldType::String, 10},
     Column{"CARTERA", FieldType::String, 10},
     Column{"FECHA_PROCESO", FieldType::Date},
     Column{"CONTRAPARTE", FieldType::String, 10},
-    Column{"OBJETIVO_CONTRATO", FieldType::String, 5},
-    Column{"TIPO_OPERACION", FieldType::String, 10},
-    Column{"FOLIO_OPERACION", FieldType::Float},
-    Column{"ITEM_OPERACION", FieldType::Float},
-    Column{"FECHA_OPERACION", FieldType::Date},
-    Column{"FECHA_VENCIMIENTO", FieldType::Date},
-    Column{"NOMBRE", FieldType::String, 60},
-    Column{"NACIONALIDAD", FieldType::String, 2},
-    Column{"RELACIONADO", FieldType::String, 2},
+};
+
+constexpr std::array kContract{
+    Column{"TIPO_OPERACION", FieldType::String, 10}, Column{"FOLIO_OPERACION", FieldType::Float},
+    Column{"ITEM_OPERACION", FieldType::Float},      Column{"FECHA_OPERACION", FieldType::Date},
+    Column{"FECHA_VENCIMIENTO", FieldType::Date},    Column{"NOMBRE", FieldType::String, 60},
+    Column{"NACIONALIDAD", FieldType::String, 2},    Column{"RELACIONADO", FieldType::String, 2},
     Column{"CLASIF_RIESGO", FieldType::String, 15},
+};
+
+constexpr std::array kFund{
     Column{"ACT_RESPALDA_RES", FieldType::String, 5},
     Column{"NOMBRE_DEL_FONDO", FieldType::String, 30},
     Column{"NOMBRE_CARTERA", FieldType::String, 30},
+};
+
+constexpr std::array kUnderlying{
     Column{"NOM_ACT_OBJ_POS_LAR", FieldType::String, 30},
     Column{"NOM_ACT_OBJ_POS_COR", FieldType::String, 30},
     Column{"MON_ACT_OBJ_POS_LAR", FieldType::Float},
     Column{"MON_ACT_OBJ_POS_COR", FieldType::Float},
     Column{"MONEDA", FieldType::String, 15},
     Column{"MONEDA_EQUIV", FieldType::String, 6},
-    Column{"PRECIO_FORWARD_CON", FieldType::Float},
-    Column{"VALOR_MERCADO_ACTIVO", FieldType::Float},
-    Column{"PRECIO_SPOT_ACTIVO", FieldType::Float},
-    Column{"PRECIO_FORWARD_MER", FieldType::Float},
-    Column{"TASA_DESCUENTO", FieldType::Float},
-    Column{"VALOR_RAZONABLE", FieldType::Float},
-    Column{"ORIGEN_INFORMACION", FieldType::String, 30},
+};
+
+constexpr std::array kAmountsAndCounterparty{
     Column{"MONTO_ACTIVO_MARGEN", FieldType::Float},
     Column{"MONTO_ACTIVO", FieldType::Float},
     Column{"MONTO_PASIVO", FieldType::Float},
@@ -96,27 +98,41 @@ constexpr std::array kForwards{
     Column{"CM_COMPENSACION_BILATERAL", FieldType::String, 2},
     Column{"TIPO_DOCUMENTACION", FieldType::String, 2},
     Column{"ANEXO_GARANTIA", FieldType::String, 2},
+};
+
+constexpr std::array kNotionals{
     Column{"NOCIONAL_POSICION_LARGA", FieldType::Float},
     Column{"NOCIONAL_POSICION_CORTA", FieldType::Float},
-    Column{"VALOR_RAZON_FECHA_INFORM_EC", FieldType::Float},
+};
+
+constexpr std::array kGuarantee{
     Column{"IDENTIFICADOR_GARANTIA", FieldType::String, 14},
 };
 
-constexpr std::array kSwaps{
-    Column{"EMPRESA", FieldType::String, 10},
-    Column{"CARTERA", FieldType::String, 10},
-    Column{"FECHA_PROCESO", FieldType::Date},
-    Column{"CONTRAPARTE", FieldType::String, 10},
-    Column{"OBJETIVO_CONTRATO", FieldType::String, 5},
-    Column{"TIPO_OPERACION", FieldType::String, 10},
-    Column{"FOLIO_OPERACION", FieldType::Float},
-    Column{"ITEM_OPERACION", FieldType::Float},
-    Column{"FECHA_OPERACION", FieldType::Date},
-    Column{"FECHA_VENCIMIENTO", FieldType::Date},
-    Column{"NOMBRE", FieldType::String, 60},
-    Column{"NACIONALIDAD", FieldType::String, 2},
-    Column{"RELACIONADO", FieldType::String, 2},
-    Column{"CLASIF_RIESGO", FieldType::String, 15},
+constexpr std::array kObjective5{Column{"OBJETIVO_CONTRATO", FieldType::String, 5}};
+constexpr std::array kObjective3{Column{"OBJETIVO_CONTRATO", FieldType::String, 3}};
+
+// The columns of the parts, one after another.
+template <std::size_t... N>
+constexpr auto joined(const std::array<Column, N>&... parts) {
+    std::array<Column, (N + ...)> out{};
+    auto at = out.begin();
+    ((at = std::copy(parts.begin(), parts.end(), at)), ...);
+    return out;
+}
+
+constexpr std::array kForwardsOwn{
+    Column{"PRECIO_FORWARD_CON", FieldType::Float},      Column{"VALOR_MERCADO_ACTIVO", FieldType::Float},
+    Column{"PRECIO_SPOT_ACTIVO", FieldType::Float},      Column{"PRECIO_FORWARD_MER", FieldType::Float},
+    Column{"TASA_DESCUENTO", FieldType::Float},          Column{"VALOR_RAZONABLE", FieldType::Float},
+    Column{"ORIGEN_INFORMACION", FieldType::String, 30},
+};
+
+constexpr auto kForwards =
+    joined(kParties, kObjective5, kContract, kFund, kUnderlying, kForwardsOwn, kAmountsAndCounterparty,
+           kNotionals, std::array{Column{"VALOR_RAZON_FECHA_INFORM_EC", FieldType::Float}}, kGuarantee);
+
+constexpr std::array kSwapsOwn{
     Column{"MON_ACT_OBJ_POS_LAR", FieldType::Float},
     Column{"MON_ACT_OBJ_POS_COR", FieldType::Float},
     Column{"MONEDA_POS_LAR", FieldType::String, 15},
@@ -134,45 +150,18 @@ constexpr std::array kSwaps{
     Column{"VAL_RAZONABLE_ACT_OBJ", FieldType::Float},
     Column{"VAL_RAZONABLE_CONTRATO", FieldType::Float},
     Column{"ORIGEN_INFORMACION", FieldType::String, 30},
-    Column{"ACT_RESPALDA_RES", FieldType::String, 5},
-    Column{"NOMBRE_DEL_FONDO", FieldType::String, 30},
-    Column{"NOMBRE_CARTERA", FieldType::String, 30},
-    Column{"MONTO_ACTIVO_MARGEN", FieldType::Float},
-    Column{"MONTO_ACTIVO", FieldType::Float},
-    Column{"MONTO_PASIVO", FieldType::Float},
-    Column{"EFECTOS_RESULTADOS", FieldType::Float},
-    Column{"TSA", FieldType::String, 2},
-    Column{"METOD_CLASIF_VALORIZ_EEFF", FieldType::String, 6},
-    Column{"TIPO_CONTRATO", FieldType::String, 2},
-    Column{"RUT_CONTRAPARTE_NACIONAL", FieldType::String, 20},
-    Column{"LEI_CONTRAPARTE_EXTRANJERA", FieldType::String, 20},
-    Column{"TIPO_CONTRAPARTE", FieldType::String, 2},
-    Column{"CM_COMPENSACION_BILATERAL", FieldType::String, 2},
-    Column{"TIPO_DOCUMENTACION", FieldType::String, 2},
-    Column{"ANEXO_GARANTIA", FieldType::String, 2},
-    Column{"NOCIONAL_POSICION_LARGA", FieldType::Float},
-    Column{"NOCIONAL_POSICION_CORTA", FieldType::Float},
+};
+
+constexpr std::array kSwapsRates{
     Column{"TASA_FUT_CONTRA_POS_LARGA_EC", FieldType::String, 2},
     Column{"TASA_FUT_CONTRA_POS_CORTA_EC", FieldType::String, 2},
     Column{"VAL_RAZ_CONTRA_FEC_INFOR_EC", FieldType::Float},
-    Column{"IDENTIFICADOR_GARANTIA", FieldType::String, 14},
 };
 
-constexpr std::array kOptions{
-    Column{"EMPRESA", FieldType::String, 10},
-    Column{"CARTERA", FieldType::String, 10},
-    Column{"FECHA_PROCESO", FieldType::Date},
-    Column{"CONTRAPARTE", FieldType::String, 10},
-    Column{"OBJETIVO_CONTRATO", FieldType::String, 3},
-    Column{"TIPO_OPERACION", FieldType::String, 10},
-    Column{"FOLIO_OPERACION", FieldType::Float},
-    Column{"ITEM_OPERACION", FieldType::Float},
-    Column{"FECHA_OPERACION", FieldType::Date},
-    Column{"FECHA_VENCIMIENTO", FieldType::Date},
-    Column{"NOMBRE", FieldType::String, 60},
-    Column{"NACIONALIDAD", FieldType::String, 2},
-    Column{"RELACIONADO", FieldType::String, 2},
-    Column{"CLASIF_RIESGO", FieldType::String, 15},
+constexpr auto kSwaps = joined(kParties, kObjective5, kContract, kSwapsOwn, kFund, kAmountsAndCounterparty,
+                               kNotionals, kSwapsRates, kGuarantee);
+
+constexpr std::array kOptionsOwn{
     Column{"NOM_ACT_OBJ_POS_LAR", FieldType::String, 30},
     Column{"NOM_ACT_OBJ_POS_COR", FieldType::String, 30},
     Column{"ACTIVO_OBJETO", FieldType::Float},
@@ -187,72 +176,19 @@ constexpr std::array kOptions{
     Column{"NUMERO_CONTRATO", FieldType::Float},
     Column{"VALOR_OPCION", FieldType::Float},
     Column{"ORIGEN_INFORMACION", FieldType::String, 30},
-    Column{"ACT_RESPALDA_RES", FieldType::String, 5},
-    Column{"NOMBRE_DEL_FONDO", FieldType::String, 30},
-    Column{"NOMBRE_CARTERA", FieldType::String, 30},
-    Column{"MONTO_ACTIVO_MARGEN", FieldType::Float},
-    Column{"MONTO_ACTIVO", FieldType::Float},
-    Column{"MONTO_PASIVO", FieldType::Float},
-    Column{"EFECTOS_RESULTADOS", FieldType::Float},
-    Column{"TSA", FieldType::String, 2},
-    Column{"METOD_CLASIF_VALORIZ_EEFF", FieldType::String, 6},
-    Column{"TIPO_CONTRATO", FieldType::String, 2},
-    Column{"RUT_CONTRAPARTE_NACIONAL", FieldType::String, 20},
-    Column{"LEI_CONTRAPARTE_EXTRANJERA", FieldType::String, 20},
-    Column{"TIPO_CONTRAPARTE", FieldType::String, 2},
-    Column{"CM_COMPENSACION_BILATERAL", FieldType::String, 2},
-    Column{"TIPO_DOCUMENTACION", FieldType::String, 2},
-    Column{"ANEXO_GARANTIA", FieldType::String, 2},
-    Column{"IDENTIFICADOR_GARANTIA", FieldType::String, 14},
 };
 
-constexpr std::array kFutures{
-    Column{"EMPRESA", FieldType::String, 10},
-    Column{"CARTERA", FieldType::String, 10},
-    Column{"FECHA_PROCESO", FieldType::Date},
-    Column{"CONTRAPARTE", FieldType::String, 10},
-    Column{"OBJETIVO_CONTRATO", FieldType::String, 3},
-    Column{"TIPO_OPERACION", FieldType::String, 10},
-    Column{"FOLIO_OPERACION", FieldType::Float},
-    Column{"ITEM_OPERACION", FieldType::Float},
-    Column{"FECHA_OPERACION", FieldType::Date},
-    Column{"FECHA_VENCIMIENTO", FieldType::Date},
-    Column{"NOMBRE", FieldType::String, 60},
-    Column{"NACIONALIDAD", FieldType::String, 2},
-    Column{"RELACIONADO", FieldType::String, 2},
-    Column{"CLASIF_RIESGO", FieldType::String, 15},
-    Column{"ACT_RESPALDA_RES", FieldType::String, 5},
-    Column{"NOMBRE_DEL_FONDO", FieldType::String, 30},
-    Column{"NOMBRE_CARTERA", FieldType::String, 30},
-    Column{"NOM_ACT_OBJ_POS_LAR", FieldType::String, 30},
-    Column{"NOM_ACT_OBJ_POS_COR", FieldType::String, 30},
-    Column{"MON_ACT_OBJ_POS_LAR", FieldType::Float},
-    Column{"MON_ACT_OBJ_POS_COR", FieldType::Float},
-    Column{"MONEDA", FieldType::String, 15},
-    Column{"MONEDA_EQUIV", FieldType::String, 6},
-    Column{"NUMERO_CONTRATO", FieldType::Float},
-    Column{"VALOR_MERCADO", FieldType::Float},
-    Column{"PRECIO_SPOT_ACTIVO", FieldType::Float},
-    Column{"PRECIO_FUTURO_FECOPE", FieldType::Float},
-    Column{"PRECIO_FUTURO_FECINF", FieldType::Float},
-    Column{"ORIGEN_INFORMACION", FieldType::String, 30},
-    Column{"MONTO_ACTIVO_MARGEN", FieldType::Float},
-    Column{"MONTO_ACTIVO", FieldType::Float},
-    Column{"MONTO_PASIVO", FieldType::Float},
-    Column{"EFECTOS_RESULTADOS", FieldType::Float},
-    Column{"TSA", FieldType::String, 2},
-    Column{"METOD_CLASIF_VALORIZ_EEFF", FieldType::String, 6},
-    Column{"TIPO_CONTRATO", FieldType::String, 2},
-    Column{"RUT_CONTRAPARTE_NACIONAL", FieldType::String, 20},
-    Column{"LEI_CONTRAPARTE_EXTRANJERA", FieldType::String, 20},
-    Column{"TIPO_CONTRAPARTE", FieldType::String, 2},
-    Column{"CM_COMPENSACION_BILATERAL", FieldType::String, 2},
-    Column{"TIPO_DOCUMENTACION", FieldType::String, 2},
-    Column{"ANEXO_GARANTIA", FieldType::String, 2},
-    Column{"NOCIONAL_POSICION_LARGA", FieldType::Float},
-    Column{"NOCIONAL_POSICION_CORTA", FieldType::Float},
-    Column{"IDENTIFICADOR_GARANTIA", FieldType::String, 14},
+constexpr auto kOptions =
+    joined(kParties, kObjective3, kContract, kOptionsOwn, kFund, kAmountsAndCounterparty, kGuarantee);
+
+constexpr std::array kFuturesOwn{
+    Column{"NUMERO_CONTRATO", FieldType::Float},      Column{"VALOR_MERCADO", FieldType::Float},
+    Column{"PRECIO_SPOT_ACTIVO", FieldType::Float},   Column{"PRECIO_FUTURO_FECOPE", FieldType::Float},
+    Column{"PRECIO_FUTURO_FECINF", FieldType::Float}, Column{"ORIGEN_INFORMACION", FieldType::String, 30},
 };
+
+constexpr auto kFutures = joined(kParties, kObjective3, kContract, kFund, kUnderlying, kFuturesOwn,
+                                 kAmountsAndCounterparty, kNotionals, kGuarantee);
 
 bool optionCleaned(const QString& column) {
     return column != QLatin1String("CONTRAPARTE") && column != QLatin1String("MONEDA") &&

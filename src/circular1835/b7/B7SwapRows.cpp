@@ -95,6 +95,35 @@ class SwapRows {
     int run();
 
   private:
+    // One contract's values its phases share: the contract row, its legs and what a phase leaves
+    // for a later one.
+    struct Swap {
+        const core::Query& q;
+        B7Contract c;
+        B7Derived d{};
+        Leg corto{}, largo{};
+        QString tasaLarga{}, tasaCorta{}, monedaLarga{}, monedaCorta{};
+        double tcMercado = 0, tcFuturo = 0;
+        QString codigoCorto{}, codigoLargo{};  // the supervisor's method of each leg
+        double diferencia = 0;                 // long less short, in pesos
+        bool tsa = false;
+        QString tipoContrato{};
+        double nocionalLarga = 0, nocionalCorta = 0, margen = 0;
+    };
+    // The phases of one contract's row, in order (kPhases); false: an error row was added.
+    bool objetivoYOperacion(Swap& w);
+    bool piernas(Swap& w);
+    bool monedas(Swap& w);
+    bool cambios(Swap& w);
+    bool valores(Swap& w);
+    bool metodo(Swap& w);
+    bool tipoContrato(Swap& w);
+    bool identificacion(Swap& w);
+    bool nocionalesYMargen(Swap& w);
+    bool escribe(Swap& w);
+    using Phase = bool (SwapRows::*)(Swap&);
+    static const Phase kPhases[];
+
     bool row(const core::Query& q);
     bool exchange(const QString& moneda, double& valor) {
         bool found = false;
@@ -147,78 +176,119 @@ int SwapRows::run() {
         bindAll, run_.progress, [this](const core::Query& q) { return row(q); });
 }
 
+const SwapRows::Phase SwapRows::kPhases[] = {
+    &SwapRows::objetivoYOperacion,
+    &SwapRows::piernas,
+    &SwapRows::monedas,
+    &SwapRows::cambios,
+    &SwapRows::valores,
+    &SwapRows::metodo,
+    &SwapRows::tipoContrato,
+    &SwapRows::identificacion,
+    &SwapRows::nocionalesYMargen,
+    &SwapRows::escribe,
+};
+
 bool SwapRows::row(const core::Query& q) {
     errores_.setHolding(q);
-    const B7Contract c = contractOf(q, QStringLiteral("Motivo_Inv"));
-    B7Derived d;
-    d_.objetivo(c, d);
-    if (!d_.operacion(c, t_, d))
-        return false;
-    const Leg corto = readLeg(run_.fecha, c.empresa, c.transaccion, c.folio, 1);
-    const Leg largo = readLeg(run_.fecha, c.empresa, c.transaccion, c.folio, 2);
-    const QString tasaLarga = rateLabel(largo);
-    const QString tasaCorta = rateLabel(corto);
+    Swap w{q, contractOf(q, QStringLiteral("Motivo_Inv"))};
+    for (const Phase phase : kPhases) {
+        if (!(this->*phase)(w))
+            return false;
+    }
+    return true;
+}
+
+bool SwapRows::objetivoYOperacion(Swap& w) {
+    d_.objetivo(w.c, w.d);
+    return d_.operacion(w.c, t_, w.d);
+}
+
+// Item 1 is the short leg, item 2 the long one.
+bool SwapRows::piernas(Swap& w) {
+    w.corto = readLeg(run_.fecha, w.c.empresa, w.c.transaccion, w.c.folio, 1);
+    w.largo = readLeg(run_.fecha, w.c.empresa, w.c.transaccion, w.c.folio, 2);
+    w.tasaLarga = rateLabel(w.largo);
+    w.tasaCorta = rateLabel(w.corto);
+    return true;
+}
+
+bool SwapRows::monedas(Swap& w) {
     bool found = false;
-    const QString monedaLarga = d_.equivalence(kSVS, QStringLiteral("MONEDA"), largo.moneda, &found);
+    w.monedaLarga = d_.equivalence(kSVS, QStringLiteral("MONEDA"), w.largo.moneda, &found);
     if (!found) {
         errores_.Inserta_Errores(QStringLiteral("Equivalencia(SVS-1835-MONEDA): "),
                                  QStringLiteral("No existe Código de Equivalencia Para Moneda (2) ;") +
-                                     largo.moneda + QStringLiteral(" Folio : ") + c.folio);
+                                     w.largo.moneda + QStringLiteral(" Folio : ") + w.c.folio);
         return false;
     }
-    const QString monedaCorta = d_.equivalence(kSVS, QStringLiteral("MONEDA"), corto.moneda, &found);
+    w.monedaCorta = d_.equivalence(kSVS, QStringLiteral("MONEDA"), w.corto.moneda, &found);
     if (!found) {
         errores_.Inserta_Errores(QStringLiteral("Equivalencia(SVS-1835-MONEDA): "),
                                  QStringLiteral("No existe Código de Equivalencia para MONEDA (3) :") +
-                                     corto.moneda + QStringLiteral(" Folio : ") + c.folio);
+                                     w.corto.moneda + QStringLiteral(" Folio : ") + w.c.folio);
         return false;
     }
-    double tcMercado = 0, tcFuturo = 0;
-    if (!exchange(corto.moneda, tcMercado) ||
-        !exchange(q.asString(QStringLiteral("Moneda_Pacto")).trimmed(), tcFuturo))
-        return false;
+    return true;
+}
 
+bool SwapRows::cambios(Swap& w) {
+    return exchange(w.corto.moneda, w.tcMercado) &&
+           exchange(w.q.asString(QStringLiteral("Moneda_Pacto")).trimmed(), w.tcFuturo);
+}
+
+// Each leg at market or at purchase value as the supervisor's method for it says; the long leg's
+// method decides the contract's difference.
+bool SwapRows::valores(Swap& w) {
+    const B7Contract& c = w.c;
     const auto& super = DM_SupervisorValuationCaches();
-    QString codigoCorto, codigoLargo;
     super.Busca_Valor_Super_Mem(QStringLiteral("SVS"), c.empresa, c.cartera,
-                                DM_Variables_Menu().sPais_Usuario, corto.emisor, corto.instrumento,
-                                corto.serie, c.motivo, codigoCorto);
-    super.Busca_Valor_Super_Mem(QStringLiteral("SVS"), c.empresa, c.cartera, d.pais, largo.emisor,
-                                largo.instrumento, largo.serie, c.motivo, codigoLargo);
-    const auto valor = [](const Leg& leg, const QString& codigo) {
-        return codigo.trimmed() == QLatin1String("MERCADO") ? leg.valorMdo : leg.valorCpa;
-    };
-    const bool largoMercado = codigoLargo.trimmed() == QLatin1String("MERCADO");
-    const double diferencia =
-        largoMercado ? largo.valorMdo - corto.valorMdo : largo.valorCpa - corto.valorCpa;
-    const bool tsa = DM_ComunInversiones().Existe_en_TSA(run_.fechaTSA, c.empresa, c.transaccion, c.folio, 2,
-                                                         QString(), run_.procesoTSA, run_.sProceso_TSA);
-    if (!d_.metodo(c, t_, d))
-        return false;
-    const QString tipoContrato =
-        q.asString(QStringLiteral("Tipo_Documento")).trimmed() == QLatin1String("SWAP-CC")
-            ? QStringLiteral("02")
-            : QStringLiteral("01");
-    if (!d_.identificacion(c, t_, d))
-        return false;
+                                DM_Variables_Menu().sPais_Usuario, w.corto.emisor, w.corto.instrumento,
+                                w.corto.serie, c.motivo, w.codigoCorto);
+    super.Busca_Valor_Super_Mem(QStringLiteral("SVS"), c.empresa, c.cartera, w.d.pais, w.largo.emisor,
+                                w.largo.instrumento, w.largo.serie, c.motivo, w.codigoLargo);
+    const bool largoMercado = w.codigoLargo.trimmed() == QLatin1String("MERCADO");
+    w.diferencia = largoMercado ? w.largo.valorMdo - w.corto.valorMdo : w.largo.valorCpa - w.corto.valorCpa;
+    w.tsa = DM_ComunInversiones().Existe_en_TSA(run_.fechaTSA, c.empresa, c.transaccion, c.folio, 2,
+                                                QString(), run_.procesoTSA, run_.sProceso_TSA);
+    return true;
+}
 
-    auto& comun = DM_Comun();
-    const auto miles = [&comun](double v) { return comun.Redondeo(0, v / 1000); };
+bool SwapRows::metodo(Swap& w) {
+    return d_.metodo(w.c, t_, w.d);
+}
+
+bool SwapRows::tipoContrato(Swap& w) {
+    w.tipoContrato = w.q.asString(QStringLiteral("Tipo_Documento")).trimmed() == QLatin1String("SWAP-CC")
+                         ? QStringLiteral("02")
+                         : QStringLiteral("01");
+    return true;
+}
+
+bool SwapRows::identificacion(Swap& w) {
+    return d_.identificacion(w.c, t_, w.d);
+}
+
+// The long notional is the short leg's nominal in pesos and the short one the long leg's, in
+// thousands; a leg without an exchange value counts as pesos.
+bool SwapRows::nocionalesYMargen(Swap& w) {
     double tcNocional = 0;
     bool conValor = false;
-    DM_Leer_Valor_Cambio().leer_valor_cambio2(corto.moneda, nacional_, QStringLiteral("BC"), run_.fecha,
+    DM_Leer_Valor_Cambio().leer_valor_cambio2(w.corto.moneda, nacional_, QStringLiteral("BC"), run_.fecha,
                                               tcNocional, conValor);
-    const double nocionalLarga =
-        conValor ? corto.valorNominal * tcNocional / 1000 : corto.valorNominal / 1000;
-    DM_Leer_Valor_Cambio().leer_valor_cambio2(largo.moneda, nacional_, QStringLiteral("BC"), run_.fecha,
+    w.nocionalLarga = conValor ? w.corto.valorNominal * tcNocional / 1000 : w.corto.valorNominal / 1000;
+    DM_Leer_Valor_Cambio().leer_valor_cambio2(w.largo.moneda, nacional_, QStringLiteral("BC"), run_.fecha,
                                               tcNocional, conValor);
-    const double nocionalCorta =
-        conValor ? largo.valorNominal * tcNocional / 1000 : largo.valorNominal / 1000;
-    const double margen =
-        q.asInt(QStringLiteral("Con_Margen")) == 0
-            ? 0
-            : miles(margenAsignado(run_.pid, run_.fecha, c.empresa, c.transaccion, c.folio, c.contraparte));
+    w.nocionalCorta = conValor ? w.largo.valorNominal * tcNocional / 1000 : w.largo.valorNominal / 1000;
+    w.margen = w.q.asInt(QStringLiteral("Con_Margen")) == 0
+                   ? 0
+                   : DM_Comun().Redondeo(0, margenAsignado(run_.pid, run_.fecha, w.c.empresa, w.c.transaccion,
+                                                           w.c.folio, w.c.contraparte) /
+                                                1000);
+    return true;
+}
 
+bool SwapRows::escribe(Swap& w) {
     if (ins_.sql().isEmpty())
         ins_.prepare(QStringLiteral(
             "INSERT INTO YQ_SUP_1835_B7_5 (EMPRESA, CARTERA, FECHA_PROCESO, CONTRAPARTE, OBJETIVO_CONTRATO,"
@@ -247,10 +317,19 @@ bool SwapRows::row(const core::Query& q) {
             " :TIPO_DOCUMENTACION, :ANEXO, :NOCIONAL_LARGA, :NOCIONAL_CORTA, :TASA_TIPO_LARGA, "
             ":TASA_TIPO_CORTA,"
             " :VAL_EC, '')"));
+    const auto miles = [](double v) { return DM_Comun().Redondeo(0, v / 1000); };
+    const auto valor = [](const Leg& leg, const QString& codigo) {
+        return codigo.trimmed() == QLatin1String("MERCADO") ? leg.valorMdo : leg.valorCpa;
+    };
     const auto b = [this](const char* name, const QVariant& v) {
         ins_.bind(QLatin1Char(':') + QLatin1String(name), v);
     };
-    const double contrato = miles(diferencia);
+    const B7Contract& c = w.c;
+    const B7Derived& d = w.d;
+    const core::Query& q = w.q;
+    const Leg& largo = w.largo;
+    const Leg& corto = w.corto;
+    const double contrato = miles(w.diferencia);
     b("EMPRESA", c.empresa);
     b("CARTERA", c.cartera);
     ins_.bindDate(QStringLiteral(":FECHA_PROCESO"), run_.fecha);
@@ -267,38 +346,38 @@ bool SwapRows::row(const core::Query& q) {
     b("MON_LAR", largo.valorNominal);
     b("MON_COR", corto.valorNominal);
     b("MONEDA_LAR", largo.moneda);
-    b("MONEDA_LAR_EQUIV", monedaLarga);
+    b("MONEDA_LAR_EQUIV", w.monedaLarga);
     b("MONEDA_COR", corto.moneda);
-    b("MONEDA_COR_EQUIV", monedaCorta);
-    b("TASA_FUT_LAR", tasaLarga);
-    b("TASA_FUT_COR", tasaCorta);
-    b("TC_FUTURO", tcFuturo);
+    b("MONEDA_COR_EQUIV", w.monedaCorta);
+    b("TASA_FUT_LAR", w.tasaLarga);
+    b("TASA_FUT_COR", w.tasaCorta);
+    b("TC_FUTURO", w.tcFuturo);
     b("TASA_MDO_LAR", largo.tasaCompra);
     b("TASA_MDO_COR", corto.tasaCompra);
-    b("TC_MERCADO", tcMercado);
-    b("VALOR_LAR", miles(valor(largo, codigoLargo)));
-    b("VALOR_COR", miles(valor(corto, codigoCorto)));
-    b("VAL_ACT_OBJ", miles(q.asDouble(QStringLiteral("Valor_Invertido_UM")) * tcFuturo));
+    b("TC_MERCADO", w.tcMercado);
+    b("VALOR_LAR", miles(valor(largo, w.codigoLargo)));
+    b("VALOR_COR", miles(valor(corto, w.codigoCorto)));
+    b("VAL_ACT_OBJ", miles(q.asDouble(QStringLiteral("Valor_Invertido_UM")) * w.tcFuturo));
     b("VAL_CONTRATO", contrato);
     b("ORIGEN", run_.origen);
     b("ACT_RESPALDA_RES", d.actRespaldaRes);
     b("NOMBRE_DEL_FONDO", d.nombreDelFondo);
     b("NOMBRE_CARTERA", d.nombreCartera);
-    b("MARGEN", margen);
-    b("ACTIVO", diferencia > 0 ? contrato : 0.0);
-    b("PASIVO", diferencia > 0 ? 0.0 : miles(-diferencia));
+    b("MARGEN", w.margen);
+    b("ACTIVO", w.diferencia > 0 ? contrato : 0.0);
+    b("PASIVO", w.diferencia > 0 ? 0.0 : miles(-w.diferencia));
     b("EFECTOS", contrato);
-    b("TSA", tsa ? QStringLiteral("SI") : QStringLiteral("NO"));
+    b("TSA", w.tsa ? QStringLiteral("SI") : QStringLiteral("NO"));
     b("METOD", d.metodo);
-    b("TIPO_CONTRATO", tipoContrato);
+    b("TIPO_CONTRATO", w.tipoContrato);
     b("RUT", d.rut);
     b("LEI", d.lei);
     b("TIPO_CONTRAPARTE", d.tipoContraparte);
     b("CM", d.cmCompensacion);
     b("TIPO_DOCUMENTACION", d.tipoDocumentacion);
     b("ANEXO", d.anexoGarantia);
-    b("NOCIONAL_LARGA", nocionalLarga);
-    b("NOCIONAL_CORTA", nocionalCorta);
+    b("NOCIONAL_LARGA", w.nocionalLarga);
+    b("NOCIONAL_CORTA", w.nocionalCorta);
     b("TASA_TIPO_LARGA",
       largo.tasaFlotante == QLatin1String("N") ? QStringLiteral("01") : QStringLiteral("02"));
     b("TASA_TIPO_CORTA",

@@ -100,6 +100,42 @@ TFrmCoberturaDerivados::TFrmCoberturaDerivados(QWidget* parent) : QWidget(parent
 }
 
 void TFrmCoberturaDerivados::buildLayout() {
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filtros());
+
+    BTN_Seleccion = namedButton(this, "BTN_Seleccion", QStringLiteral("&Selección"));
+    BTN_Imprimir = namedButton(this, "BTN_Imprimir", QStringLiteral("&Informe"));
+    BTN_Salir = namedButton(this, "BTN_Salir", QStringLiteral("Salir"));
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(BTN_Seleccion);
+    bar->addWidget(BTN_Imprimir);
+    bar->addStretch();
+    bar->addWidget(BTN_Salir);
+    layout->addLayout(bar);
+
+    Grid_Detalle = new QTableView(this);
+    Grid_Detalle->setObjectName(QStringLiteral("Grid_Detalle"));
+    model_ = new HedgeGridModel(T_Tmp_Cobertura, Grid_Detalle);
+    Grid_Detalle->setModel(model_);
+    Grid_Detalle->setColumnHidden(0, true);
+    Grid_Detalle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid_Detalle->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid_Detalle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid_Detalle->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Insertar1 = new QAction(QStringLiteral("Insertar"), Grid_Detalle);
+    Insertar1->setObjectName(QStringLiteral("Insertar1"));
+    Modificar1 = new QAction(QStringLiteral("Modificar"), Grid_Detalle);
+    Modificar1->setObjectName(QStringLiteral("Modificar1"));
+    Eliminar1 = new QAction(QStringLiteral("Eliminar"), Grid_Detalle);
+    Eliminar1->setObjectName(QStringLiteral("Eliminar1"));
+    Grid_Detalle->addActions({Insertar1, Modificar1, Eliminar1});
+    layout->addWidget(Grid_Detalle, 1);
+
+    conecta();
+}
+
+// The two groups of filters, of the original operation and of its hedge.
+QHBoxLayout* TFrmCoberturaDerivados::filtros() {
     Cbo_Cartera_Ori = codeBox(this, QStringLiteral("Cbo_Cartera_Ori"), QStringLiteral("Carteras"), 10);
     CheckBoxConsolida_Ori = check(this, "CheckBoxConsolida_Ori", QStringLiteral("Consolida"));
     edFolio_Ori = line(this, "edFolio_Ori", 10);
@@ -131,7 +167,6 @@ void TFrmCoberturaDerivados::buildLayout() {
 
     for (QLineEdit* item : {edItem_Ori, edItem}) item->setValidator(new QIntValidator(0, 99, item));
 
-    auto* layout = new QVBoxLayout(this);
     auto* filters = new QHBoxLayout;
     auto group = [this, filters](const QString& title, QComboBox* cartera, QCheckBox* consolida, QLineEdit* folio,
                                  QLineEdit* item, QCheckBox* byFolio, QLineEdit* emisor, QPushButton* searchEmisor,
@@ -170,36 +205,10 @@ void TFrmCoberturaDerivados::buildLayout() {
           edNemotecnicoCHK_Ori, Ed_Moneda_Ori, Chk_Moneda_Ori);
     group(QStringLiteral("Filtros OMD de Cobertura"), Cbo_Cartera, CheckBoxConsolida, edFolio, edItem, Chk_Folio,
           Cbo_Emisor, Btn_Emisor, Chk_Emisor, edNemotecnico, Btn_Nemotecnico, edNemotecnicoCHK, Ed_Moneda, Chk_Moneda);
-    layout->addLayout(filters);
+    return filters;
+}
 
-    BTN_Seleccion = namedButton(this, "BTN_Seleccion", QStringLiteral("&Selección"));
-    BTN_Imprimir = namedButton(this, "BTN_Imprimir", QStringLiteral("&Informe"));
-    BTN_Salir = namedButton(this, "BTN_Salir", QStringLiteral("Salir"));
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(BTN_Seleccion);
-    bar->addWidget(BTN_Imprimir);
-    bar->addStretch();
-    bar->addWidget(BTN_Salir);
-    layout->addLayout(bar);
-
-    Grid_Detalle = new QTableView(this);
-    Grid_Detalle->setObjectName(QStringLiteral("Grid_Detalle"));
-    model_ = new HedgeGridModel(T_Tmp_Cobertura, Grid_Detalle);
-    Grid_Detalle->setModel(model_);
-    Grid_Detalle->setColumnHidden(0, true);
-    Grid_Detalle->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid_Detalle->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid_Detalle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid_Detalle->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Insertar1 = new QAction(QStringLiteral("Insertar"), Grid_Detalle);
-    Insertar1->setObjectName(QStringLiteral("Insertar1"));
-    Modificar1 = new QAction(QStringLiteral("Modificar"), Grid_Detalle);
-    Modificar1->setObjectName(QStringLiteral("Modificar1"));
-    Eliminar1 = new QAction(QStringLiteral("Eliminar"), Grid_Detalle);
-    Eliminar1->setObjectName(QStringLiteral("Eliminar1"));
-    Grid_Detalle->addActions({Insertar1, Modificar1, Eliminar1});
-    layout->addWidget(Grid_Detalle, 1);
-
+void TFrmCoberturaDerivados::conecta() {
     // Changing a filter ticks its box.
     auto ticks = [this](QLineEdit* e, QCheckBox* c) { connect(e, &QLineEdit::textChanged, c, [c] { c->setChecked(true); }); };
     ticks(edFolio_Ori, Chk_Folio_Ori);

@@ -11,6 +11,7 @@
 
 class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -76,6 +77,8 @@ class TFrmCoberturaDerivados : public QWidget {
 
   private:
     void buildLayout();
+    QHBoxLayout* filtros();
+    void conecta();
     void openLists();
     void consolidaClick(QCheckBox* box, QComboBox* cartera);
     void searchIssuer(QLineEdit* emisor);
