@@ -221,7 +221,9 @@ struct LimitEngine::Counted {
 
 namespace {
 
-double cellNumber(const core::MemTable& p, int row, const char* f) { return p.at(row, QString::fromLatin1(f)).asFloat(); }
+double cellNumber(const core::MemTable& p, int row, const char* f) {
+    return p.at(row, QString::fromLatin1(f)).asFloat();
+}
 QString cellText(const core::MemTable& p, int row, const char* f) {
     return p.at(row, QString::fromLatin1(f)).asString().trimmed();
 }
@@ -229,16 +231,17 @@ QString cellText(const core::MemTable& p, int row, const char* f) {
 }  // namespace
 
 const LimitEngine::CountingPhase LimitEngine::kCountingPhases[] = {
-    &LimitEngine::baseAmount,        &LimitEngine::sensitivityAmount, &LimitEngine::conditionsMet,
-    &LimitEngine::firstCount,        &LimitEngine::issueRegistration, &LimitEngine::sumByIssuer,
-    &LimitEngine::sumByTicker,       &LimitEngine::sumByOtherKeys,    &LimitEngine::recordCounted,
+    &LimitEngine::baseAmount,  &LimitEngine::sensitivityAmount, &LimitEngine::conditionsMet,
+    &LimitEngine::firstCount,  &LimitEngine::issueRegistration, &LimitEngine::sumByIssuer,
+    &LimitEngine::sumByTicker, &LimitEngine::sumByOtherKeys,    &LimitEngine::recordCounted,
 };
 
 void LimitEngine::countPosition(const LimitDef& limit, const LimitDetail& detail, int row) {
     sClasificacion_Riesgo.clear();
     Counted c{limit, detail, row};
     for (const CountingPhase phase : kCountingPhases) {
-        if (!(this->*phase)(c)) return;
+        if (!(this->*phase)(c))
+            return;
     }
 }
 
@@ -247,32 +250,44 @@ bool LimitEngine::baseAmount(Counted& c) {
     const core::MemTable& p = run_.T_TmpDatos;
     c.amount = cellNumber(p, c.row, "Valor_Final_svs_mc");
     auto byKind = [&](const QString& kind) {
-        if (kind == QLatin1String("VP")) c.amount = cellNumber(p, c.row, "Valor_Pte_mc_Cpa");
-        else if (kind == QLatin1String("VM")) c.amount = cellNumber(p, c.row, "Valor_Pte_mc_Mdo");
-        else if (kind == QLatin1String("VX")) c.amount = cellNumber(p, c.row, "Valor_Pte_mc_Mix");
-        else if (kind == QLatin1String("VN")) c.amount = cellNumber(p, c.row, "Valor_Nominal");
-        else if (kind == QLatin1String("SI")) c.amount = cellNumber(p, c.row, "Saldo_Insoluto");
+        if (kind == QLatin1String("VP"))
+            c.amount = cellNumber(p, c.row, "Valor_Pte_mc_Cpa");
+        else if (kind == QLatin1String("VM"))
+            c.amount = cellNumber(p, c.row, "Valor_Pte_mc_Mdo");
+        else if (kind == QLatin1String("VX"))
+            c.amount = cellNumber(p, c.row, "Valor_Pte_mc_Mix");
+        else if (kind == QLatin1String("VN"))
+            c.amount = cellNumber(p, c.row, "Valor_Nominal");
+        else if (kind == QLatin1String("SI"))
+            c.amount = cellNumber(p, c.row, "Saldo_Insoluto");
     };
     const QString& codigo = c.limit.codigoPorcentaje;
-    if (codigo == QLatin1String("VP") || codigo == QLatin1String("VM") || codigo == QLatin1String("VX")) byKind(codigo);
-    if (run_.bComparacion) byKind(c.limit.valorComparacion);
+    if (codigo == QLatin1String("VP") || codigo == QLatin1String("VM") || codigo == QLatin1String("VX"))
+        byKind(codigo);
+    if (run_.bComparacion)
+        byKind(c.limit.valorComparacion);
     return true;
 }
 
 // Under a sensitivity the position's values of the limit's process, in the report currency,
 // replace the amount when they sum above zero; a missing exchange value leaves it out.
 bool LimitEngine::sensitivityAmount(Counted& c) {
-    if (!run_.bSensibilizacion) return true;
+    if (!run_.bSensibilizacion)
+        return true;
     const core::MemTable& p = run_.T_TmpDatos;
-    const QString proceso = c.limit.codigoPorcentaje.isEmpty() ? c.limit.valorComparacion : c.limit.codigoPorcentaje;
+    const QString proceso =
+        c.limit.codigoPorcentaje.isEmpty() ? c.limit.valorComparacion : c.limit.codigoPorcentaje;
     double sum = 0;
     for (const KeyTotal& e : std::as_const(data_.Reg_Otra_Valuacion)) {
-        if (e.key.isEmpty() || e.key != proceso) continue;
+        if (e.key.isEmpty() || e.key != proceso)
+            continue;
         core::Query q(dmBaseDatos().Conexion_BaseDatos);
         q.prepare(QStringLiteral(
             "SELECT c.Moneda_Cartera as Moneda_Informe, a.Valor_Valuacion_MC as Valor_Valuacion_MC"
-            " FROM YQ_RES_SENSIBILIZACION a, YQ_FIN_CARTERAS c WHERE a.Fecha_Cierre = :fecha AND a.PROCESO = :proceso"
-            " AND a.FOLIO_INTERNO = :folio_interno AND a.ITEM_OMD = :item_omd AND a.Transaccion = :transaccion"
+            " FROM YQ_RES_SENSIBILIZACION a, YQ_FIN_CARTERAS c WHERE a.Fecha_Cierre = :fecha AND a.PROCESO = "
+            ":proceso"
+            " AND a.FOLIO_INTERNO = :folio_interno AND a.ITEM_OMD = :item_omd AND a.Transaccion = "
+            ":transaccion"
             " AND a.empresa = :empresa AND a.Cartera = c.Cod_Cartera"));
         q.bindDate(QStringLiteral(":fecha"), fecha_);
         q.bind(QStringLiteral(":proceso"), proceso);
@@ -281,21 +296,25 @@ bool LimitEngine::sensitivityAmount(Counted& c) {
         q.bind(QStringLiteral(":transaccion"), cellText(p, c.row, "Transaccion"));
         q.bind(QStringLiteral(":empresa"), cellText(p, c.row, "Empresa"));
         q.exec();
-        if (!q.next()) continue;
+        if (!q.next())
+            continue;
         double rate = 1;
         if (!exchange(q.asString(0).trimmed(), rate)) {
-            run_.error(QStringLiteral("Proceso Limite"), QStringLiteral("No se encontro Tipo Cambio, Fecha - Moneda ") +
-                                                             core::DateToStr(fecha_) + QStringLiteral(" - ") +
-                                                             q.asString(0).trimmed());
+            run_.error(QStringLiteral("Proceso Limite"),
+                       QStringLiteral("No se encontro Tipo Cambio, Fecha - Moneda ") +
+                           core::DateToStr(fecha_) + QStringLiteral(" - ") + q.asString(0).trimmed());
             return false;
         }
         sum += q.asDouble(1) * rate;
     }
-    if (sum > 0) c.amount = sum;
+    if (sum > 0)
+        c.amount = sum;
     return true;
 }
 
-bool LimitEngine::conditionsMet(Counted& c) { return meetsConditions(c.limit, c.detail, c.row); }
+bool LimitEngine::conditionsMet(Counted& c) {
+    return meetsConditions(c.limit, c.detail, c.row);
+}
 
 // Groups of one limit may overlap: a position counts once. Each group's selection holds a
 // position once, but holdings without an operation of their own (shares by ticker) cannot be
@@ -319,7 +338,8 @@ bool LimitEngine::firstCount(Counted& c) {
 bool LimitEngine::issueRegistration(Counted& c) {
     sSeries_Inscritas.clear();
     const QString& codigo = c.limit.codigoPorcentaje;
-    if (codigo != QLatin1String("EMISION") && codigo != QLatin1String("EMISION-VC")) return true;
+    if (codigo != QLatin1String("EMISION") && codigo != QLatin1String("EMISION-VC"))
+        return true;
     return issueAmount(c.limit, c.row);
 }
 
@@ -330,7 +350,8 @@ bool LimitEngine::sumByIssuer(Counted& c) {
     const QString& suma = c.limit.sumaInversion;
     if (suma == QLatin1String("EMICLASIF")) {
         for (KeyTotal& e : data_.Reg_Grupos_EmiClasif) {
-            if (e.key == cellText(p, c.row, "Tipo_Clasif") && e.numero == cellNumber(p, c.row, "Grupo_Clasif")) {
+            if (e.key == cellText(p, c.row, "Tipo_Clasif") &&
+                e.numero == cellNumber(p, c.row, "Grupo_Clasif")) {
                 e.valor += c.amount;
                 break;
             }
@@ -342,9 +363,10 @@ bool LimitEngine::sumByIssuer(Counted& c) {
         if (c.limit.relacionCia == QLatin1String("RELACION")) {
             QString descripcion, identidad, moneda, prorrateo;
             bool found = false;
-            DM_Carteras().Leer_Cartera(DM_Variables_Menu().sEmpresa_Usuario, cellText(p, c.row, "Cartera"), descripcion,
-                                       identidad, moneda, prorrateo, found);
-            if (!found) return false;
+            DM_Carteras().Leer_Cartera(DM_Variables_Menu().sEmpresa_Usuario, cellText(p, c.row, "Cartera"),
+                                       descripcion, identidad, moneda, prorrateo, found);
+            if (!found)
+                return false;
             sMoneda_Redondeo = moneda.trimmed();
             if (DM_ComunInversiones().Emisores_Relacionado_Cia(identidad.trimmed(), emisor, fecha_)) {
                 c.amount = DM_FuncionesMemory().Redondeo_moneda_Mem(sMoneda_Redondeo, fecha_,
@@ -361,7 +383,8 @@ bool LimitEngine::sumByIssuer(Counted& c) {
 bool LimitEngine::sumByTicker(Counted& c) {
     core::MemTable& p = run_.T_TmpDatos;
     const QString nemotecnico = cellText(p, c.row, "Nemotecnico");
-    if (c.limit.codigoPorcentaje == QLatin1String("ACCIONES") || c.limit.codigoPorcentaje == QLatin1String("CUOTAS")) {
+    if (c.limit.codigoPorcentaje == QLatin1String("ACCIONES") ||
+        c.limit.codigoPorcentaje == QLatin1String("CUOTAS")) {
         for (KeyTotal& e : data_.Reg_Emisores_Nem) {
             if (e.key3 == nemotecnico) {
                 e.valor += c.amount;
@@ -386,8 +409,10 @@ bool LimitEngine::sumByTicker(Counted& c) {
 bool LimitEngine::sumByOtherKeys(Counted& c) {
     const core::MemTable& p = run_.T_TmpDatos;
     const QString& suma = c.limit.sumaInversion;
-    if (suma == QLatin1String("IDEMDEUDOR")) addTo(data_.Reg_Deudores_Mem, cellText(p, c.row, "CREDENCIAL_DEUDOR"), c.amount);
-    else if (suma == QLatin1String("CREDITO")) addTo(data_.Reg_Creditos_Mem, cellText(p, c.row, "Id_Credito"), c.amount);
+    if (suma == QLatin1String("IDEMDEUDOR"))
+        addTo(data_.Reg_Deudores_Mem, cellText(p, c.row, "CREDENCIAL_DEUDOR"), c.amount);
+    else if (suma == QLatin1String("CREDITO"))
+        addTo(data_.Reg_Creditos_Mem, cellText(p, c.row, "Id_Credito"), c.amount);
     else if (suma == QLatin1String("SUMNEMOTEC")) {
         const QString nemotecnico = cellText(p, c.row, "Nemotecnico");
         for (KeyTotal& e : data_.Reg_Emisor_Nemo) {
@@ -397,14 +422,17 @@ bool LimitEngine::sumByOtherKeys(Counted& c) {
             }
         }
     }
-    if (c.limit.codigoPorcentaje == QLatin1String("PASIVOS")) addTo(data_.Reg_Monedas, cellText(p, c.row, "Moneda_Instrum"), c.amount);
+    if (c.limit.codigoPorcentaje == QLatin1String("PASIVOS"))
+        addTo(data_.Reg_Monedas, cellText(p, c.row, "Moneda_Instrum"), c.amount);
     fValor_Pte_MC_Cpa += c.amount;
 
     auto appendOnce = [this](const QString& value) {
         if (!sInstrumentos.contains(value)) sInstrumentos += value + QLatin1Char(';');
     };
-    if (c.limit.tipoLimite == QLatin1String("INSTRUMENT")) appendOnce(cellText(p, c.row, "Instrumento"));
-    if (cellText(p, c.row, "Tipo_Grupo") == QLatin1String("TRANSACCIO")) appendOnce(cellText(p, c.row, "Transaccion"));
+    if (c.limit.tipoLimite == QLatin1String("INSTRUMENT"))
+        appendOnce(cellText(p, c.row, "Instrumento"));
+    if (cellText(p, c.row, "Tipo_Grupo") == QLatin1String("TRANSACCIO"))
+        appendOnce(cellText(p, c.row, "Transaccion"));
     return true;
 }
 

@@ -69,7 +69,8 @@ void TCalculoLimitesRun::Prepara_DatoCalculo(const QString& sString_LimPor, bool
     Resultado = true;
     Preparation p{data, in.dFecha_Cierre};
     for (const PreparationPhase phase : kPreparationPhases) {
-        if (!(this->*phase)(p)) break;
+        if (!(this->*phase)(p))
+            break;
     }
     Resultado = p.resultado;
 }
@@ -89,7 +90,8 @@ bool TCalculoLimitesRun::reportCurrencyAndEntity(Preparation& p) {
         const QString cartera = DM_ComunInversiones().Determina_Cartera_Pid(menu.sEmpresa_Usuario, stamp.pid);
         QString descripcion, moneda, prorrateo;
         bool found = false;
-        DM_Carteras().Leer_Cartera(menu.sEmpresa_Usuario, cartera, descripcion, p.entidad, moneda, prorrateo, found);
+        DM_Carteras().Leer_Cartera(menu.sEmpresa_Usuario, cartera, descripcion, p.entidad, moneda, prorrateo,
+                                   found);
         d.sMoneda_Cartera = moneda.trimmed();
         p.entidad = p.entidad.trimmed();
     }
@@ -117,12 +119,14 @@ struct BaseCodes {
 
 BaseCodes baseCodesOfLimits() {
     BaseCodes used;
-    core::Query q = prepared(QStringLiteral("SELECT codigo_porcentaje, codigo_porcentaje_min FROM YQ_SUP_251_LIM"));
+    core::Query q =
+        prepared(QStringLiteral("SELECT codigo_porcentaje, codigo_porcentaje_min FROM YQ_SUP_251_LIM"));
     q.exec();
     while (q.next()) {
         for (int c : {0, 1}) {
             const QString code = q.asString(c).trimmed();
-            used.rtpr = used.rtpr || code == QLatin1String("RT") || code == QLatin1String("PR") || code == QLatin1String("RT+PR");
+            used.rtpr = used.rtpr || code == QLatin1String("RT") || code == QLatin1String("PR") ||
+                        code == QLatin1String("RT+PR");
             used.pn = used.pn || code == QLatin1String("PN");
             used.pl = used.pl || code == QLatin1String("PL");
         }
@@ -138,7 +142,8 @@ bool TCalculoLimitesRun::balanceBases(Preparation& p) {
     const BaseCodes used = baseCodesOfLimits();
     const QString identidad = p.entidad.isEmpty() ? DM_Variables_Menu().sEmpresa_Usuario : p.entidad;
     core::Query balance = prepared(
-        QStringLiteral("SELECT * FROM YQ_FIN_BALANCE a WHERE a.Codigo_Identidad = :Identidad AND a.codigo_cartera IN ") +
+        QStringLiteral(
+            "SELECT * FROM YQ_FIN_BALANCE a WHERE a.Codigo_Identidad = :Identidad AND a.codigo_cartera IN ") +
         p.carteras.sql +
         QStringLiteral(" AND a.Fecha_Cierre = (SELECT MAX(b.Fecha_Cierre) FROM YQ_FIN_BALANCE b"
                        " WHERE b.Codigo_Identidad = :Identidad AND b.Fecha_Cierre <= :Fecha)"));
@@ -149,7 +154,8 @@ bool TCalculoLimitesRun::balanceBases(Preparation& p) {
     const bool hasBalance = balance.next();
     if (!hasBalance && used.rtpr) {
         refuse(QStringLiteral("No Existen Valores de Balance Vigentes  para Empresa ") + p.entidad +
-               QStringLiteral(" Cartera ") + sCombo_Cartera + QStringLiteral(" con Fecha ") + core::DateTimeToStr(p.fecha));
+               QStringLiteral(" Cartera ") + sCombo_Cartera + QStringLiteral(" con Fecha ") +
+               core::DateTimeToStr(p.fecha));
         p.resultado = false;
         return false;
     }
@@ -165,7 +171,8 @@ bool TCalculoLimitesRun::balanceBases(Preparation& p) {
     }
     balance.finish();
     const std::pair<bool, const char*> checks[] = {
-        {!in.bSBS && d.fPatrimonio_Riesgo == 0 && used.rtpr, " No Existe Patrimonio de Riesgo Definido para Cartera "},
+        {!in.bSBS && d.fPatrimonio_Riesgo == 0 && used.rtpr,
+         " No Existe Patrimonio de Riesgo Definido para Cartera "},
         {d.fPatrimonio_Neto == 0 && used.pn, " No Existe Patrimonio Neto Definido para Cartera "},
         {d.fPatrimonio_Libre == 0 && used.pl, " No Existe Patrimonio Libre Definido para Cartera "},
         {d.fReserva_Tecnica == 0 && used.rtpr, " No Existe Reserva Técnica Definida para Cartera "}};
@@ -182,22 +189,24 @@ bool TCalculoLimitesRun::balanceBases(Preparation& p) {
 // The limits in force with the groups each uses; without a report currency, the first limit's.
 bool TCalculoLimitesRun::limitsAndGroups(Preparation& p) {
     limits::LimitData& d = p.d;
-    core::Query q = prepared(QStringLiteral("SELECT l.Codigo_Limite, l.Fecha_Desde, l.Moneda ") + kLimitsInForce +
-                             QStringLiteral(" ORDER BY l.Codigo_Limite"));
+    core::Query q = prepared(QStringLiteral("SELECT l.Codigo_Limite, l.Fecha_Desde, l.Moneda ") +
+                             kLimitsInForce + QStringLiteral(" ORDER BY l.Codigo_Limite"));
     q.bind(QStringLiteral(":Proceso"), in.sProceso);
     q.bindDate(QStringLiteral(":Fecha"), p.fecha);
     q.exec();
     QList<std::pair<QString, TDateTime>> limits;
     while (q.next()) {
         limits.append({q.asString(0).trimmed(), std::floor(q.asDate(1))});
-        if (d.sMoneda_Nacional.isEmpty()) d.sMoneda_Nacional = q.asString(2).trimmed();
+        if (d.sMoneda_Nacional.isEmpty())
+            d.sMoneda_Nacional = q.asString(2).trimmed();
     }
     q.finish();
     for (const auto& [codigo, desde] : limits) {
         d.Reg_Valor_Pte.append({codigo});
         core::Query g = prepared(QStringLiteral(
             "SELECT DISTINCT ld.CODIGO_RTPR FROM YQ_SUP_251_LIM_DET ld WHERE ld.Proceso = :Proceso"
-            " AND ld.Codigo_Limite = :Codigo AND ld.Fecha_Desde = :Desde AND EXISTS (SELECT 1 FROM YQ_SUP_251_RTPR r"
+            " AND ld.Codigo_Limite = :Codigo AND ld.Fecha_Desde = :Desde AND EXISTS (SELECT 1 FROM "
+            "YQ_SUP_251_RTPR r"
             " WHERE r.Codigo_RTPR = ld.Codigo_RTPR AND r.Fecha_Desde <= :Fecha"
             " AND (r.Fecha_Hasta IS NULL OR r.Fecha_Hasta >= :Fecha)) ORDER BY ld.CODIGO_RTPR"));
         g.bind(QStringLiteral(":Proceso"), in.sProceso);
@@ -205,7 +214,8 @@ bool TCalculoLimitesRun::limitsAndGroups(Preparation& p) {
         g.bindDate(QStringLiteral(":Desde"), desde);
         g.bindDate(QStringLiteral(":Fecha"), p.fecha);
         g.exec();
-        while (g.next()) d.Reg_Grupos_Instrum.append({g.asString(0).trimmed()});
+        while (g.next())
+            d.Reg_Grupos_Instrum.append({g.asString(0).trimmed()});
     }
     in.sMoneda_Nacional = d.sMoneda_Nacional;
     return true;
@@ -214,7 +224,8 @@ bool TCalculoLimitesRun::limitsAndGroups(Preparation& p) {
 bool TCalculoLimitesRun::listValuePercentages(Preparation& p) {
     core::Query q = prepared(QStringLiteral(
         "SELECT CODIGO_LIMITE, PORCENTAJE, CODIGO_APLICA, MONEDA_MONTO FROM YQ_SUP_251_LIM_LISTAVAL"
-        " WHERE PROCESO = :Proceso AND FECHA_DESDE <= :Fecha ORDER BY CODIGO_LIMITE, FECHA_DESDE, ITEM_ORDEN"));
+        " WHERE PROCESO = :Proceso AND FECHA_DESDE <= :Fecha ORDER BY CODIGO_LIMITE, FECHA_DESDE, "
+        "ITEM_ORDEN"));
     q.bind(QStringLiteral(":Proceso"), in.sProceso);
     q.bindDate(QStringLiteral(":Fecha"), p.fecha);
     q.exec();
@@ -241,34 +252,40 @@ bool TCalculoLimitesRun::runIssuers(Preparation& p) {
         sql = QStringLiteral("SELECT DISTINCT a.EMISOR FROM ") +
               (in.sNorma == QLatin1String("11052") ? QStringLiteral("YQ_SBS_TOTAL_INVERSIONES")
                                                    : QStringLiteral("YQ_SBS_1041_ANX1_INVERTOTAL")) +
-              QStringLiteral(" a WHERE a.FECHA_DE_CIERRE = :Fecha AND a.FECHA_CIERRE_ANTERIOR = :Anterior"
-                             " AND a.FECHA_INICIO_ANTERIOR = :Inicio AND a.TIPO_CONVERSION = :Tipo");
-        if (in.sTipo_Conversion == QLatin1String("Moneda_Conversion")) sql += QStringLiteral(" AND a.MONEDA_CONVERSION = :Moneda");
+              QStringLiteral(
+                  " a WHERE a.FECHA_DE_CIERRE = :Fecha AND a.FECHA_CIERRE_ANTERIOR = :Anterior"
+                  " AND a.FECHA_INICIO_ANTERIOR = :Inicio AND a.TIPO_CONVERSION = :Tipo");
+        if (in.sTipo_Conversion == QLatin1String("Moneda_Conversion"))
+            sql += QStringLiteral(" AND a.MONEDA_CONVERSION = :Moneda");
     } else {
-        sql = QStringLiteral("SELECT DISTINCT a.Emisor FROM YQ_RES_MERCADO a WHERE a.Fecha_Cierre = :Fecha"
-                             " AND a.COMPROMETIDO <> 'I'") +
+        sql = QStringLiteral(
+                  "SELECT DISTINCT a.Emisor FROM YQ_RES_MERCADO a WHERE a.Fecha_Cierre = :Fecha"
+                  " AND a.COMPROMETIDO <> 'I'") +
               limits::implies(QStringLiteral("a.Transaccion"), QStringLiteral("COMPRA"));
     }
-    sql += QStringLiteral(" AND a.EMPRESA IN ") + p.empresas.sql + QStringLiteral(" AND a.CARTERA IN ") + p.carteras.sql +
-           QStringLiteral(" ORDER BY 1");
+    sql += QStringLiteral(" AND a.EMPRESA IN ") + p.empresas.sql + QStringLiteral(" AND a.CARTERA IN ") +
+           p.carteras.sql + QStringLiteral(" ORDER BY 1");
     core::Query q = prepared(sql);
     q.bindDate(QStringLiteral(":Fecha"), p.fecha);
     if (sbs) {
         q.bindDate(QStringLiteral(":Anterior"), in.dFecha_Cierre_Anterior);
         q.bindDate(QStringLiteral(":Inicio"), in.dFecha_Inicio_Cierre_Anterior);
         q.bind(QStringLiteral(":Tipo"), in.sTipo_Conversion);
-        if (in.sTipo_Conversion == QLatin1String("Moneda_Conversion")) q.bind(QStringLiteral(":Moneda"), in.sMoneda_Conversion);
+        if (in.sTipo_Conversion == QLatin1String("Moneda_Conversion"))
+            q.bind(QStringLiteral(":Moneda"), in.sMoneda_Conversion);
     }
     q.bindAll(p.empresas.params);
     q.bindAll(p.carteras.params);
     q.exec();
-    while (q.next()) p.d.Reg_Errores_Grupo << q.asString(0).trimmed();
+    while (q.next())
+        p.d.Reg_Errores_Grupo << q.asString(0).trimmed();
     return true;
 }
 
 bool TCalculoLimitesRun::positionsAndKeys(Preparation& p) {
     llenar_T_TmpDatos(p.resultado);
-    if (!p.resultado) return false;
+    if (!p.resultado)
+        return false;
     positionKeys();
     return true;
 }

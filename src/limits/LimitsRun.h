@@ -143,8 +143,8 @@ class TCalculoLimitesRun {
     // leaves it out.
     struct Candidate;
     // The row as a position of the run when it passes.
-    void admitPosition(const core::Query& row, const limits::Group& group, const limits::Combination& combination,
-                       const QHash<QString, int>& meses);
+    void admitPosition(const core::Query& row, const limits::Group& group,
+                       const limits::Combination& combination, const QHash<QString, int>& meses);
     bool admit(Candidate& c);
     bool issuerCountry(Candidate& c);
     bool issuerNation(Candidate& c);

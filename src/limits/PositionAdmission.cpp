@@ -42,10 +42,11 @@ const TCalculoLimitesRun::AdmissionPhase TCalculoLimitesRun::kAdmissionPhases[] 
     &TCalculoLimitesRun::issuerGroupAndClass, &TCalculoLimitesRun::reportCurrency,
 };
 
-void TCalculoLimitesRun::admitPosition(const core::Query& row, const Group& group, const Combination& combination,
-                                       const QHash<QString, int>& meses) {
+void TCalculoLimitesRun::admitPosition(const core::Query& row, const Group& group,
+                                       const Combination& combination, const QHash<QString, int>& meses) {
     Candidate candidate{row, group, combination, meses};
-    if (admit(candidate)) appendPosition(candidate);
+    if (admit(candidate))
+        appendPosition(candidate);
 }
 
 bool TCalculoLimitesRun::admit(Candidate& c) {

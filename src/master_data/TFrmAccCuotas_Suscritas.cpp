@@ -61,7 +61,8 @@ TFrmAccCuotas_Suscritas::TFrmAccCuotas_Suscritas(QWidget* parent) : QWidget(pare
     edNemotecnico = upperField(this, "edNemotecnico", 10);
     edNemotecnicoCHK = filterTick(this, edNemotecnico, "edNemotecnicoCHK");
     Btn_Nemotecnico = namedButton(this, nullptr, "Btn_Nemotecnico", QStringLiteral("..."));
-    filters->addRow(QStringLiteral("Nemotecnico :"), filterRow(edNemotecnico, edNemotecnicoCHK, Btn_Nemotecnico));
+    filters->addRow(QStringLiteral("Nemotecnico :"),
+                    filterRow(edNemotecnico, edNemotecnicoCHK, Btn_Nemotecnico));
     const ValidityFilters vigencia = validityFilters(this, filters);
     EdFecha_Desde = vigencia.desde;
     edFInicialCHK = vigencia.desdeTick;

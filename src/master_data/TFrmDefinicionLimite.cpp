@@ -97,7 +97,8 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     connectRules();
     Rb_Grupo_Cartera->setChecked(true);
     if (!bComparacion) {
-        for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Valor_Comparacion, Cbo_Valor_Comparacion, Lbl_Moneda, Cbo_Moneda})
+        for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Valor_Comparacion, Cbo_Valor_Comparacion,
+                                                          Lbl_Moneda, Cbo_Moneda})
             w->hide();
     }
     cancel();
@@ -118,7 +119,8 @@ QHBoxLayout* TFrmDefinicionLimite::buildToolbar() {
     auto* toolbar = new QHBoxLayout;
     for (const auto& b : buttons) {
         QPushButton* created = button(this, b.name, QString::fromUtf8(b.text));
-        if (b.hint != nullptr) created->setToolTip(QString::fromUtf8(b.hint));
+        if (b.hint != nullptr)
+            created->setToolTip(QString::fromUtf8(b.hint));
         this->*b.field = created;
         toolbar->addWidget(created);
     }
@@ -268,10 +270,12 @@ QHBoxLayout* TFrmDefinicionLimite::buildDetail() {
 // The lists offered; a database error shows and leaves the rest empty.
 void TFrmDefinicionLimite::fillLists() {
     const std::pair<QComboBox*, const char*> generalCodes[] = {
-        {Cbo_Proceso, "PROCLIMITE"},     {Cbo_Tipo_Limite, "TIPLIMITES"}, {Cbo_Tipo_Def_Limite, "TIPDEFLIM"},
-        {Cbo_Aplica_Min, "PORCLIMITE"},  {Cbo_Aplica_Max, "PORCLIMITE"},  {Cbo_Valor_Comparacion, "VALORCOMP"}};
+        {Cbo_Proceso, "PROCLIMITE"},        {Cbo_Tipo_Limite, "TIPLIMITES"},
+        {Cbo_Tipo_Def_Limite, "TIPDEFLIM"}, {Cbo_Aplica_Min, "PORCLIMITE"},
+        {Cbo_Aplica_Max, "PORCLIMITE"},     {Cbo_Valor_Comparacion, "VALORCOMP"}};
     try {
-        for (const auto& [field, codes] : generalCodes) session::reg::fillGeneralCodes(field, QString::fromLatin1(codes));
+        for (const auto& [field, codes] : generalCodes)
+            session::reg::fillGeneralCodes(field, QString::fromLatin1(codes));
         session::reg::fillLookup(Cbo_Moneda, QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I') ORDER BY Cod_Moneda"));
         session::reg::fillGeneralCodes(Cbo_Relacion_Cia, QStringLiteral("LIMGRUPREL"));
         session::reg::fillGeneralCodes(Cbo_Suma_Inversion, QStringLiteral("TIPINVLIM"));
@@ -324,8 +328,10 @@ void TFrmDefinicionLimite::connectRules() {
     connect(Cbo_Proceso, &QComboBox::currentTextChanged, this, &TFrmDefinicionLimite::applyProcessRule);
     connect(Rb_Carteras, &QRadioButton::toggled, this, &TFrmDefinicionLimite::applyPortfolioChoice);
     connect(Tree_Cartera, &session::reg::TreeLookup::chosen, this, [this](const QString& key) {
-        if (!editor_.open()) return;
-        if (!key.isEmpty()) BTN_Cartera->setEnabled(false);
+        if (!editor_.open())
+            return;
+        if (!key.isEmpty())
+            BTN_Cartera->setEnabled(false);
     });
 }
 

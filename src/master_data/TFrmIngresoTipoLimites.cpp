@@ -67,7 +67,8 @@ TFrmIngresoTipoLimites::TFrmIngresoTipoLimites(core::MemTable& members, bool tra
 // The member's code, an instrument or a transaction code, with its description; the field of the
 // other kind stays hidden.
 QComboBox* TFrmIngresoTipoLimites::buildCodeRow(QFormLayout* form, bool codeEnabled) {
-    Lbl_Instrumento = new QLabel(transaccion_ ? QStringLiteral("Transacción") : QStringLiteral("Instrumento"), this);
+    Lbl_Instrumento =
+        new QLabel(transaccion_ ? QStringLiteral("Transacción") : QStringLiteral("Instrumento"), this);
     Cbo_Instrumento = lookupField(this, QStringLiteral("Cbo_Instrumento"), QStringLiteral("instrumento"), QStringLiteral("instrumentos"));
     Cbo_Transaccion = lookupField(this, QStringLiteral("Cbo_Transaccion"), QStringLiteral("transacción limite"), QStringLiteral("Transacción"));
     Lbl_Descripcion = new QLabel(this);
@@ -110,7 +111,8 @@ void TFrmIngresoTipoLimites::buildTickerClassifications(QFormLayout* form) {
         form->addRow(group);
         return object;
     };
-    Cbo_Codigo_Objeto = box(QStringLiteral("Clasificación Nemotécnico Incluye"), "Cbo_Codigo_Objeto", "Tree_Nodo", Tree_Nodo);
+    Cbo_Codigo_Objeto =
+        box(QStringLiteral("Clasificación Nemotécnico Incluye"), "Cbo_Codigo_Objeto", "Tree_Nodo", Tree_Nodo);
     Cbo_Cod_Obj_Excluye = box(QStringLiteral("Clasificación Nemotécnico Excluye"), "Cbo_Cod_Obj_Excluye",
                               "Tree_Nodo_Excluye", Tree_Nodo_Excluye);
 }
@@ -124,11 +126,14 @@ void TFrmIngresoTipoLimites::buildIssuerBox(QFormLayout* form) {
     Cbo_TipoClasif_Emisor = lookupField(emisor, QStringLiteral("Cbo_TipoClasif_Emisor"), QStringLiteral("Objeto"), QStringLiteral("Tipo Clasificacion"));
     Tree_Nodo_Emisor = treeLookup(emisor, "Tree_Nodo_Emisor");
     Cbo_Operacion_Emisor = lookupField(emisor, QStringLiteral("Cbo_Operacion_Emisor"));
-    const std::pair<const char*, QWidget*> rows[] = {
-        {"Clasificadora :", Cbo_Clasificadora_Emisor},     {"Clasificación de Riesgo :", Cbo_Clasif_Riesgo_Emisor},
-        {"Operación :", Cbo_Operac_Clasif_Emisor},         {"Tipo Clasificación :", Cbo_TipoClasif_Emisor},
-        {"Clasificación :", Tree_Nodo_Emisor},             {"Operación Clasificación :", Cbo_Operacion_Emisor}};
-    for (const auto& [label, field] : rows) emisorForm->addRow(QString::fromUtf8(label), field);
+    const std::pair<const char*, QWidget*> rows[] = {{"Clasificadora :", Cbo_Clasificadora_Emisor},
+                                                     {"Clasificación de Riesgo :", Cbo_Clasif_Riesgo_Emisor},
+                                                     {"Operación :", Cbo_Operac_Clasif_Emisor},
+                                                     {"Tipo Clasificación :", Cbo_TipoClasif_Emisor},
+                                                     {"Clasificación :", Tree_Nodo_Emisor},
+                                                     {"Operación Clasificación :", Cbo_Operacion_Emisor}};
+    for (const auto& [label, field] : rows)
+        emisorForm->addRow(QString::fromUtf8(label), field);
     form->addRow(emisor);
 }
 
@@ -185,19 +190,29 @@ void TFrmIngresoTipoLimites::buildButtons(QFormLayout* form) {
 
 // The lists offered; a database error shows and leaves the rest empty.
 void TFrmIngresoTipoLimites::fillLists(TDateTime desde) {
-    const std::pair<QComboBox*, const char*> generalCodes[] = {
-        {Cbo_Transaccion, "TRANSA-LIM"},    {Cbo_Clasif_Riesgo, "SERIES"},     {Cbo_Clasif_Riesgo_Emisor, "SERIES"},
-        {Cbo_Operacion, "OPECLASIF"},       {Cbo_Operac_Clasif_Emisor, "OPECLASIF"}, {Cbo_Operacion_Emisor, "OPESTRING"},
-        {Cbo_Origen_Posicion, "OPOSICION"}, {Cbo_Base_Relacion, "RELACION"},   {Cbo_Destino, "DESTINOBZ"},
-        {Cbo_Uso, "USOBZ"},                 {Cbo_Relacionada, "RELACBZ"},      {Cbo_Operador_Motivo, "OPERAC-SQL"},
-        {Cbo_Motivo_Inv, "MOTINV"}};
-    const std::pair<QComboBox*, const char*> classificationObjects[] = {
-        {Cbo_Codigo_Objeto, "NEMOTECNIC"}, {Cbo_Cod_Obj_Excluye, "NEMOTECNIC"}, {Cbo_TipoClasif_Emisor, "EMISOR"}};
+    const std::pair<QComboBox*, const char*> generalCodes[] = {{Cbo_Transaccion, "TRANSA-LIM"},
+                                                               {Cbo_Clasif_Riesgo, "SERIES"},
+                                                               {Cbo_Clasif_Riesgo_Emisor, "SERIES"},
+                                                               {Cbo_Operacion, "OPECLASIF"},
+                                                               {Cbo_Operac_Clasif_Emisor, "OPECLASIF"},
+                                                               {Cbo_Operacion_Emisor, "OPESTRING"},
+                                                               {Cbo_Origen_Posicion, "OPOSICION"},
+                                                               {Cbo_Base_Relacion, "RELACION"},
+                                                               {Cbo_Destino, "DESTINOBZ"},
+                                                               {Cbo_Uso, "USOBZ"},
+                                                               {Cbo_Relacionada, "RELACBZ"},
+                                                               {Cbo_Operador_Motivo, "OPERAC-SQL"},
+                                                               {Cbo_Motivo_Inv, "MOTINV"}};
+    const std::pair<QComboBox*, const char*> classificationObjects[] = {{Cbo_Codigo_Objeto, "NEMOTECNIC"},
+                                                                        {Cbo_Cod_Obj_Excluye, "NEMOTECNIC"},
+                                                                        {Cbo_TipoClasif_Emisor, "EMISOR"}};
     try {
         session::reg::fillLookup(Cbo_Instrumento, QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento"));
-        for (const auto& [field, codes] : generalCodes) session::reg::fillGeneralCodes(field, QString::fromLatin1(codes));
+        for (const auto& [field, codes] : generalCodes)
+            session::reg::fillGeneralCodes(field, QString::fromLatin1(codes));
         for (const auto& [field, uso] : classificationObjects)
-            session::reg::fillLookup(field, classificationObjectsSql(), {{QStringLiteral(":Uso"), QString::fromLatin1(uso)}});
+            session::reg::fillLookup(field, classificationObjectsSql(),
+                                     {{QStringLiteral(":Uso"), QString::fromLatin1(uso)}});
         session::reg::fillLookup(Cbo_Clasificadora_Emisor, ratingAgencies(desde));
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
@@ -205,29 +220,29 @@ void TFrmIngresoTipoLimites::fillLists(TDateTime desde) {
 }
 
 void TFrmIngresoTipoLimites::bindFields(QComboBox* codeField) {
-    const std::pair<const char*, QWidget*> columns[] = {
-        {"Instrumento", codeField},
-        {"Clasif_Riesgo", Cbo_Clasif_Riesgo},
-        {"Operacion", Cbo_Operacion},
-        {"Incluye_Sin_Clasif", Chk_Incluye_Sin_Clasif},
-        {"Codigo_Objeto", Cbo_Codigo_Objeto},
-        {"Cod_Obj_Excluye", Cbo_Cod_Obj_Excluye},
-        {"Incluye_No_Elegibles", Chk_Incluye_No_Elegibles},
-        {"Clasificadora_Emisor", Cbo_Clasificadora_Emisor},
-        {"Clasif_Riesgo_Emisor", Cbo_Clasif_Riesgo_Emisor},
-        {"Operac_Clasif_Emisor", Cbo_Operac_Clasif_Emisor},
-        {"TipoClasif_Emisor", Cbo_TipoClasif_Emisor},
-        {"Operacion_Emisor", Cbo_Operacion_Emisor},
-        {"origen_posicion", Cbo_Origen_Posicion},
-        {"PORCENTAJE_MAX", Ed_Porcentaje_Max},
-        {"BASE_RELACION", Cbo_Base_Relacion},
-        {"DESTINO", Cbo_Destino},
-        {"USO", Cbo_Uso},
-        {"RELACIONADA", Cbo_Relacionada},
-        {"OPERADOR_MOTIVO", Cbo_Operador_Motivo},
-        {"MOTIVO_INV", Cbo_Motivo_Inv},
-        {"MESES", Ed_Meses}};
-    for (const auto& [column, field] : columns) binding_.add(QString::fromLatin1(column), field);
+    const std::pair<const char*, QWidget*> columns[] = {{"Instrumento", codeField},
+                                                        {"Clasif_Riesgo", Cbo_Clasif_Riesgo},
+                                                        {"Operacion", Cbo_Operacion},
+                                                        {"Incluye_Sin_Clasif", Chk_Incluye_Sin_Clasif},
+                                                        {"Codigo_Objeto", Cbo_Codigo_Objeto},
+                                                        {"Cod_Obj_Excluye", Cbo_Cod_Obj_Excluye},
+                                                        {"Incluye_No_Elegibles", Chk_Incluye_No_Elegibles},
+                                                        {"Clasificadora_Emisor", Cbo_Clasificadora_Emisor},
+                                                        {"Clasif_Riesgo_Emisor", Cbo_Clasif_Riesgo_Emisor},
+                                                        {"Operac_Clasif_Emisor", Cbo_Operac_Clasif_Emisor},
+                                                        {"TipoClasif_Emisor", Cbo_TipoClasif_Emisor},
+                                                        {"Operacion_Emisor", Cbo_Operacion_Emisor},
+                                                        {"origen_posicion", Cbo_Origen_Posicion},
+                                                        {"PORCENTAJE_MAX", Ed_Porcentaje_Max},
+                                                        {"BASE_RELACION", Cbo_Base_Relacion},
+                                                        {"DESTINO", Cbo_Destino},
+                                                        {"USO", Cbo_Uso},
+                                                        {"RELACIONADA", Cbo_Relacionada},
+                                                        {"OPERADOR_MOTIVO", Cbo_Operador_Motivo},
+                                                        {"MOTIVO_INV", Cbo_Motivo_Inv},
+                                                        {"MESES", Ed_Meses}};
+    for (const auto& [column, field] : columns)
+        binding_.add(QString::fromLatin1(column), field);
     // The node trees follow their objects; each object has its own tree here.
     const auto loadNodes = [](QComboBox* object, session::reg::TreeLookup* tree) {
         try {

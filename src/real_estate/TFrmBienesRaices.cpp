@@ -87,8 +87,8 @@ QString text(const QComboBox* c) { return c->currentText().trimmed(); }
 
 // A labelled look-up row of a data box, its field one of the record's; without a kind it refuses
 // no code.
-QComboBox* dataLookup(QWidget* box, QFormLayout* form, const char* name, const QString& label, const QString& kind,
-                      QList<QWidget*>& fields) {
+QComboBox* dataLookup(QWidget* box, QFormLayout* form, const char* name, const QString& label,
+                      const QString& kind, QList<QWidget*>& fields) {
     QComboBox* c = kind.isEmpty() ? session::reg::lookupField(box, QString::fromLatin1(name))
                                   : session::reg::lookupField(box, QString::fromLatin1(name), kind, kind);
     form->addRow(label, c);
@@ -184,12 +184,18 @@ void TFrmBienesRaices::buildLayout() {
     buildKinds(layout);
     buildGeneralData(layout);
     buildLocation(layout);
-    session::fields::makeDate(edFecha_Desde, QStringLiteral("Fecha Desde"), QStringLiteral("Fecha Desde Incorrecta"));
-    session::fields::makeDate(edFecha_Hasta, QStringLiteral("Fecha Hasta"), QStringLiteral("Fecha Hasta Incorrecta"));
-    session::fields::makeDate(edFecha_Compra, QStringLiteral("Fecha de Compra"), QStringLiteral("Fecha de Compra Incorrecta"));
-    for (const auto& [number, label] :
-         {std::pair{Ed_Porcen_Uso_Propio, "% Uso Propio"}, {Ed_Plazo, "Vida Util Total"}, {Ed_Item, "Item"},
-          {Ed_Porcentaje_Terreno, "% Terreno"}, {Ed_M2_Terreno, "M2 Terreno"}, {Ed_M2_Construccion, "M2 Construccion"}})
+    session::fields::makeDate(edFecha_Desde, QStringLiteral("Fecha Desde"),
+                              QStringLiteral("Fecha Desde Incorrecta"));
+    session::fields::makeDate(edFecha_Hasta, QStringLiteral("Fecha Hasta"),
+                              QStringLiteral("Fecha Hasta Incorrecta"));
+    session::fields::makeDate(edFecha_Compra, QStringLiteral("Fecha de Compra"),
+                              QStringLiteral("Fecha de Compra Incorrecta"));
+    for (const auto& [number, label] : {std::pair{Ed_Porcen_Uso_Propio, "% Uso Propio"},
+                                        {Ed_Plazo, "Vida Util Total"},
+                                        {Ed_Item, "Item"},
+                                        {Ed_Porcentaje_Terreno, "% Terreno"},
+                                        {Ed_M2_Terreno, "M2 Terreno"},
+                                        {Ed_M2_Construccion, "M2 Construccion"}})
         session::fields::makeNumber(number, QString::fromUtf8(label));
     buildPageButtons(layout);
     connectFields();
@@ -226,12 +232,15 @@ void TFrmBienesRaices::buildKeyFields(QGridLayout* header) {
     Btn_Rol = button(this, "Btn_Rol", QStringLiteral("..."));
     edFecha_Desde = line(this, "edFecha_Desde", 10);
     edFecha_Hasta = line(this, "edFecha_Hasta", 10);
-    const std::pair<const char*, QWidget*> rows[] = {
-        {"Cartera :", Cbo_Cartera}, {"Rol :", Ed_Rol}, {"Fecha Desde :", edFecha_Desde}, {"Fecha Hasta :", edFecha_Hasta}};
+    const std::pair<const char*, QWidget*> rows[] = {{"Cartera :", Cbo_Cartera},
+                                                     {"Rol :", Ed_Rol},
+                                                     {"Fecha Desde :", edFecha_Desde},
+                                                     {"Fecha Hasta :", edFecha_Hasta}};
     for (int row = 0; row < 4; ++row) {
         header->addWidget(new QLabel(QString::fromLatin1(rows[row].first), this), row, 0);
         header->addWidget(rows[row].second, row, 1);
-        if (row == 1) header->addWidget(Btn_Rol, 1, 2);
+        if (row == 1)
+            header->addWidget(Btn_Rol, 1, 2);
     }
     connect(Btn_Rol, &QPushButton::clicked, this, &TFrmBienesRaices::searchProperty);
 }
@@ -251,18 +260,18 @@ void TFrmBienesRaices::buildLoadPanel(QGridLayout* header) {
         const char* text;
         const char* hint;
         void (TFrmBienesRaices::*action)();
-    } buttons[] = {
-        {&TFrmBienesRaices::Btn_Carga, "Btn_Carga", "Carga", "Carga BBRR (Chile)", &TFrmBienesRaices::loadRegister},
-        {&TFrmBienesRaices::Btn_Carga_Peru, "Btn_Carga_Peru", "&Carga", "Carga BBRR (Perú)",
-         &TFrmBienesRaices::loadPeruvianRegister},
-        {&TFrmBienesRaices::Btn_Estructura, "Btn_Estructura", "&Estructura", "Estructura BBRR",
-         &TFrmBienesRaices::writeRegisterTemplate},
-        {&TFrmBienesRaices::Btn_CierraVig, "Btn_CierraVig", "Vigencia", "Cierra vigencia de Roles BBRR (Chile)",
-         &TFrmBienesRaices::closeValidity},
-        {&TFrmBienesRaices::BtnTXTVig, "BtnTXTVig", "&Estructura", "Formato para vigencia de Roles BBRR (Chile)",
-         &TFrmBienesRaices::writeValidityTemplate},
-        {&TFrmBienesRaices::BtnErrores, "BtnErrores", "&Errores", "Impresión de Errores Generados en Lectura",
-         &TFrmBienesRaices::printErrors}};
+    } buttons[] = {{&TFrmBienesRaices::Btn_Carga, "Btn_Carga", "Carga", "Carga BBRR (Chile)",
+                    &TFrmBienesRaices::loadRegister},
+                   {&TFrmBienesRaices::Btn_Carga_Peru, "Btn_Carga_Peru", "&Carga", "Carga BBRR (Perú)",
+                    &TFrmBienesRaices::loadPeruvianRegister},
+                   {&TFrmBienesRaices::Btn_Estructura, "Btn_Estructura", "&Estructura", "Estructura BBRR",
+                    &TFrmBienesRaices::writeRegisterTemplate},
+                   {&TFrmBienesRaices::Btn_CierraVig, "Btn_CierraVig", "Vigencia",
+                    "Cierra vigencia de Roles BBRR (Chile)", &TFrmBienesRaices::closeValidity},
+                   {&TFrmBienesRaices::BtnTXTVig, "BtnTXTVig", "&Estructura",
+                    "Formato para vigencia de Roles BBRR (Chile)", &TFrmBienesRaices::writeValidityTemplate},
+                   {&TFrmBienesRaices::BtnErrores, "BtnErrores", "&Errores",
+                    "Impresión de Errores Generados en Lectura", &TFrmBienesRaices::printErrors}};
     for (const auto& b : buttons) {
         this->*b.field = button(this, b.name, QString::fromUtf8(b.text));
         (this->*b.field)->setToolTip(QString::fromUtf8(b.hint));
@@ -271,14 +280,16 @@ void TFrmBienesRaices::buildLoadPanel(QGridLayout* header) {
     panel->addWidget(FilenameEdit1, 0, 0, 1, 3);
     panel->addWidget(browse, 0, 3);
     panel->addWidget(ProgressBar1, 1, 0, 1, 4);
-    for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i) panel->addWidget(this->*buttons[i].field, 2 + i / 3, i % 3);
+    for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i)
+        panel->addWidget(this->*buttons[i].field, 2 + i / 3, i % 3);
     header->addWidget(Panel_Carga, 0, 4, 4, 1);
     defineValidityErrors(T_Paradox);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString name = core::ui().openFileName(caption(), FilenameEdit1->text(), QStringLiteral("Archivos (*.*)"));
         if (!name.isEmpty()) FilenameEdit1->setText(name);
     });
-    for (const auto& b : buttons) connect(this->*b.field, &QPushButton::clicked, this, b.action);
+    for (const auto& b : buttons)
+        connect(this->*b.field, &QPushButton::clicked, this, b.action);
 }
 
 void TFrmBienesRaices::buildKinds(QVBoxLayout* layout) {
@@ -309,7 +320,8 @@ void TFrmBienesRaices::buildGeneralData(QVBoxLayout* layout) {
     Cbo_Instrumento = combo("Cbo_Instrumento", QStringLiteral("Tipo Instrumento :"), QStringLiteral("Instrumento"));
     edFecha_Compra = field("edFecha_Compra", QStringLiteral("Fecha Compra :"), 10);
     Cbo_Moneda_Braiz = combo("Cbo_Moneda_Braiz", QStringLiteral("Moneda Tasación Bien Raiz :"), QStringLiteral("Moneda"));
-    QWidget* regulador = searchRow(general, "Ed_Regulador", 10, "Btn_Regulador", Ed_Regulador, Btn_Regulador, dataFields_);
+    QWidget* regulador =
+        searchRow(general, "Ed_Regulador", 10, "Btn_Regulador", Ed_Regulador, Btn_Regulador, dataFields_);
     Lbl_Regulador = new QLabel(QStringLiteral("Regulador :"), general);
     Lbl_Regulador->setObjectName(QStringLiteral("Lbl_Regulador"));
     g->addRow(Lbl_Regulador, regulador);
@@ -320,8 +332,8 @@ void TFrmBienesRaices::buildGeneralData(QVBoxLayout* layout) {
     Chk_Valida_Digito->setObjectName(QStringLiteral("Chk_Valida_Digito"));
     g->addRow(Chk_Valida_Digito);
     Ed_Credencial = field("Ed_Credencial", QStringLiteral("Credencial :"), 20);
-    g->addRow(QStringLiteral("Folio Interno :"),
-              searchRow(general, "Ed_Folio", 9, "BTN_buscar_Transacciones", Ed_Folio, BTN_buscar_Transacciones, dataFields_));
+    g->addRow(QStringLiteral("Folio Interno :"), searchRow(general, "Ed_Folio", 9, "BTN_buscar_Transacciones",
+                                                           Ed_Folio, BTN_buscar_Transacciones, dataFields_));
     Ed_Item = field("Ed_Item", QStringLiteral("Item :"), 4);
     Cbo_Tipo_Deudor = combo("Cbo_Tipo_Deudor", QStringLiteral("Tipo Deudor :"), QStringLiteral("Tipo Deudor"));
     Ed_Codigo_Externo = field("Ed_Codigo_Externo", QStringLiteral("Correlativo :"), 4);
@@ -337,7 +349,8 @@ void TFrmBienesRaices::buildLocation(QVBoxLayout* layout) {
         return dataLine(second, s, name, label, maxLength, dataFields_);
     };
     Ed_Arrendatario = field("Ed_Arrendatario", QStringLiteral("Arrendatario :"), 60);
-    Cbo_Relacion = dataLookup(second, s, "Cbo_Relacion", QStringLiteral("Relación :"), QStringLiteral("Relacion"), dataFields_);
+    Cbo_Relacion = dataLookup(second, s, "Cbo_Relacion", QStringLiteral("Relación :"),
+                              QStringLiteral("Relacion"), dataFields_);
     Ed_Ubicacion = field("Ed_Ubicacion", QStringLiteral("Ubicación :"), 40);
     auto geo = [&](const char* treeName, const char* codeName, const QString& label, int maxLength,
                    session::reg::TreeLookup*& tree) {
@@ -358,8 +371,8 @@ void TFrmBienesRaices::buildLocation(QVBoxLayout* layout) {
     Ed_Porcentaje_Terreno = field("Ed_Porcentaje_Terreno", QStringLiteral("% Terreno :"), 6);
     Ed_M2_Terreno = field("Ed_M2_Terreno", QStringLiteral("M2 Terreno"), 18);
     Ed_M2_Construccion = field("Ed_M2_Construccion", QStringLiteral("M2 Construccion"), 18);
-    Cbo_Tipo_Gestion =
-        dataLookup(second, s, "Cbo_Tipo_Gestion", QStringLiteral("Tipo Gestion"), QStringLiteral("Tipo Gestion"), dataFields_);
+    Cbo_Tipo_Gestion = dataLookup(second, s, "Cbo_Tipo_Gestion", QStringLiteral("Tipo Gestion"),
+                                  QStringLiteral("Tipo Gestion"), dataFields_);
     layout->addWidget(second);
 }
 
