@@ -63,12 +63,7 @@ TFrmAccCuotas_Suscritas::TFrmAccCuotas_Suscritas(QWidget* parent) : QWidget(pare
     Btn_Nemotecnico = namedButton(this, nullptr, "Btn_Nemotecnico", QStringLiteral("..."));
     filters->addRow(QStringLiteral("Nemotecnico :"),
                     filterRow(edNemotecnico, edNemotecnicoCHK, Btn_Nemotecnico));
-    const ValidityFilters vigencia = validityFilters(this, filters);
-    EdFecha_Desde = vigencia.desde;
-    edFInicialCHK = vigencia.desdeTick;
-    EdFecha_Hasta = vigencia.hasta;
-    edFFinalCHK = vigencia.hastaTick;
-    BTN_Seleccionar = vigencia.seleccionar;
+    validityFilters(this, filters, EdFecha_Desde, edFInicialCHK, EdFecha_Hasta, edFFinalCHK, BTN_Seleccionar);
     layout->addLayout(filters);
     for (QCheckBox* tick : {edNemotecnicoCHK, edFInicialCHK, edFFinalCHK}) tick->setChecked(false);
 

@@ -66,12 +66,7 @@ TFrmInscripciones::TFrmInscripciones(QWidget* parent) : QWidget(parent) {
     edMoneda = session::reg::lookupField(this, QStringLiteral("edMoneda"), QStringLiteral("Moneda"), QStringLiteral("Monedas"));
     edMonedaChk = filterTick(this, edMoneda->lineEdit(), "edMonedaChk");
     filters->addRow(QStringLiteral("Moneda :"), filterRow(edMoneda, edMonedaChk));
-    const ValidityFilters vigencia = validityFilters(this, filters);
-    EdFecha_Desde = vigencia.desde;
-    edFInicialCHK = vigencia.desdeTick;
-    EdFecha_Hasta = vigencia.hasta;
-    edFFinalCHK = vigencia.hastaTick;
-    BTN_Seleccionar = vigencia.seleccionar;
+    validityFilters(this, filters, EdFecha_Desde, edFInicialCHK, EdFecha_Hasta, edFFinalCHK, BTN_Seleccionar);
     layout->addLayout(filters);
 
     Qry_Inscripcion.setName(QStringLiteral("Qry_Inscripcion"));

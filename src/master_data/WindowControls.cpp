@@ -79,19 +79,18 @@ QHBoxLayout* filterRow(QWidget* field, QCheckBox* tick, QWidget* extra) {
     return r;
 }
 
-ValidityFilters validityFilters(QWidget* parent, QFormLayout* filters) {
-    ValidityFilters v;
-    v.desde = session::fields::dateField(parent, QStringLiteral("EdFecha_Desde"),
-                                         QStringLiteral("Fecha Vig.Inicial"));
-    v.desdeTick = filterTick(parent, v.desde, "edFInicialCHK");
-    filters->addRow(QStringLiteral("Fecha Vig.Inicial :"), filterRow(v.desde, v.desdeTick));
-    v.hasta = session::fields::dateField(parent, QStringLiteral("EdFecha_Hasta"),
-                                         QStringLiteral("Fecha Vig.Final"));
-    v.hastaTick = filterTick(parent, v.hasta, "edFFinalCHK");
-    filters->addRow(QStringLiteral("Fecha Vig.Final :"), filterRow(v.hasta, v.hastaTick));
-    v.seleccionar = namedButton(parent, nullptr, "BTN_Seleccionar", QStringLiteral("&Selección"));
-    filters->addRow(v.seleccionar);
-    return v;
+void validityFilters(QWidget* parent, QFormLayout* filters, QLineEdit*& desde, QCheckBox*& desdeTick,
+                     QLineEdit*& hasta, QCheckBox*& hastaTick, QPushButton*& seleccionar) {
+    desde = session::fields::dateField(parent, QStringLiteral("EdFecha_Desde"),
+                                       QStringLiteral("Fecha Vig.Inicial"));
+    desdeTick = filterTick(parent, desde, "edFInicialCHK");
+    filters->addRow(QStringLiteral("Fecha Vig.Inicial :"), filterRow(desde, desdeTick));
+    hasta = session::fields::dateField(parent, QStringLiteral("EdFecha_Hasta"),
+                                       QStringLiteral("Fecha Vig.Final"));
+    hastaTick = filterTick(parent, hasta, "edFFinalCHK");
+    filters->addRow(QStringLiteral("Fecha Vig.Final :"), filterRow(hasta, hastaTick));
+    seleccionar = namedButton(parent, nullptr, "BTN_Seleccionar", QStringLiteral("&Selección"));
+    filters->addRow(seleccionar);
 }
 
 void reloadList(core::MemTable& table, std::span<const session::reg::Column> columns,

@@ -49,14 +49,8 @@ QHBoxLayout* filterRow(QWidget* field, QCheckBox* tick, QWidget* extra = nullptr
 
 // The validity filters of a list ("Fecha Vig.Inicial", "Fecha Vig.Final") with their tick boxes,
 // and its selection button: the last rows of its filters.
-struct ValidityFilters {
-    QLineEdit* desde = nullptr;
-    QCheckBox* desdeTick = nullptr;
-    QLineEdit* hasta = nullptr;
-    QCheckBox* hastaTick = nullptr;
-    QPushButton* seleccionar = nullptr;
-};
-ValidityFilters validityFilters(QWidget* parent, QFormLayout* filters);
+void validityFilters(QWidget* parent, QFormLayout* filters, QLineEdit*& desde, QCheckBox*& desdeTick,
+                     QLineEdit*& hasta, QCheckBox*& hastaTick, QPushButton*& seleccionar);
 
 // The list's rows read again, and its grid; a database error empties the list and is shown.
 void reloadList(core::MemTable& table, std::span<const session::reg::Column> columns,
