@@ -209,159 +209,254 @@ bool LimitEngine::meetsConditions(const LimitDef& limit, const LimitDetail& deta
     return true;
 }
 
+// One position on its way into a limit's count: where it is and the amount it counts with.
+struct LimitEngine::Counted {
+    const LimitDef& limit;
+    const LimitDetail& detail;
+    int row = 0;
+    double amount = 0;
+    QString position{};  // its key among the positions of the limit's groups
+    int ordinal = 0;     // which row of that key in the group being counted
+};
+
+namespace {
+
+double cellNumber(const core::MemTable& p, int row, const char* f) {
+    return p.at(row, QString::fromLatin1(f)).asFloat();
+}
+QString cellText(const core::MemTable& p, int row, const char* f) {
+    return p.at(row, QString::fromLatin1(f)).asString().trimmed();
+}
+
+}  // namespace
+
+const LimitEngine::CountingPhase LimitEngine::kCountingPhases[] = {
+    &LimitEngine::baseAmount,  &LimitEngine::sensitivityAmount, &LimitEngine::conditionsMet,
+    &LimitEngine::firstCount,  &LimitEngine::issueRegistration, &LimitEngine::sumByIssuer,
+    &LimitEngine::sumByTicker, &LimitEngine::sumByOtherKeys,    &LimitEngine::recordCounted,
+};
+
 void LimitEngine::countPosition(const LimitDef& limit, const LimitDetail& detail, int row) {
-    core::MemTable& p = run_.T_TmpDatos;
-    auto num = [&](const char* f) { return p.at(row, QString::fromLatin1(f)).asFloat(); };
-    auto text = [&](const char* f) { return p.at(row, QString::fromLatin1(f)).asString().trimmed(); };
     sClasificacion_Riesgo.clear();
+    Counted c{limit, detail, row};
+    for (const CountingPhase phase : kCountingPhases) {
+        if (!(this->*phase)(c))
+            return;
+    }
+}
 
-    double amount = num("Valor_Final_svs_mc");
+// The final value, or the value the limit's percentage code or compared value names.
+bool LimitEngine::baseAmount(Counted& c) {
+    const core::MemTable& p = run_.T_TmpDatos;
+    c.amount = cellNumber(p, c.row, "Valor_Final_svs_mc");
     auto byKind = [&](const QString& kind) {
-        if (kind == QLatin1String("VP")) amount = num("Valor_Pte_mc_Cpa");
-        else if (kind == QLatin1String("VM")) amount = num("Valor_Pte_mc_Mdo");
-        else if (kind == QLatin1String("VX")) amount = num("Valor_Pte_mc_Mix");
-        else if (kind == QLatin1String("VN")) amount = num("Valor_Nominal");
-        else if (kind == QLatin1String("SI")) amount = num("Saldo_Insoluto");
+        if (kind == QLatin1String("VP"))
+            c.amount = cellNumber(p, c.row, "Valor_Pte_mc_Cpa");
+        else if (kind == QLatin1String("VM"))
+            c.amount = cellNumber(p, c.row, "Valor_Pte_mc_Mdo");
+        else if (kind == QLatin1String("VX"))
+            c.amount = cellNumber(p, c.row, "Valor_Pte_mc_Mix");
+        else if (kind == QLatin1String("VN"))
+            c.amount = cellNumber(p, c.row, "Valor_Nominal");
+        else if (kind == QLatin1String("SI"))
+            c.amount = cellNumber(p, c.row, "Saldo_Insoluto");
     };
-    if (limit.codigoPorcentaje == QLatin1String("VP") || limit.codigoPorcentaje == QLatin1String("VM") ||
-        limit.codigoPorcentaje == QLatin1String("VX")) {
-        byKind(limit.codigoPorcentaje);
-    }
-    if (run_.bComparacion) byKind(limit.valorComparacion);
+    const QString& codigo = c.limit.codigoPorcentaje;
+    if (codigo == QLatin1String("VP") || codigo == QLatin1String("VM") || codigo == QLatin1String("VX"))
+        byKind(codigo);
+    if (run_.bComparacion)
+        byKind(c.limit.valorComparacion);
+    return true;
+}
 
-    if (run_.bSensibilizacion) {
-        const QString proceso = limit.codigoPorcentaje.isEmpty() ? limit.valorComparacion : limit.codigoPorcentaje;
-        double sum = 0;
-        for (const KeyTotal& e : std::as_const(data_.Reg_Otra_Valuacion)) {
-            if (e.key.isEmpty() || e.key != proceso) continue;
-            core::Query q(dmBaseDatos().Conexion_BaseDatos);
-            q.prepare(QStringLiteral(
-                "SELECT c.Moneda_Cartera as Moneda_Informe, a.Valor_Valuacion_MC as Valor_Valuacion_MC"
-                " FROM YQ_RES_SENSIBILIZACION a, YQ_FIN_CARTERAS c WHERE a.Fecha_Cierre = :fecha AND a.PROCESO = :proceso"
-                " AND a.FOLIO_INTERNO = :folio_interno AND a.ITEM_OMD = :item_omd AND a.Transaccion = :transaccion"
-                " AND a.empresa = :empresa AND a.Cartera = c.Cod_Cartera"));
-            q.bindDate(QStringLiteral(":fecha"), fecha_);
-            q.bind(QStringLiteral(":proceso"), proceso);
-            q.bind(QStringLiteral(":folio_interno"), text("Folio_interno"));
-            q.bind(QStringLiteral(":item_omd"), num("Item_OMD"));
-            q.bind(QStringLiteral(":transaccion"), text("Transaccion"));
-            q.bind(QStringLiteral(":empresa"), text("Empresa"));
-            q.exec();
-            if (!q.next()) continue;
-            double rate = 1;
-            if (!exchange(q.asString(0).trimmed(), rate)) {
-                run_.error(QStringLiteral("Proceso Limite"), QStringLiteral("No se encontro Tipo Cambio, Fecha - Moneda ") +
-                                                                 core::DateToStr(fecha_) + QStringLiteral(" - ") +
-                                                                 q.asString(0).trimmed());
-                return;
-            }
-            sum += q.asDouble(1) * rate;
+// Under a sensitivity the position's values of the limit's process, in the report currency,
+// replace the amount when they sum above zero; a missing exchange value leaves it out.
+bool LimitEngine::sensitivityAmount(Counted& c) {
+    if (!run_.bSensibilizacion)
+        return true;
+    const core::MemTable& p = run_.T_TmpDatos;
+    const QString proceso =
+        c.limit.codigoPorcentaje.isEmpty() ? c.limit.valorComparacion : c.limit.codigoPorcentaje;
+    double sum = 0;
+    for (const KeyTotal& e : std::as_const(data_.Reg_Otra_Valuacion)) {
+        if (e.key.isEmpty() || e.key != proceso)
+            continue;
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        q.prepare(QStringLiteral(
+            "SELECT c.Moneda_Cartera as Moneda_Informe, a.Valor_Valuacion_MC as Valor_Valuacion_MC"
+            " FROM YQ_RES_SENSIBILIZACION a, YQ_FIN_CARTERAS c WHERE a.Fecha_Cierre = :fecha AND a.PROCESO = "
+            ":proceso"
+            " AND a.FOLIO_INTERNO = :folio_interno AND a.ITEM_OMD = :item_omd AND a.Transaccion = "
+            ":transaccion"
+            " AND a.empresa = :empresa AND a.Cartera = c.Cod_Cartera"));
+        q.bindDate(QStringLiteral(":fecha"), fecha_);
+        q.bind(QStringLiteral(":proceso"), proceso);
+        q.bind(QStringLiteral(":folio_interno"), cellText(p, c.row, "Folio_interno"));
+        q.bind(QStringLiteral(":item_omd"), cellNumber(p, c.row, "Item_OMD"));
+        q.bind(QStringLiteral(":transaccion"), cellText(p, c.row, "Transaccion"));
+        q.bind(QStringLiteral(":empresa"), cellText(p, c.row, "Empresa"));
+        q.exec();
+        if (!q.next())
+            continue;
+        double rate = 1;
+        if (!exchange(q.asString(0).trimmed(), rate)) {
+            run_.error(QStringLiteral("Proceso Limite"),
+                       QStringLiteral("No se encontro Tipo Cambio, Fecha - Moneda ") +
+                           core::DateToStr(fecha_) + QStringLiteral(" - ") + q.asString(0).trimmed());
+            return false;
         }
-        if (sum > 0) amount = sum;
+        sum += q.asDouble(1) * rate;
     }
+    if (sum > 0)
+        c.amount = sum;
+    return true;
+}
 
-    if (!meetsConditions(limit, detail, row)) return;
-    // Groups of one limit may overlap: a position counts once. Each group's selection holds a
-    // position once, but holdings without an operation of their own (shares by ticker) cannot be
-    // told apart when they agree in every field, so the n-th row of a key in a group is the n-th
-    // position of that key, and counts only when no earlier group counted it.
+bool LimitEngine::conditionsMet(Counted& c) {
+    return meetsConditions(c.limit, c.detail, c.row);
+}
+
+// Groups of one limit may overlap: a position counts once. Each group's selection holds a
+// position once, but holdings without an operation of their own (shares by ticker) cannot be
+// told apart when they agree in every field, so the n-th row of a key in a group is the n-th
+// position of that key, and counts only when no earlier group counted it.
+bool LimitEngine::firstCount(Counted& c) {
+    const core::MemTable& p = run_.T_TmpDatos;
     QStringList key;
     for (const char* f : {"Empresa", "Cartera", "Transaccion", "Folio_interno", "Nemotecnico", "Instrumento",
                           "Serie", "Emisor_Original"}) {
-        key << text(f);
+        key << cellText(p, c.row, f);
     }
-    key << QString::number(num("Item_OMD")) << QString::number(num("Valor_Nominal"), 'g', 17);
-    const QString position = key.join(QLatin1Char('\x1f'));
-    const int ordinal = groupPositions_[position]++;
-    if (ordinal < countedPositions_.value(position))
-        return;
+    key << QString::number(cellNumber(p, c.row, "Item_OMD"))
+        << QString::number(cellNumber(p, c.row, "Valor_Nominal"), 'g', 17);
+    c.position = key.join(QLatin1Char('\x1f'));
+    c.ordinal = groupPositions_[c.position]++;
+    return c.ordinal >= countedPositions_.value(c.position);
+}
 
-    const QString emisor = text("Emisor");
-    const QString nemotecnico = text("Nemotecnico");
+// An issue limit counts a position only with its issue's registration.
+bool LimitEngine::issueRegistration(Counted& c) {
     sSeries_Inscritas.clear();
-    if ((limit.codigoPorcentaje == QLatin1String("EMISION") || limit.codigoPorcentaje == QLatin1String("EMISION-VC")) &&
-        !issueAmount(limit, row)) {
-        return;
-    }
-    const QString& suma = limit.sumaInversion;
+    const QString& codigo = c.limit.codigoPorcentaje;
+    if (codigo != QLatin1String("EMISION") && codigo != QLatin1String("EMISION-VC"))
+        return true;
+    return issueAmount(c.limit, c.row);
+}
+
+// The issuer's class, business group or the issuer itself, a related issuer weighted by the
+// limit's share.
+bool LimitEngine::sumByIssuer(Counted& c) {
+    const core::MemTable& p = run_.T_TmpDatos;
+    const QString& suma = c.limit.sumaInversion;
     if (suma == QLatin1String("EMICLASIF")) {
         for (KeyTotal& e : data_.Reg_Grupos_EmiClasif) {
-            if (e.key == text("Tipo_Clasif") && e.numero == num("Grupo_Clasif")) {
-                e.valor += amount;
+            if (e.key == cellText(p, c.row, "Tipo_Clasif") &&
+                e.numero == cellNumber(p, c.row, "Grupo_Clasif")) {
+                e.valor += c.amount;
                 break;
             }
         }
     } else if (suma == QLatin1String("EMIGRUPO")) {
-        addTo(data_.Reg_Grupos_Emisores, text("Grupo_Emisor"), amount);
+        addTo(data_.Reg_Grupos_Emisores, cellText(p, c.row, "Grupo_Emisor"), c.amount);
     } else if (suma == QLatin1String("EMIINSTRUM") || suma == QLatin1String("EMIFILIAL")) {
-        if (limit.relacionCia == QLatin1String("RELACION")) {
+        const QString emisor = cellText(p, c.row, "Emisor");
+        if (c.limit.relacionCia == QLatin1String("RELACION")) {
             QString descripcion, identidad, moneda, prorrateo;
             bool found = false;
-            DM_Carteras().Leer_Cartera(DM_Variables_Menu().sEmpresa_Usuario, text("Cartera"), descripcion, identidad,
-                                       moneda, prorrateo, found);
-            if (!found) return;
+            DM_Carteras().Leer_Cartera(DM_Variables_Menu().sEmpresa_Usuario, cellText(p, c.row, "Cartera"),
+                                       descripcion, identidad, moneda, prorrateo, found);
+            if (!found)
+                return false;
             sMoneda_Redondeo = moneda.trimmed();
             if (DM_ComunInversiones().Emisores_Relacionado_Cia(identidad.trimmed(), emisor, fecha_)) {
-                amount = DM_FuncionesMemory().Redondeo_moneda_Mem(sMoneda_Redondeo, fecha_,
-                                                                  amount * limit.porcentajeCia / 100);
+                c.amount = DM_FuncionesMemory().Redondeo_moneda_Mem(sMoneda_Redondeo, fecha_,
+                                                                    c.amount * c.limit.porcentajeCia / 100);
             }
         }
-        addTo(data_.Reg_Emisores, emisor, amount);
+        addTo(data_.Reg_Emisores, emisor, c.amount);
     }
-    if (limit.codigoPorcentaje == QLatin1String("ACCIONES") || limit.codigoPorcentaje == QLatin1String("CUOTAS")) {
+    return true;
+}
+
+// Share and fund-unit limits sum by ticker; a share limit carries the subscribed shares with the
+// position and counts its value at purchase.
+bool LimitEngine::sumByTicker(Counted& c) {
+    core::MemTable& p = run_.T_TmpDatos;
+    const QString nemotecnico = cellText(p, c.row, "Nemotecnico");
+    if (c.limit.codigoPorcentaje == QLatin1String("ACCIONES") ||
+        c.limit.codigoPorcentaje == QLatin1String("CUOTAS")) {
         for (KeyTotal& e : data_.Reg_Emisores_Nem) {
             if (e.key3 == nemotecnico) {
-                e.valor += amount;
+                e.valor += c.amount;
                 break;
             }
         }
     }
-    if (limit.either(QStringLiteral("ACCIONES"))) {
+    if (c.limit.either(QStringLiteral("ACCIONES"))) {
         // The issuer's subscribed shares travel with the position; a ticker's own figure wins.
-        double suscritas = readIssuerFacts(emisor, fecha_).accSuscritas;
+        double suscritas = readIssuerFacts(cellText(p, c.row, "Emisor"), fecha_).accSuscritas;
         if (const std::optional<double> suscrito = subscribedOfTicker(nemotecnico, fecha_)) suscritas = *suscrito;
-        p.setRecNo(row + 1);  // the positions table has neither filter nor index
+        p.setRecNo(c.row + 1);  // the positions table has neither filter nor index
         p.edit();
         p.field(QStringLiteral("Monto_Inscrito")).setAsFloat(suscritas);
         p.post();
-        amount = num("Valor_Pte_mc_Cpa");
+        c.amount = cellNumber(p, c.row, "Valor_Pte_mc_Cpa");
     }
-    if (suma == QLatin1String("IDEMDEUDOR")) addTo(data_.Reg_Deudores_Mem, text("CREDENCIAL_DEUDOR"), amount);
-    else if (suma == QLatin1String("CREDITO")) addTo(data_.Reg_Creditos_Mem, text("Id_Credito"), amount);
+    return true;
+}
+
+// The debtor, credit, ticker and currency sums, the limit's total and the instruments it met.
+bool LimitEngine::sumByOtherKeys(Counted& c) {
+    const core::MemTable& p = run_.T_TmpDatos;
+    const QString& suma = c.limit.sumaInversion;
+    if (suma == QLatin1String("IDEMDEUDOR"))
+        addTo(data_.Reg_Deudores_Mem, cellText(p, c.row, "CREDENCIAL_DEUDOR"), c.amount);
+    else if (suma == QLatin1String("CREDITO"))
+        addTo(data_.Reg_Creditos_Mem, cellText(p, c.row, "Id_Credito"), c.amount);
     else if (suma == QLatin1String("SUMNEMOTEC")) {
+        const QString nemotecnico = cellText(p, c.row, "Nemotecnico");
         for (KeyTotal& e : data_.Reg_Emisor_Nemo) {
             if (e.key3 == nemotecnico) {
-                e.valor += amount;
+                e.valor += c.amount;
                 break;
             }
         }
     }
-    if (limit.codigoPorcentaje == QLatin1String("PASIVOS")) addTo(data_.Reg_Monedas, text("Moneda_Instrum"), amount);
-    fValor_Pte_MC_Cpa += amount;
+    if (c.limit.codigoPorcentaje == QLatin1String("PASIVOS"))
+        addTo(data_.Reg_Monedas, cellText(p, c.row, "Moneda_Instrum"), c.amount);
+    fValor_Pte_MC_Cpa += c.amount;
 
     auto appendOnce = [this](const QString& value) {
         if (!sInstrumentos.contains(value)) sInstrumentos += value + QLatin1Char(';');
     };
-    if (limit.tipoLimite == QLatin1String("INSTRUMENT")) appendOnce(text("Instrumento"));
-    if (text("Tipo_Grupo") == QLatin1String("TRANSACCIO")) appendOnce(text("Transaccion"));
+    if (c.limit.tipoLimite == QLatin1String("INSTRUMENT"))
+        appendOnce(cellText(p, c.row, "Instrumento"));
+    if (cellText(p, c.row, "Tipo_Grupo") == QLatin1String("TRANSACCIO"))
+        appendOnce(cellText(p, c.row, "Transaccion"));
+    return true;
+}
 
+// The position as the limit counted it.
+bool LimitEngine::recordCounted(Counted& c) {
+    const core::MemTable& p = run_.T_TmpDatos;
     core::MemTable& d = run_.T_TmpDatosLimite;
     d.append();
     for (const char* f : {"Empresa", "Cartera", "Transaccion", "Folio_interno", "Nemotecnico", "Emisor", "Instrumento",
                           "Serie", "Moneda_Instrum", "Codigo_RTPR", "Grupo_Emisor", "Tipo_Clasif"}) {
-        d.field(QString::fromLatin1(f)).setAsString(text(f));
+        d.field(QString::fromLatin1(f)).setAsString(cellText(p, c.row, f));
     }
     for (const char* f : {"Item_OMD", "Valor_Nominal", "Saldo_Insoluto", "Monto_Inscrito", "Grupo_Clasif"}) {
-        d.field(QString::fromLatin1(f)).setAsFloat(num(f));
+        d.field(QString::fromLatin1(f)).setAsFloat(cellNumber(p, c.row, f));
     }
-    d.field(QStringLiteral("Valor_Pte_mc_Cpa")).setAsFloat(amount);
+    d.field(QStringLiteral("Valor_Pte_mc_Cpa")).setAsFloat(c.amount);
     d.field(QStringLiteral("Series_Inscritas")).setAsString(sSeries_Inscritas);
     d.field(QStringLiteral("Clasif_Riesgo")).setAsString(sClasificacion_Riesgo);
-    d.field(QStringLiteral("Clasif_Limite")).setAsString(detail.clasifRiesgo);
-    d.field(QStringLiteral("Codigo_Limite")).setAsString(limit.codigo);
+    d.field(QStringLiteral("Clasif_Limite")).setAsString(c.detail.clasifRiesgo);
+    d.field(QStringLiteral("Codigo_Limite")).setAsString(c.limit.codigo);
     d.post();
-    countedPositions_[position] = ordinal + 1;
+    countedPositions_[c.position] = c.ordinal + 1;
     included_ = true;
+    return true;
 }
 
 }  // namespace limits

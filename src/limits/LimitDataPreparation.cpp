@@ -42,11 +42,43 @@ QString TCalculoLimitesRun::Emisor_Matriz(const QString& sEmisor) {
     return q.next() ? sEmisor : QString();
 }
 
+// What the phases of the preparation share: the run's data, its date, the consolidated
+// portfolio's entity and the run's lists as bound parameters. A phase's false ends the
+// preparation; resultado says whether it stopped with a message.
+struct TCalculoLimitesRun::Preparation {
+    limits::LimitData& d;
+    TDateTime fecha = 0;
+    QString entidad{};
+    core::InList carteras{}, empresas{};
+    bool resultado = true;
+};
+
+const TCalculoLimitesRun::PreparationPhase TCalculoLimitesRun::kPreparationPhases[] = {
+    &TCalculoLimitesRun::reportCurrencyAndEntity,
+    &TCalculoLimitesRun::runPortfolios,
+    &TCalculoLimitesRun::balanceBases,
+    &TCalculoLimitesRun::limitsAndGroups,
+    &TCalculoLimitesRun::listValuePercentages,
+    &TCalculoLimitesRun::portfolioValue,
+    &TCalculoLimitesRun::runIssuers,
+    &TCalculoLimitesRun::positionsAndKeys,
+};
+
 void TCalculoLimitesRun::Prepara_DatoCalculo(const QString& sString_LimPor, bool& Resultado) {
     Q_UNUSED(sString_LimPor);  // the engine always prepares every limit of the process
     Resultado = true;
-    limits::LimitData& d = data;
-    const TDateTime fecha = in.dFecha_Cierre;
+    Preparation p{data, in.dFecha_Cierre};
+    for (const PreparationPhase phase : kPreparationPhases) {
+        if (!(this->*phase)(p))
+            break;
+    }
+    Resultado = p.resultado;
+}
+
+// The report currency: the run's, else the user's country's; in a consolidated run, the entity
+// and currency of the window's portfolio.
+bool TCalculoLimitesRun::reportCurrencyAndEntity(Preparation& p) {
+    limits::LimitData& d = p.d;
     const TDM_Variables_Menu& menu = DM_Variables_Menu();
     d.sMoneda_Cartera.clear();
     d.sMoneda_Nacional = in.sMoneda_Nacional.trimmed();
@@ -54,55 +86,78 @@ void TCalculoLimitesRun::Prepara_DatoCalculo(const QString& sString_LimPor, bool
         d.sMoneda_Nacional = DM_Comun().moneda_nacional_pais_Usuario(menu.sPais_Usuario).trimmed();
         if (d.sMoneda_Nacional == QLatin1String("NO DISPONIBLE")) d.sMoneda_Nacional.clear();
     }
-    QString entidad;
     if (bConsolidado) {
         const QString cartera = DM_ComunInversiones().Determina_Cartera_Pid(menu.sEmpresa_Usuario, stamp.pid);
         QString descripcion, moneda, prorrateo;
         bool found = false;
-        DM_Carteras().Leer_Cartera(menu.sEmpresa_Usuario, cartera, descripcion, entidad, moneda, prorrateo, found);
+        DM_Carteras().Leer_Cartera(menu.sEmpresa_Usuario, cartera, descripcion, p.entidad, moneda, prorrateo,
+                                   found);
         d.sMoneda_Cartera = moneda.trimmed();
-        entidad = entidad.trimmed();
+        p.entidad = p.entidad.trimmed();
     }
+    return true;
+}
 
+bool TCalculoLimitesRun::runPortfolios(Preparation& p) {
     if (in.carteras.isEmpty()) {
         refuse(QStringLiteral(" No Existen Carteras Definida Bajo este Grupo "));
         bCerrarForm = true;
-        Resultado = false;
-        return;
+        p.resultado = false;
+        return false;
     }
-    const core::InList carteras = core::makeInList(QStringLiteral("car"), in.carteras);
-    const core::InList empresas = core::makeInList(QStringLiteral("emp"), in.empresas);
+    p.carteras = core::makeInList(QStringLiteral("car"), in.carteras);
+    p.empresas = core::makeInList(QStringLiteral("emp"), in.empresas);
+    return true;
+}
 
-    // Equity and reserves
-    bool bRtpr = false, bPn = false, bPl = false;
-    {
-        core::Query q = prepared(QStringLiteral("SELECT codigo_porcentaje, codigo_porcentaje_min FROM YQ_SUP_251_LIM"));
-        q.exec();
-        while (q.next()) {
-            for (int c : {0, 1}) {
-                const QString code = q.asString(c).trimmed();
-                bRtpr = bRtpr || code == QLatin1String("RT") || code == QLatin1String("PR") || code == QLatin1String("RT+PR");
-                bPn = bPn || code == QLatin1String("PN");
-                bPl = bPl || code == QLatin1String("PL");
-            }
+namespace {
+
+// Which bases the limits' percentages are taken of: reserves and risk equity, net equity, free equity.
+struct BaseCodes {
+    bool rtpr = false, pn = false, pl = false;
+};
+
+BaseCodes baseCodesOfLimits() {
+    BaseCodes used;
+    core::Query q =
+        prepared(QStringLiteral("SELECT codigo_porcentaje, codigo_porcentaje_min FROM YQ_SUP_251_LIM"));
+    q.exec();
+    while (q.next()) {
+        for (int c : {0, 1}) {
+            const QString code = q.asString(c).trimmed();
+            used.rtpr = used.rtpr || code == QLatin1String("RT") || code == QLatin1String("PR") ||
+                        code == QLatin1String("RT+PR");
+            used.pn = used.pn || code == QLatin1String("PN");
+            used.pl = used.pl || code == QLatin1String("PL");
         }
     }
-    const QString identidad = entidad.isEmpty() ? menu.sEmpresa_Usuario : entidad;
+    return used;
+}
+
+}  // namespace
+
+// The equity and reserves of the latest balance; a base a limit takes its percentage of must be there.
+bool TCalculoLimitesRun::balanceBases(Preparation& p) {
+    limits::LimitData& d = p.d;
+    const BaseCodes used = baseCodesOfLimits();
+    const QString identidad = p.entidad.isEmpty() ? DM_Variables_Menu().sEmpresa_Usuario : p.entidad;
     core::Query balance = prepared(
-        QStringLiteral("SELECT * FROM YQ_FIN_BALANCE a WHERE a.Codigo_Identidad = :Identidad AND a.codigo_cartera IN ") +
-        carteras.sql +
+        QStringLiteral(
+            "SELECT * FROM YQ_FIN_BALANCE a WHERE a.Codigo_Identidad = :Identidad AND a.codigo_cartera IN ") +
+        p.carteras.sql +
         QStringLiteral(" AND a.Fecha_Cierre = (SELECT MAX(b.Fecha_Cierre) FROM YQ_FIN_BALANCE b"
                        " WHERE b.Codigo_Identidad = :Identidad AND b.Fecha_Cierre <= :Fecha)"));
     balance.bind(QStringLiteral(":Identidad"), identidad);
-    balance.bindDate(QStringLiteral(":Fecha"), fecha);
-    balance.bindAll(carteras.params);
+    balance.bindDate(QStringLiteral(":Fecha"), p.fecha);
+    balance.bindAll(p.carteras.params);
     balance.exec();
     const bool hasBalance = balance.next();
-    if (!hasBalance && bRtpr) {
-        refuse(QStringLiteral("No Existen Valores de Balance Vigentes  para Empresa ") + entidad +
-               QStringLiteral(" Cartera ") + sCombo_Cartera + QStringLiteral(" con Fecha ") + core::DateTimeToStr(fecha));
-        Resultado = false;
-        return;
+    if (!hasBalance && used.rtpr) {
+        refuse(QStringLiteral("No Existen Valores de Balance Vigentes  para Empresa ") + p.entidad +
+               QStringLiteral(" Cartera ") + sCombo_Cartera + QStringLiteral(" con Fecha ") +
+               core::DateTimeToStr(p.fecha));
+        p.resultado = false;
+        return false;
     }
     if (hasBalance) {
         auto number = [&balance](const char* column) { return balance.asDouble(QString::fromLatin1(column)); };
@@ -116,100 +171,123 @@ void TCalculoLimitesRun::Prepara_DatoCalculo(const QString& sString_LimPor, bool
     }
     balance.finish();
     const std::pair<bool, const char*> checks[] = {
-        {!in.bSBS && d.fPatrimonio_Riesgo == 0 && bRtpr, " No Existe Patrimonio de Riesgo Definido para Cartera "},
-        {d.fPatrimonio_Neto == 0 && bPn, " No Existe Patrimonio Neto Definido para Cartera "},
-        {d.fPatrimonio_Libre == 0 && bPl, " No Existe Patrimonio Libre Definido para Cartera "},
-        {d.fReserva_Tecnica == 0 && bRtpr, " No Existe Reserva Técnica Definida para Cartera "}};
+        {!in.bSBS && d.fPatrimonio_Riesgo == 0 && used.rtpr,
+         " No Existe Patrimonio de Riesgo Definido para Cartera "},
+        {d.fPatrimonio_Neto == 0 && used.pn, " No Existe Patrimonio Neto Definido para Cartera "},
+        {d.fPatrimonio_Libre == 0 && used.pl, " No Existe Patrimonio Libre Definido para Cartera "},
+        {d.fReserva_Tecnica == 0 && used.rtpr, " No Existe Reserva Técnica Definida para Cartera "}};
     for (const auto& [failed, message] : checks) {
         if (failed) {
             refuse(QString::fromUtf8(message));
-            Resultado = false;
-            return;
+            p.resultado = false;
+            return false;
         }
     }
+    return true;
+}
 
-    // Limits in force and the groups they use
-    {
-        core::Query q = prepared(QStringLiteral("SELECT l.Codigo_Limite, l.Fecha_Desde, l.Moneda ") + kLimitsInForce +
-                                 QStringLiteral(" ORDER BY l.Codigo_Limite"));
-        q.bind(QStringLiteral(":Proceso"), in.sProceso);
-        q.bindDate(QStringLiteral(":Fecha"), fecha);
-        q.exec();
-        QList<std::pair<QString, TDateTime>> limits;
-        while (q.next()) {
-            limits.append({q.asString(0).trimmed(), std::floor(q.asDate(1))});
-            if (d.sMoneda_Nacional.isEmpty()) d.sMoneda_Nacional = q.asString(2).trimmed();
-        }
-        q.finish();
-        for (const auto& [codigo, desde] : limits) {
-            d.Reg_Valor_Pte.append({codigo});
-            core::Query g = prepared(QStringLiteral(
-                "SELECT DISTINCT ld.CODIGO_RTPR FROM YQ_SUP_251_LIM_DET ld WHERE ld.Proceso = :Proceso"
-                " AND ld.Codigo_Limite = :Codigo AND ld.Fecha_Desde = :Desde AND EXISTS (SELECT 1 FROM YQ_SUP_251_RTPR r"
-                " WHERE r.Codigo_RTPR = ld.Codigo_RTPR AND r.Fecha_Desde <= :Fecha"
-                " AND (r.Fecha_Hasta IS NULL OR r.Fecha_Hasta >= :Fecha)) ORDER BY ld.CODIGO_RTPR"));
-            g.bind(QStringLiteral(":Proceso"), in.sProceso);
-            g.bind(QStringLiteral(":Codigo"), codigo);
-            g.bindDate(QStringLiteral(":Desde"), desde);
-            g.bindDate(QStringLiteral(":Fecha"), fecha);
-            g.exec();
-            while (g.next()) d.Reg_Grupos_Instrum.append({g.asString(0).trimmed()});
-        }
+// The limits in force with the groups each uses; without a report currency, the first limit's.
+bool TCalculoLimitesRun::limitsAndGroups(Preparation& p) {
+    limits::LimitData& d = p.d;
+    core::Query q = prepared(QStringLiteral("SELECT l.Codigo_Limite, l.Fecha_Desde, l.Moneda ") +
+                             kLimitsInForce + QStringLiteral(" ORDER BY l.Codigo_Limite"));
+    q.bind(QStringLiteral(":Proceso"), in.sProceso);
+    q.bindDate(QStringLiteral(":Fecha"), p.fecha);
+    q.exec();
+    QList<std::pair<QString, TDateTime>> limits;
+    while (q.next()) {
+        limits.append({q.asString(0).trimmed(), std::floor(q.asDate(1))});
+        if (d.sMoneda_Nacional.isEmpty())
+            d.sMoneda_Nacional = q.asString(2).trimmed();
+    }
+    q.finish();
+    for (const auto& [codigo, desde] : limits) {
+        d.Reg_Valor_Pte.append({codigo});
+        core::Query g = prepared(QStringLiteral(
+            "SELECT DISTINCT ld.CODIGO_RTPR FROM YQ_SUP_251_LIM_DET ld WHERE ld.Proceso = :Proceso"
+            " AND ld.Codigo_Limite = :Codigo AND ld.Fecha_Desde = :Desde AND EXISTS (SELECT 1 FROM "
+            "YQ_SUP_251_RTPR r"
+            " WHERE r.Codigo_RTPR = ld.Codigo_RTPR AND r.Fecha_Desde <= :Fecha"
+            " AND (r.Fecha_Hasta IS NULL OR r.Fecha_Hasta >= :Fecha)) ORDER BY ld.CODIGO_RTPR"));
+        g.bind(QStringLiteral(":Proceso"), in.sProceso);
+        g.bind(QStringLiteral(":Codigo"), codigo);
+        g.bindDate(QStringLiteral(":Desde"), desde);
+        g.bindDate(QStringLiteral(":Fecha"), p.fecha);
+        g.exec();
+        while (g.next())
+            d.Reg_Grupos_Instrum.append({g.asString(0).trimmed()});
     }
     in.sMoneda_Nacional = d.sMoneda_Nacional;
+    return true;
+}
 
-    {
-        core::Query q = prepared(QStringLiteral(
-            "SELECT CODIGO_LIMITE, PORCENTAJE, CODIGO_APLICA, MONEDA_MONTO FROM YQ_SUP_251_LIM_LISTAVAL"
-            " WHERE PROCESO = :Proceso AND FECHA_DESDE <= :Fecha ORDER BY CODIGO_LIMITE, FECHA_DESDE, ITEM_ORDEN"));
-        q.bind(QStringLiteral(":Proceso"), in.sProceso);
-        q.bindDate(QStringLiteral(":Fecha"), fecha);
-        q.exec();
-        while (q.next()) {
-            d.Reg_ListaVal_Ptje.append(
-                {q.asString(0).trimmed(), q.asDouble(1), q.asString(2).trimmed(), q.asString(3).trimmed()});
-        }
+bool TCalculoLimitesRun::listValuePercentages(Preparation& p) {
+    core::Query q = prepared(QStringLiteral(
+        "SELECT CODIGO_LIMITE, PORCENTAJE, CODIGO_APLICA, MONEDA_MONTO FROM YQ_SUP_251_LIM_LISTAVAL"
+        " WHERE PROCESO = :Proceso AND FECHA_DESDE <= :Fecha ORDER BY CODIGO_LIMITE, FECHA_DESDE, "
+        "ITEM_ORDEN"));
+    q.bind(QStringLiteral(":Proceso"), in.sProceso);
+    q.bindDate(QStringLiteral(":Fecha"), p.fecha);
+    q.exec();
+    while (q.next()) {
+        p.d.Reg_ListaVal_Ptje.append(
+            {q.asString(0).trimmed(), q.asDouble(1), q.asString(2).trimmed(), q.asString(3).trimmed()});
     }
+    return true;
+}
 
-    d.fValor_Pte_Compra = d.fValor_Pte_Mercado = d.fValor_Pte_Mixto = 0;
+// A stop here ends the preparation without a message.
+bool TCalculoLimitesRun::portfolioValue(Preparation& p) {
+    p.d.fValor_Pte_Compra = p.d.fValor_Pte_Mercado = p.d.fValor_Pte_Mixto = 0;
     portfolioTotals();
-    if (stop()) return;
+    return !stop();
+}
 
-    // Issuers of the run
-    {
-        QString sql;
-        const bool sbs = in.sNorma == QLatin1String("11052") || in.sNorma == QLatin1String("1041");
-        if (sbs) {
-            sql = QStringLiteral("SELECT DISTINCT a.EMISOR FROM ") +
-                  (in.sNorma == QLatin1String("11052") ? QStringLiteral("YQ_SBS_TOTAL_INVERSIONES")
-                                                       : QStringLiteral("YQ_SBS_1041_ANX1_INVERTOTAL")) +
-                  QStringLiteral(" a WHERE a.FECHA_DE_CIERRE = :Fecha AND a.FECHA_CIERRE_ANTERIOR = :Anterior"
-                                 " AND a.FECHA_INICIO_ANTERIOR = :Inicio AND a.TIPO_CONVERSION = :Tipo");
-            if (in.sTipo_Conversion == QLatin1String("Moneda_Conversion")) sql += QStringLiteral(" AND a.MONEDA_CONVERSION = :Moneda");
-        } else {
-            sql = QStringLiteral("SELECT DISTINCT a.Emisor FROM YQ_RES_MERCADO a WHERE a.Fecha_Cierre = :Fecha"
-                                 " AND a.COMPROMETIDO <> 'I'") +
-                  limits::implies(QStringLiteral("a.Transaccion"), QStringLiteral("COMPRA"));
-        }
-        sql += QStringLiteral(" AND a.EMPRESA IN ") + empresas.sql + QStringLiteral(" AND a.CARTERA IN ") + carteras.sql +
-               QStringLiteral(" ORDER BY 1");
-        core::Query q = prepared(sql);
-        q.bindDate(QStringLiteral(":Fecha"), fecha);
-        if (sbs) {
-            q.bindDate(QStringLiteral(":Anterior"), in.dFecha_Cierre_Anterior);
-            q.bindDate(QStringLiteral(":Inicio"), in.dFecha_Inicio_Cierre_Anterior);
-            q.bind(QStringLiteral(":Tipo"), in.sTipo_Conversion);
-            if (in.sTipo_Conversion == QLatin1String("Moneda_Conversion")) q.bind(QStringLiteral(":Moneda"), in.sMoneda_Conversion);
-        }
-        q.bindAll(empresas.params);
-        q.bindAll(carteras.params);
-        q.exec();
-        while (q.next()) d.Reg_Errores_Grupo << q.asString(0).trimmed();
+// The issuers held in the run's companies and portfolios, from the supervisor's totals under a
+// norm, else from the valuation results.
+bool TCalculoLimitesRun::runIssuers(Preparation& p) {
+    QString sql;
+    const bool sbs = in.sNorma == QLatin1String("11052") || in.sNorma == QLatin1String("1041");
+    if (sbs) {
+        sql = QStringLiteral("SELECT DISTINCT a.EMISOR FROM ") +
+              (in.sNorma == QLatin1String("11052") ? QStringLiteral("YQ_SBS_TOTAL_INVERSIONES")
+                                                   : QStringLiteral("YQ_SBS_1041_ANX1_INVERTOTAL")) +
+              QStringLiteral(
+                  " a WHERE a.FECHA_DE_CIERRE = :Fecha AND a.FECHA_CIERRE_ANTERIOR = :Anterior"
+                  " AND a.FECHA_INICIO_ANTERIOR = :Inicio AND a.TIPO_CONVERSION = :Tipo");
+        if (in.sTipo_Conversion == QLatin1String("Moneda_Conversion"))
+            sql += QStringLiteral(" AND a.MONEDA_CONVERSION = :Moneda");
+    } else {
+        sql = QStringLiteral(
+                  "SELECT DISTINCT a.Emisor FROM YQ_RES_MERCADO a WHERE a.Fecha_Cierre = :Fecha"
+                  " AND a.COMPROMETIDO <> 'I'") +
+              limits::implies(QStringLiteral("a.Transaccion"), QStringLiteral("COMPRA"));
     }
+    sql += QStringLiteral(" AND a.EMPRESA IN ") + p.empresas.sql + QStringLiteral(" AND a.CARTERA IN ") +
+           p.carteras.sql + QStringLiteral(" ORDER BY 1");
+    core::Query q = prepared(sql);
+    q.bindDate(QStringLiteral(":Fecha"), p.fecha);
+    if (sbs) {
+        q.bindDate(QStringLiteral(":Anterior"), in.dFecha_Cierre_Anterior);
+        q.bindDate(QStringLiteral(":Inicio"), in.dFecha_Inicio_Cierre_Anterior);
+        q.bind(QStringLiteral(":Tipo"), in.sTipo_Conversion);
+        if (in.sTipo_Conversion == QLatin1String("Moneda_Conversion"))
+            q.bind(QStringLiteral(":Moneda"), in.sMoneda_Conversion);
+    }
+    q.bindAll(p.empresas.params);
+    q.bindAll(p.carteras.params);
+    q.exec();
+    while (q.next())
+        p.d.Reg_Errores_Grupo << q.asString(0).trimmed();
+    return true;
+}
 
-    llenar_T_TmpDatos(Resultado);
-    if (!Resultado) return;
+bool TCalculoLimitesRun::positionsAndKeys(Preparation& p) {
+    llenar_T_TmpDatos(p.resultado);
+    if (!p.resultado)
+        return false;
     positionKeys();
+    return true;
 }
 
 void TCalculoLimitesRun::portfolioTotals() {

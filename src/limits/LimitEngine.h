@@ -44,7 +44,21 @@ class LimitEngine {
 
   private:
     // Position selection
+    // A position of a limit's group passes its phases in order (kCountingPhases); a phase's false
+    // leaves it uncounted.
+    struct Counted;
     void countPosition(const LimitDef& limit, const LimitDetail& detail, int row);
+    bool baseAmount(Counted& c);
+    bool sensitivityAmount(Counted& c);
+    bool conditionsMet(Counted& c);
+    bool firstCount(Counted& c);
+    bool issueRegistration(Counted& c);
+    bool sumByIssuer(Counted& c);
+    bool sumByTicker(Counted& c);
+    bool sumByOtherKeys(Counted& c);
+    bool recordCounted(Counted& c);
+    using CountingPhase = bool (LimitEngine::*)(Counted&);
+    static const CountingPhase kCountingPhases[];
     bool meetsConditions(const LimitDef& limit, const LimitDetail& detail, int row);
     bool issueAmount(const LimitDef& limit, int row);
     void addTo(QList<KeyTotal>& list, const QString& key, double amount);

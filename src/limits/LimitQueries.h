@@ -26,4 +26,8 @@ inline const QString kDetailsOfLimits = QStringLiteral(
     " INNER JOIN YQ_SUP_251_LIM_DET ld ON ld.Proceso = l.Proceso AND ld.Codigo_Limite = l.Codigo_Limite"
     " AND ld.Fecha_Desde = l.Fecha_Desde");
 
+// The limits l in force with their detail rows ld, from FROM on.
+inline const QString kLimitsOfGroup =
+    QStringLiteral("FROM YQ_SUP_251_LIM l") + kDetailsOfLimits + QStringLiteral(" WHERE ") + kLimitInForce;
+
 }  // namespace limits

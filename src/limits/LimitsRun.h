@@ -125,12 +125,44 @@ class TCalculoLimitesRun {
     void refuse(const QString& message);  // the run's stop with its message
     bool hasLimitsInForce();
     void loadSensitivities();
+    // The preparation runs its phases in order (kPreparationPhases) until one returns false.
+    struct Preparation;
+    bool reportCurrencyAndEntity(Preparation& p);
+    bool runPortfolios(Preparation& p);
+    bool balanceBases(Preparation& p);
+    bool limitsAndGroups(Preparation& p);
+    bool listValuePercentages(Preparation& p);
+    bool portfolioValue(Preparation& p);
+    bool runIssuers(Preparation& p);
+    bool positionsAndKeys(Preparation& p);
+    using PreparationPhase = bool (TCalculoLimitesRun::*)(Preparation&);
+    static const PreparationPhase kPreparationPhases[];
     void portfolioTotals();
     void positionKeys();
-    bool admit(const core::Query& row, const limits::Group& group, const limits::Combination& combination,
-               const QHash<QString, int>& meses, QString& rating, QString& emisor, double& grupoClasif,
-               double& rate);
+    // A row of a group's selection passes its phases in order (kAdmissionPhases); a phase's false
+    // leaves it out.
+    struct Candidate;
+    // The row as a position of the run when it passes.
+    void admitPosition(const core::Query& row, const limits::Group& group,
+                       const limits::Combination& combination, const QHash<QString, int>& meses);
+    bool admit(Candidate& c);
+    bool issuerCountry(Candidate& c);
+    bool issuerNation(Candidate& c);
+    bool issuerRating(Candidate& c);
+    bool positionRating(Candidate& c);
+    bool issuerNode(Candidate& c);
+    bool tickerNodes(Candidate& c);
+    bool investmentMotive(Candidate& c);
+    bool debtGuaranteeRatio(Candidate& c);
+    bool eligibility(Candidate& c);
+    bool effectiveIssuer(Candidate& c);
+    bool issuerGroupAndClass(Candidate& c);
+    bool reportCurrency(Candidate& c);
+    using AdmissionPhase = bool (TCalculoLimitesRun::*)(Candidate&);
+    static const AdmissionPhase kAdmissionPhases[];
+    QString addressCountry(const Candidate& c);
     bool unratedAdmitted(const QString& grupo);
+    void appendPosition(const Candidate& c);
     bool stopped_ = false;
     bool refused_ = false;
 };

@@ -31,7 +31,6 @@ namespace master_data {
 
 using session::reg::defineFields;
 using session::reg::exportParams;
-using session::reg::readRows;
 
 namespace {
 
@@ -45,13 +44,11 @@ TFrmAccCuotas_Suscritas::TFrmAccCuotas_Suscritas(QWidget* parent) : QWidget(pare
     resize(771, 349);
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QHBoxLayout;
-    BTN_Insertar = namedButton(this, toolbar, "BTN_Insertar", QStringLiteral("Insertar"),
-                               QStringLiteral("Insertar | Inserta nuevo registro en la tabla"));
-    BTN_Eliminar = namedButton(this, toolbar, "BTN_Eliminar", QStringLiteral("Eliminar"),
-                               QStringLiteral("Eliminar |Elimina Registros de la tabla"));
-    BTN_Modificar = namedButton(this, toolbar, "BTN_Modificar", QStringLiteral("Editar"),
-                                QStringLiteral("Editar | Modifica Registro activo"));
-    BTN_Imprimir = namedButton(this, toolbar, "BTN_Imprimir", QStringLiteral("Impresión"), QStringLiteral("Impresión"));
+    const RecordButtons record = recordButtons(this, toolbar);
+    BTN_Insertar = record.insertar;
+    BTN_Eliminar = record.eliminar;
+    BTN_Modificar = record.modificar;
+    BTN_Imprimir = record.imprimir;
     BTN_Excel = namedButton(this, toolbar, "BTN_Excel", QStringLiteral("&Excel"));
     BTN_Cargar = namedButton(this, toolbar, "BTN_Cargar", QStringLiteral("Cargar"),
                              QStringLiteral("Cargar | Carga Registros Desde un Archivo"));
@@ -63,25 +60,10 @@ TFrmAccCuotas_Suscritas::TFrmAccCuotas_Suscritas(QWidget* parent) : QWidget(pare
     auto* filters = new QFormLayout;
     edNemotecnico = upperField(this, "edNemotecnico", 10);
     edNemotecnicoCHK = filterTick(this, edNemotecnico, "edNemotecnicoCHK");
-    auto* nemo = new QHBoxLayout;
-    nemo->addWidget(edNemotecnico);
-    Btn_Nemotecnico = namedButton(this, nemo, "Btn_Nemotecnico", QStringLiteral("..."));
-    nemo->addWidget(edNemotecnicoCHK);
-    filters->addRow(QStringLiteral("Nemotecnico :"), nemo);
-    EdFecha_Desde = session::fields::dateField(this, QStringLiteral("EdFecha_Desde"), QStringLiteral("Fecha Vig.Inicial"));
-    edFInicialCHK = filterTick(this, EdFecha_Desde, "edFInicialCHK");
-    auto* desde = new QHBoxLayout;
-    desde->addWidget(EdFecha_Desde);
-    desde->addWidget(edFInicialCHK);
-    filters->addRow(QStringLiteral("Fecha Vig.Inicial :"), desde);
-    EdFecha_Hasta = session::fields::dateField(this, QStringLiteral("EdFecha_Hasta"), QStringLiteral("Fecha Vig.Final"));
-    edFFinalCHK = filterTick(this, EdFecha_Hasta, "edFFinalCHK");
-    auto* hasta = new QHBoxLayout;
-    hasta->addWidget(EdFecha_Hasta);
-    hasta->addWidget(edFFinalCHK);
-    filters->addRow(QStringLiteral("Fecha Vig.Final :"), hasta);
-    BTN_Seleccionar = namedButton(this, nullptr, "BTN_Seleccionar", QStringLiteral("&Selección"));
-    filters->addRow(BTN_Seleccionar);
+    Btn_Nemotecnico = namedButton(this, nullptr, "Btn_Nemotecnico", QStringLiteral("..."));
+    filters->addRow(QStringLiteral("Nemotecnico :"),
+                    filterRow(edNemotecnico, edNemotecnicoCHK, Btn_Nemotecnico));
+    validityFilters(this, filters, EdFecha_Desde, edFInicialCHK, EdFecha_Hasta, edFFinalCHK, BTN_Seleccionar);
     layout->addLayout(filters);
     for (QCheckBox* tick : {edNemotecnicoCHK, edFInicialCHK, edFFinalCHK}) tick->setChecked(false);
 
@@ -146,13 +128,7 @@ std::optional<SuscritasFilter> TFrmAccCuotas_Suscritas::filter() {
 bool TFrmAccCuotas_Suscritas::refresh() {
     const std::optional<SuscritasFilter> f = filter();
     if (!f) return false;
-    try {
-        readRows(Qry_Suscritas, kSuscritasColumns, suscritasSelection(*f));
-    } catch (const core::DbError& error) {
-        Qry_Suscritas.clear();
-        DM_Comun().ShowError(error);
-    }
-    model_->refresh();
+    reloadList(Qry_Suscritas, kSuscritasColumns, suscritasSelection(*f), *model_);
     return true;
 }
 

@@ -77,19 +77,59 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmDefinicionLimite"));
     setWindowTitle(QStringLiteral("Mantención de Límites"));
     auto* layout = new QVBoxLayout(this);
-    auto* toolbar = new QHBoxLayout;
-    InsertCia = button(this, "InsertCia", QStringLiteral("Nuevo"));
-    Deletecia = button(this, "Deletecia", QStringLiteral("Eliminar"));
-    EditarCia = button(this, "EditarCia", QStringLiteral("Modificar"));
-    SpeedButton12 = button(this, "SpeedButton12", QStringLiteral("Grabar"));
-    SpeedButton12->setToolTip(QStringLiteral("Impresión"));
-    BTN_Cancelar = button(this, "BTN_Cancelar", QStringLiteral("Cancelar"));
-    BTN_Excel = button(this, "BTN_Excel", QStringLiteral("Excel"));
-    BTN_Excel->setToolTip(QStringLiteral("Imprimir"));
-    for (QPushButton* b : {InsertCia, Deletecia, EditarCia, SpeedButton12, BTN_Cancelar, BTN_Excel}) toolbar->addWidget(b);
-    toolbar->addStretch();
-    layout->addLayout(toolbar);
+    layout->addLayout(buildToolbar());
+    QFormLayout* head = buildHead();
+    auto* panels = new QHBoxLayout;
+    panels->addLayout(buildPercentagePanel());
+    panels->addLayout(buildRelationPanel());
+    layout->addLayout(head);
+    layout->addLayout(panels);
+    layout->addLayout(buildDetail());
+    fillLists();
+    bComparacion = hasComparisonColumns();
+    connectActions();
+    editor_.hasUnsavedChanges = [this] { return editor_.open(); };
+    session::fields::makeDate(Ed_Fecha_Desde, QStringLiteral("Desde"));
+    session::fields::makeDate(Ed_Fecha_Hasta, QStringLiteral("Hasta"));
+    session::fields::makeNumber(Ed_Minimo, QStringLiteral("Minimo"));
+    session::fields::makeNumber(Ed_Maximo, QStringLiteral("Maximo"));
+    session::fields::makeNumber(Ed_Porcentaje_Cia, QStringLiteral("Relación Cía."));
+    connectRules();
+    Rb_Grupo_Cartera->setChecked(true);
+    if (!bComparacion) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Valor_Comparacion, Cbo_Valor_Comparacion,
+                                                          Lbl_Moneda, Cbo_Moneda})
+            w->hide();
+    }
+    cancel();
+}
 
+QHBoxLayout* TFrmDefinicionLimite::buildToolbar() {
+    const struct {
+        QPushButton* TFrmDefinicionLimite::*field;
+        const char* name;
+        const char* text;
+        const char* hint;
+    } buttons[] = {{&TFrmDefinicionLimite::InsertCia, "InsertCia", "Nuevo", nullptr},
+                   {&TFrmDefinicionLimite::Deletecia, "Deletecia", "Eliminar", nullptr},
+                   {&TFrmDefinicionLimite::EditarCia, "EditarCia", "Modificar", nullptr},
+                   {&TFrmDefinicionLimite::SpeedButton12, "SpeedButton12", "Grabar", "Impresión"},
+                   {&TFrmDefinicionLimite::BTN_Cancelar, "BTN_Cancelar", "Cancelar", nullptr},
+                   {&TFrmDefinicionLimite::BTN_Excel, "BTN_Excel", "Excel", "Imprimir"}};
+    auto* toolbar = new QHBoxLayout;
+    for (const auto& b : buttons) {
+        QPushButton* created = button(this, b.name, QString::fromUtf8(b.text));
+        if (b.hint != nullptr)
+            created->setToolTip(QString::fromUtf8(b.hint));
+        this->*b.field = created;
+        toolbar->addWidget(created);
+    }
+    toolbar->addStretch();
+    return toolbar;
+}
+
+// The limit's key, description, kind, validity and the portfolios it looks at.
+QFormLayout* TFrmDefinicionLimite::buildHead() {
     auto* head = new QFormLayout;
     Cbo_Proceso = lookupField(this, QStringLiteral("Cbo_Proceso"), QStringLiteral("Proceso"), QStringLiteral("Procesos"));
     BTN_Buscar = button(this, "BTN_Buscar", QStringLiteral("..."));
@@ -98,14 +138,15 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     proceso->addWidget(Cbo_Proceso);
     proceso->addWidget(BTN_Buscar);
     head->addRow(QStringLiteral("Proceso:"), proceso);
-    Ed_Codigo_Limite = edit(this, "Ed_Codigo_Limite");
-    Ed_Codigo_Limite->setMaxLength(30);
-    upperCase(Ed_Codigo_Limite);
-    head->addRow(QStringLiteral("Código Limite:"), Ed_Codigo_Limite);
-    Ed_Descripcion = edit(this, "Ed_Descripcion");
-    Ed_Descripcion->setMaxLength(120);
-    upperCase(Ed_Descripcion);
-    head->addRow(QStringLiteral("Descripción:"), Ed_Descripcion);
+    const auto upperEdit = [this, head](const char* name, int maxLength, const QString& label) {
+        QLineEdit* e = edit(this, name);
+        e->setMaxLength(maxLength);
+        upperCase(e);
+        head->addRow(label, e);
+        return e;
+    };
+    Ed_Codigo_Limite = upperEdit("Ed_Codigo_Limite", 30, QStringLiteral("Código Limite:"));
+    Ed_Descripcion = upperEdit("Ed_Descripcion", 120, QStringLiteral("Descripción:"));
     Cbo_Tipo_Limite = lookupField(this, QStringLiteral("Cbo_Tipo_Limite"), QStringLiteral("Tipo Limites"), QStringLiteral("Tipo Limites"));
     head->addRow(QStringLiteral("Tipo Limite:"), Cbo_Tipo_Limite);
     Ed_Fecha_Desde = edit(this, "Ed_Fecha_Desde");
@@ -125,7 +166,12 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     BTN_Cartera = button(RG_Cartera, "BTN_Cartera", QStringLiteral("Carteras"));
     for (QWidget* w : std::initializer_list<QWidget*>{Rb_Grupo_Cartera, Rb_Carteras, Tree_Cartera, BTN_Cartera}) cartera->addWidget(w);
     head->addRow(RG_Cartera);
+    return head;
+}
 
+// The minimum and maximum with the base each applies to, the reserve, the compared value and
+// the currency.
+QFormLayout* TFrmDefinicionLimite::buildPercentagePanel() {
     auto* left = new QFormLayout;
     Cbo_Tipo_Def_Limite = lookupField(this, QStringLiteral("Cbo_Tipo_Def_Limite"), QStringLiteral("Difinicion Limites"),
                                       QStringLiteral("Difinicion Limites"));
@@ -154,7 +200,11 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     Lbl_Moneda = new QLabel(QStringLiteral("Moneda:"), this);
     Cbo_Moneda = lookupField(this, QStringLiteral("Cbo_Moneda"), QStringLiteral("Moneda"), QStringLiteral("Porcentaje Limite"));
     left->addRow(Lbl_Moneda, Cbo_Moneda);
+    return left;
+}
 
+// The weight of related companies, how the investment is summed and the issuer classification.
+QFormLayout* TFrmDefinicionLimite::buildRelationPanel() {
     auto* right = new QFormLayout;
     Cbo_Relacion_Cia = lookupField(this, QStringLiteral("Cbo_Relacion_Cia"), QStringLiteral("Relacion Cia."), QStringLiteral("Relacion Cia."));
     Ed_Porcentaje_Cia = edit(this, "Ed_Porcentaje_Cia");
@@ -167,12 +217,11 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     Lbl_TipoClasif_Emisor = new QLabel(QStringLiteral("Tipo Clasificación:"), this);
     Cbo_TipoClasif_Emisor = lookupField(this, QStringLiteral("Cbo_TipoClasif_Emisor"));
     right->addRow(Lbl_TipoClasif_Emisor, Cbo_TipoClasif_Emisor);
-    auto* panels = new QHBoxLayout;
-    panels->addLayout(left);
-    panels->addLayout(right);
-    layout->addLayout(head);
-    layout->addLayout(panels);
+    return right;
+}
 
+// The instrument groups of the limit with their conditions, and the buttons that change them.
+QHBoxLayout* TFrmDefinicionLimite::buildDetail() {
     auto* detail = new QHBoxLayout;
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));
@@ -215,15 +264,18 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     for (QPushButton* b : {BTN_InsertDet, BTN_DeleteDet, BTN_EditDet}) detailButtons->addWidget(b);
     detailButtons->addStretch();
     detail->addLayout(detailButtons);
-    layout->addLayout(detail);
+    return detail;
+}
 
+// The lists offered; a database error shows and leaves the rest empty.
+void TFrmDefinicionLimite::fillLists() {
+    const std::pair<QComboBox*, const char*> generalCodes[] = {
+        {Cbo_Proceso, "PROCLIMITE"},        {Cbo_Tipo_Limite, "TIPLIMITES"},
+        {Cbo_Tipo_Def_Limite, "TIPDEFLIM"}, {Cbo_Aplica_Min, "PORCLIMITE"},
+        {Cbo_Aplica_Max, "PORCLIMITE"},     {Cbo_Valor_Comparacion, "VALORCOMP"}};
     try {
-        session::reg::fillGeneralCodes(Cbo_Proceso, QStringLiteral("PROCLIMITE"));
-        session::reg::fillGeneralCodes(Cbo_Tipo_Limite, QStringLiteral("TIPLIMITES"));
-        session::reg::fillGeneralCodes(Cbo_Tipo_Def_Limite, QStringLiteral("TIPDEFLIM"));
-        session::reg::fillGeneralCodes(Cbo_Aplica_Min, QStringLiteral("PORCLIMITE"));
-        session::reg::fillGeneralCodes(Cbo_Aplica_Max, QStringLiteral("PORCLIMITE"));
-        session::reg::fillGeneralCodes(Cbo_Valor_Comparacion, QStringLiteral("VALORCOMP"));
+        for (const auto& [field, codes] : generalCodes)
+            session::reg::fillGeneralCodes(field, QString::fromLatin1(codes));
         session::reg::fillLookup(Cbo_Moneda, QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I') ORDER BY Cod_Moneda"));
         session::reg::fillGeneralCodes(Cbo_Relacion_Cia, QStringLiteral("LIMGRUPREL"));
         session::reg::fillGeneralCodes(Cbo_Suma_Inversion, QStringLiteral("TIPINVLIM"));
@@ -244,8 +296,9 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
-    bComparacion = hasComparisonColumns();
+}
 
+void TFrmDefinicionLimite::connectActions() {
     connect(InsertCia, &QPushButton::clicked, this, &TFrmDefinicionLimite::newLimit);
     connect(EditarCia, &QPushButton::clicked, this, &TFrmDefinicionLimite::editLimit);
     connect(BTN_Cancelar, &QPushButton::clicked, this, &TFrmDefinicionLimite::cancel);
@@ -260,12 +313,10 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     connect(Btn_Max, &QPushButton::clicked, this, [this] { openList(2); });
     connect(BTN_Cartera, &QPushButton::clicked, this, &TFrmDefinicionLimite::choosePortfolios);
     connect(Ed_Fecha_Desde, &QLineEdit::editingFinished, this, &TFrmDefinicionLimite::leaveStartDate);
-    editor_.hasUnsavedChanges = [this] { return editor_.open(); };
-    session::fields::makeDate(Ed_Fecha_Desde, QStringLiteral("Desde"));
-    session::fields::makeDate(Ed_Fecha_Hasta, QStringLiteral("Hasta"));
-    session::fields::makeNumber(Ed_Minimo, QStringLiteral("Minimo"));
-    session::fields::makeNumber(Ed_Maximo, QStringLiteral("Maximo"));
-    session::fields::makeNumber(Ed_Porcentaje_Cia, QStringLiteral("Relación Cía."));
+}
+
+// The fields a choice shows, hides or fills.
+void TFrmDefinicionLimite::connectRules() {
     connect(Cbo_Tipo_Def_Limite, &QComboBox::currentTextChanged, this, &TFrmDefinicionLimite::applyDefinitionType);
     connect(Cbo_Aplica_Min, &QComboBox::currentTextChanged, this, [this] { applyListRule(true); });
     connect(Cbo_Aplica_Max, &QComboBox::currentTextChanged, this, [this] {
@@ -277,15 +328,11 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     connect(Cbo_Proceso, &QComboBox::currentTextChanged, this, &TFrmDefinicionLimite::applyProcessRule);
     connect(Rb_Carteras, &QRadioButton::toggled, this, &TFrmDefinicionLimite::applyPortfolioChoice);
     connect(Tree_Cartera, &session::reg::TreeLookup::chosen, this, [this](const QString& key) {
-        if (!editor_.open()) return;
-        if (!key.isEmpty()) BTN_Cartera->setEnabled(false);
+        if (!editor_.open())
+            return;
+        if (!key.isEmpty())
+            BTN_Cartera->setEnabled(false);
     });
-    Rb_Grupo_Cartera->setChecked(true);
-    if (!bComparacion) {
-        for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Valor_Comparacion, Cbo_Valor_Comparacion, Lbl_Moneda, Cbo_Moneda})
-            w->hide();
-    }
-    cancel();
 }
 
 TFrmDefinicionLimite::~TFrmDefinicionLimite() {

@@ -8,6 +8,8 @@
 #include "master_data/LimitStore.h"
 #include "session/register/RecordEditor.h"
 
+class QFormLayout;
+class QHBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -100,6 +102,14 @@ class TFrmDefinicionLimite : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    QHBoxLayout* buildToolbar();
+    QFormLayout* buildHead();
+    QFormLayout* buildPercentagePanel();
+    QFormLayout* buildRelationPanel();
+    QHBoxLayout* buildDetail();
+    void fillLists();
+    void connectActions();
+    void connectRules();
     void applyDefinitionType();
     void applyListRule(bool minimo);
     void applyReserveRule(bool clearFields);

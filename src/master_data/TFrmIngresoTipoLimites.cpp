@@ -24,14 +24,51 @@ namespace master_data {
 using session::reg::lookupField;
 using session::reg::refuse;
 
+namespace {
+
+session::reg::TreeLookup* treeLookup(QWidget* parent, const char* name) {
+    auto* tree = new session::reg::TreeLookup(parent);
+    tree->setObjectName(QString::fromLatin1(name));
+    return tree;
+}
+
+}  // namespace
+
 TFrmIngresoTipoLimites::TFrmIngresoTipoLimites(core::MemTable& members, bool transaccion, bool codeEnabled,
                                                TDateTime desde, QWidget* parent)
     : QDialog(parent), members_(members), transaccion_(transaccion) {
     setObjectName(QStringLiteral("FrmIngresoTipoLimites"));
     setWindowTitle(QStringLiteral("Instrumentos Representativos de Reserva Técnica y Patrimonio de Riesgo"));
     auto* form = new QFormLayout;
+    QComboBox* codeField = buildCodeRow(form, codeEnabled);
+    buildRatingRows(form);
+    buildTickerClassifications(form);
+    buildIssuerBox(form);
+    buildRelationRows(form);
+    buildOriginFilters(form);
+    Cbo_Operador_Motivo = lookupField(this, QStringLiteral("Cbo_Operador_Motivo"));
+    Cbo_Motivo_Inv = lookupField(this, QStringLiteral("Cbo_Motivo_Inv"));
+    form->addRow(QStringLiteral("Operador Motivo :"), Cbo_Operador_Motivo);
+    form->addRow(QStringLiteral("Motivo Inversión :"), Cbo_Motivo_Inv);
+    buildButtons(form);
 
-    Lbl_Instrumento = new QLabel(transaccion ? QStringLiteral("Transacción") : QStringLiteral("Instrumento"), this);
+    fillLists(desde);
+    bindFields(codeField);
+    connect(Cbo_Base_Relacion, &QComboBox::currentTextChanged, this, &TFrmIngresoTipoLimites::showBase);
+    connect(Cbo_Origen_Posicion, &QComboBox::currentTextChanged, this, &TFrmIngresoTipoLimites::showOrigin);
+    connect(codeField, &QComboBox::currentTextChanged, this, &TFrmIngresoTipoLimites::showCodeDescription);
+    connect(Btn_Aceptar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Btn_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    showBase();
+    showOrigin();
+    showCodeDescription();
+}
+
+// The member's code, an instrument or a transaction code, with its description; the field of the
+// other kind stays hidden.
+QComboBox* TFrmIngresoTipoLimites::buildCodeRow(QFormLayout* form, bool codeEnabled) {
+    Lbl_Instrumento =
+        new QLabel(transaccion_ ? QStringLiteral("Transacción") : QStringLiteral("Instrumento"), this);
     Cbo_Instrumento = lookupField(this, QStringLiteral("Cbo_Instrumento"), QStringLiteral("instrumento"), QStringLiteral("instrumentos"));
     Cbo_Transaccion = lookupField(this, QStringLiteral("Cbo_Transaccion"), QStringLiteral("transacción limite"), QStringLiteral("Transacción"));
     Lbl_Descripcion = new QLabel(this);
@@ -41,11 +78,14 @@ TFrmIngresoTipoLimites::TFrmIngresoTipoLimites(core::MemTable& members, bool tra
     code->addWidget(Cbo_Transaccion);
     code->addWidget(Lbl_Descripcion);
     form->addRow(Lbl_Instrumento, code);
-    Cbo_Instrumento->setVisible(!transaccion);
-    Cbo_Transaccion->setVisible(transaccion);
-    QComboBox* codeField = transaccion ? Cbo_Transaccion : Cbo_Instrumento;
+    Cbo_Instrumento->setVisible(!transaccion_);
+    Cbo_Transaccion->setVisible(transaccion_);
+    QComboBox* codeField = transaccion_ ? Cbo_Transaccion : Cbo_Instrumento;
     codeField->setEnabled(codeEnabled);
+    return codeField;
+}
 
+void TFrmIngresoTipoLimites::buildRatingRows(QFormLayout* form) {
     Cbo_Clasif_Riesgo = lookupField(this, QStringLiteral("Cbo_Clasif_Riesgo"), QStringLiteral("Clasificacion"), QStringLiteral("Clasificaciones"));
     Cbo_Operacion = lookupField(this, QStringLiteral("Cbo_Operacion"));
     Chk_Incluye_Sin_Clasif = new QCheckBox(QStringLiteral("Incluye Sin Clasif.Riesgo "), this);
@@ -56,41 +96,49 @@ TFrmIngresoTipoLimites::TFrmIngresoTipoLimites(core::MemTable& members, bool tra
     form->addRow(QStringLiteral("Operacion Sobre Clasif.Riesgo :"), Cbo_Operacion);
     form->addRow(Chk_Incluye_Sin_Clasif);
     form->addRow(Chk_Incluye_No_Elegibles);
+}
 
-    auto* incluye = new QGroupBox(QStringLiteral("Clasificación Nemotécnico Incluye"), this);
-    auto* incluyeForm = new QFormLayout(incluye);
-    Cbo_Codigo_Objeto = lookupField(incluye, QStringLiteral("Cbo_Codigo_Objeto"));
-    Tree_Nodo = new session::reg::TreeLookup(incluye);
-    Tree_Nodo->setObjectName(QStringLiteral("Tree_Nodo"));
-    incluyeForm->addRow(QStringLiteral("Tipo Clasificación :"), Cbo_Codigo_Objeto);
-    incluyeForm->addRow(QStringLiteral("Clasificación :"), Tree_Nodo);
-    form->addRow(incluye);
-    auto* excluye = new QGroupBox(QStringLiteral("Clasificación Nemotécnico Excluye"), this);
-    auto* excluyeForm = new QFormLayout(excluye);
-    Cbo_Cod_Obj_Excluye = lookupField(excluye, QStringLiteral("Cbo_Cod_Obj_Excluye"));
-    Tree_Nodo_Excluye = new session::reg::TreeLookup(excluye);
-    Tree_Nodo_Excluye->setObjectName(QStringLiteral("Tree_Nodo_Excluye"));
-    excluyeForm->addRow(QStringLiteral("Tipo Clasificación :"), Cbo_Cod_Obj_Excluye);
-    excluyeForm->addRow(QStringLiteral("Clasificación :"), Tree_Nodo_Excluye);
-    form->addRow(excluye);
+// The ticker's classification it must be in, and the one it must not.
+void TFrmIngresoTipoLimites::buildTickerClassifications(QFormLayout* form) {
+    const auto box = [this, form](const QString& caption, const char* objectName, const char* treeName,
+                                  session::reg::TreeLookup*& tree) {
+        auto* group = new QGroupBox(caption, this);
+        auto* groupForm = new QFormLayout(group);
+        QComboBox* object = lookupField(group, QString::fromLatin1(objectName));
+        tree = treeLookup(group, treeName);
+        groupForm->addRow(QStringLiteral("Tipo Clasificación :"), object);
+        groupForm->addRow(QStringLiteral("Clasificación :"), tree);
+        form->addRow(group);
+        return object;
+    };
+    Cbo_Codigo_Objeto =
+        box(QStringLiteral("Clasificación Nemotécnico Incluye"), "Cbo_Codigo_Objeto", "Tree_Nodo", Tree_Nodo);
+    Cbo_Cod_Obj_Excluye = box(QStringLiteral("Clasificación Nemotécnico Excluye"), "Cbo_Cod_Obj_Excluye",
+                              "Tree_Nodo_Excluye", Tree_Nodo_Excluye);
+}
 
+void TFrmIngresoTipoLimites::buildIssuerBox(QFormLayout* form) {
     auto* emisor = new QGroupBox(QStringLiteral("Emisor"), this);
     auto* emisorForm = new QFormLayout(emisor);
     Cbo_Clasificadora_Emisor = lookupField(emisor, QStringLiteral("Cbo_Clasificadora_Emisor"));
     Cbo_Clasif_Riesgo_Emisor = lookupField(emisor, QStringLiteral("Cbo_Clasif_Riesgo_Emisor"));
     Cbo_Operac_Clasif_Emisor = lookupField(emisor, QStringLiteral("Cbo_Operac_Clasif_Emisor"));
     Cbo_TipoClasif_Emisor = lookupField(emisor, QStringLiteral("Cbo_TipoClasif_Emisor"), QStringLiteral("Objeto"), QStringLiteral("Tipo Clasificacion"));
-    Tree_Nodo_Emisor = new session::reg::TreeLookup(emisor);
-    Tree_Nodo_Emisor->setObjectName(QStringLiteral("Tree_Nodo_Emisor"));
+    Tree_Nodo_Emisor = treeLookup(emisor, "Tree_Nodo_Emisor");
     Cbo_Operacion_Emisor = lookupField(emisor, QStringLiteral("Cbo_Operacion_Emisor"));
-    emisorForm->addRow(QStringLiteral("Clasificadora :"), Cbo_Clasificadora_Emisor);
-    emisorForm->addRow(QStringLiteral("Clasificación de Riesgo :"), Cbo_Clasif_Riesgo_Emisor);
-    emisorForm->addRow(QStringLiteral("Operación :"), Cbo_Operac_Clasif_Emisor);
-    emisorForm->addRow(QStringLiteral("Tipo Clasificación :"), Cbo_TipoClasif_Emisor);
-    emisorForm->addRow(QStringLiteral("Clasificación :"), Tree_Nodo_Emisor);
-    emisorForm->addRow(QStringLiteral("Operación Clasificación :"), Cbo_Operacion_Emisor);
+    const std::pair<const char*, QWidget*> rows[] = {{"Clasificadora :", Cbo_Clasificadora_Emisor},
+                                                     {"Clasificación de Riesgo :", Cbo_Clasif_Riesgo_Emisor},
+                                                     {"Operación :", Cbo_Operac_Clasif_Emisor},
+                                                     {"Tipo Clasificación :", Cbo_TipoClasif_Emisor},
+                                                     {"Clasificación :", Tree_Nodo_Emisor},
+                                                     {"Operación Clasificación :", Cbo_Operacion_Emisor}};
+    for (const auto& [label, field] : rows)
+        emisorForm->addRow(QString::fromUtf8(label), field);
     form->addRow(emisor);
+}
 
+// The position's origin, and the share of a debt over its guarantee with the months it holds.
+void TFrmIngresoTipoLimites::buildRelationRows(QFormLayout* form) {
     Cbo_Origen_Posicion = lookupField(this, QStringLiteral("Cbo_Origen_Posicion"));
     form->addRow(QStringLiteral("Origen Posición :"), Cbo_Origen_Posicion);
     Ed_Porcentaje_Max = new QLineEdit(this);
@@ -110,7 +158,10 @@ TFrmIngresoTipoLimites::TFrmIngresoTipoLimites(core::MemTable& members, bool tra
     form->addRow(Lbl_Meses, Ed_Meses);
     session::fields::makeNumber(Ed_Porcentaje_Max, QStringLiteral("Maximo Porcentaje"));
     session::fields::makeNumber(Ed_Meses, QStringLiteral("Meses"));
+}
 
+// The filters of a position of file B4, shown for that origin only.
+void TFrmIngresoTipoLimites::buildOriginFilters(QFormLayout* form) {
     Grp_Filtros_Origen = new QGroupBox(QStringLiteral("Filtros Origen"), this);
     Grp_Filtros_Origen->setObjectName(QStringLiteral("Grp_Filtros_Origen"));
     auto* origen = new QFormLayout(Grp_Filtros_Origen);
@@ -121,12 +172,9 @@ TFrmIngresoTipoLimites::TFrmIngresoTipoLimites(core::MemTable& members, bool tra
     origen->addRow(QStringLiteral("Uso :"), Cbo_Uso);
     origen->addRow(QStringLiteral("Relacionado :"), Cbo_Relacionada);
     form->addRow(Grp_Filtros_Origen);
+}
 
-    Cbo_Operador_Motivo = lookupField(this, QStringLiteral("Cbo_Operador_Motivo"));
-    Cbo_Motivo_Inv = lookupField(this, QStringLiteral("Cbo_Motivo_Inv"));
-    form->addRow(QStringLiteral("Operador Motivo :"), Cbo_Operador_Motivo);
-    form->addRow(QStringLiteral("Motivo Inversión :"), Cbo_Motivo_Inv);
-
+void TFrmIngresoTipoLimites::buildButtons(QFormLayout* form) {
     Btn_Aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     Btn_Aceptar->setObjectName(QStringLiteral("Btn_Aceptar"));
     Btn_Cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
@@ -138,51 +186,63 @@ TFrmIngresoTipoLimites::TFrmIngresoTipoLimites(core::MemTable& members, bool tra
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+}
 
-    // The lists offered.
+// The lists offered; a database error shows and leaves the rest empty.
+void TFrmIngresoTipoLimites::fillLists(TDateTime desde) {
+    const std::pair<QComboBox*, const char*> generalCodes[] = {{Cbo_Transaccion, "TRANSA-LIM"},
+                                                               {Cbo_Clasif_Riesgo, "SERIES"},
+                                                               {Cbo_Clasif_Riesgo_Emisor, "SERIES"},
+                                                               {Cbo_Operacion, "OPECLASIF"},
+                                                               {Cbo_Operac_Clasif_Emisor, "OPECLASIF"},
+                                                               {Cbo_Operacion_Emisor, "OPESTRING"},
+                                                               {Cbo_Origen_Posicion, "OPOSICION"},
+                                                               {Cbo_Base_Relacion, "RELACION"},
+                                                               {Cbo_Destino, "DESTINOBZ"},
+                                                               {Cbo_Uso, "USOBZ"},
+                                                               {Cbo_Relacionada, "RELACBZ"},
+                                                               {Cbo_Operador_Motivo, "OPERAC-SQL"},
+                                                               {Cbo_Motivo_Inv, "MOTINV"}};
+    const std::pair<QComboBox*, const char*> classificationObjects[] = {{Cbo_Codigo_Objeto, "NEMOTECNIC"},
+                                                                        {Cbo_Cod_Obj_Excluye, "NEMOTECNIC"},
+                                                                        {Cbo_TipoClasif_Emisor, "EMISOR"}};
     try {
         session::reg::fillLookup(Cbo_Instrumento, QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento"));
-        session::reg::fillGeneralCodes(Cbo_Transaccion, QStringLiteral("TRANSA-LIM"));
-        session::reg::fillGeneralCodes(Cbo_Clasif_Riesgo, QStringLiteral("SERIES"));
-        session::reg::fillGeneralCodes(Cbo_Clasif_Riesgo_Emisor, QStringLiteral("SERIES"));
-        for (QComboBox* c : {Cbo_Operacion, Cbo_Operac_Clasif_Emisor}) session::reg::fillGeneralCodes(c, QStringLiteral("OPECLASIF"));
-        session::reg::fillGeneralCodes(Cbo_Operacion_Emisor, QStringLiteral("OPESTRING"));
-        session::reg::fillGeneralCodes(Cbo_Origen_Posicion, QStringLiteral("OPOSICION"));
-        session::reg::fillGeneralCodes(Cbo_Base_Relacion, QStringLiteral("RELACION"));
-        session::reg::fillGeneralCodes(Cbo_Destino, QStringLiteral("DESTINOBZ"));
-        session::reg::fillGeneralCodes(Cbo_Uso, QStringLiteral("USOBZ"));
-        session::reg::fillGeneralCodes(Cbo_Relacionada, QStringLiteral("RELACBZ"));
-        session::reg::fillGeneralCodes(Cbo_Operador_Motivo, QStringLiteral("OPERAC-SQL"));
-        session::reg::fillGeneralCodes(Cbo_Motivo_Inv, QStringLiteral("MOTINV"));
-        session::reg::fillLookup(Cbo_Codigo_Objeto, classificationObjectsSql(), {{QStringLiteral(":Uso"), QStringLiteral("NEMOTECNIC")}});
-        session::reg::fillLookup(Cbo_Cod_Obj_Excluye, classificationObjectsSql(), {{QStringLiteral(":Uso"), QStringLiteral("NEMOTECNIC")}});
-        session::reg::fillLookup(Cbo_TipoClasif_Emisor, classificationObjectsSql(), {{QStringLiteral(":Uso"), QStringLiteral("EMISOR")}});
+        for (const auto& [field, codes] : generalCodes)
+            session::reg::fillGeneralCodes(field, QString::fromLatin1(codes));
+        for (const auto& [field, uso] : classificationObjects)
+            session::reg::fillLookup(field, classificationObjectsSql(),
+                                     {{QStringLiteral(":Uso"), QString::fromLatin1(uso)}});
         session::reg::fillLookup(Cbo_Clasificadora_Emisor, ratingAgencies(desde));
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
+}
 
-    binding_.add(QStringLiteral("Instrumento"), codeField);
-    binding_.add(QStringLiteral("Clasif_Riesgo"), Cbo_Clasif_Riesgo);
-    binding_.add(QStringLiteral("Operacion"), Cbo_Operacion);
-    binding_.add(QStringLiteral("Incluye_Sin_Clasif"), Chk_Incluye_Sin_Clasif);
-    binding_.add(QStringLiteral("Codigo_Objeto"), Cbo_Codigo_Objeto);
-    binding_.add(QStringLiteral("Cod_Obj_Excluye"), Cbo_Cod_Obj_Excluye);
-    binding_.add(QStringLiteral("Incluye_No_Elegibles"), Chk_Incluye_No_Elegibles);
-    binding_.add(QStringLiteral("Clasificadora_Emisor"), Cbo_Clasificadora_Emisor);
-    binding_.add(QStringLiteral("Clasif_Riesgo_Emisor"), Cbo_Clasif_Riesgo_Emisor);
-    binding_.add(QStringLiteral("Operac_Clasif_Emisor"), Cbo_Operac_Clasif_Emisor);
-    binding_.add(QStringLiteral("TipoClasif_Emisor"), Cbo_TipoClasif_Emisor);
-    binding_.add(QStringLiteral("Operacion_Emisor"), Cbo_Operacion_Emisor);
-    binding_.add(QStringLiteral("origen_posicion"), Cbo_Origen_Posicion);
-    binding_.add(QStringLiteral("PORCENTAJE_MAX"), Ed_Porcentaje_Max);
-    binding_.add(QStringLiteral("BASE_RELACION"), Cbo_Base_Relacion);
-    binding_.add(QStringLiteral("DESTINO"), Cbo_Destino);
-    binding_.add(QStringLiteral("USO"), Cbo_Uso);
-    binding_.add(QStringLiteral("RELACIONADA"), Cbo_Relacionada);
-    binding_.add(QStringLiteral("OPERADOR_MOTIVO"), Cbo_Operador_Motivo);
-    binding_.add(QStringLiteral("MOTIVO_INV"), Cbo_Motivo_Inv);
-    binding_.add(QStringLiteral("MESES"), Ed_Meses);
+void TFrmIngresoTipoLimites::bindFields(QComboBox* codeField) {
+    const std::pair<const char*, QWidget*> columns[] = {{"Instrumento", codeField},
+                                                        {"Clasif_Riesgo", Cbo_Clasif_Riesgo},
+                                                        {"Operacion", Cbo_Operacion},
+                                                        {"Incluye_Sin_Clasif", Chk_Incluye_Sin_Clasif},
+                                                        {"Codigo_Objeto", Cbo_Codigo_Objeto},
+                                                        {"Cod_Obj_Excluye", Cbo_Cod_Obj_Excluye},
+                                                        {"Incluye_No_Elegibles", Chk_Incluye_No_Elegibles},
+                                                        {"Clasificadora_Emisor", Cbo_Clasificadora_Emisor},
+                                                        {"Clasif_Riesgo_Emisor", Cbo_Clasif_Riesgo_Emisor},
+                                                        {"Operac_Clasif_Emisor", Cbo_Operac_Clasif_Emisor},
+                                                        {"TipoClasif_Emisor", Cbo_TipoClasif_Emisor},
+                                                        {"Operacion_Emisor", Cbo_Operacion_Emisor},
+                                                        {"origen_posicion", Cbo_Origen_Posicion},
+                                                        {"PORCENTAJE_MAX", Ed_Porcentaje_Max},
+                                                        {"BASE_RELACION", Cbo_Base_Relacion},
+                                                        {"DESTINO", Cbo_Destino},
+                                                        {"USO", Cbo_Uso},
+                                                        {"RELACIONADA", Cbo_Relacionada},
+                                                        {"OPERADOR_MOTIVO", Cbo_Operador_Motivo},
+                                                        {"MOTIVO_INV", Cbo_Motivo_Inv},
+                                                        {"MESES", Ed_Meses}};
+    for (const auto& [column, field] : columns)
+        binding_.add(QString::fromLatin1(column), field);
     // The node trees follow their objects; each object has its own tree here.
     const auto loadNodes = [](QComboBox* object, session::reg::TreeLookup* tree) {
         try {
@@ -201,15 +261,6 @@ TFrmIngresoTipoLimites::TFrmIngresoTipoLimites(core::MemTable& members, bool tra
     binding_.add(QStringLiteral("Nodo_Excluye"), Tree_Nodo_Excluye);
     binding_.add(QStringLiteral("Nodo_Emisor"), Tree_Nodo_Emisor);
     binding_.show(members_);
-
-    connect(Cbo_Base_Relacion, &QComboBox::currentTextChanged, this, &TFrmIngresoTipoLimites::showBase);
-    connect(Cbo_Origen_Posicion, &QComboBox::currentTextChanged, this, &TFrmIngresoTipoLimites::showOrigin);
-    connect(codeField, &QComboBox::currentTextChanged, this, &TFrmIngresoTipoLimites::showCodeDescription);
-    connect(Btn_Aceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Btn_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    showBase();
-    showOrigin();
-    showCodeDescription();
 }
 
 void TFrmIngresoTipoLimites::showBase() {

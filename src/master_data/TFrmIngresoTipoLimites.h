@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -70,6 +71,15 @@ class TFrmIngresoTipoLimites : public QDialog {
     void done(int result) override;
 
   private:
+    QComboBox* buildCodeRow(QFormLayout* form, bool codeEnabled);
+    void buildRatingRows(QFormLayout* form);
+    void buildTickerClassifications(QFormLayout* form);
+    void buildIssuerBox(QFormLayout* form);
+    void buildRelationRows(QFormLayout* form);
+    void buildOriginFilters(QFormLayout* form);
+    void buildButtons(QFormLayout* form);
+    void fillLists(TDateTime desde);
+    void bindFields(QComboBox* codeField);
     bool checkAccept();
     void showBase();
     void showOrigin();

@@ -33,32 +33,17 @@ namespace master_data {
 
 using session::reg::defineFields;
 using session::reg::exportParams;
-using session::reg::readRows;
-
-namespace {
-
-QHBoxLayout* filterRow(QWidget* field, QCheckBox* tick, QWidget* extra = nullptr) {
-    auto* r = new QHBoxLayout;
-    r->addWidget(field);
-    if (extra != nullptr) r->addWidget(extra);
-    r->addWidget(tick);
-    return r;
-}
-
-}  // namespace
 
 TFrmInscripciones::TFrmInscripciones(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmInscripciones"));
     setWindowTitle(QStringLiteral("Inscripciones Bursátiles"));
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QHBoxLayout;
-    BTN_Insertar = namedButton(this, toolbar, "BTN_Insertar", QStringLiteral("Insertar"),
-                               QStringLiteral("Insertar | Inserta nuevo registro en la tabla"));
-    BTN_Eliminar = namedButton(this, toolbar, "BTN_Eliminar", QStringLiteral("Eliminar"),
-                               QStringLiteral("Eliminar |Elimina Registros de la tabla"));
-    BTN_Modificar = namedButton(this, toolbar, "BTN_Modificar", QStringLiteral("Editar"),
-                                QStringLiteral("Editar | Modifica Registro activo"));
-    BTN_Imprimir = namedButton(this, toolbar, "BTN_Imprimir", QStringLiteral("Impresión"), QStringLiteral("Impresión"));
+    const RecordButtons record = recordButtons(this, toolbar);
+    BTN_Insertar = record.insertar;
+    BTN_Eliminar = record.eliminar;
+    BTN_Modificar = record.modificar;
+    BTN_Imprimir = record.imprimir;
     BtnExcel = namedButton(this, toolbar, "BtnExcel", QStringLiteral("&Exportar a Excel"));
     BtnTXT = namedButton(this, toolbar, "BtnTXT", QStringLiteral("&Estructura"));
     Btn_Carga = namedButton(this, toolbar, "Btn_Carga", QStringLiteral("&Carga"));
@@ -81,14 +66,7 @@ TFrmInscripciones::TFrmInscripciones(QWidget* parent) : QWidget(parent) {
     edMoneda = session::reg::lookupField(this, QStringLiteral("edMoneda"), QStringLiteral("Moneda"), QStringLiteral("Monedas"));
     edMonedaChk = filterTick(this, edMoneda->lineEdit(), "edMonedaChk");
     filters->addRow(QStringLiteral("Moneda :"), filterRow(edMoneda, edMonedaChk));
-    EdFecha_Desde = session::fields::dateField(this, QStringLiteral("EdFecha_Desde"), QStringLiteral("Fecha Vig.Inicial"));
-    edFInicialCHK = filterTick(this, EdFecha_Desde, "edFInicialCHK");
-    filters->addRow(QStringLiteral("Fecha Vig.Inicial :"), filterRow(EdFecha_Desde, edFInicialCHK));
-    EdFecha_Hasta = session::fields::dateField(this, QStringLiteral("EdFecha_Hasta"), QStringLiteral("Fecha Vig.Final"));
-    edFFinalCHK = filterTick(this, EdFecha_Hasta, "edFFinalCHK");
-    filters->addRow(QStringLiteral("Fecha Vig.Final :"), filterRow(EdFecha_Hasta, edFFinalCHK));
-    BTN_Seleccionar = namedButton(this, nullptr, "BTN_Seleccionar", QStringLiteral("&Selección"));
-    filters->addRow(BTN_Seleccionar);
+    validityFilters(this, filters, EdFecha_Desde, edFInicialCHK, EdFecha_Hasta, edFFinalCHK, BTN_Seleccionar);
     layout->addLayout(filters);
 
     Qry_Inscripcion.setName(QStringLiteral("Qry_Inscripcion"));
@@ -165,13 +143,7 @@ bool TFrmInscripciones::refresh() {
     const std::optional<InscripcionFilter> f = filter();
     if (!f) return false;
     shown_ = *f;
-    try {
-        readRows(Qry_Inscripcion, kInscripcionColumns, inscripcionesSelection(*f));
-    } catch (const core::DbError& error) {
-        Qry_Inscripcion.clear();
-        DM_Comun().ShowError(error);
-    }
-    model_->refresh();
+    reloadList(Qry_Inscripcion, kInscripcionColumns, inscripcionesSelection(*f), *model_);
     return true;
 }
 

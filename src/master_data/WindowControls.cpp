@@ -1,10 +1,15 @@
 #include "master_data/WindowControls.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/db/DbError.h"
+#include "reports/progress/MemTableModel.h"
+#include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/fields/TypedField.h"
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
@@ -12,11 +17,27 @@
 
 namespace master_data {
 
-QPushButton* namedButton(QWidget* parent, QLayout* layout, const char* name, const QString& text, const QString& hint) {
+QPushButton* namedButton(QWidget* parent, QLayout* layout, const char* name, const QString& text,
+                         const QString& hint) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
-    if (!hint.isEmpty()) b->setToolTip(hint);
-    if (layout != nullptr) layout->addWidget(b);
+    if (!hint.isEmpty())
+        b->setToolTip(hint);
+    if (layout != nullptr)
+        layout->addWidget(b);
+    return b;
+}
+
+RecordButtons recordButtons(QWidget* parent, QLayout* toolbar) {
+    RecordButtons b;
+    b.insertar = namedButton(parent, toolbar, "BTN_Insertar", QStringLiteral("Insertar"),
+                             QStringLiteral("Insertar | Inserta nuevo registro en la tabla"));
+    b.eliminar = namedButton(parent, toolbar, "BTN_Eliminar", QStringLiteral("Eliminar"),
+                             QStringLiteral("Eliminar |Elimina Registros de la tabla"));
+    b.modificar = namedButton(parent, toolbar, "BTN_Modificar", QStringLiteral("Editar"),
+                              QStringLiteral("Editar | Modifica Registro activo"));
+    b.imprimir = namedButton(parent, toolbar, "BTN_Imprimir", QStringLiteral("Impresión"),
+                             QStringLiteral("Impresión"));
     return b;
 }
 
@@ -33,8 +54,10 @@ QPushButton* holdingCompanyButton(QWidget* parent, QLineEdit* field, const char*
         QString codigo = field->text();
         QString nombre;
         bool ok = false;
-        DM_Ayuda_Empresas_Holding().Ayuda_EmpHolding(DM_Variables_Menu().sEmpresa_Usuario, codigo, nombre, ok);
-        if (ok) field->setText(codigo.trimmed());
+        DM_Ayuda_Empresas_Holding().Ayuda_EmpHolding(DM_Variables_Menu().sEmpresa_Usuario, codigo, nombre,
+                                                     ok);
+        if (ok)
+            field->setText(codigo.trimmed());
     });
     return b;
 }
@@ -47,7 +70,42 @@ QLineEdit* upperField(QWidget* parent, const char* name, int maxLength) {
     return e;
 }
 
-std::optional<ValidityRange> tickedValidityRange(const QCheckBox* fromTick, QLineEdit* from, const QCheckBox* toTick, QLineEdit* to,
+QHBoxLayout* filterRow(QWidget* field, QCheckBox* tick, QWidget* extra) {
+    auto* r = new QHBoxLayout;
+    r->addWidget(field);
+    if (extra != nullptr)
+        r->addWidget(extra);
+    r->addWidget(tick);
+    return r;
+}
+
+void validityFilters(QWidget* parent, QFormLayout* filters, QLineEdit*& desde, QCheckBox*& desdeTick,
+                     QLineEdit*& hasta, QCheckBox*& hastaTick, QPushButton*& seleccionar) {
+    desde = session::fields::dateField(parent, QStringLiteral("EdFecha_Desde"),
+                                       QStringLiteral("Fecha Vig.Inicial"));
+    desdeTick = filterTick(parent, desde, "edFInicialCHK");
+    filters->addRow(QStringLiteral("Fecha Vig.Inicial :"), filterRow(desde, desdeTick));
+    hasta = session::fields::dateField(parent, QStringLiteral("EdFecha_Hasta"),
+                                       QStringLiteral("Fecha Vig.Final"));
+    hastaTick = filterTick(parent, hasta, "edFFinalCHK");
+    filters->addRow(QStringLiteral("Fecha Vig.Final :"), filterRow(hasta, hastaTick));
+    seleccionar = namedButton(parent, nullptr, "BTN_Seleccionar", QStringLiteral("&Selección"));
+    filters->addRow(seleccionar);
+}
+
+void reloadList(core::MemTable& table, std::span<const session::reg::Column> columns,
+                const session::reg::FilteredSql& selection, reports::MemTableModel& model) {
+    try {
+        session::reg::readRows(table, columns, selection);
+    } catch (const core::DbError& error) {
+        table.clear();
+        DM_Comun().ShowError(error);
+    }
+    model.refresh();
+}
+
+std::optional<ValidityRange> tickedValidityRange(const QCheckBox* fromTick, QLineEdit* from,
+                                                 const QCheckBox* toTick, QLineEdit* to,
                                                  const QString& caption) {
     ValidityRange range;
     const std::pair<const QCheckBox*, QLineEdit*> ends[] = {{fromTick, from}, {toTick, to}};
@@ -55,7 +113,8 @@ std::optional<ValidityRange> tickedValidityRange(const QCheckBox* fromTick, QLin
                                 QStringLiteral("Debe Ingresar Fecha Vigencia Final, Válida")};
     std::optional<TDateTime>* targets[] = {&range.inicial, &range.final_};
     for (int i = 0; i < 2; ++i) {
-        if (!ends[i].first->isChecked()) continue;
+        if (!ends[i].first->isChecked())
+            continue;
         const std::optional<TDateTime> date = session::fields::dateOf(ends[i].second);
         if (!date || *date == core::kNullDate) {
             session::reg::refuse(caption, messages[i], ends[i].second);

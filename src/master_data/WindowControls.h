@@ -9,16 +9,33 @@
 #include "session/register/RowColumns.h"
 
 class QCheckBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+namespace core {
+class MemTable;
+}
+namespace reports {
+class MemTableModel;
+}
 
 namespace master_data {
 
 using session::reg::ValidityRange;
 
 QPushButton* namedButton(QWidget* parent, QLayout* layout, const char* name, const QString& text, const QString& hint = {});
+// The first buttons of a list window's bar, with their hints: insert, delete, edit, print.
+struct RecordButtons {
+    QPushButton* insertar = nullptr;
+    QPushButton* eliminar = nullptr;
+    QPushButton* modificar = nullptr;
+    QPushButton* imprimir = nullptr;
+};
+RecordButtons recordButtons(QWidget* parent, QLayout* toolbar);
 // The tick box of a filter field: a change of the field ticks it; the user may untick it.
 QCheckBox* filterTick(QWidget* parent, QLineEdit* field, const char* name);
 // The button beside a company field: the search over the companies of the session company's
@@ -26,6 +43,18 @@ QCheckBox* filterTick(QWidget* parent, QLineEdit* field, const char* name);
 QPushButton* holdingCompanyButton(QWidget* parent, QLineEdit* field, const char* name);
 // A text field kept in capitals, of at most maxLength characters.
 QLineEdit* upperField(QWidget* parent, const char* name, int maxLength);
+
+// A filter's field and its tick box on one row, a button between them when given.
+QHBoxLayout* filterRow(QWidget* field, QCheckBox* tick, QWidget* extra = nullptr);
+
+// The validity filters of a list ("Fecha Vig.Inicial", "Fecha Vig.Final") with their tick boxes,
+// and its selection button: the last rows of its filters.
+void validityFilters(QWidget* parent, QFormLayout* filters, QLineEdit*& desde, QCheckBox*& desdeTick,
+                     QLineEdit*& hasta, QCheckBox*& hastaTick, QPushButton*& seleccionar);
+
+// The list's rows read again, and its grid; a database error empties the list and is shown.
+void reloadList(core::MemTable& table, std::span<const session::reg::Column> columns,
+                const session::reg::FilteredSql& selection, reports::MemTableModel& model);
 
 // The ticked validity filters of a list ("Fecha Vig.Inicial", "Fecha Vig.Final"); nothing, after
 // the message that asks for it (focus on the field), when a ticked one holds no date.

@@ -85,6 +85,39 @@ QLineEdit* line(QWidget* parent, const char* name, int maxLength = 0) {
 QString text(const QLineEdit* e) { return e->text().trimmed(); }
 QString text(const QComboBox* c) { return c->currentText().trimmed(); }
 
+// A labelled look-up row of a data box, its field one of the record's; without a kind it refuses
+// no code.
+QComboBox* dataLookup(QWidget* box, QFormLayout* form, const char* name, const QString& label,
+                      const QString& kind, QList<QWidget*>& fields) {
+    QComboBox* c = kind.isEmpty() ? session::reg::lookupField(box, QString::fromLatin1(name))
+                                  : session::reg::lookupField(box, QString::fromLatin1(name), kind, kind);
+    form->addRow(label, c);
+    fields.append(c);
+    return c;
+}
+
+QLineEdit* dataLine(QWidget* box, QFormLayout* form, const char* name, const QString& label, int maxLength,
+                    QList<QWidget*>& fields) {
+    QLineEdit* e = line(box, name, maxLength);
+    form->addRow(label, e);
+    fields.append(e);
+    return e;
+}
+
+// A text field of the record with its search button, on one row.
+QWidget* searchRow(QWidget* box, const char* name, int maxLength, const char* buttonName, QLineEdit*& field,
+                   QPushButton*& search, QList<QWidget*>& fields) {
+    auto* row = new QWidget(box);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    field = line(row, name, maxLength);
+    search = button(row, buttonName, QStringLiteral("..."));
+    h->addWidget(field);
+    h->addWidget(search);
+    fields.append(field);
+    return row;
+}
+
 // A date field whose text is not a date; an empty field is no date but not a wrong one.
 bool wrongDate(const QLineEdit* e) { return !session::fields::isBlank(e) && fieldDate(e) == core::kNullDate; }
 
@@ -143,6 +176,33 @@ TFrmBienesRaices::TFrmBienesRaices(QWidget* parent) : QWidget(parent) {
 
 void TFrmBienesRaices::buildLayout() {
     auto* layout = new QVBoxLayout(this);
+    buildToolbar(layout);
+    auto* header = new QGridLayout;
+    buildKeyFields(header);
+    buildLoadPanel(header);
+    layout->addLayout(header);
+    buildKinds(layout);
+    buildGeneralData(layout);
+    buildLocation(layout);
+    session::fields::makeDate(edFecha_Desde, QStringLiteral("Fecha Desde"),
+                              QStringLiteral("Fecha Desde Incorrecta"));
+    session::fields::makeDate(edFecha_Hasta, QStringLiteral("Fecha Hasta"),
+                              QStringLiteral("Fecha Hasta Incorrecta"));
+    session::fields::makeDate(edFecha_Compra, QStringLiteral("Fecha de Compra"),
+                              QStringLiteral("Fecha de Compra Incorrecta"));
+    for (const auto& [number, label] : {std::pair{Ed_Porcen_Uso_Propio, "% Uso Propio"},
+                                        {Ed_Plazo, "Vida Util Total"},
+                                        {Ed_Item, "Item"},
+                                        {Ed_Porcentaje_Terreno, "% Terreno"},
+                                        {Ed_M2_Terreno, "M2 Terreno"},
+                                        {Ed_M2_Construccion, "M2 Construccion"}})
+        session::fields::makeNumber(number, QString::fromUtf8(label));
+    buildPageButtons(layout);
+    connectFields();
+}
+
+// The record's actions; the sheet of a property exports the rol shown.
+void TFrmBienesRaices::buildToolbar(QVBoxLayout* layout) {
     auto* bar = new QHBoxLayout;
     BTN_Insertar = button(this, "BTN_Insertar", QStringLiteral("Insertar"));
     BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"));
@@ -155,23 +215,38 @@ void TFrmBienesRaices::buildLayout() {
         bar->addWidget(b);
     bar->addStretch();
     layout->addLayout(bar);
+    connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmBienesRaices::insertRecord);
+    connect(BTN_Modificar, &QPushButton::clicked, this, &TFrmBienesRaices::modifyRecord);
+    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmBienesRaices::cancelRecord);
+    connect(Btn_Reutilizar, &QPushButton::clicked, this, &TFrmBienesRaices::reuseRol);
+    connect(BTN_Confirma, &QPushButton::clicked, this, [this] { save(); });
+    connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { remove(); });
+    connect(planilla, &QPushButton::clicked, this, [this] { exportPropertySheet(text(Ed_Rol)); });
+}
 
-    auto* header = new QGridLayout;
+// The portfolio, rol and validity that key a property.
+void TFrmBienesRaices::buildKeyFields(QGridLayout* header) {
     Cbo_Cartera = session::reg::lookupField(this, QStringLiteral("Cbo_Cartera"), QStringLiteral("Cartera"),
                                             QStringLiteral("Carteras"));
     Ed_Rol = line(this, "Ed_Rol", 11);
     Btn_Rol = button(this, "Btn_Rol", QStringLiteral("..."));
     edFecha_Desde = line(this, "edFecha_Desde", 10);
     edFecha_Hasta = line(this, "edFecha_Hasta", 10);
-    header->addWidget(new QLabel(QStringLiteral("Cartera :"), this), 0, 0);
-    header->addWidget(Cbo_Cartera, 0, 1);
-    header->addWidget(new QLabel(QStringLiteral("Rol :"), this), 1, 0);
-    header->addWidget(Ed_Rol, 1, 1);
-    header->addWidget(Btn_Rol, 1, 2);
-    header->addWidget(new QLabel(QStringLiteral("Fecha Desde :"), this), 2, 0);
-    header->addWidget(edFecha_Desde, 2, 1);
-    header->addWidget(new QLabel(QStringLiteral("Fecha Hasta :"), this), 3, 0);
-    header->addWidget(edFecha_Hasta, 3, 1);
+    const std::pair<const char*, QWidget*> rows[] = {{"Cartera :", Cbo_Cartera},
+                                                     {"Rol :", Ed_Rol},
+                                                     {"Fecha Desde :", edFecha_Desde},
+                                                     {"Fecha Hasta :", edFecha_Hasta}};
+    for (int row = 0; row < 4; ++row) {
+        header->addWidget(new QLabel(QString::fromLatin1(rows[row].first), this), row, 0);
+        header->addWidget(rows[row].second, row, 1);
+        if (row == 1)
+            header->addWidget(Btn_Rol, 1, 2);
+    }
+    connect(Btn_Rol, &QPushButton::clicked, this, &TFrmBienesRaices::searchProperty);
+}
+
+// The loads of the register and of the validity closes from a file, their templates and errors.
+void TFrmBienesRaices::buildLoadPanel(QGridLayout* header) {
     Panel_Carga = new QGroupBox(this);
     Panel_Carga->setObjectName(QStringLiteral("Panel_Carga"));
     auto* panel = new QGridLayout(Panel_Carga);
@@ -179,42 +254,45 @@ void TFrmBienesRaices::buildLayout() {
     auto* browse = button(this, "Btn_Buscar_Archivo", QStringLiteral("..."));
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    Btn_Carga = button(this, "Btn_Carga", QStringLiteral("Carga"));
-    Btn_Carga->setToolTip(QStringLiteral("Carga BBRR (Chile)"));
-    Btn_Carga_Peru = button(this, "Btn_Carga_Peru", QStringLiteral("&Carga"));
-    Btn_Carga_Peru->setToolTip(QStringLiteral("Carga BBRR (Perú)"));
-    Btn_Estructura = button(this, "Btn_Estructura", QStringLiteral("&Estructura"));
-    Btn_Estructura->setToolTip(QStringLiteral("Estructura BBRR"));
-    Btn_CierraVig = button(this, "Btn_CierraVig", QStringLiteral("Vigencia"));
-    Btn_CierraVig->setToolTip(QStringLiteral("Cierra vigencia de Roles BBRR (Chile)"));
-    BtnTXTVig = button(this, "BtnTXTVig", QStringLiteral("&Estructura"));
-    BtnTXTVig->setToolTip(QStringLiteral("Formato para vigencia de Roles BBRR (Chile)"));
-    BtnErrores = button(this, "BtnErrores", QStringLiteral("&Errores"));
-    BtnErrores->setToolTip(QStringLiteral("Impresión de Errores Generados en Lectura"));
+    const struct {
+        QPushButton* TFrmBienesRaices::*field;
+        const char* name;
+        const char* text;
+        const char* hint;
+        void (TFrmBienesRaices::*action)();
+    } buttons[] = {{&TFrmBienesRaices::Btn_Carga, "Btn_Carga", "Carga", "Carga BBRR (Chile)",
+                    &TFrmBienesRaices::loadRegister},
+                   {&TFrmBienesRaices::Btn_Carga_Peru, "Btn_Carga_Peru", "&Carga", "Carga BBRR (Perú)",
+                    &TFrmBienesRaices::loadPeruvianRegister},
+                   {&TFrmBienesRaices::Btn_Estructura, "Btn_Estructura", "&Estructura", "Estructura BBRR",
+                    &TFrmBienesRaices::writeRegisterTemplate},
+                   {&TFrmBienesRaices::Btn_CierraVig, "Btn_CierraVig", "Vigencia",
+                    "Cierra vigencia de Roles BBRR (Chile)", &TFrmBienesRaices::closeValidity},
+                   {&TFrmBienesRaices::BtnTXTVig, "BtnTXTVig", "&Estructura",
+                    "Formato para vigencia de Roles BBRR (Chile)", &TFrmBienesRaices::writeValidityTemplate},
+                   {&TFrmBienesRaices::BtnErrores, "BtnErrores", "&Errores",
+                    "Impresión de Errores Generados en Lectura", &TFrmBienesRaices::printErrors}};
+    for (const auto& b : buttons) {
+        this->*b.field = button(this, b.name, QString::fromUtf8(b.text));
+        (this->*b.field)->setToolTip(QString::fromUtf8(b.hint));
+    }
     BtnErrores->setEnabled(false);
     panel->addWidget(FilenameEdit1, 0, 0, 1, 3);
     panel->addWidget(browse, 0, 3);
     panel->addWidget(ProgressBar1, 1, 0, 1, 4);
-    panel->addWidget(Btn_Carga, 2, 0);
-    panel->addWidget(Btn_Carga_Peru, 2, 1);
-    panel->addWidget(Btn_Estructura, 2, 2);
-    panel->addWidget(Btn_CierraVig, 3, 0);
-    panel->addWidget(BtnTXTVig, 3, 1);
-    panel->addWidget(BtnErrores, 3, 2);
+    for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i)
+        panel->addWidget(this->*buttons[i].field, 2 + i / 3, i % 3);
     header->addWidget(Panel_Carga, 0, 4, 4, 1);
-    layout->addLayout(header);
     defineValidityErrors(T_Paradox);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString name = core::ui().openFileName(caption(), FilenameEdit1->text(), QStringLiteral("Archivos (*.*)"));
         if (!name.isEmpty()) FilenameEdit1->setText(name);
     });
-    connect(Btn_Carga, &QPushButton::clicked, this, &TFrmBienesRaices::loadRegister);
-    connect(Btn_Estructura, &QPushButton::clicked, this, &TFrmBienesRaices::writeRegisterTemplate);
-    connect(Btn_Carga_Peru, &QPushButton::clicked, this, &TFrmBienesRaices::loadPeruvianRegister);
-    connect(Btn_CierraVig, &QPushButton::clicked, this, &TFrmBienesRaices::closeValidity);
-    connect(BtnTXTVig, &QPushButton::clicked, this, &TFrmBienesRaices::writeValidityTemplate);
-    connect(BtnErrores, &QPushButton::clicked, this, &TFrmBienesRaices::printErrors);
+    for (const auto& b : buttons)
+        connect(this->*b.field, &QPushButton::clicked, this, b.action);
+}
 
+void TFrmBienesRaices::buildKinds(QVBoxLayout* layout) {
     auto* kindBox = new QGroupBox(this);
     auto* kindGrid = new QGridLayout(kindBox);
     for (int i = 0; i < kKinds; ++i) {
@@ -224,74 +302,56 @@ void TFrmBienesRaices::buildLayout() {
         dataFields_.append(kinds[i]);
     }
     layout->addWidget(kindBox);
+}
 
+void TFrmBienesRaices::buildGeneralData(QVBoxLayout* layout) {
     auto* general = new QGroupBox(QStringLiteral("Datos Generales"), this);
     auto* g = new QFormLayout(general);
-    auto combo = [&](const char* name, const QString& label, const QString& kind = {}) {
-        QComboBox* c = kind.isEmpty() ? session::reg::lookupField(general, QString::fromLatin1(name))
-                                      : session::reg::lookupField(general, QString::fromLatin1(name), kind, kind);
-        g->addRow(label, c);
-        dataFields_.append(c);
-        return c;
+    const auto combo = [&](const char* name, const QString& label, const QString& kind = {}) {
+        return dataLookup(general, g, name, label, kind, dataFields_);
     };
-    auto field = [&](QGroupBox* box, QFormLayout* form, const char* name, const QString& label, int maxLength) {
-        QLineEdit* e = line(box, name, maxLength);
-        form->addRow(label, e);
-        dataFields_.append(e);
-        return e;
+    const auto field = [&](const char* name, const QString& label, int maxLength) {
+        return dataLine(general, g, name, label, maxLength, dataFields_);
     };
     Cbo_Tipo_Inmueble = combo("Cbo_Tipo_Inmueble", QStringLiteral("Tipo Inmueble :"), QStringLiteral("Tipo Inmueble"));
     Cbo_Destino = combo("Cbo_Destino", QStringLiteral("Destino :"), QStringLiteral("Destino"));
     Cbo_Uso = combo("Cbo_Uso", QStringLiteral("Uso :"), QStringLiteral("Uso"));
-    Ed_Porcen_Uso_Propio = field(general, g, "Ed_Porcen_Uso_Propio", QStringLiteral("% Uso Propio :"), 6);
+    Ed_Porcen_Uso_Propio = field("Ed_Porcen_Uso_Propio", QStringLiteral("% Uso Propio :"), 6);
     Cbo_Instrumento = combo("Cbo_Instrumento", QStringLiteral("Tipo Instrumento :"), QStringLiteral("Instrumento"));
-    edFecha_Compra = field(general, g, "edFecha_Compra", QStringLiteral("Fecha Compra :"), 10);
+    edFecha_Compra = field("edFecha_Compra", QStringLiteral("Fecha Compra :"), 10);
     Cbo_Moneda_Braiz = combo("Cbo_Moneda_Braiz", QStringLiteral("Moneda Tasación Bien Raiz :"), QStringLiteral("Moneda"));
-    {
-        auto* row = new QWidget(general);
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        Ed_Regulador = line(row, "Ed_Regulador", 10);
-        Btn_Regulador = button(row, "Btn_Regulador", QStringLiteral("..."));
-        h->addWidget(Ed_Regulador);
-        h->addWidget(Btn_Regulador);
-        Lbl_Regulador = new QLabel(QStringLiteral("Regulador :"), general);
-        Lbl_Regulador->setObjectName(QStringLiteral("Lbl_Regulador"));
-        g->addRow(Lbl_Regulador, row);
-        dataFields_.append(Ed_Regulador);
-    }
-    Ed_Plazo = field(general, g, "Ed_Plazo", QStringLiteral("Vida Util Total: (Meses)"), 4);
+    QWidget* regulador =
+        searchRow(general, "Ed_Regulador", 10, "Btn_Regulador", Ed_Regulador, Btn_Regulador, dataFields_);
+    Lbl_Regulador = new QLabel(QStringLiteral("Regulador :"), general);
+    Lbl_Regulador->setObjectName(QStringLiteral("Lbl_Regulador"));
+    g->addRow(Lbl_Regulador, regulador);
+    Ed_Plazo = field("Ed_Plazo", QStringLiteral("Vida Util Total: (Meses)"), 4);
     Cbo_Compra_Entidad_Rel = combo("Cbo_Compra_Entidad_Rel", QStringLiteral("Entidad Rel. : (Compra)"),
                                    QStringLiteral("Entidad Relacionada Compra"));
     Chk_Valida_Digito = new QCheckBox(QStringLiteral("Valida Digito Verificador"), general);
     Chk_Valida_Digito->setObjectName(QStringLiteral("Chk_Valida_Digito"));
     g->addRow(Chk_Valida_Digito);
-    Ed_Credencial = field(general, g, "Ed_Credencial", QStringLiteral("Credencial :"), 20);
-    {
-        auto* row = new QWidget(general);
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        Ed_Folio = line(row, "Ed_Folio", 9);
-        BTN_buscar_Transacciones = button(row, "BTN_buscar_Transacciones", QStringLiteral("..."));
-        h->addWidget(Ed_Folio);
-        h->addWidget(BTN_buscar_Transacciones);
-        g->addRow(QStringLiteral("Folio Interno :"), row);
-        dataFields_.append(Ed_Folio);
-    }
-    Ed_Item = field(general, g, "Ed_Item", QStringLiteral("Item :"), 4);
+    Ed_Credencial = field("Ed_Credencial", QStringLiteral("Credencial :"), 20);
+    g->addRow(QStringLiteral("Folio Interno :"), searchRow(general, "Ed_Folio", 9, "BTN_buscar_Transacciones",
+                                                           Ed_Folio, BTN_buscar_Transacciones, dataFields_));
+    Ed_Item = field("Ed_Item", QStringLiteral("Item :"), 4);
     Cbo_Tipo_Deudor = combo("Cbo_Tipo_Deudor", QStringLiteral("Tipo Deudor :"), QStringLiteral("Tipo Deudor"));
-    Ed_Codigo_Externo = field(general, g, "Ed_Codigo_Externo", QStringLiteral("Correlativo :"), 4);
-    Ed_Reg_Publico = field(general, g, "Ed_Reg_Publico", QStringLiteral("Registro Público :"), 60);
+    Ed_Codigo_Externo = field("Ed_Codigo_Externo", QStringLiteral("Correlativo :"), 4);
+    Ed_Reg_Publico = field("Ed_Reg_Publico", QStringLiteral("Registro Público :"), 60);
     layout->addWidget(general);
+}
 
+// Who rents the property, where it is and its areas.
+void TFrmBienesRaices::buildLocation(QVBoxLayout* layout) {
     auto* second = new QGroupBox(this);
     auto* s = new QFormLayout(second);
-    Ed_Arrendatario = field(second, s, "Ed_Arrendatario", QStringLiteral("Arrendatario :"), 60);
-    Cbo_Relacion = session::reg::lookupField(second, QStringLiteral("Cbo_Relacion"), QStringLiteral("Relacion"),
-                                             QStringLiteral("Relacion"));
-    s->addRow(QStringLiteral("Relación :"), Cbo_Relacion);
-    dataFields_.append(Cbo_Relacion);
-    Ed_Ubicacion = field(second, s, "Ed_Ubicacion", QStringLiteral("Ubicación :"), 40);
+    const auto field = [&](const char* name, const QString& label, int maxLength) {
+        return dataLine(second, s, name, label, maxLength, dataFields_);
+    };
+    Ed_Arrendatario = field("Ed_Arrendatario", QStringLiteral("Arrendatario :"), 60);
+    Cbo_Relacion = dataLookup(second, s, "Cbo_Relacion", QStringLiteral("Relación :"),
+                              QStringLiteral("Relacion"), dataFields_);
+    Ed_Ubicacion = field("Ed_Ubicacion", QStringLiteral("Ubicación :"), 40);
     auto geo = [&](const char* treeName, const char* codeName, const QString& label, int maxLength,
                    session::reg::TreeLookup*& tree) {
         tree = new session::reg::TreeLookup(second);
@@ -308,22 +368,16 @@ void TFrmBienesRaices::buildLayout() {
     Ed_Pais = geo("Tree_Pais", "Ed_Pais", QStringLiteral("Pais Ubicación :"), 10, Tree_Pais);
     Ed_Comuna = geo("Tree_Comuna", "Ed_Comuna", QStringLiteral("Comuna :"), 10, Tree_Comuna);
     Ed_Ciudad = geo("Tree_Ciudad", "Ed_Ciudad", QStringLiteral("Ciudad :"), 30, Tree_Ciudad);
-    Ed_Porcentaje_Terreno = field(second, s, "Ed_Porcentaje_Terreno", QStringLiteral("% Terreno :"), 6);
-    Ed_M2_Terreno = field(second, s, "Ed_M2_Terreno", QStringLiteral("M2 Terreno"), 18);
-    Ed_M2_Construccion = field(second, s, "Ed_M2_Construccion", QStringLiteral("M2 Construccion"), 18);
-    Cbo_Tipo_Gestion = session::reg::lookupField(second, QStringLiteral("Cbo_Tipo_Gestion"), QStringLiteral("Tipo Gestion"),
-                                                 QStringLiteral("Tipo Gestion"));
-    s->addRow(QStringLiteral("Tipo Gestion"), Cbo_Tipo_Gestion);
-    dataFields_.append(Cbo_Tipo_Gestion);
+    Ed_Porcentaje_Terreno = field("Ed_Porcentaje_Terreno", QStringLiteral("% Terreno :"), 6);
+    Ed_M2_Terreno = field("Ed_M2_Terreno", QStringLiteral("M2 Terreno"), 18);
+    Ed_M2_Construccion = field("Ed_M2_Construccion", QStringLiteral("M2 Construccion"), 18);
+    Cbo_Tipo_Gestion = dataLookup(second, s, "Cbo_Tipo_Gestion", QStringLiteral("Tipo Gestion"),
+                                  QStringLiteral("Tipo Gestion"), dataFields_);
     layout->addWidget(second);
-    session::fields::makeDate(edFecha_Desde, QStringLiteral("Fecha Desde"), QStringLiteral("Fecha Desde Incorrecta"));
-    session::fields::makeDate(edFecha_Hasta, QStringLiteral("Fecha Hasta"), QStringLiteral("Fecha Hasta Incorrecta"));
-    session::fields::makeDate(edFecha_Compra, QStringLiteral("Fecha de Compra"), QStringLiteral("Fecha de Compra Incorrecta"));
-    for (const auto& [number, label] :
-         {std::pair{Ed_Porcen_Uso_Propio, "% Uso Propio"}, {Ed_Plazo, "Vida Util Total"}, {Ed_Item, "Item"},
-          {Ed_Porcentaje_Terreno, "% Terreno"}, {Ed_M2_Terreno, "M2 Terreno"}, {Ed_M2_Construccion, "M2 Construccion"}})
-        session::fields::makeNumber(number, QString::fromUtf8(label));
+}
 
+// The pages of the property, each a window of its own, and its classification.
+void TFrmBienesRaices::buildPageButtons(QVBoxLayout* layout) {
     auto* pages = new QHBoxLayout;
     auto* vigencia = button(this, "BTN_Vigencia", QStringLiteral("Valores Vigentes"));
     auto* tasacion = button(this, "BTN_Tasacion", QStringLiteral("Tasación"));
@@ -336,15 +390,6 @@ void TFrmBienesRaices::buildLayout() {
         pages->addWidget(b);
     pages->addStretch();
     layout->addLayout(pages);
-
-    connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmBienesRaices::insertRecord);
-    connect(BTN_Modificar, &QPushButton::clicked, this, &TFrmBienesRaices::modifyRecord);
-    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmBienesRaices::cancelRecord);
-    connect(Btn_Reutilizar, &QPushButton::clicked, this, &TFrmBienesRaices::reuseRol);
-    connect(BTN_Confirma, &QPushButton::clicked, this, [this] { save(); });
-    connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { remove(); });
-    connect(Btn_Rol, &QPushButton::clicked, this, &TFrmBienesRaices::searchProperty);
-    connect(planilla, &QPushButton::clicked, this, [this] { exportPropertySheet(text(Ed_Rol)); });
     connect(vigencia, &QPushButton::clicked, this, [this] { openPage(FrmVigenciaBRaiz); });
     connect(tasacion, &QPushButton::clicked, this, [this] { openPage(FrmTasacionBRaiz); });
     connect(contrato, &QPushButton::clicked, this, [this] {
@@ -361,6 +406,10 @@ void TFrmBienesRaices::buildLayout() {
         if (editor_.state() != State::Browse || text(Ed_Rol).isEmpty()) return;
         session::Asigna_Clasificacion(empresa(), QStringLiteral("BRAIZ"), text(Ed_Rol), QStringLiteral("ROL: ") + text(Ed_Rol));
     });
+}
+
+// What a field's choice or leaving it sets off.
+void TFrmBienesRaices::connectFields() {
     connect(Tree_Comuna, &session::reg::TreeLookup::chosen, this, [this](const QString& key) {
         Ed_Comuna->setText(key);
         leaveCommune();

@@ -13,6 +13,8 @@
 #include "session/register/FieldBinding.h"
 #include "session/register/RecordEditor.h"
 
+class QGridLayout;
+class QVBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QProgressBar;
@@ -152,6 +154,14 @@ class TFrmBienesRaices : public QWidget {
 
   private:
     void buildLayout();
+    void buildToolbar(QVBoxLayout* layout);
+    void buildKeyFields(QGridLayout* header);
+    void buildLoadPanel(QGridLayout* header);
+    void buildKinds(QVBoxLayout* layout);
+    void buildGeneralData(QVBoxLayout* layout);
+    void buildLocation(QVBoxLayout* layout);
+    void buildPageButtons(QVBoxLayout* layout);
+    void connectFields();
     // The fields on screen and the columns of the register's row they show and fill.
     void bindFields();
     // False when the profile may see no portfolio (the user was told why).

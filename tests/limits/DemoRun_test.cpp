@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
 #include <cmath>
 
@@ -274,5 +275,61 @@ TEST(LimitsDemoRun, TheKindsProcessReachesEachKind) {
         EXPECT_DOUBLE_EQ(t.at(found, u"Maximo_Permitido"_s).asFloat(), c.maximo);
         if (c.margen != 0)
             EXPECT_DOUBLE_EQ(t.at(found, u"Margen"_s).asFloat(), c.margen);
+    }
+}
+
+namespace {
+
+// Every row of a table, every field in its order: NULL as "null", numbers to the last digit.
+QString tableText(const core::MemTable& t) {
+    QStringList lines{t.name() + u": "_s + t.fieldNames().join(u'|')};
+    for (int r : t.rows()) {
+        QStringList cells;
+        for (int f = 0; f < t.fieldCount(); ++f) {
+            const QVariant v = t.at(r, f).value();
+            if (!v.isValid())
+                cells << u"null"_s;
+            else if (v.typeId() == QMetaType::Double)
+                cells << QString::number(v.toDouble(), 'g', 17);
+            else
+                cells << v.toString();
+        }
+        lines << cells.join(u'|');
+    }
+    return lines.join(u'\n');
+}
+
+QString runText(const TCalculoLimitesRun& run, const QStringList& errors) {
+    const limits::LimitData& d = run.data;
+    QStringList totals;
+    for (double v : {d.fValor_Pte_Compra, d.fValor_Pte_Mercado, d.fValor_Pte_Mixto}) totals << QString::number(v, 'g', 17);
+    return u"totals: "_s + totals.join(u'|') + u"\nerrors: "_s + errors.join(u"\n  "_s) + u'\n' +
+           tableText(run.T_TmpDatos) + u'\n' + tableText(run.T_TmpDatosLimite) + u'\n' + tableText(run.T_TmpLimites) +
+           u'\n';
+}
+
+}  // namespace
+
+// What the demo processes leave, whole, as the run wrote it when its steps were reshaped: the
+// positions with their keys and amounts, the positions each limit counted and the outcome rows.
+TEST(LimitsDemoRun, TheDemoProcessesLeaveTheirPinnedTables) {
+    for (const char* proceso : {"LIM-INV", "LIM-TIPOS"}) {
+        SCOPED_TRACE(proceso);
+        test::TestEnv env(test::TestEnv::WithDemoData);
+        test::startDemoUserSession();
+        TCalculoLimitesRun run;
+        QStringList errors;
+        configureDemo(run, errors);
+        run.in.sProceso = QString::fromLatin1(proceso);
+        DM_Variables_Menu().sDriver = u"SQLITE"_s;
+        bool ok = false;
+        QString titulo, mensaje;
+        DM_Comun().Existe_Tabla_en_Base_de_datos(DM_Variables_Menu().sDriver, u"YQ_RES_SENSIBILIZACION"_s, ok,
+                                                 run.bSensibilizacion, titulo, mensaje);
+        ASSERT_EQ(run.run(), limits::RunOutcome::Done);
+        QFile file(QStringLiteral(XJV_SOURCE_DIR "/tests/limits/data/DemoRun_") + QString::fromLatin1(proceso) +
+                   u".txt"_s);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        EXPECT_EQ(runText(run, errors).toStdString(), QString::fromUtf8(file.readAll()).toStdString());
     }
 }
