@@ -1,0 +1,43 @@
+#pragma once
+// The loads of provision and impairment values from a separated file (file B1's by purchase, B2's
+// by ticker): one window frame and the checks both make alike. A refused line is listed with its
+// line and column (" Linea (n) Columna (c)") and the reason.
+
+#include <QString>
+#include <optional>
+
+#include "core/DateTime.h"
+#include "reports/loads/FileLoadWindow.h"
+
+namespace circular1835 {
+
+class ProvisionLoadWindow : public reports::FileLoadWindow {
+    Q_OBJECT
+  protected:
+    // loadButton: the object name of "Cargar"; errorsTitle: the title of the refused lines' report.
+    ProvisionLoadWindow(const char* objectName, const char* loadButton, const QString& errorsTitle,
+                        QWidget* parent);
+
+    QList<int> fixedWidths() const override { return {}; }
+    QStringList fixedTemplate() const override { return {}; }
+    // The template is written by the provision register.
+    QString templateName() const override { return QString(); }
+    QStringList separatedTemplate(const QString&) const override { return {}; }
+
+    // Where in the file: " Linea (n) Columna " and the columns, as "(7)".
+    static QString where(const Line& line, const QString& columns);
+    static QString where(const Line& line, int column);
+    static QString quoted(const QString& text);
+
+    // Each check lists the refusal and gives nothing when the field fails it.
+    // The line's company in field 'index': the user's when blank, else an identity that exists.
+    std::optional<QString> company(const Line& line, int index);
+    // The first field's date.
+    std::optional<TDateTime> date(const Line& line);
+    // An amount; 'refusal' begins the reason ("Valor ... no valido ").
+    std::optional<double> amount(const Line& line, int index, const QString& refusal);
+    // "SI" or "NO"; 'refusal' begins the reason.
+    std::optional<QString> ownModel(const Line& line, int index, const QString& refusal);
+};
+
+}  // namespace circular1835
