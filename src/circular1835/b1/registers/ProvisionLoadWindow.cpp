@@ -32,27 +32,29 @@ QString ProvisionLoadWindow::quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-std::optional<QString> ProvisionLoadWindow::company(const Line& line, int index) {
-    const QString empresa = line.fields.value(index).trimmed();
-    if (empresa.isEmpty())
-        return DM_Variables_Menu().sEmpresa_Usuario;
-    QString razon, fantasia, nombres, credencial;
-    bool found = false;
-    DM_Identidad_Direccion().Leer_Identidad(empresa, QStringLiteral(" "), razon, fantasia, nombres,
-                                            credencial, found);
-    if (found)
-        return empresa;
-    addModuleError(where(line, index + 1),
-                   QStringLiteral("Código identidad ") + quoted(empresa) + QStringLiteral(" No existe."));
-    return std::nullopt;
-}
-
-std::optional<TDateTime> ProvisionLoadWindow::date(const Line& line) {
+std::optional<ProvisionLoadWindow::LineStart> ProvisionLoadWindow::lineStart(const Line& line,
+                                                                             int companyIndex) {
+    QString empresa = line.fields.value(companyIndex).trimmed();
+    if (empresa.isEmpty()) {
+        empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    } else {
+        QString razon, fantasia, nombres, credencial;
+        bool found = false;
+        DM_Identidad_Direccion().Leer_Identidad(empresa, QStringLiteral(" "), razon, fantasia, nombres,
+                                                credencial, found);
+        if (!found) {
+            addModuleError(
+                where(line, companyIndex + 1),
+                QStringLiteral("Código identidad ") + quoted(empresa) + QStringLiteral(" No existe."));
+            return std::nullopt;
+        }
+    }
     const TDateTime fecha = reports::fileDate(line.fields.value(0), false);
-    if (fecha != core::kNullDate)
-        return fecha;
-    addModuleError(where(line, 1), QStringLiteral("Fecha no invalida ") + quoted(line.fields.value(0)));
-    return std::nullopt;
+    if (fecha == core::kNullDate) {
+        addModuleError(where(line, 1), QStringLiteral("Fecha no invalida ") + quoted(line.fields.value(0)));
+        return std::nullopt;
+    }
+    return LineStart{empresa, fecha};
 }
 
 std::optional<double> ProvisionLoadWindow::amount(const Line& line, int index, const QString& refusal) {

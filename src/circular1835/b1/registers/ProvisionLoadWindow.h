@@ -30,10 +30,13 @@ class ProvisionLoadWindow : public reports::FileLoadWindow {
     static QString quoted(const QString& text);
 
     // Each check lists the refusal and gives nothing when the field fails it.
-    // The line's company in field 'index': the user's when blank, else an identity that exists.
-    std::optional<QString> company(const Line& line, int index);
-    // The first field's date.
-    std::optional<TDateTime> date(const Line& line);
+    // The first checks of every line: its company in field 'companyIndex' (the user's when blank,
+    // else an identity that exists), then the first field's date.
+    struct LineStart {
+        QString empresa;
+        TDateTime fecha = 0;
+    };
+    std::optional<LineStart> lineStart(const Line& line, int companyIndex);
     // An amount; 'refusal' begins the reason ("Valor ... no valido ").
     std::optional<double> amount(const Line& line, int index, const QString& refusal);
     // "SI" or "NO"; 'refusal' begins the reason.

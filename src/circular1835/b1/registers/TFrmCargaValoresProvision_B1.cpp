@@ -26,14 +26,11 @@ TFrmCargaValoresProvision_B1::TFrmCargaValoresProvision_B1(QWidget* parent)
 
 void TFrmCargaValoresProvision_B1::loadLine(const Line& line) {
     const QStringList& f = line.fields;
-    const std::optional<QString> dueno = company(line, 11);
-    if (!dueno)
+    const std::optional<LineStart> start = lineStart(line, 11);
+    if (!start)
         return;
-    const QString empresa = *dueno;
-    const std::optional<TDateTime> desde = date(line);
-    if (!desde)
-        return;
-    const TDateTime fecha = *desde;
+    const QString empresa = start->empresa;
+    const TDateTime fecha = start->fecha;
     double item = 0;
     if (!reports::fileAmount(f.value(3).trimmed(), item))
         return addModuleError(where(line, 4), QStringLiteral("Item OMD no valido ") + quoted(f.value(3)));

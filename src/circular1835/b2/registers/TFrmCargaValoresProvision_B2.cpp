@@ -17,14 +17,11 @@ TFrmCargaValoresProvision_B2::TFrmCargaValoresProvision_B2(QWidget* parent)
 
 void TFrmCargaValoresProvision_B2::loadLine(const Line& line) {
     const QStringList& f = line.fields;
-    const std::optional<QString> dueno = company(line, 7);
-    if (!dueno)
+    const std::optional<LineStart> start = lineStart(line, 7);
+    if (!start)
         return;
-    const QString empresa = *dueno;
-    const std::optional<TDateTime> desde = date(line);
-    if (!desde)
-        return;
-    const TDateTime fecha = *desde;
+    const QString empresa = start->empresa;
+    const TDateTime fecha = start->fecha;
     const QString cartera = f.value(1).trimmed();
     QString descripcion, cliente, monedaCartera, prorrateo;
     bool found = false;
