@@ -7,11 +7,13 @@
 #include <memory>
 
 #include "circular1835/b12_b14/B12ReadStep.h"
+#include "circular1835/support/Pinned.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
+#include "support/TableRows.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -131,6 +133,9 @@ TEST_F(B12ReadStepTest, TheDemoLoanIsReadWithItsArrearsInsuranceAndResults) {
     EXPECT_EQ(value(u"RUT_ASEG_OTRO"_s).toDouble(), 0);
     EXPECT_EQ(value(u"MODELO_DETERIORO"_s), u"SI"_s);
     EXPECT_EQ(value(u"CODIGO_PRESTAMO"_s, u"CARGA"_s), u"MANUAL1"_s);
+    test::expectPinned(
+        test::tableRows(env, u"SELECT * FROM YQ_SUP_1835_B12 ORDER BY ORIGEN, CODIGO_PRESTAMO"_s),
+        u"B12DemoWorkRows"_s);
 
     // Run again: still one row of the step's.
     EXPECT_EQ(run().fin, ReadOutcome::Fin::Terminado);

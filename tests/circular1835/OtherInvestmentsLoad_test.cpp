@@ -16,6 +16,8 @@
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
 #include "support/TemporaryFolder.h"
+#include "circular1835/support/Pinned.h"
+#include "support/TableRows.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -130,6 +132,12 @@ TEST_F(OtherInvestmentsLoadTest, TheTitleLineIsListedAndTheGoodLinesReplaceTheir
                       .toString() +
                   u"|2024-07-15|NEMO-1|null"_s);
     EXPECT_EQ(env.ui().lastMessage().title, u"Lectura"_s);
+    // Every column of both tables, the line's fields where the load puts them.
+    test::expectPinned(test::tableRows(env, u"SELECT * FROM YQ_SUP_OTRASINV1835 WHERE CODIGO_INVERSION = 'CXC-NUEVA'"_s) +
+                           u"\n"_s +
+                           test::tableRows(env, u"SELECT * FROM YQ_SUP_OTRASINV_DET1835 WHERE CODIGO_INVERSION ="
+                                                " 'CXC-NUEVA' ORDER BY FECHA_PROCESO"_s),
+                       u"OtherInvestmentsLoad_stored"_s);
 }
 
 TEST_F(OtherInvestmentsLoadTest, EachBadLineIsListedWithItsFirstFailingCheckAndWritesNothing) {

@@ -20,7 +20,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SqlScript.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 #include "reports/preview/PreviewIcons.h"
@@ -232,6 +234,62 @@ TEST_F(PreviewWindow, TheFirstViewIsLoggedEvenAfterAnExportWroteTheRunsAudit) {
     window.setReport(&a);
     window.FormActivate();
     EXPECT_EQ(loggedEvents(), (QStringList{QStringLiteral("Descarga"), QStringLiteral("Reporte_A")}));
+}
+
+// A view audit the database refuses is told once: the error box itself activates the window again.
+TEST_F(PreviewWindow, AFailedViewAuditIsToldOnceByTheWindow) {
+    env.exec("DROP TABLE YQ_SYS_LOG_DET;");
+    Report a = positionsReport(QStringLiteral("Reporte A"), 1);
+    TFrmRPreview window;
+    window.setReport(&a);
+    EXPECT_THROW(window.FormActivate(), core::DbError);
+    EXPECT_NO_THROW(window.FormActivate());
+    EXPECT_NO_THROW(window.FormActivate());
+    EXPECT_TRUE(loggedEvents().isEmpty());
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+// Two sessions on one database file: while the other holds its write lock, the window waits once for
+// the view audit and shows the report with nothing over it, however often it is activated; the
+// audit is not written, and a later window of the report logs it.
+TEST(PreviewWindowOfASharedDatabase, AnotherSessionsLockLeavesTheViewUnloggedWithoutAWord) {
+    test::TestEnv env;
+    QTemporaryDir dir;
+    core::ConnectionParams params;
+    params.driverKind = QStringLiteral("SQLITE");
+    params.database = dir.filePath(QStringLiteral("compartida.sqlite"));
+    params.createIfMissing = true;
+    params.throughOdbc = test::testsRunThroughOdbc();
+    params.busyTimeoutMilliseconds = 200;
+    env.db().open(params);
+    core::runSqlDirectory(env.db(), test::sourcePath(QStringLiteral("schema")));
+    core::runSqlScript(env.db(), test::sourcePath(QStringLiteral("demo/070_commands.sql")));
+    env.db().execute(QStringLiteral("CREATE TABLE T_OTRA (X INTEGER)"));
+    const auto logged = [&env] {
+        return env.db().scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_LOG")).toInt();
+    };
+
+    core::Database other(QStringLiteral("otra_sesion"));
+    params.createIfMissing = false;
+    other.open(params);
+    other.StartTransaction();
+    other.execute(QStringLiteral("INSERT INTO T_OTRA VALUES (1)"));
+    Report a = positionsReport(QStringLiteral("Errores B2"), 2);
+    TFrmRPreview window;
+    window.setReport(&a);
+    env.ui().clear();
+    for (int activation = 0; activation < 3; ++activation)
+        EXPECT_NO_THROW(window.FormActivate());
+    EXPECT_TRUE(env.ui().messages().empty());
+    EXPECT_FALSE(env.db().InTransaction());
+    other.Rollback();
+    window.FormActivate();
+    EXPECT_EQ(logged(), 0);
+
+    TFrmRPreview next;
+    next.setReport(&a);
+    next.FormActivate();
+    EXPECT_EQ(logged(), 1);
 }
 
 TEST_F(PreviewWindow, ZoomButtonsAndTheZoomBoxSetTheFactor) {

@@ -200,6 +200,53 @@ class B12ReadBody : public generator::ReadBody {
     void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
 
   private:
+    // A refusal: the error row and no work row.
+    struct Refusal {
+        QString modulo;
+        QString texto;
+    };
+    // What a routine of the valuation said when it failed.
+    static void refuseUnless(bool ok, const QString& modulo, const QString& mensaje) {
+        if (!ok)
+            throw Refusal{modulo, mensaje};
+    }
+    // One loan's values its phases share: the source row and what a phase leaves for a later one.
+    struct Loan {
+        const core::Query& r;
+        ErrorList& errores;
+        QString nemotecnico{};
+        TReg_descriptor descriptor{};
+        TArray_Mem_Desarr cupones{};
+        int vigente = 0;  // the current coupon's place in cupones
+
+        QString text(const char* column) const { return r.asString(QString::fromLatin1(column)); }
+        double number(const char* column) const { return r.asDouble(QString::fromLatin1(column)); }
+        // The loan's error, named by its code.
+        [[noreturn]] void refuseLoan(const QString& texto) const {
+            throw Refusal{QStringLiteral("Prestamo ") + text("CODIGO_PRESTAMO").trimmed(), texto};
+        }
+        // A tax id whose number is no whole number leaves the loan out, listed, instead of ending
+        // the run.
+        void splitRut(const char* column, double& numero, core::WorkText<1>& verificador) const {
+            QString digito;
+            if (!b12::splitRut(text(column).trimmed(), numero, digito))
+                refuseLoan(QStringLiteral("Rut incorrecto: ") + text(column));
+            verificador = digito;
+        }
+    };
+    // The phases that derive the work row, in order (kPhases). Each throws Refusal to leave the
+    // loan out.
+    void cuponVigente(Loan& l);
+    void prestamoYDeudor(Loan& l);
+    void vendedoraYRiesgo(Loan& l);
+    void cuotasYSaldos(Loan& l);
+    void tasas(Loan& l);
+    void deterioroYMora(Loan& l);
+    void seguros(Loan& l);
+    void origen(Loan& l);
+    using Phase = void (B12ReadBody::*)(Loan&);
+    static const Phase kPhases[];
+
     void bind(core::Query& q) const {
         q.bindAll(params_);
         q.bind(QStringLiteral(":Empresa"), empresa_);
@@ -213,182 +260,186 @@ class B12ReadBody : public generator::ReadBody {
     B12WorkRow row_;
 };
 
+const B12ReadBody::Phase B12ReadBody::kPhases[] = {
+    &B12ReadBody::cuponVigente,  &B12ReadBody::prestamoYDeudor, &B12ReadBody::vendedoraYRiesgo,
+    &B12ReadBody::cuotasYSaldos, &B12ReadBody::tasas,           &B12ReadBody::deterioroYMora,
+    &B12ReadBody::seguros,       &B12ReadBody::origen,
+};
+
 bool B12ReadBody::derive(const core::Query& r, ErrorList& errores) {
-    const auto text = [&](const char* column) { return r.asString(QString::fromLatin1(column)); };
-    const auto number = [&](const char* column) { return r.asDouble(QString::fromLatin1(column)); };
-    const QString nemotecnico = text("B_NEMOTECNICO").trimmed();
-    errores.setHolding(nemotecnico, text("B_EMISOR").trimmed(), text("B_INSTRUMENTO").trimmed(),
-                       text("B_SERIE").trimmed());
+    Loan l{r, errores};
+    l.nemotecnico = l.text("B_NEMOTECNICO").trimmed();
+    errores.setHolding(l.nemotecnico, l.text("B_EMISOR").trimmed(), l.text("B_INSTRUMENTO").trimmed(),
+                       l.text("B_SERIE").trimmed());
+    try {
+        for (const Phase phase : kPhases)
+            (this->*phase)(l);
+    } catch (const Refusal& refusal) {
+        errores.Inserta_Errores(refusal.modulo, refusal.texto);
+        return false;
+    }
+    return true;
+}
+
+// The instrument's descriptor and coupon table, and the coupon in force at the date.
+void B12ReadBody::cuponVigente(Loan& l) {
     QString modulo, mensaje;
     bool ok = true;
-    const auto refuse = [&errores](const QString& titulo, const QString& texto) {
-        errores.Inserta_Errores(titulo, texto);
-        return false;
-    };
-
-    TReg_descriptor descriptor;
-    Valoriza_General::Carga_RegDes(text("B_TIPO_INSTRUM").trimmed(), nemotecnico, text("B_EMISOR").trimmed(),
-                                   text("B_INSTRUMENTO").trimmed(), text("B_SERIE").trimmed(),
-                                   text("B_MONEDA").trimmed(), number("B_TASA_EMISION"), descriptor, modulo,
-                                   mensaje, ok);
-    if (!ok)
-        return refuse(modulo, mensaje);
-    TArray_Mem_Desarr cupones;
+    Valoriza_General::Carga_RegDes(l.text("B_TIPO_INSTRUM").trimmed(), l.nemotecnico,
+                                   l.text("B_EMISOR").trimmed(), l.text("B_INSTRUMENTO").trimmed(),
+                                   l.text("B_SERIE").trimmed(), l.text("B_MONEDA").trimmed(),
+                                   l.number("B_TASA_EMISION"), l.descriptor, modulo, mensaje, ok);
+    refuseUnless(ok, modulo, mensaje);
     TRegistro_Fechas fechas;
     fechas.Fecha_Calculo = fecha_;
-    fechas.Fecha_Emision = r.asDate(QStringLiteral("B_FECHA_EMISION"));
-    fechas.Fecha_Vencimiento = r.asDate(QStringLiteral("B_FECHA_VCTO"));
-    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(cupones, nemotecnico, descriptor, fechas, QString(), false,
-                                                 true, modulo, mensaje, ok);
-    if (!ok)
-        return refuse(modulo, mensaje);
-    int vigente = 0;
+    fechas.Fecha_Emision = l.r.asDate(QStringLiteral("B_FECHA_EMISION"));
+    fechas.Fecha_Vencimiento = l.r.asDate(QStringLiteral("B_FECHA_VCTO"));
+    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(l.cupones, l.nemotecnico, l.descriptor, fechas, QString(),
+                                                 false, true, modulo, mensaje, ok);
+    refuseUnless(ok, modulo, mensaje);
     // A coupon falling due on the date counts as paid: the next one is current.
-    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(cupones, descriptor, fecha_, false, vigente, modulo, mensaje,
-                                              ok);
-    if (!ok || vigente < 1 || vigente >= static_cast<int>(cupones.size())) {
-        if (ok) {
-            modulo = QStringLiteral("Cupon vigente en Tabla de Desarrollo");
-            mensaje = QStringLiteral("No se encontro cupon vigente con fecha:") + core::DateToStr(fecha_);
-        }
-        return refuse(modulo, mensaje);
-    }
-    const TRegArrayMemDesarr& cupon = cupones[vigente];
+    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(l.cupones, l.descriptor, fecha_, false, l.vigente, modulo,
+                                              mensaje, ok);
+    if (ok && (l.vigente < 1 || l.vigente >= static_cast<int>(l.cupones.size())))
+        throw Refusal{QStringLiteral("Cupon vigente en Tabla de Desarrollo"),
+                      QStringLiteral("No se encontro cupon vigente con fecha:") + core::DateToStr(fecha_)};
+    refuseUnless(ok, modulo, mensaje);
+}
 
+void B12ReadBody::prestamoYDeudor(Loan& l) {
     row_.reset();
-    row_.EMPRESA = text("EMPRESA");
-    row_.CARTERA = text("CARTERA");
+    row_.EMPRESA = l.text("EMPRESA");
+    row_.CARTERA = l.text("CARTERA");
     row_.FECHA_PROCESO = fecha_;
-    row_.CODIGO_PRESTAMO = text("CODIGO_PRESTAMO");
-    row_.FECHA_PRESTAMO = r.asDate(QStringLiteral("FECHA_PRESTAMO"));
-    row_.FECHA_VENCIMIENTO = r.asDate(QStringLiteral("FECHA_VENCIMIENTO"));
-    row_.TIPO_DEUDOR = text("TIPO_DEUDOR");
+    row_.CODIGO_PRESTAMO = l.text("CODIGO_PRESTAMO");
+    row_.FECHA_PRESTAMO = l.r.asDate(QStringLiteral("FECHA_PRESTAMO"));
+    row_.FECHA_VENCIMIENTO = l.r.asDate(QStringLiteral("FECHA_VENCIMIENTO"));
+    row_.TIPO_DEUDOR = l.text("TIPO_DEUDOR");
     bool actividad = false;
-    row_.CODIGO_ACTIVIDAD_ECONOMICA = text("CODIGO_ACTIVIDAD_ECONOMICA").trimmed().toDouble(&actividad);
-    if (!actividad && !text("CODIGO_ACTIVIDAD_ECONOMICA").trimmed().isEmpty()) {
-        errores.Inserta_Errores(QStringLiteral("Prestamo ") + text("CODIGO_PRESTAMO").trimmed(),
-                                QStringLiteral("Codigo Actividad Economica no es numerico: ") +
-                                    text("CODIGO_ACTIVIDAD_ECONOMICA"));
-        return false;
-    }
-    row_.PRESTAMOS_TRABAJADORES = text("PRESTAMOS_TRABAJADORES");
-    row_.CLASE_DEUDOR = text("CLASE_DEUDOR");
-    QString digito;
-    // A tax id whose number is no whole number leaves the loan out, listed, instead of ending the run.
-    const auto rut = [&](const char* column, double& numero, auto& verificador) {
-        if (!b12::splitRut(text(column).trimmed(), numero, digito)) {
-            errores.Inserta_Errores(QStringLiteral("Prestamo ") + text("CODIGO_PRESTAMO").trimmed(),
-                                    QStringLiteral("Rut incorrecto: ") + text(column));
-            return false;
-        }
-        verificador = digito;
-        return true;
-    };
-    if (!rut("RUT_DEUDOR", row_.RUT_DEUDOR, row_.VER_DEUDOR))
-        return false;
-    row_.RAZON_SOCIAL_DEUDOR = text("RAZON_SOCIAL_DEUDOR");
-    row_.NOMBRE_DEUDOR = text("NOMBRE_DEUDOR");
-    row_.PRIMER_APELLIDO_DEUDOR = text("PRIMER_APELLIDO_DEUDOR");
-    row_.SEGUNDO_APELLIDO_DEUDOR = text("SEGUNDO_APELLIDO_DEUDOR");
-    row_.PENSIONADO = text("PENSIONADO");
-    row_.DESCUENTO_PENSION = text("DESCUENTO_PENSION");
-    row_.MONTO_PENSION = number("MONTO_PENSION");
-    row_.TIPO_PRESTAMO = text("TIPO_PRESTAMO");
-    row_.MONTO_ASEGURADO = number("MONTO_ASEGURADO");
-    row_.PRESTAMO_REPRESENTATIVO = text("PRESTAMO_REPRESENTATIVO");
-    row_.ORIGEN_PRESTAMO = text("ORIGEN_PRESTAMO");
-    row_.FECHA_ORIGINA_RENEGO_ANT = text("FECHA_ORIGINA_RENEGO_ANT");
-    row_.CODIGO_RENEGOCIADO_MAYOR = number("CODIGO_RENEGOCIADO_MAYOR");
-    row_.CODIGO_RENEGOCIADO_2_ORDEN = number("CODIGO_RENEGOCIADO_2_ORDEN");
-    row_.CODIGO_RENEGOCIADO_3_ORDEN = number("CODIGO_RENEGOCIADO_3_ORDEN");
-    if (!rut("RUT_VENDEDORA_PRESTAMO", row_.RUT_VENDEDORA_PRESTAMO, row_.VER_VENDEDORA_PRESTAMO))
-        return false;
-    row_.CATEGORIA_RIESGO_VENDEDOR = text("CATEGORIA_RIESGO_VENDEDOR");
-    row_.PORCENTAJE_PROVISION_VENDEDOR = number("PORCENTAJE_PROVISION_VENDEDOR");
-    row_.CATEGORIA_RIESGO_ADQUIRIDO = text("CATEGORIA_RIESGO_ADQUIRIDO");
-    row_.PORCENTAJE_PROVISION_ADQUIRIDO = number("PORCENTAJE_PROVISION_ADQUIRIDO");
-    row_.CATEGORIA_RIESGO_OTORGADO = text("CATEGORIA_RIESGO_OTORGADO").trimmed().left(3);
-    row_.PORCENTAJE_PROVISION_OTORGADO = number("PORCENTAJE_PROVISION_OTORGADO");
-    row_.VENDEDORA_RELACIONADA = text("VENDEDORA_RELACIONADA");
-    row_.CODIGO_PRESTAMO_ADQUIRIDO = text("CODIGO_PRESTAMO_ADQUIRIDO");
-    row_.UNIDAD_REAJUSTE = descriptor.UNIDAD_MON;
+    row_.CODIGO_ACTIVIDAD_ECONOMICA = l.text("CODIGO_ACTIVIDAD_ECONOMICA").trimmed().toDouble(&actividad);
+    if (!actividad && !l.text("CODIGO_ACTIVIDAD_ECONOMICA").trimmed().isEmpty())
+        l.refuseLoan(QStringLiteral("Codigo Actividad Economica no es numerico: ") +
+                     l.text("CODIGO_ACTIVIDAD_ECONOMICA"));
+    row_.PRESTAMOS_TRABAJADORES = l.text("PRESTAMOS_TRABAJADORES");
+    row_.CLASE_DEUDOR = l.text("CLASE_DEUDOR");
+    l.splitRut("RUT_DEUDOR", row_.RUT_DEUDOR, row_.VER_DEUDOR);
+    row_.RAZON_SOCIAL_DEUDOR = l.text("RAZON_SOCIAL_DEUDOR");
+    row_.NOMBRE_DEUDOR = l.text("NOMBRE_DEUDOR");
+    row_.PRIMER_APELLIDO_DEUDOR = l.text("PRIMER_APELLIDO_DEUDOR");
+    row_.SEGUNDO_APELLIDO_DEUDOR = l.text("SEGUNDO_APELLIDO_DEUDOR");
+    row_.PENSIONADO = l.text("PENSIONADO");
+    row_.DESCUENTO_PENSION = l.text("DESCUENTO_PENSION");
+    row_.MONTO_PENSION = l.number("MONTO_PENSION");
+    row_.TIPO_PRESTAMO = l.text("TIPO_PRESTAMO");
+    row_.MONTO_ASEGURADO = l.number("MONTO_ASEGURADO");
+    row_.PRESTAMO_REPRESENTATIVO = l.text("PRESTAMO_REPRESENTATIVO");
+    row_.ORIGEN_PRESTAMO = l.text("ORIGEN_PRESTAMO");
+    row_.FECHA_ORIGINA_RENEGO_ANT = l.text("FECHA_ORIGINA_RENEGO_ANT");
+    row_.CODIGO_RENEGOCIADO_MAYOR = l.number("CODIGO_RENEGOCIADO_MAYOR");
+    row_.CODIGO_RENEGOCIADO_2_ORDEN = l.number("CODIGO_RENEGOCIADO_2_ORDEN");
+    row_.CODIGO_RENEGOCIADO_3_ORDEN = l.number("CODIGO_RENEGOCIADO_3_ORDEN");
+}
 
-    row_.CUOTAS_IMPAGAS_UM = number("B_CUOTAS_IMPAGAS_UM");
-    const QString moneda = text("B_MONEDA").trimmed();
+void B12ReadBody::vendedoraYRiesgo(Loan& l) {
+    l.splitRut("RUT_VENDEDORA_PRESTAMO", row_.RUT_VENDEDORA_PRESTAMO, row_.VER_VENDEDORA_PRESTAMO);
+    row_.CATEGORIA_RIESGO_VENDEDOR = l.text("CATEGORIA_RIESGO_VENDEDOR");
+    row_.PORCENTAJE_PROVISION_VENDEDOR = l.number("PORCENTAJE_PROVISION_VENDEDOR");
+    row_.CATEGORIA_RIESGO_ADQUIRIDO = l.text("CATEGORIA_RIESGO_ADQUIRIDO");
+    row_.PORCENTAJE_PROVISION_ADQUIRIDO = l.number("PORCENTAJE_PROVISION_ADQUIRIDO");
+    row_.CATEGORIA_RIESGO_OTORGADO = l.text("CATEGORIA_RIESGO_OTORGADO").trimmed().left(3);
+    row_.PORCENTAJE_PROVISION_OTORGADO = l.number("PORCENTAJE_PROVISION_OTORGADO");
+    row_.VENDEDORA_RELACIONADA = l.text("VENDEDORA_RELACIONADA");
+    row_.CODIGO_PRESTAMO_ADQUIRIDO = l.text("CODIGO_PRESTAMO_ADQUIRIDO");
+    row_.UNIDAD_REAJUSTE = l.descriptor.UNIDAD_MON;
+}
+
+// The unpaid instalments in pesos, the balances, the current instalment and the term.
+void B12ReadBody::cuotasYSaldos(Loan& l) {
+    row_.CUOTAS_IMPAGAS_UM = l.number("B_CUOTAS_IMPAGAS_UM");
+    const QString moneda = l.text("B_MONEDA").trimmed();
     if (!moneda.isEmpty()) {
+        QString modulo, mensaje;
+        bool ok = true;
         double pesos = 0;
         DM_Leer_Valor_Cambio().conversion_unidad_mon(moneda, QStringLiteral("CLP"), QStringLiteral("BC"),
                                                      fecha_, row_.CUOTAS_IMPAGAS_UM, pesos, modulo, mensaje,
                                                      ok);
-        if (!ok)
-            return refuse(modulo, mensaje);
+        refuseUnless(ok, modulo, mensaje);
         row_.CUOTAS_IMPAGAS_MC = pesos;
     }
-    row_.SALDO_INSOLUTO_DEUDA_UM = number("B_SALDO_UM");
-    row_.SALDO_INSOLUTO_DEUDA_MC = number("B_SALDO_MC");
-    row_.MONTO = number("B_MONTO");
-    row_.MONTO_PESOS = number("B_MONTO_PESOS");
-    row_.CUOTA = cupon.Valor_Cupon;
-    row_.PERIODO_PAGO_CUOTA = text("PERIODO_PAGO_CUOTA").trimmed().toDouble();
-    row_.GARANTIAS = text("GARANTIAS");
-    row_.PLAZO_PRESTAMO = std::trunc(
-        monthsBetween(r.asDate(QStringLiteral("B_FECHA_VCTO")), r.asDate(QStringLiteral("B_FECHA_EMISION"))));
-    row_.PLAZO_GRACIA = number("PLAZO_GRACIA");
+    row_.SALDO_INSOLUTO_DEUDA_UM = l.number("B_SALDO_UM");
+    row_.SALDO_INSOLUTO_DEUDA_MC = l.number("B_SALDO_MC");
+    row_.MONTO = l.number("B_MONTO");
+    row_.MONTO_PESOS = l.number("B_MONTO_PESOS");
+    row_.CUOTA = l.cupones[l.vigente].Valor_Cupon;
+    row_.PERIODO_PAGO_CUOTA = l.text("PERIODO_PAGO_CUOTA").trimmed().toDouble();
+    row_.GARANTIAS = l.text("GARANTIAS");
+    row_.PLAZO_PRESTAMO = std::trunc(monthsBetween(l.r.asDate(QStringLiteral("B_FECHA_VCTO")),
+                                                   l.r.asDate(QStringLiteral("B_FECHA_EMISION"))));
+    row_.PLAZO_GRACIA = l.number("PLAZO_GRACIA");
     row_.TIPO_TASA =
-        descriptor.TASA_FLOTANTE == QLatin1String("S") ? QStringLiteral("V") : QStringLiteral("F");
+        l.descriptor.TASA_FLOTANTE == QLatin1String("S") ? QStringLiteral("V") : QStringLiteral("F");
+}
 
+// The issue rate on a 360-day simple base, and the base of a floating rate from its equivalence.
+void B12ReadBody::tasas(Loan& l) {
+    QString modulo, mensaje;
+    bool ok = true;
     QString tipo, anualidad, tipoNuevo, anualidadNueva;
     double periodo = 0, base = 0, periodoNuevo = 0, baseNueva = 0;
-    DM_FuncionesMemory().Obtener_Base_Conversion_Mem(descriptor.TASA_VALOR_PAR, tipo, periodo, anualidad,
+    DM_FuncionesMemory().Obtener_Base_Conversion_Mem(l.descriptor.TASA_VALOR_PAR, tipo, periodo, anualidad,
                                                      base, modulo, mensaje, ok);
     if (ok)
         DM_FuncionesMemory().Obtener_Base_Conversion_Mem(QStringLiteral("TIS360"), tipoNuevo, periodoNuevo,
                                                          anualidadNueva, baseNueva, modulo, mensaje, ok);
-    if (!ok)
-        return refuse(modulo, mensaje);
-    double tasa = descriptor.TASA_EMISION;
+    refuseUnless(ok, modulo, mensaje);
+    double tasa = l.descriptor.TASA_EMISION;
     try {
         DM_ComunInversiones().conversion_tasas(tipo, periodo, anualidad, base, tipoNuevo, periodoNuevo,
                                                anualidadNueva, baseNueva, tasa, modulo, mensaje, ok);
     } catch (const RateConversionError& e) {
-        errores.Inserta_Errores(QStringLiteral("Conversion Tasas"), QString::fromUtf8(e.what()));
-        return false;
+        throw Refusal{QStringLiteral("Conversion Tasas"), QString::fromUtf8(e.what())};
     }
     row_.TASA_FIJA_PACTADA = tasa;
     row_.TASA_FIJA_EFECTIVA = tasa;
-    const QString tipoTasa = cupon.Tipo_Tasa.trimmed();
-    if (!tipoTasa.isEmpty()) {
-        QString equivalencia;
-        bool encontro = false;
-        DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("TASAVARBAS"),
-                                                    tipoTasa, fecha_, equivalencia, encontro);
-        bool numero = false;
-        row_.TASA_VARIABLE_BASE = encontro ? QLocale().toDouble(equivalencia.trimmed(), &numero) : 0;
-        if (!encontro || !numero) {
-            errores.Inserta_Errores(
-                QStringLiteral("Equivalencia (SVS-1835) :"),
-                QStringLiteral("Código de Equivalencia TASAVARBAS no existe o es invalido, tipo tasa :") +
-                    tipoTasa);
-            return false;
-        }
-    }
+    const QString tipoTasa = l.cupones[l.vigente].Tipo_Tasa.trimmed();
+    if (tipoTasa.isEmpty())
+        return;
+    QString equivalencia;
+    bool encontro = false;
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("TASAVARBAS"),
+                                                tipoTasa, fecha_, equivalencia, encontro);
+    bool numero = false;
+    row_.TASA_VARIABLE_BASE = encontro ? QLocale().toDouble(equivalencia.trimmed(), &numero) : 0;
+    if (!encontro || !numero)
+        throw Refusal{
+            QStringLiteral("Equivalencia (SVS-1835) :"),
+            QStringLiteral("Código de Equivalencia TASAVARBAS no existe o es invalido, tipo tasa :") +
+                tipoTasa};
+}
+
+// The value in thousands, the provision, and the arrears bracket of the oldest unpaid instalment.
+void B12ReadBody::deterioroYMora(Loan& l) {
     row_.SPREAD_TASA_VARIABLE = 0;
-    row_.VALOR_FINAL_B12 = number("B_VALOR_PTE") / 1000;
-    row_.MONTO_PROVISION = number("B_PROVISION");
+    row_.VALOR_FINAL_B12 = l.number("B_VALOR_PTE") / 1000;
+    row_.MONTO_PROVISION = l.number("B_PROVISION");
     row_.MODELO_DETERIORO = QStringLiteral("SI");
     int dias = -1;
     double anos = 0;
-    if (!r.isNull(QStringLiteral("B_FECHA_MORA"))) {
-        const TDateTime vencida = r.asDate(QStringLiteral("B_FECHA_MORA"));
+    if (!l.r.isNull(QStringLiteral("B_FECHA_MORA"))) {
+        const TDateTime vencida = l.r.asDate(QStringLiteral("B_FECHA_MORA"));
         dias = static_cast<int>(std::trunc(fecha_ - vencida));
         anos = yearsBetween(fecha_, vencida);
     }
     row_.MOROSIDAD = b12::morosidad(dias, anos);
-    row_.TIPO_TASA_MORA = text("TIPO_TASA_MORA");
-    row_.TASA_MORA = number("TASA_MORA");
-    row_.COMISION_PREPAGO = text("COMISION_PREPAGO");
-    row_.OTRO_PREPAGO = text("OTRO_PREPAGO");
+    row_.TIPO_TASA_MORA = l.text("TIPO_TASA_MORA");
+    row_.TASA_MORA = l.number("TASA_MORA");
+    row_.COMISION_PREPAGO = l.text("COMISION_PREPAGO");
+    row_.OTRO_PREPAGO = l.text("OTRO_PREPAGO");
+}
 
+// Each kind of insurance in force, and its insurer's tax id where the kind asks for it.
+void B12ReadBody::seguros(Loan& l) {
     core::WorkText<1>* seguros[] = {&row_.SEG_DESGRAVAMEN, &row_.SEG_INVALIDEZ, &row_.SEG_CESANTIA,
                                     &row_.SEG_INCENDIO,    &row_.SEG_TERREMOTO, &row_.SEG_OTRO};
     double* ruts[] = {&row_.RUT_ASEG_DESGRAVAMEN, &row_.RUT_ASEG_INVALIDEZ, &row_.RUT_ASEG_CESANTIA,
@@ -398,19 +449,21 @@ bool B12ReadBody::derive(const core::Query& r, ErrorList& errores) {
                                     &row_.DV_ASEG_TERREMOTO,   &row_.DV_ASEG_OTRO};
     for (int k = 0; k < 6; ++k) {
         const QString seguro =
-            r.asString(QStringLiteral("SEGURO_") + QLatin1String(kKindColumns[k])).trimmed();
+            l.r.asString(QStringLiteral("SEGURO_") + QLatin1String(kKindColumns[k])).trimmed();
         QString respuesta, dv;
         b12::Si_No_Seguro(seguro, respuesta);
         *seguros[k] = respuesta;
         b12::Obtiene_Rut_Seguro(
             QLatin1String(kKinds[k]), seguro, dv, *ruts[k],
-            r.asString(QStringLiteral("RUT_ASEGURADORA_") + QLatin1String(kKindColumns[k])).trimmed());
+            l.r.asString(QStringLiteral("RUT_ASEGURADORA_") + QLatin1String(kKindColumns[k])).trimmed());
         *digitos[k] = dv;
     }
+}
+
+void B12ReadBody::origen(Loan& l) {
     row_.ORIGEN = QStringLiteral("PROCESO");
-    row_.FOLIO_INTERNO = text("FOLIO_INTERNO");
-    row_.ITEM_OMD = number("ITEM_OMD");
-    return true;
+    row_.FOLIO_INTERNO = l.text("FOLIO_INTERNO");
+    row_.ITEM_OMD = l.number("ITEM_OMD");
 }
 
 }  // namespace

@@ -129,6 +129,37 @@ TFrmValoresB12::TFrmValoresB12(QWidget* parent) : QWidget(parent), cargas(kCapti
     setWindowTitle(kCaption);
     carpetaEstructuras = QDir::currentPath();
 
+    createLoanKeys();
+    createRecordButtons();
+    createLoadControls();
+    QLayout* header = headerLayout();
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto* deudor = new QWidget(PageControl1);
+    auto* prestamo = new QWidget(PageControl1);
+    auto* seguros = new QWidget(PageControl1);
+    buildLoanPages(deudor, prestamo);
+    buildInsurancePage(seguros);
+    PageControl1->addTab(deudor, QStringLiteral("Datos Deudor"));
+    PageControl1->addTab(prestamo, QStringLiteral(" Datos Prestamo"));
+    PageControl1->addTab(seguros, QStringLiteral("Seguros"));
+    QLayout* toolbar = recordBar();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addLayout(toolbar);
+    layout->addWidget(PageControl1);
+
+    editor.show = [this](State s) { showState(s); };
+    editor.clear = [this] { clearScreen(); };
+    editor.validate = [this] { return validate(); };
+    connectButtons();
+    followLoads();
+    fillLists();
+    clearScreen();
+    showState(State::Empty);
+}
+
+void TFrmValoresB12::createLoanKeys() {
     Ed_Cartera = session::reg::lookupField(this, QStringLiteral("Ed_Cartera"));
     Ed_Codigo_Prestamo = new QLineEdit(this);
     Ed_Codigo_Prestamo->setObjectName(QStringLiteral("Ed_Codigo_Prestamo"));
@@ -142,7 +173,9 @@ TFrmValoresB12::TFrmValoresB12(QWidget* parent) : QWidget(parent), cargas(kCapti
     session::fields::makeDate(Ed_Fecha_Vencimiento, QStringLiteral("Vencimiento Prestamo"),
                               QStringLiteral("Fecha Vencimiento Prestamo Incorrecta"));
     Btn_Ayuda = button(this, "Btn_Ayuda", QStringLiteral("..."), QStringLiteral("Buscar Transacciones"));
+}
 
+void TFrmValoresB12::createRecordButtons() {
     BTN_Insertar = button(this, "BTN_Insertar", QStringLiteral("Insertar"));
     BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"));
     BTN_Modificar = button(this, "BTN_Modificar", QStringLiteral("Modificar"));
@@ -151,10 +184,14 @@ TFrmValoresB12::TFrmValoresB12(QWidget* parent) : QWidget(parent), cargas(kCapti
     BTN_Excel1 =
         button(this, "BTN_Excel1", QStringLiteral("Excel"), QStringLiteral("Informe de prestamos Excel"));
     BTN_Salir = button(this, "BTN_Salir", QStringLiteral("Salir"));
+}
 
+// The loans file, its load and template, and the load's progress.
+void TFrmValoresB12::createLoadControls() {
     FilenameEdit1 = new QLineEdit(this);
     FilenameEdit1->setObjectName(QStringLiteral("FilenameEdit1"));
-    auto* buscar1 = button(this, "Btn_Archivo1", QStringLiteral("..."));
+    buscar1_ = button(this, "Btn_Archivo1", QStringLiteral("..."));
+    connect(buscar1_, &QPushButton::clicked, this, [this] { browseFile(FilenameEdit1); });
     BitBtn1 = button(this, "BitBtn1", QStringLiteral("&Carga"));
     BtnTXTVig = button(this, "BtnTXTVig", QStringLiteral("&Estructura"));
     BtnAbortar = button(this, "BtnAbortar", QStringLiteral("&Abortar"));
@@ -165,7 +202,9 @@ TFrmValoresB12::TFrmValoresB12(QWidget* parent) : QWidget(parent), cargas(kCapti
     Lbl_Progreso->setObjectName(QStringLiteral("Lbl_Progreso"));
     Lbl_Resumen = new QLabel(this);
     Lbl_Resumen->setObjectName(QStringLiteral("Lbl_Resumen"));
+}
 
+QLayout* TFrmValoresB12::headerLayout() {
     auto* header = new QGridLayout;
     header->addWidget(new QLabel(QStringLiteral("Cartera:"), this), 0, 0);
     header->addWidget(Ed_Cartera, 0, 1);
@@ -177,19 +216,18 @@ TFrmValoresB12::TFrmValoresB12(QWidget* parent) : QWidget(parent), cargas(kCapti
     header->addWidget(new QLabel(QStringLiteral("Vencimiento Prestamo:"), this), 1, 2);
     header->addWidget(Ed_Fecha_Vencimiento, 1, 3);
     header->addWidget(FilenameEdit1, 0, 5);
-    header->addWidget(buscar1, 0, 6);
+    header->addWidget(buscar1_, 0, 6);
     header->addWidget(BitBtn1, 0, 7);
     header->addWidget(BtnTXTVig, 0, 8);
     header->addWidget(BtnAbortar, 0, 9);
     header->addWidget(ProgressBar1, 1, 5, 1, 2);
     header->addWidget(Lbl_Progreso, 1, 7, 1, 3);
     header->addWidget(Lbl_Resumen, 2, 5, 1, 5);
+    return header;
+}
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto* deudor = new QWidget(PageControl1);
-    auto* prestamo = new QWidget(PageControl1);
-    auto* seguros = new QWidget(PageControl1);
+// The loan's fields as the table lists them: the debtor's in columns of six, the loan's of nine.
+void TFrmValoresB12::buildLoanPages(QWidget* deudor, QWidget* prestamo) {
     auto* deudorGrid = new QGridLayout(deudor);
     auto* prestamoGrid = new QGridLayout(prestamo);
     int placed[2] = {0, 0};
@@ -222,7 +260,10 @@ TFrmValoresB12::TFrmValoresB12(QWidget* parent) : QWidget(parent), cargas(kCapti
     field(QStringLiteral("TIPO_DEUDOR"))->setToolTip(QStringLiteral("Persona Natural o Jurídica"));
     auto* ejemplo = new QLabel(QStringLiteral("Ej.: 9999999-9"), deudor);
     deudorGrid->addWidget(ejemplo, 6, 1);
+}
 
+// The loan's insurance periods, with their search and their load from a file.
+void TFrmValoresB12::buildInsurancePage(QWidget* seguros) {
     Grid_Seguros = new QTableWidget(0, 5, seguros);
     Grid_Seguros->setObjectName(QStringLiteral("Grid_Seguros"));
     Grid_Seguros->setHorizontalHeaderLabels({QStringLiteral("TIPO SEGURO"), QStringLiteral("FECHA DESDE"),
@@ -234,6 +275,7 @@ TFrmValoresB12::TFrmValoresB12(QWidget* parent) : QWidget(parent), cargas(kCapti
     FilenameEdit2 = new QLineEdit(seguros);
     FilenameEdit2->setObjectName(QStringLiteral("FilenameEdit2"));
     auto* buscar2 = button(seguros, "Btn_Archivo2", QStringLiteral("..."));
+    connect(buscar2, &QPushButton::clicked, this, [this] { browseFile(FilenameEdit2); });
     BitBtn4 = button(seguros, "BitBtn4", QStringLiteral("&Carga Seguros"));
     BitBtn5 = button(seguros, "BitBtn5", QStringLiteral("&Estructura Seguros"));
     auto* segurosBar = new QHBoxLayout;
@@ -243,25 +285,18 @@ TFrmValoresB12::TFrmValoresB12(QWidget* parent) : QWidget(parent), cargas(kCapti
     auto* segurosLayout = new QVBoxLayout(seguros);
     segurosLayout->addLayout(segurosBar);
     segurosLayout->addWidget(Grid_Seguros);
+}
 
-    PageControl1->addTab(deudor, QStringLiteral("Datos Deudor"));
-    PageControl1->addTab(prestamo, QStringLiteral(" Datos Prestamo"));
-    PageControl1->addTab(seguros, QStringLiteral("Seguros"));
-
+QLayout* TFrmValoresB12::recordBar() {
     auto* toolbar = new QHBoxLayout;
     for (QPushButton* b :
          {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Confirma, BTN_Cancela, BTN_Salir, BTN_Excel1})
         toolbar->addWidget(b);
     toolbar->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(header);
-    layout->addLayout(toolbar);
-    layout->addWidget(PageControl1);
+    return toolbar;
+}
 
-    editor.show = [this](State s) { showState(s); };
-    editor.clear = [this] { clearScreen(); };
-    editor.validate = [this] { return validate(); };
-
+void TFrmValoresB12::connectButtons() {
     connect(Btn_Ayuda, &QPushButton::clicked, this, &TFrmValoresB12::Btn_AyudaClick);
     connect(Btn_Ayuda_Seguros, &QPushButton::clicked, this, &TFrmValoresB12::Btn_Ayuda_SegurosClick);
     connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmValoresB12::BTN_InsertarClick);
@@ -276,17 +311,19 @@ TFrmValoresB12::TFrmValoresB12(QWidget* parent) : QWidget(parent), cargas(kCapti
     connect(BitBtn4, &QPushButton::clicked, this, &TFrmValoresB12::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TFrmValoresB12::BitBtn5Click);
     connect(BtnAbortar, &QPushButton::clicked, this, [this] { cancelLoad_ = true; });
-    const auto browse = [this](QLineEdit* edit) {
-        const QString name =
-            core::ui().openFileName(windowTitle(), edit->text(), QStringLiteral("All files (*.csv)"));
-        if (!name.isEmpty())
-            edit->setText(name);
-    };
-    connect(buscar1, &QPushButton::clicked, this, [this, browse] { browse(FilenameEdit1); });
-    connect(buscar2, &QPushButton::clicked, this, [this, browse] { browse(FilenameEdit2); });
     auto* pensionado = qobject_cast<QComboBox*>(field(QStringLiteral("PENSIONADO")));
     connect(pensionado->lineEdit(), &QLineEdit::editingFinished, this, &TFrmValoresB12::Ed_PensionadoExit);
+}
 
+void TFrmValoresB12::browseFile(QLineEdit* edit) {
+    const QString name =
+        core::ui().openFileName(windowTitle(), edit->text(), QStringLiteral("All files (*.csv)"));
+    if (!name.isEmpty())
+        edit->setText(name);
+}
+
+// A load shows its progress in the header and stops at "&Abortar".
+void TFrmValoresB12::followLoads() {
     cargas.progreso = [this](int done, int total, const QString& text) {
         ProgressBar1->setMaximum(total);
         ProgressBar1->setValue(done);
@@ -295,7 +332,9 @@ TFrmValoresB12::TFrmValoresB12(QWidget* parent) : QWidget(parent), cargas(kCapti
         QCoreApplication::processEvents();
     };
     cargas.cancelado = [this] { return cancelLoad_; };
+}
 
+void TFrmValoresB12::fillLists() {
     try {
         session::reg::fillLookup(
             Ed_Cartera, QStringLiteral("SELECT COD_CARTERA FROM YQ_FIN_CARTERAS ORDER BY COD_CARTERA"));
@@ -309,8 +348,6 @@ TFrmValoresB12::TFrmValoresB12(QWidget* parent) : QWidget(parent), cargas(kCapti
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
-    clearScreen();
-    showState(State::Empty);
 }
 
 void TFrmValoresB12::setText(const QString& column, const QString& value) {

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -78,6 +79,19 @@ class TFrmValoresB12 : public QWidget {
     void showLoan(const QString& codigo);
 
   private:
+    // The window's parts, built in the order Tab walks them.
+    void createLoanKeys();
+    void createRecordButtons();
+    void createLoadControls();
+    QLayout* headerLayout();
+    void buildLoanPages(QWidget* deudor, QWidget* prestamo);
+    void buildInsurancePage(QWidget* seguros);
+    QLayout* recordBar();
+    void connectButtons();
+    void followLoads();
+    void fillLists();
+    void browseFile(QLineEdit* edit);
+
     void showState(session::reg::RecordEditor::State s);
     void clearScreen();
     bool validate();
@@ -88,6 +102,7 @@ class TFrmValoresB12 : public QWidget {
     void appendInsuranceRow();
     void setLoading(bool loading);
 
+    QPushButton* buscar1_ = nullptr;  // the loans file's browse button
     QHash<QString, QWidget*> fields_;
     QStringList seguros_;                           // the kinds of list SEGUROS
     QList<InsurancePeriodRow> seguros_pendientes_;  // the grid's rows the checks accepted

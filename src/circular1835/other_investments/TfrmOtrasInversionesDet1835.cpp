@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "circular1835/other_investments/InvestmentKinds.h"
 #include "circular1835/other_investments/OtherInvestmentStore.h"
@@ -26,98 +27,129 @@ namespace {
 QLineEdit* line(QWidget* parent, const char* name, int maxLength = 0) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0) e->setMaxLength(maxLength);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+using F = TfrmOtrasInversionesDet1835;
+enum class DetailKind { Date, Amount, Text, Code };
+
+// A field of the dialog in its place: its kind, object name, row label, the column it shows, its
+// member, a text's width, a code list's kind and title, and the search button beside it.
+struct DetailField {
+    DetailKind kind;
+    const char* name;
+    const char* label;
+    const char* column;
+    QLineEdit* F::*line = nullptr;
+    QComboBox* F::*box = nullptr;
+    int width = 0;
+    const char* codeKind = nullptr;   // the refusal's kind, when not the label
+    const char* listTitle = nullptr;  // the list's title, when not the kind
+    QPushButton* F::*search = nullptr;
+    const char* searchName = nullptr;
+};
+
+using D = DetailKind;
+const DetailField kDetailFields[] = {
+    {D::Date, "Fecha_Proceso", "Fecha Proceso", "Fecha_Proceso", &F::Fecha_Proceso},
+    {D::Amount, "EdCostoAcumulado", "Costo Actualizado M$", "Costo_Acumulado", &F::EdCostoAcumulado},
+    {D::Amount, "EdDepreciacionAcum", "Depreciación Acumulada M$", "Depreciacion_Acum",
+     &F::EdDepreciacionAcum},
+    {D::Amount, "EdValorMercado", "Valor_Mercado M$", "Valor_Mercado", &F::EdValorMercado},
+    {D::Amount, "EdProvisionVoluntaria", "Provisión Voluntaria M$", "Provision_Voluntaria",
+     &F::EdProvisionVoluntaria},
+    {D::Amount, "EdValorFinal", "Valor Final M$", "Valor_Final", &F::EdValorFinal},
+    {D::Code, "EdPais", "Pais", "Pais", nullptr, &F::EdPais, 0, nullptr, "Paises"},
+    {D::Text, "edNemotecnico", "Nemotécnico", "Nemotecnico", &F::edNemotecnico, nullptr, 30, nullptr, nullptr,
+     &F::BtnNemotecnico, "BtnNemotecnico"},
+    {D::Code, "EdProhibicion", "Prohibición", "Prohibicion", nullptr, &F::EdProhibicion, 0, "Prohibicion"},
+    {D::Code, "edClasificacion_Riesgo", "Clasificación de Riesgo", "Clasificacion_Riesgo", nullptr,
+     &F::edClasificacion_Riesgo},
+    {D::Code, "Ed_Transaccion", "Transaccion", "Transaccion", nullptr, &F::Ed_Transaccion},
+    {D::Code, "edSusceptibles", "Susceptibles de Custodia", "Susceptibles_de_Custodia", nullptr,
+     &F::edSusceptibles},
+    {D::Code, "edTSA", "TSA", "TSA", nullptr, &F::edTSA},
+    {D::Code, "edMetodoValoriz", "Metodo Clasif. Valorizacion", "METOD_CLASIF_VALORIZ_EEFF", nullptr,
+     &F::edMetodoValoriz},
+    {D::Code, "edCriterio_Valorizacion", "Criterio Valoración", "CRITERIO_VALORIZACION", nullptr,
+     &F::edCriterio_Valorizacion},
+    {D::Code, "edModeloValoriz", "Modelo Valoración", "MODELO_VALORACION", nullptr, &F::edModeloValoriz},
+    {D::Code, "edModeloPropioDeter", "Modelo Propio Deterioro", "MODELO_PROPIO_DETERIORO", nullptr,
+     &F::edModeloPropioDeter},
+    {D::Date, "edFecha_Informe", "Fecha Informe", "Fecha_Informe", &F::edFecha_Informe},
+    {D::Code, "edClasif_Riesgo_Pais", "Clasificación de Riesgo", "CLASIF_RIESGO_PAIS", nullptr,
+     &F::edClasif_Riesgo_Pais},
+    {D::Text, "edRegulador", "Regulador", "REGULADOR", &F::edRegulador, nullptr, 10, nullptr, nullptr,
+     &F::BtnRegulador, "BtnRegulador"},
+    {D::Code, "edColigada_Filial_Inmob", "Coliga Filial Inmob", "COLIGADA_FILIAL_INMOB", nullptr,
+     &F::edColigada_Filial_Inmob},
+    {D::Text, "edTipo_Archivo", "Tipo Activo", "TIPO_ACTIVO", &F::edTipo_Archivo, nullptr, 60},
+    {D::Text, "edDescripcion", "Descripcion", "DESCRIPCION_ACTIVOS", &F::edDescripcion, nullptr, 100},
+};
+
+QWidget* createDetailField(F& form, const DetailField& d) {
+    const QString label = QString::fromUtf8(d.label);
+    if (d.kind == D::Code) {
+        const QString kind = d.codeKind ? QString::fromUtf8(d.codeKind) : label;
+        const QString title = d.listTitle ? QString::fromUtf8(d.listTitle) : kind;
+        return form.*d.box = session::reg::lookupField(&form, QString::fromLatin1(d.name), kind, title);
+    }
+    QLineEdit* e = form.*d.line = line(&form, d.name, d.width);
+    if (d.kind == D::Date)
+        session::fields::makeDate(e, label);
+    if (d.kind == D::Amount)
+        session::fields::makeNumber(e, label);
     return e;
 }
 
 }  // namespace
 
-TfrmOtrasInversionesDet1835::TfrmOtrasInversionesDet1835(const QString& tipoInversion, const core::MemTable& detalles,
-                                                         bool nuevo, QWidget* parent)
+TfrmOtrasInversionesDet1835::TfrmOtrasInversionesDet1835(const QString& tipoInversion,
+                                                         const core::MemTable& detalles, bool nuevo,
+                                                         QWidget* parent)
     : QDialog(parent), tipo_(tipoInversion.trimmed()), detalles_(detalles), nuevo_(nuevo) {
     setObjectName(QStringLiteral("frmOtrasInversionesDet1835"));
     setWindowTitle(QStringLiteral("Mantención de Otras Inversiones (1835)"));
-    using session::reg::lookupField;
-    Fecha_Proceso = line(this, "Fecha_Proceso");
-    session::fields::makeDate(Fecha_Proceso, QStringLiteral("Fecha Proceso"));
-    EdCostoAcumulado = line(this, "EdCostoAcumulado");
-    EdDepreciacionAcum = line(this, "EdDepreciacionAcum");
-    EdValorMercado = line(this, "EdValorMercado");
-    EdProvisionVoluntaria = line(this, "EdProvisionVoluntaria");
-    EdValorFinal = line(this, "EdValorFinal");
-    session::fields::makeNumber(EdCostoAcumulado, QStringLiteral("Costo Actualizado M$"));
-    session::fields::makeNumber(EdDepreciacionAcum, QStringLiteral("Depreciación Acumulada M$"));
-    session::fields::makeNumber(EdValorMercado, QStringLiteral("Valor_Mercado M$"));
-    session::fields::makeNumber(EdProvisionVoluntaria, QStringLiteral("Provisión Voluntaria M$"));
-    session::fields::makeNumber(EdValorFinal, QStringLiteral("Valor Final M$"));
-    EdPais = lookupField(this, QStringLiteral("EdPais"), QStringLiteral("Pais"), QStringLiteral("Paises"));
-    edNemotecnico = line(this, "edNemotecnico", 30);
-    auto* buscaNemo = new QPushButton(QStringLiteral("..."), this);
-    buscaNemo->setObjectName(QStringLiteral("BtnNemotecnico"));
-    EdProhibicion = lookupField(this, QStringLiteral("EdProhibicion"), QStringLiteral("Prohibicion"),
-                                QStringLiteral("Prohibicion"));
-    const QString riesgo = QStringLiteral("Clasificación de Riesgo");
-    edClasificacion_Riesgo = lookupField(this, QStringLiteral("edClasificacion_Riesgo"), riesgo, riesgo);
-    Ed_Transaccion = lookupField(this, QStringLiteral("Ed_Transaccion"), QStringLiteral("Transaccion"),
-                                 QStringLiteral("Transaccion"));
-    const QString susceptibles = QStringLiteral("Susceptibles de Custodia");
-    edSusceptibles = lookupField(this, QStringLiteral("edSusceptibles"), susceptibles, susceptibles);
-    edTSA = lookupField(this, QStringLiteral("edTSA"), QStringLiteral("TSA"), QStringLiteral("TSA"));
-    const QString metodo = QStringLiteral("Metodo Clasif. Valorizacion");
-    edMetodoValoriz = lookupField(this, QStringLiteral("edMetodoValoriz"), metodo, metodo);
-    const QString criterio = QStringLiteral("Criterio Valoración");
-    edCriterio_Valorizacion = lookupField(this, QStringLiteral("edCriterio_Valorizacion"), criterio, criterio);
-    const QString modelo = QStringLiteral("Modelo Valoración");
-    edModeloValoriz = lookupField(this, QStringLiteral("edModeloValoriz"), modelo, modelo);
-    const QString propio = QStringLiteral("Modelo Propio Deterioro");
-    edModeloPropioDeter = lookupField(this, QStringLiteral("edModeloPropioDeter"), propio, propio);
-    edFecha_Informe = line(this, "edFecha_Informe");
-    session::fields::makeDate(edFecha_Informe, QStringLiteral("Fecha Informe"));
-    edClasif_Riesgo_Pais = lookupField(this, QStringLiteral("edClasif_Riesgo_Pais"), riesgo, riesgo);
-    edRegulador = line(this, "edRegulador", 10);
-    auto* buscaRegulador = new QPushButton(QStringLiteral("..."), this);
-    buscaRegulador->setObjectName(QStringLiteral("BtnRegulador"));
-    edColigada_Filial_Inmob = lookupField(this, QStringLiteral("edColigada_Filial_Inmob"),
-                                          QStringLiteral("Coliga Filial Inmob"), QStringLiteral("Coliga Filial Inmob"));
-    edTipo_Archivo = line(this, "edTipo_Archivo", 60);
-    edDescripcion = line(this, "edDescripcion", 100);
-    BtnAcepta = new QPushButton(QStringLiteral("&Aceptar"), this);
-    BtnAcepta->setObjectName(QStringLiteral("BtnAcepta"));
-    BtnCalcela = new QPushButton(QStringLiteral("&Cancelar"), this);
-    BtnCalcela->setObjectName(QStringLiteral("BtnCalcela"));
+    buildFields();
+    fillLists();
+    enableForKind();
+    connectButtons();
+}
+
+void TfrmOtrasInversionesDet1835::buildFields() {
+    std::vector<QWidget*> controls;
+    for (const DetailField& d : kDetailFields) {
+        QWidget* control = createDetailField(*this, d);
+        controls.push_back(control);
+        if (d.search != nullptr)
+            this->*d.search = namedButton(this, d.searchName, QStringLiteral("..."));
+    }
+    BtnAcepta = namedButton(this, "BtnAcepta", QStringLiteral("&Aceptar"));
+    BtnCalcela = namedButton(this, "BtnCalcela", QStringLiteral("&Cancelar"));
 
     auto* form = new QFormLayout;
-    const auto withButton = [this](QWidget* field, QPushButton* button) {
+    for (size_t i = 0; i < std::size(kDetailFields); ++i) {
+        const DetailField& d = kDetailFields[i];
+        const QString label = QString::fromUtf8(d.label);
+        if (d.search == nullptr) {
+            form->addRow(label, controls[i]);
+            continue;
+        }
         auto* row = new QHBoxLayout;
-        row->addWidget(field);
-        row->addWidget(button);
+        row->addWidget(controls[i]);
+        row->addWidget(this->*d.search);
         auto* w = new QWidget(this);
         w->setLayout(row);
-        return w;
-    };
-    form->addRow(QStringLiteral("Fecha Proceso"), Fecha_Proceso);
-    form->addRow(QStringLiteral("Costo Actualizado M$"), EdCostoAcumulado);
-    form->addRow(QStringLiteral("Depreciación Acumulada M$"), EdDepreciacionAcum);
-    form->addRow(QStringLiteral("Valor_Mercado M$"), EdValorMercado);
-    form->addRow(QStringLiteral("Provisión Voluntaria M$"), EdProvisionVoluntaria);
-    form->addRow(QStringLiteral("Valor Final M$"), EdValorFinal);
-    form->addRow(QStringLiteral("Pais"), EdPais);
-    form->addRow(QStringLiteral("Nemotécnico"), withButton(edNemotecnico, buscaNemo));
-    form->addRow(QStringLiteral("Prohibición"), EdProhibicion);
-    form->addRow(riesgo, edClasificacion_Riesgo);
-    form->addRow(QStringLiteral("Transaccion"), Ed_Transaccion);
-    form->addRow(susceptibles, edSusceptibles);
-    form->addRow(QStringLiteral("TSA"), edTSA);
-    form->addRow(metodo, edMetodoValoriz);
-    form->addRow(criterio, edCriterio_Valorizacion);
-    form->addRow(modelo, edModeloValoriz);
-    form->addRow(propio, edModeloPropioDeter);
-    form->addRow(QStringLiteral("Fecha Informe"), edFecha_Informe);
-    form->addRow(riesgo, edClasif_Riesgo_Pais);
-    form->addRow(QStringLiteral("Regulador"), withButton(edRegulador, buscaRegulador));
-    form->addRow(QStringLiteral("Coliga Filial Inmob"), edColigada_Filial_Inmob);
-    form->addRow(QStringLiteral("Tipo Activo"), edTipo_Archivo);
-    form->addRow(QStringLiteral("Descripcion"), edDescripcion);
+        form->addRow(label, w);
+    }
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(BtnAcepta);
@@ -125,37 +157,18 @@ TfrmOtrasInversionesDet1835::TfrmOtrasInversionesDet1835(const QString& tipoInve
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(botones);
+    for (size_t i = 0; i < std::size(kDetailFields); ++i)
+        binding_.add(QString::fromLatin1(kDetailFields[i].column), controls[i]);
+}
 
-    binding_.add(QStringLiteral("Fecha_Proceso"), Fecha_Proceso);
-    binding_.add(QStringLiteral("Costo_Acumulado"), EdCostoAcumulado);
-    binding_.add(QStringLiteral("Depreciacion_Acum"), EdDepreciacionAcum);
-    binding_.add(QStringLiteral("Valor_Mercado"), EdValorMercado);
-    binding_.add(QStringLiteral("Provision_Voluntaria"), EdProvisionVoluntaria);
-    binding_.add(QStringLiteral("Valor_Final"), EdValorFinal);
-    binding_.add(QStringLiteral("Pais"), EdPais);
-    binding_.add(QStringLiteral("Nemotecnico"), edNemotecnico);
-    binding_.add(QStringLiteral("Prohibicion"), EdProhibicion);
-    binding_.add(QStringLiteral("Clasificacion_Riesgo"), edClasificacion_Riesgo);
-    binding_.add(QStringLiteral("Transaccion"), Ed_Transaccion);
-    binding_.add(QStringLiteral("Susceptibles_de_Custodia"), edSusceptibles);
-    binding_.add(QStringLiteral("TSA"), edTSA);
-    binding_.add(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), edMetodoValoriz);
-    binding_.add(QStringLiteral("CRITERIO_VALORIZACION"), edCriterio_Valorizacion);
-    binding_.add(QStringLiteral("MODELO_VALORACION"), edModeloValoriz);
-    binding_.add(QStringLiteral("MODELO_PROPIO_DETERIORO"), edModeloPropioDeter);
-    binding_.add(QStringLiteral("Fecha_Informe"), edFecha_Informe);
-    binding_.add(QStringLiteral("CLASIF_RIESGO_PAIS"), edClasif_Riesgo_Pais);
-    binding_.add(QStringLiteral("REGULADOR"), edRegulador);
-    binding_.add(QStringLiteral("COLIGADA_FILIAL_INMOB"), edColigada_Filial_Inmob);
-    binding_.add(QStringLiteral("TIPO_ACTIVO"), edTipo_Archivo);
-    binding_.add(QStringLiteral("DESCRIPCION_ACTIVOS"), edDescripcion);
-
+void TfrmOtrasInversionesDet1835::fillLists() {
     try {
         using session::reg::fillGeneralCodes;
         using session::reg::fillLookup;
         fillLookup(EdPais, QStringLiteral("SELECT COD_PAIS FROM YQ_SYS_PAIS ORDER BY COD_PAIS"));
-        fillLookup(Ed_Transaccion,
-                   QStringLiteral("SELECT CODIGO_TRANSACCION FROM YQ_SYS_TRANSACCION ORDER BY CODIGO_TRANSACCION"));
+        fillLookup(
+            Ed_Transaccion,
+            QStringLiteral("SELECT CODIGO_TRANSACCION FROM YQ_SYS_TRANSACCION ORDER BY CODIGO_TRANSACCION"));
         for (QComboBox* siNo : {EdProhibicion, edSusceptibles, edTSA, edModeloValoriz, edModeloPropioDeter,
                                 edColigada_Filial_Inmob})
             fillGeneralCodes(siNo, QStringLiteral("SIONO"));
@@ -166,49 +179,62 @@ TfrmOtrasInversionesDet1835::TfrmOtrasInversionesDet1835(const QString& tipoInve
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
+}
 
-    // What the kind asks for; the rest every kind has.
+// What the kind asks for; the rest every kind has.
+void TfrmOtrasInversionesDet1835::enableForKind() {
     const KindGroup grupo = kindGroup(tipo_);
-    const bool value = grupo == KindGroup::Value, cost = grupo == KindGroup::Cost, full = grupo == KindGroup::Full;
+    const bool value = grupo == KindGroup::Value, cost = grupo == KindGroup::Cost,
+               full = grupo == KindGroup::Full;
     EdPais->setEnabled(value || cost || full);
     edClasificacion_Riesgo->setEnabled(value || cost || full);
     EdProhibicion->setEnabled(value || cost || full);
     edNemotecnico->setEnabled(full);
-    buscaNemo->setEnabled(full);
+    BtnNemotecnico->setEnabled(full);
     EdValorFinal->setEnabled(value || full);
-    for (QLineEdit* e : {EdCostoAcumulado, EdDepreciacionAcum, EdProvisionVoluntaria}) e->setEnabled(cost || full);
+    for (QLineEdit* e : {EdCostoAcumulado, EdDepreciacionAcum, EdProvisionVoluntaria})
+        e->setEnabled(cost || full);
     Fecha_Proceso->setEnabled(nuevo_);
     edSusceptibles->setEditText(QStringLiteral("N"));
+}
 
+void TfrmOtrasInversionesDet1835::connectButtons() {
     connect(EdProvisionVoluntaria, &QLineEdit::editingFinished, this,
             &TfrmOtrasInversionesDet1835::EdProvisionVoluntariaExit);
     connect(BtnAcepta, &QPushButton::clicked, this, &TfrmOtrasInversionesDet1835::BtnAceptaClick);
     connect(BtnCalcela, &QPushButton::clicked, this, &QDialog::reject);
-    connect(buscaNemo, &QPushButton::clicked, this, [this] {
+    connect(BtnNemotecnico, &QPushButton::clicked, this, [this] {
         QString nemo = edNemotecnico->text();
         bool ok = false;
         DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico(nemo, QString(), ok);
-        if (ok) edNemotecnico->setText(nemo);
+        if (ok)
+            edNemotecnico->setText(nemo);
     });
-    connect(buscaRegulador, &QPushButton::clicked, this, [this] {
+    connect(BtnRegulador, &QPushButton::clicked, this, [this] {
         QString codigo = edRegulador->text();
-        if (DM_Ayuda_Identidades().Ayuda_Identidades(codigo, QStringLiteral("J"))) edRegulador->setText(codigo);
+        if (DM_Ayuda_Identidades().Ayuda_Identidades(codigo, QStringLiteral("J")))
+            edRegulador->setText(codigo);
     });
 }
 
 void TfrmOtrasInversionesDet1835::showRow(const core::MemTable& table) {
     binding_.show(table);
-    if (edSusceptibles->currentText().trimmed().isEmpty()) edSusceptibles->setEditText(QStringLiteral("N"));
+    if (edSusceptibles->currentText().trimmed().isEmpty())
+        edSusceptibles->setEditText(QStringLiteral("N"));
 }
 
-void TfrmOtrasInversionesDet1835::storeRow(core::MemTable& table) const { binding_.store(table); }
+void TfrmOtrasInversionesDet1835::storeRow(core::MemTable& table) const {
+    binding_.store(table);
+}
 
 void TfrmOtrasInversionesDet1835::EdProvisionVoluntariaExit() {
-    if (kindGroup(tipo_) != KindGroup::Cost) return;
+    if (kindGroup(tipo_) != KindGroup::Cost)
+        return;
     const auto costo = session::fields::numberOf(EdCostoAcumulado);
     const auto depreciacion = session::fields::numberOf(EdDepreciacionAcum);
     const auto provision = session::fields::numberOf(EdProvisionVoluntaria);
-    if (!costo || !depreciacion || !provision) return;
+    if (!costo || !depreciacion || !provision)
+        return;
     EdValorFinal->setText(session::fields::numberText(*costo - *depreciacion - *provision));
 }
 
@@ -216,19 +242,24 @@ void TfrmOtrasInversionesDet1835::EdProvisionVoluntariaExit() {
 bool TfrmOtrasInversionesDet1835::checks() {
     using session::reg::refuse;
     const QString t = windowTitle();
-    if (!session::fields::checkFields(this, t)) return false;
+    if (!session::fields::checkFields(this, t))
+        return false;
     const auto fecha = session::fields::dateOf(Fecha_Proceso);
-    if (!fecha || *fecha == 0) return refuse(t, QStringLiteral("¡Debe ingresar Fecha de Proceso !"), Fecha_Proceso);
+    if (!fecha || *fecha == 0)
+        return refuse(t, QStringLiteral("¡Debe ingresar Fecha de Proceso !"), Fecha_Proceso);
     if (nuevo_) {
         const bool porNemotecnico = tipo_ == QLatin1String("OTROF");
         for (int row : detalles_.rows()) {
-            const bool mismaFecha = int(detalles_.at(row, QStringLiteral("Fecha_Proceso")).asDate()) == int(*fecha);
-            const bool mismoNemo = !porNemotecnico || detalles_.at(row, QStringLiteral("Nemotecnico")).asString().trimmed() ==
-                                                          edNemotecnico->text().trimmed();
+            const bool mismaFecha =
+                int(detalles_.at(row, QStringLiteral("Fecha_Proceso")).asDate()) == int(*fecha);
+            const bool mismoNemo =
+                !porNemotecnico || detalles_.at(row, QStringLiteral("Nemotecnico")).asString().trimmed() ==
+                                       edNemotecnico->text().trimmed();
             if (mismaFecha && mismoNemo) {
                 const QString texto = Fecha_Proceso->text();
                 Fecha_Proceso->clear();
-                return refuse(t, QStringLiteral(" Ya existen Valores Ingresados para Fecha ") + texto, Fecha_Proceso);
+                return refuse(t, QStringLiteral(" Ya existen Valores Ingresados para Fecha ") + texto,
+                              Fecha_Proceso);
             }
         }
     }
@@ -242,8 +273,9 @@ bool TfrmOtrasInversionesDet1835::checks() {
         return refuse(t, QStringLiteral(" Debe Ingresar Susceptibles de Custodia"), edSusceptibles);
     const QString pais = EdPais->currentText().trimmed();
     if (!pais.isEmpty() && !countryHasCode(pais, DM_Comun().fecha_hora_Servidor()))
-        return refuse(t, QStringLiteral(" Equivalencia(SVS-1835), No existe Código de Equivalencia Para Pais :") + pais,
-                      EdPais);
+        return refuse(
+            t, QStringLiteral(" Equivalencia(SVS-1835), No existe Código de Equivalencia Para Pais :") + pais,
+            EdPais);
     if (edMetodoValoriz->currentText().trimmed().isEmpty())
         return refuse(t, QStringLiteral(" Debe Ingresar Metodo de Valorizacion"), edMetodoValoriz);
     if (edCriterio_Valorizacion->currentText().trimmed().isEmpty())
@@ -255,7 +287,8 @@ bool TfrmOtrasInversionesDet1835::checks() {
 
 void TfrmOtrasInversionesDet1835::BtnAceptaClick() {
     try {
-        if (checks()) accept();
+        if (checks())
+            accept();
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }

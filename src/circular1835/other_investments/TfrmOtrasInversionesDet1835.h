@@ -45,6 +45,8 @@ class TfrmOtrasInversionesDet1835 : public QDialog {
     QComboBox* edColigada_Filial_Inmob = nullptr;
     QLineEdit* edTipo_Archivo = nullptr;
     QLineEdit* edDescripcion = nullptr;
+    QPushButton* BtnNemotecnico = nullptr;  // the ticker's search
+    QPushButton* BtnRegulador = nullptr;    // the regulator's search
     QPushButton* BtnAcepta = nullptr;
     QPushButton* BtnCalcela = nullptr;
 
@@ -56,6 +58,10 @@ class TfrmOtrasInversionesDet1835 : public QDialog {
     void BtnAceptaClick();
 
   private:
+    void buildFields();
+    void fillLists();
+    void enableForKind();
+    void connectButtons();
     bool checks();
 
     QString tipo_;

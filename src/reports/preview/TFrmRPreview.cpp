@@ -25,6 +25,7 @@
 #include "core/ChildSignals.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
+#include "core/db/Query.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 #include "reports/export/SpreadsheetCopy.h"
@@ -429,12 +430,26 @@ void TFrmRPreview::recordView() {
     // The audit routine writes only the first download of a run; a preview logs every report that
     // differs from the one a preview logged last.
     const bool logs = !(module.bInsertado && module.event_ant == event);
+    // Another session's write lock makes the audit wait the database's time and fail: tried again
+    // at every activation, it would freeze the window and cover the report with the same error, the
+    // error's own box activating the window again. One attempt per window and report; a busy
+    // database leaves the view unlogged without a word over the report.
+    if (logs && viewAuditFailed_ == event) {
+        return;
+    }
     const bool wasInserted = module.bInsertado;
     if (logs) {
         module.bInsertado = false;
     }
     try {
         module.auditDownload(name, sourceRecordCount(), true);
+    } catch (const core::DbError& error) {
+        module.bInsertado = wasInserted;
+        viewAuditFailed_ = event;
+        if (error.driverText() == core::failureSentence(core::DbKind::Sqlite, QStringLiteral("5"))) {
+            return;
+        }
+        throw;
     } catch (...) {
         module.bInsertado = wasInserted;
         throw;

@@ -162,4 +162,5 @@ class TFrmRPreview : public QDialog {
     QAction* sepPageSetup_ = nullptr;
     QAction* sepNavigator_ = nullptr;
     bool keepPageOnActivation_ = false;
+    QString viewAuditFailed_;  // the report whose view audit this window tried and could not write
 };

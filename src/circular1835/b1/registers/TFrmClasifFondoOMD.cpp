@@ -42,37 +42,12 @@ void addAssignmentFields(core::MemTable& t) {
 }  // namespace
 
 TFrmClasifFondoOMD::TFrmClasifFondoOMD(QWidget* parent)
-    : QWidget(parent), T_ClaFon(QStringLiteral("T_ClaFon")), T_Busca_ClaFon(QStringLiteral("T_Busca_ClaFon")) {
-    setObjectName(QStringLiteral("FrmClasifFondoOMD"));
-    setWindowTitle(QStringLiteral("Casificacion de Fondos por OMD"));
+    : FundClassWindow(QStringLiteral("FrmClasifFondoOMD"), QStringLiteral("Casificacion de Fondos por OMD"), kTable,
+                      parent) {
     addAssignmentFields(T_ClaFon);
     T_Busca_ClaFon.addField(QStringLiteral("Registro"), core::FieldType::Integer);
     addAssignmentFields(T_Busca_ClaFon);
     buildLayout();
-    editor_.show = [this](State state) { showState(state); };
-    editor_.clear = [this] { clearScreen(); };
-    editor_.validate = [this] {
-        const QString folio = Ed_Folio_Interno->text().trimmed();
-        const double item = itemOnScreen();
-        if (!itemGiven(folio, item)) return false;
-        const QString claFon = codeOf(Combo_ClaFon);
-        if (claFon.isEmpty())
-            return refuse(QStringLiteral("ERROR AL GRABAR"), QStringLiteral("Debe ingresar Clasificacion de Fondo ..."),
-                          Combo_ClaFon);
-        if (Combo_ClaFon->findText(claFon) < 0) {
-            Combo_ClaFon->setEditText(QString());
-            return refuse(QStringLiteral("Clasificacion Fondo"), QStringLiteral("¡Código Incorrecto!"), Combo_ClaFon);
-        }
-        const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
-        const std::optional<QString> transaccion = purchasedItem(empresa, folio, item, Ed_Item_Omd->text().trimmed());
-        if (!transaccion) return false;
-        saving_ = FundClass{empresa, *transaccion, folio, item, claFon};
-        return true;
-    };
-    editor_.storeReady = [] {
-        QString table = kTable;
-        return DM_Comun().tableOwnerChecked(table);
-    };
     try {
         session::reg::fillGeneralCodes(Combo_ClaFon, QStringLiteral("CLAFON"));
     } catch (const core::DbError& error) {
@@ -81,14 +56,27 @@ TFrmClasifFondoOMD::TFrmClasifFondoOMD(QWidget* parent)
     BTN_CancelaClick();
 }
 
+bool TFrmClasifFondoOMD::checks() {
+    const QString folio = Ed_Folio_Interno->text().trimmed();
+    const double item = itemOnScreen();
+    if (!itemGiven(folio, item)) return false;
+    const QString claFon = codeOf(Combo_ClaFon);
+    if (claFon.isEmpty())
+        return refuse(QStringLiteral("ERROR AL GRABAR"), QStringLiteral("Debe ingresar Clasificacion de Fondo ..."),
+                      Combo_ClaFon);
+    if (Combo_ClaFon->findText(claFon) < 0) {
+        Combo_ClaFon->setEditText(QString());
+        return refuse(QStringLiteral("Clasificacion Fondo"), QStringLiteral("¡Código Incorrecto!"), Combo_ClaFon);
+    }
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    const std::optional<QString> transaccion = purchasedItem(empresa, folio, item, Ed_Item_Omd->text().trimmed());
+    if (!transaccion) return false;
+    saving_ = FundClass{empresa, *transaccion, folio, item, claFon};
+    return true;
+}
+
 void TFrmClasifFondoOMD::buildLayout() {
-    const RecordButtons buttons = recordButtons(this, RecordHints{});
-    BTN_Insertar = buttons.insertar;
-    BTN_Eliminar = buttons.eliminar;
-    BTN_Modificar = buttons.modificar;
-    BTN_Confirma = buttons.confirma;
-    BTN_Cancela = buttons.cancela;
-    BTN_Salir = buttons.salir;
+    QHBoxLayout* bar = takeRecordButtons(RecordHints{});
     Ed_Folio_Interno = new QLineEdit(this);
     Ed_Folio_Interno->setObjectName(QStringLiteral("Ed_Folio_Interno"));
     Ed_Folio_Interno->setReadOnly(true);  // filled by the searches only
@@ -100,7 +88,7 @@ void TFrmClasifFondoOMD::buildLayout() {
     BTN_Buscar = namedButton(this, "BTN_Buscar", QStringLiteral("..."));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buttons.bar);
+    layout->addLayout(bar);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Folio Interno :"), this), 0, 0);
     grid->addWidget(Ed_Folio_Interno, 0, 1);
@@ -223,11 +211,6 @@ void TFrmClasifFondoOMD::BTN_buscar_TransaccionesClick() {
     T_ClaFon.field(QStringLiteral("Transaccion")).setValue(transaccion);
 }
 
-void TFrmClasifFondoOMD::BTN_ModificarClick() {
-    if (!editor_.beginEdit()) return;
-    Combo_ClaFon->setFocus(Qt::OtherFocusReason);
-}
-
 bool TFrmClasifFondoOMD::BTN_ConfirmaClick() {
     // Delete and insert stand or fall together: a failed insert keeps the stored class.
     if (!editor_.save([this](core::Database& db) {
@@ -245,7 +228,5 @@ void TFrmClasifFondoOMD::BTN_EliminarClick() {
     editor_.remove(windowTitle(), QStringLiteral("Está seguro de borrar el registro?"),
                    [&key](core::Database& db) { deleteItemRow(kTable, [&] { deleteFundClass(db, key); }); }, true);
 }
-
-void TFrmClasifFondoOMD::BTN_CancelaClick() { editor_.cancel(); }
 
 }  // namespace circular1835

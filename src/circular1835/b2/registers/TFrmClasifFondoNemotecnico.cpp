@@ -37,33 +37,12 @@ void addRowFields(core::MemTable& t, int empresaWidth) {
 }  // namespace
 
 TFrmClasifFondoNemotecnico::TFrmClasifFondoNemotecnico(QWidget* parent)
-    : QWidget(parent), T_ClaFon(QStringLiteral("T_ClaFon")), T_Busca_ClaFon(QStringLiteral("T_Busca_ClaFon")) {
-    setObjectName(QStringLiteral("FrmClasifFondoNemotecnico"));
-    setWindowTitle(QStringLiteral("Casificacion de Fondos por Nemotecnico"));
+    : FundClassWindow(QStringLiteral("FrmClasifFondoNemotecnico"),
+                      QStringLiteral("Casificacion de Fondos por Nemotecnico"), kTable, parent) {
     addRowFields(T_ClaFon, 10);
     T_Busca_ClaFon.addField(QStringLiteral("Registro"), core::FieldType::Integer);
     addRowFields(T_Busca_ClaFon, 11);
     buildLayout();
-    editor_.show = [this](State state) { showState(state); };
-    editor_.clear = [this] { clearScreen(); };
-    editor_.validate = [this] {
-        const QString title = QStringLiteral("ERROR AL GRABAR");
-        // A date typed wrong is refused as such, never read as no date.
-        if (!session::fields::checkField(Fecha_Proceso, title)) return false;
-        const TDateTime fecha = session::reg::fieldDate(Fecha_Proceso);
-        if (fecha == 0) return refuse(title, QStringLiteral("Debe ingresar Fecha de Proceso"), Fecha_Proceso);
-        const QString nemotecnico = session::reg::lookupCode(Ed_Nemotecnico, QString(), QStringLiteral("Nemotecnico"));
-        if (nemotecnico.isEmpty()) return refuse(title, QStringLiteral("Debe ingresar Folio de OMD"), Ed_Nemotecnico);
-        const QString claFon = session::reg::lookupCode(Combo_ClaFon, QString(), QStringLiteral("Clasificacion Fondo"));
-        if (claFon.isEmpty())
-            return refuse(title, QStringLiteral("Debe ingresar Clasificacion de Fondo ..."), Combo_ClaFon);
-        saving_ = TickerFundClass{DM_Variables_Menu().sEmpresa_Usuario, fecha, nemotecnico, claFon};
-        return true;
-    };
-    editor_.storeReady = [] {
-        QString table = kTable;
-        return DM_Comun().tableOwnerChecked(table);
-    };
     try {
         session::reg::fillGeneralCodes(Combo_ClaFon, QStringLiteral("CLAFON"));
         session::reg::fillLookup(Ed_Nemotecnico, QStringLiteral("SELECT DISTINCT Codigo_Nemotecnico FROM YQ_FIN_NEM_RVARI"
@@ -74,16 +53,25 @@ TFrmClasifFondoNemotecnico::TFrmClasifFondoNemotecnico(QWidget* parent)
     BTN_CancelaClick();
 }
 
+bool TFrmClasifFondoNemotecnico::checks() {
+    const QString title = QStringLiteral("ERROR AL GRABAR");
+    // A date typed wrong is refused as such, never read as no date.
+    if (!session::fields::checkField(Fecha_Proceso, title)) return false;
+    const TDateTime fecha = session::reg::fieldDate(Fecha_Proceso);
+    if (fecha == 0) return refuse(title, QStringLiteral("Debe ingresar Fecha de Proceso"), Fecha_Proceso);
+    const QString nemotecnico = session::reg::lookupCode(Ed_Nemotecnico, QString(), QStringLiteral("Nemotecnico"));
+    if (nemotecnico.isEmpty()) return refuse(title, QStringLiteral("Debe ingresar Folio de OMD"), Ed_Nemotecnico);
+    const QString claFon = session::reg::lookupCode(Combo_ClaFon, QString(), QStringLiteral("Clasificacion Fondo"));
+    if (claFon.isEmpty())
+        return refuse(title, QStringLiteral("Debe ingresar Clasificacion de Fondo ..."), Combo_ClaFon);
+    saving_ = TickerFundClass{DM_Variables_Menu().sEmpresa_Usuario, fecha, nemotecnico, claFon};
+    return true;
+}
+
 void TFrmClasifFondoNemotecnico::buildLayout() {
     const QString modificar = QStringLiteral("Modificar");
-    const RecordButtons buttons = recordButtons(
-        this, RecordHints{QStringLiteral("Insertar"), QStringLiteral("Eliminar"), modificar, modificar, modificar});
-    BTN_Insertar = buttons.insertar;
-    BTN_Eliminar = buttons.eliminar;
-    BTN_Modificar = buttons.modificar;
-    BTN_Confirma = buttons.confirma;
-    BTN_Cancela = buttons.cancela;
-    BTN_Salir = buttons.salir;
+    QHBoxLayout* bar = takeRecordButtons(
+        RecordHints{QStringLiteral("Insertar"), QStringLiteral("Eliminar"), modificar, modificar, modificar});
     Fecha_Proceso = session::fields::dateField(this, QStringLiteral("Fecha_Proceso"), QStringLiteral("Fecha Proceso"));
     BTN_Buscar = namedButton(this, "BTN_Buscar", QStringLiteral("..."),
                              QStringLiteral("Buscar Bienes OMD asociadas a  Bienes Raíces Ingresados"));
@@ -91,7 +79,7 @@ void TFrmClasifFondoNemotecnico::buildLayout() {
     Combo_ClaFon = codeBox(this, QStringLiteral("Combo_ClaFon"), QStringLiteral("Clasificacion Fondo"), 10);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buttons.bar);
+    layout->addLayout(bar);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Fecha Proceso :"), this), 0, 0);
     grid->addWidget(Fecha_Proceso, 0, 1);
@@ -190,11 +178,6 @@ void TFrmClasifFondoNemotecnico::BTN_InsertarClick() {
     Fecha_Proceso->setFocus(Qt::OtherFocusReason);
 }
 
-void TFrmClasifFondoNemotecnico::BTN_ModificarClick() {
-    if (!editor_.beginEdit()) return;
-    Combo_ClaFon->setFocus(Qt::OtherFocusReason);
-}
-
 bool TFrmClasifFondoNemotecnico::BTN_ConfirmaClick() {
     // Delete and insert stand or fall together: a failed insert keeps the stored class.
     if (!editor_.save([this](core::Database& db) {
@@ -216,7 +199,5 @@ bool TFrmClasifFondoNemotecnico::BTN_EliminarClick() {
                           QStringLiteral("Está seguro de borrar el registro?"),
                           [&key](core::Database& db) { deleteItemRow(kTable, [&] { deleteTickerFundClass(db, key); }); });
 }
-
-void TFrmClasifFondoNemotecnico::BTN_CancelaClick() { editor_.cancel(); }
 
 }  // namespace circular1835

@@ -90,6 +90,7 @@ class TFrmIngresoB2 : public RegisterEntryDialog {
     bool checks() override;
 
   private:
+    void bindColumns();
     bool checkCountry();
     TDateTime fecha_;
 };
