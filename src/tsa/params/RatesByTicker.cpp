@@ -55,6 +55,15 @@ QString valueText(double value) {
     return QLocale().toString(value, 'f', 10);
 }
 
+// The key of a ticker's value: its source, ticker, date and process.
+void bindTickerKey(core::Query& q, const QString& fuente, const QString& nemotecnico, TDateTime fecha,
+                   const QString& proceso) {
+    q.bind(QStringLiteral(":fuente"), fuente);
+    q.bind(QStringLiteral(":nemo"), nemotecnico);
+    q.bindDate(QStringLiteral(":fecha"), fecha);
+    q.bind(QStringLiteral(":proceso"), proceso);
+}
+
 }  // namespace
 
 QList<QPair<QString, double>> tickerValues(TDateTime fecha, const QString& fuente, const QString& proceso) {
@@ -78,20 +87,14 @@ void replaceTickerValue(core::Database& db, const QString& fuente, const QString
     del.prepare(
         QStringLiteral("DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FUENTE = :fuente AND NEMOTECNICO = :nemo"
                        " AND FECHA = :fecha AND PROCESO = :proceso"));
-    del.bind(QStringLiteral(":fuente"), fuente);
-    del.bind(QStringLiteral(":nemo"), nemotecnico);
-    del.bindDate(QStringLiteral(":fecha"), fecha);
-    del.bind(QStringLiteral(":proceso"), proceso);
+    bindTickerKey(del, fuente, nemotecnico, fecha, proceso);
     del.exec();
     core::Query ins = db.query();
     ins.prepare(
         QStringLiteral("INSERT INTO YQ_FIN_TASA_SEGUN_FUENTE (FUENTE, NEMOTECNICO, FECHA, VALOR, PROCESO)"
                        " VALUES (:fuente, :nemo, :fecha, :valor, :proceso)"));
-    ins.bind(QStringLiteral(":fuente"), fuente);
-    ins.bind(QStringLiteral(":nemo"), nemotecnico);
-    ins.bindDate(QStringLiteral(":fecha"), fecha);
+    bindTickerKey(ins, fuente, nemotecnico, fecha, proceso);
     ins.bind(QStringLiteral(":valor"), valor);
-    ins.bind(QStringLiteral(":proceso"), proceso);
     ins.exec();
 }
 
@@ -483,10 +486,7 @@ void TFrm_PrecioTasaPorNemotecnico::BTN_ModificarClick() {
             QStringLiteral("UPDATE YQ_FIN_TASA_SEGUN_FUENTE SET VALOR = :valor WHERE NEMOTECNICO = :nemo"
                            " AND FECHA = :fecha AND FUENTE = :fuente AND PROCESO = :proceso"));
         q.bind(QStringLiteral(":valor"), value);
-        q.bind(QStringLiteral(":nemo"), ticker);
-        q.bindDate(QStringLiteral(":fecha"), date);
-        q.bind(QStringLiteral(":fuente"), source);
-        q.bind(QStringLiteral(":proceso"), proceso);
+        bindTickerKey(q, source, ticker, date, proceso);
         q.exec();
     });
     list(ticker);
@@ -505,10 +505,7 @@ void TFrm_PrecioTasaPorNemotecnico::BTN_EliminarClick() {
         q.prepare(
             QStringLiteral("DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FECHA = :fecha AND NEMOTECNICO = :nemo"
                            " AND FUENTE = :fuente AND PROCESO = :proceso"));
-        q.bindDate(QStringLiteral(":fecha"), date);
-        q.bind(QStringLiteral(":nemo"), ticker);
-        q.bind(QStringLiteral(":fuente"), source);
-        q.bind(QStringLiteral(":proceso"), proceso);
+        bindTickerKey(q, source, ticker, date, proceso);
         q.exec();
     });
     list();
