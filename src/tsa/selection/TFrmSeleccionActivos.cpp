@@ -33,6 +33,7 @@
 
 using tsa::AssetPage;
 using tsa::MarkedListModel;
+using tsa::named;
 
 namespace {
 
@@ -104,12 +105,6 @@ QList<MarkedListModel::Column> columnas(AssetPage p) {
                     {"Monto_Asignado", "Monto\nAsignado", 2}};
     }
     return {};
-}
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
 }
 
 // A read-only total, right aligned.
