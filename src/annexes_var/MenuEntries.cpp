@@ -20,48 +20,26 @@ bool postingDeployment() {
            0;
 }
 
-void addAnnexEntry(const char* name, const QString& caption, const QString& formName,
-                   std::function<QWidget*()> create, QSize size) {
-    session::MenuEntry entry;
-    entry.name = QString::fromLatin1(name);
-    entry.caption = caption;
-    entry.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1122")};
-    entry.formName = formName;
-    entry.create = std::move(create);
-    entry.size = size;
-    session::MenuCatalog::add(std::move(entry));
-}
-
 }  // namespace
 
 void addMenuEntries() {
-    addAnnexEntry(
-        "AnexoNro11", QStringLiteral("Anexo Nro. 1"), QStringLiteral("FrmgeneraAnexo1"),
-        [] { return new TFrmGeneraAnexo1(postingDeployment()); }, QSize(442, 340));
-    addAnnexEntry(
-        "AnexoNro12", QStringLiteral("Anexo Nro. 2"), QStringLiteral("FrmgeneraAnexo2"),
-        [] { return new TFrmGeneraAnexo2(postingDeployment()); }, QSize(440, 260));
-    addAnnexEntry(
-        "AnexoNro13", QStringLiteral("Anexo Nro. 3"), QStringLiteral("FrmgeneraAnexo3"),
-        [] { return new TFrmGeneraAnexo3(postingDeployment()); }, QSize(440, 260));
-    addAnnexEntry(
-        "Anexo11", QStringLiteral("Anexo 1 VAR"), QStringLiteral("FrmGeneraAnexo1VAR"),
-        [] { return new TFrmGeneraAnexo1VAR; }, QSize(430, 216));
-    addAnnexEntry(
-        "Anexo21", QStringLiteral("Anexo 2 VAR"), QStringLiteral("FrmGeneraAnexo2VAR"),
-        [] { return new TFrmGeneraAnexo2VAR; }, QSize(430, 216));
-    addAnnexEntry(
-        "Anexo31", QStringLiteral("Anexo 3 VAR"), QStringLiteral("FrmGeneraAnexo3VAR"),
-        [] { return new TFrmGeneraAnexo3VAR; }, QSize(430, 216));
-
-    session::MenuEntry operaciones;
-    operaciones.name = QStringLiteral("XJV_SVS_02_01");
-    operaciones.caption = QStringLiteral("Carga de archivos de Operaciones (Solo VaR -SVS) ");
-    operaciones.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1122")};
-    operaciones.formName = QStringLiteral("frmCargaOperacionesVaR");
-    operaciones.create = [] { return new TfrmCargaOperacionesVaR; };
-    operaciones.mode = session::OpenMode::Modal;
-    session::MenuCatalog::add(std::move(operaciones));
+    using session::newForm;
+    const QStringList circular{QStringLiteral("Circulares"), QStringLiteral("Circular 1122")};
+    // clang-format off
+    session::MenuCatalog::addAll({
+        {"AnexoNro11", "Anexo Nro. 1", circular, "FrmgeneraAnexo1",
+         [] {return new TFrmGeneraAnexo1(postingDeployment()); }, {442, 340}},
+        {"AnexoNro12", "Anexo Nro. 2", circular, "FrmgeneraAnexo2",
+         [] {return new TFrmGeneraAnexo2(postingDeployment()); }, {440, 260}},
+        {"AnexoNro13", "Anexo Nro. 3", circular, "FrmgeneraAnexo3",
+         [] {return new TFrmGeneraAnexo3(postingDeployment()); }, {440, 260}},
+        {"Anexo11", "Anexo 1 VAR", circular, "FrmGeneraAnexo1VAR", newForm<TFrmGeneraAnexo1VAR>, {430, 216}},
+        {"Anexo21", "Anexo 2 VAR", circular, "FrmGeneraAnexo2VAR", newForm<TFrmGeneraAnexo2VAR>, {430, 216}},
+        {"Anexo31", "Anexo 3 VAR", circular, "FrmGeneraAnexo3VAR", newForm<TFrmGeneraAnexo3VAR>, {430, 216}},
+        {"XJV_SVS_02_01", "Carga de archivos de Operaciones (Solo VaR -SVS) ", circular,
+         "frmCargaOperacionesVaR", newForm<TfrmCargaOperacionesVaR>, {}, session::MenuRow::Modal},
+    });
+    // clang-format on
 }
 
 }  // namespace annexes_var

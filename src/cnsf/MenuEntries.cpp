@@ -9,36 +9,24 @@
 
 namespace cnsf {
 
-namespace {
-
-const QStringList kMexico = {QStringLiteral("Circulares"), QStringLiteral("Mexico")};
-
-void addWindow(const char* name, const QString& caption, const QString& formName, QSize size,
-               std::function<QWidget*()> create) {
-    session::MenuEntry entry;
-    entry.name = QString::fromLatin1(name);
-    entry.caption = caption;
-    entry.path = kMexico;
-    entry.formName = formName;
-    entry.create = std::move(create);
-    entry.size = size;
-    entry.placeWhenOpen = true;
-    session::MenuCatalog::add(std::move(entry));
-}
-
-}  // namespace
-
 void addMenuEntries() {
-    addWindow("XJV_SU_95_02", QStringLiteral("Archivo RI"), QStringLiteral("FrmGeneracion_Archivos_VAR_RI"),
-              QSize(), [] { return new TFrmGeneracion_Archivos_VAR_RI; });
-    addWindow("XJV_SU_95_03", QStringLiteral("Archivo CI"), QStringLiteral("FrmGeneracion_Archivos_VAR_CI"),
-              QSize(), [] { return new TFrmGeneracion_Archivos_VAR_CI; });
-    addWindow("XJV_SU_95_04", QStringLiteral("Emisores CNSF"), QStringLiteral("FrmEquiv_Emisor_CNSF"),
-              QSize(462, 233), [] { return new TFrmEquiv_Emisor_CNSF; });
-    addWindow("XJV_SU_95_05", QStringLiteral("Porcentaje Calce"), QStringLiteral("FrmNemotecnico_Porc_Calce"),
-              QSize(462, 210), [] { return new TFrmNemotecnico_Porc_Calce; });
-    addWindow("XJV_SU_95_06", QStringLiteral("Carga Catalogo Series CNSF"),
-              QStringLiteral("FrmCarga_Catalogo"), QSize(472, 193), [] { return new TFrmCarga_Catalogo; });
+    using session::newForm;
+    const QStringList mexico{QStringLiteral("Circulares"), QStringLiteral("Mexico")};
+    const unsigned placed = session::MenuRow::PlaceWhenOpen;
+    // clang-format off
+    session::MenuCatalog::addAll({
+        {"XJV_SU_95_02", "Archivo RI", mexico, "FrmGeneracion_Archivos_VAR_RI",
+         newForm<TFrmGeneracion_Archivos_VAR_RI>, {}, placed},
+        {"XJV_SU_95_03", "Archivo CI", mexico, "FrmGeneracion_Archivos_VAR_CI",
+         newForm<TFrmGeneracion_Archivos_VAR_CI>, {}, placed},
+        {"XJV_SU_95_04", "Emisores CNSF", mexico, "FrmEquiv_Emisor_CNSF", newForm<TFrmEquiv_Emisor_CNSF>,
+         {462, 233}, placed},
+        {"XJV_SU_95_05", "Porcentaje Calce", mexico, "FrmNemotecnico_Porc_Calce",
+         newForm<TFrmNemotecnico_Porc_Calce>, {462, 210}, placed},
+        {"XJV_SU_95_06", "Carga Catalogo Series CNSF", mexico, "FrmCarga_Catalogo",
+         newForm<TFrmCarga_Catalogo>, {472, 193}, placed},
+    });
+    // clang-format on
 }
 
 }  // namespace cnsf

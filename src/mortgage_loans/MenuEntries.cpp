@@ -14,57 +14,61 @@
 #include "mortgage_loans/loads/TFrmCargaTasacionMH.h"
 #include "session/DM_Comun.h"
 #include "session/TFRM_MenuSuper.h"
-#include "session/shell/MenuDispatch.h"
 #include "session/shell/MenuCatalog.h"
+#include "session/shell/MenuDispatch.h"
 
 namespace mortgage_loans {
 
 namespace {
 
-session::MenuEntry window(const char* name, const QString& caption, const char* formName, QSize size,
-                          std::function<QWidget*()> create) {
-    session::MenuEntry entry;
-    entry.name = QString::fromLatin1(name);
-    entry.caption = caption;
-    entry.path = QStringList{QStringLiteral("Mantención de Tablas")};
-    entry.formName = QString::fromLatin1(formName);
-    entry.size = size;
-    entry.create = std::move(create);
-    entry.placeWhenOpen = true;
-    return entry;
+const QStringList kTablas{QStringLiteral("Mantención de Tablas")};
+
+session::MenuRow creditosSindicados() {
+    return {"XJV_SU_10_21",
+            "Creditos Sindicados",
+            kTablas,
+            "FrmCreditosSindicados",
+            session::newForm<TFrmCreditosSindicados>,
+            {598, 375},
+            session::MenuRow::PlaceWhenOpen};
 }
 
 }  // namespace
 
 void addMenuEntries() {
-    session::MenuCatalog::add(window("XJV_SU_10_17", QStringLiteral("Mantenedor Datos Anexos MH"), "FrmBienRaiz",
-                                     QSize(595, 476), [] { return new TFrmBienRaiz; }));
-    session::MenuCatalog::add(window("XJV_SU_10_20", QStringLiteral("Informe Relacion Deuda Garantia"),
-                                     "FrmInformeDeudaGarantia", QSize(430, 181), [] { return new TFrmInformeDeudaGarantia; }));
-    session::MenuCatalog::add(window("XJV_SU_10_23", QStringLiteral("ID Credito Sindicado"), "FrmIDCredito",
-                                     QSize(598, 331), [] { return new TFrmIDCredito; }));
-    session::MenuCatalog::add(window("XJV_SU_10_18", QStringLiteral("Informe Datos Anexos MH"), "FrmInformeBraiz",
-                                     QSize(430, 181), [] { return new TFrmInformeBraiz; }));
-    session::MenuCatalog::add(window("XJV_SU_10_19", QStringLiteral("Carga Datos Adicionales"), "FrmCargaTasacionMH",
-                                     QSize(520, 260), [] { return new TFrmCargaTasacionMH; }));
-    session::MenuCatalog::add(window("XJV_SU_10_30", QStringLiteral("Carga de Tasaciones"), "FrmCargaSoloTasacionMH",
-                                     QSize(465, 215), [] { return new TFrmCargaSoloTasacionMH; }));
-    session::MenuCatalog::add(window("XJV_SU_10_40", QStringLiteral("Carga Endosos"), "FrmCargaEndoso",
-                                     QSize(520, 240), [] { return new TFrmCargaEndoso; }));
+    using session::newForm;
+    const unsigned placed = session::MenuRow::PlaceWhenOpen;
+    // clang-format off
+    session::MenuCatalog::addAll({
+        {"XJV_SU_10_17", "Mantenedor Datos Anexos MH", kTablas, "FrmBienRaiz", newForm<TFrmBienRaiz>,
+         {595, 476}, placed},
+        {"XJV_SU_10_20", "Informe Relacion Deuda Garantia", kTablas, "FrmInformeDeudaGarantia",
+         newForm<TFrmInformeDeudaGarantia>, {430, 181}, placed},
+        {"XJV_SU_10_23", "ID Credito Sindicado", kTablas, "FrmIDCredito", newForm<TFrmIDCredito>, {598, 331},
+         placed},
+        {"XJV_SU_10_18", "Informe Datos Anexos MH", kTablas, "FrmInformeBraiz", newForm<TFrmInformeBraiz>,
+         {430, 181}, placed},
+        {"XJV_SU_10_19", "Carga Datos Adicionales", kTablas, "FrmCargaTasacionMH",
+         newForm<TFrmCargaTasacionMH>, {520, 260}, placed},
+        {"XJV_SU_10_30", "Carga de Tasaciones", kTablas, "FrmCargaSoloTasacionMH",
+         newForm<TFrmCargaSoloTasacionMH>, {465, 215}, placed},
+        {"XJV_SU_10_40", "Carga Endosos", kTablas, "FrmCargaEndoso", newForm<TFrmCargaEndoso>, {520, 240},
+         placed},
+    });
+    // clang-format on
     // The form of the syndicated credits is chosen afresh at every use: the one with the identifier
     // register once the register holds a credit, the older one before.
-    session::MenuEntry creditos = window("XJV_SU_10_21", QStringLiteral("Creditos Sindicados"), "FrmCreditosSindicados",
-                                         QSize(598, 375), [] { return new TFrmCreditosSindicados; });
+    session::MenuEntry creditos = creditosSindicados().entry();
     creditos.action = [](TFRM_MenuSuper& menu) {
         session::MenuEntry chosen = creditFormEntry();
-        if (menu.mdiArea() != nullptr && chosen.create) session::openMenuEntry(*menu.mdiArea(), chosen);
+        if (menu.mdiArea() != nullptr && chosen.create)
+            session::openMenuEntry(*menu.mdiArea(), chosen);
     };
     session::MenuCatalog::add(std::move(creditos));
 }
 
 session::MenuEntry creditFormEntry() {
-    session::MenuEntry entry = window("XJV_SU_10_21", QStringLiteral("Creditos Sindicados"), "FrmCreditosSindicados",
-                                      QSize(598, 375), [] { return new TFrmCreditosSindicados; });
+    session::MenuEntry entry = creditosSindicados().entry();
     try {
         if (creditCount() <= 0) {
             entry.formName = QStringLiteral("FrmCreditosSindicados_Anterior");

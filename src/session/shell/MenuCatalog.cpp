@@ -49,6 +49,28 @@ void MenuCatalog::add(MenuEntry entry) {
     entryList().append(std::move(entry));
 }
 
+MenuEntry MenuRow::entry() const {
+    MenuEntry e;
+    e.name = name;
+    e.caption = caption;
+    e.path = path;
+    e.formName = formName;
+    e.create = create;
+    e.size = size;
+    e.llamadoDesde = llamadoDesde;
+    e.checkRights = (flags & NoRightsCheck) == 0;
+    e.clearsCierre = (flags & ClearsCierre) != 0;
+    e.placeWhenOpen = (flags & PlaceWhenOpen) != 0;
+    if (flags & Modal)
+        e.mode = OpenMode::Modal;
+    return e;
+}
+
+void MenuCatalog::addAll(std::initializer_list<MenuRow> rows) {
+    for (const MenuRow& row : rows)
+        add(row.entry());
+}
+
 void MenuCatalog::addMenu(MenuFolder folder) {
     if (folder.name.isEmpty() || folder.path.isEmpty()) {
         refuse(folder.name, "a named menu needs a name and a path");

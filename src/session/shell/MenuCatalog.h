@@ -1,14 +1,15 @@
 #pragma once
 // The table of main-menu entries. Each library that brings forms adds its entries here before the
 // main window is built; the window turns the table into menus, applies the rights rule to it and
-// opens the forms through it. A regular entry is one add() call and no code of its own; entries
-// added after the window is built show only in a window built later.
+// opens the forms through it. A regular entry is one row of its library's table and no code of its
+// own; entries added after the window is built show only in a window built later.
 
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QWidget;
@@ -41,6 +42,33 @@ struct MenuEntry {
     std::function<void(TFRM_MenuSuper&)> action;
 };
 
+// One leaf of a library's menu table: the regular entries of a library are a table of these rows,
+// added in order by MenuCatalog::addAll. An entry with code of its own stays a MenuEntry.
+struct MenuRow {
+    enum Flag : unsigned {
+        PlaceWhenOpen = 1u << 0,
+        ClearsCierre = 1u << 1,
+        Modal = 1u << 2,
+        NoRightsCheck = 1u << 3,
+    };
+    QString name;
+    QString caption;
+    QStringList path;
+    QString formName;
+    std::function<QWidget*()> create;
+    QSize size = {};
+    unsigned flags = 0;
+    std::optional<QString> llamadoDesde = {};
+
+    MenuEntry entry() const;
+};
+
+// The factory of a form built without arguments: newForm<TFrmGeneracionb1>.
+template <class Form>
+QWidget* newForm() {
+    return new Form;
+}
+
 // A menu (top level or nested) that carries an item name, so the rights rule can hide it.
 struct MenuFolder {
     QString name;      // "XJV_SU_70_00"
@@ -52,6 +80,7 @@ class MenuCatalog {
     // Throws std::logic_error for an entry without name, caption, path or a way to open it, and
     // for a name used twice.
     static void add(MenuEntry entry);
+    static void addAll(std::initializer_list<MenuRow> rows);
     static void addMenu(MenuFolder folder);
     // Takes an entry or a folder out (tests, or a library that withdraws one); false when unknown.
     static bool remove(const QString& name);

@@ -192,6 +192,14 @@ bool TablaClasificacionRiesgo::Genera_Tabla_Clasificacion_Riesgo(const Anexo4Arg
     return !hojas.empty();
 }
 
+namespace {
+
+QString tituloColumna(const ColumnDefinition& columnas, int c) {
+    return columnas.titulos[c].trimmed();
+}
+
+}  // namespace
+
 TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cuadro, const Anexo4Args& args,
                                                               CopiaTabla5* copia, std::vector<Hoja>& hojas) {
     const QStringList clasificaciones = valores(cuadro);
@@ -210,28 +218,49 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cua
             QStringLiteral("No existe definición de columnas para anexo 4 Tabla 5 en YQ_SYS_PARAM_PROCESO"));
         return Fin::Terminar;
     }
+    const Columnas g = preparaTabla(cuadro);
+    acumulaFlujos(cuadro, clasificaciones, args, g);
+    llenaTabla(g);
+    if (copia && guardaCopia(*copia, clasificacion) == Fin::Terminar)
+        return Fin::Terminar;
+    hojas.push_back(
+        {Tbl_Tabla1_15,
+         QStringLiteral(
+             "Tabla 5: Flujos de instrumentos incluidos en el Test segun Clasificación de Riesgo y Ajustes"
+             " de Default General (") +
+             nombre + QLatin1Char(')'),
+         QStringLiteral("Tabla 5 ( ") + nombre + QLatin1Char(')')});
+    return Fin::Seguir;
+}
 
-    const auto titulo = [this](int c) { return columnas.titulos[c].trimmed(); };
+// The group's table: a column per titled column of the definition (the total and the "OTROS"
+// column found by their titles) and, for the adjustments' group, the totals so far.
+TablaClasificacionRiesgo::Columnas TablaClasificacionRiesgo::preparaTabla(const QString& cuadro) {
+    Columnas g;
     Tbl_Tabla1_15 = core::MemTable(QStringLiteral("Tbl_Tabla1_15"));
-    int total = 0, otros = 0;
     for (int c = 1; c <= kColumns; ++c) {
-        if (!columnas.hasTitle(c) || Tbl_Tabla1_15.fieldIndex(titulo(c)) >= 0)
+        if (!columnas.hasTitle(c) || Tbl_Tabla1_15.fieldIndex(tituloColumna(columnas, c)) >= 0)
             continue;
-        Tbl_Tabla1_15.addField(titulo(c), core::FieldType::Float);
-        if (titulo(c).startsWith(QStringLiteral("Total"), Qt::CaseInsensitive))
-            total = c;
-        if (titulo(c).startsWith(QStringLiteral("OTROS"), Qt::CaseInsensitive))
-            otros = c;
+        Tbl_Tabla1_15.addField(tituloColumna(columnas, c), core::FieldType::Float);
+        if (tituloColumna(columnas, c).startsWith(QStringLiteral("Total"), Qt::CaseInsensitive))
+            g.total = c;
+        if (tituloColumna(columnas, c).startsWith(QStringLiteral("OTROS"), Qt::CaseInsensitive))
+            g.otros = c;
     }
     // The totals and adjustments of the groups so far go into two columns of their own after the
     // titled ones, whatever titles the definition has beside the total.
-    const bool conAjustes = cuadro.trimmed().compare(kGrupoAjustes, Qt::CaseInsensitive) == 0;
-    if (conAjustes) {
+    g.conAjustes = cuadro.trimmed().compare(kGrupoAjustes, Qt::CaseInsensitive) == 0;
+    if (g.conAjustes) {
         for (const QString& f : {kTotalSinAjustes, kAjustes})
             if (Tbl_Tabla1_15.fieldIndex(f) < 0)
                 Tbl_Tabla1_15.addField(f, core::FieldType::Float);
     }
+    return g;
+}
 
+// The group's flows by instrument column and month, added to the totals of every group so far.
+void TablaClasificacionRiesgo::acumulaFlujos(const QString& cuadro, const QStringList& clasificaciones,
+                                             const Anexo4Args& args, const Columnas& g) {
     Matrices& m = matrices();
     m.clearAmounts();
     show(QStringLiteral("Buscando Datos para Activos... "));
@@ -271,7 +300,7 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cua
     for (int r = 0; r < rows.count(); ++r) {
         show(prefijo + QString::number(r + 1) + QStringLiteral(" de ") + QString::number(rows.count()));
         // Without an "OTROS" column an unlisted instrument lands in column 0, which is never shown.
-        const int c = columnas.columnOf(rows.text(r, 0), otros);
+        const int c = columnas.columnOf(rows.text(r, 0), g.otros);
         const double tramo = rows.number(r, 1);
         const int b = static_cast<int>(tramo);
         if (b < 0 || b > kMonths)
@@ -283,55 +312,52 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cua
         if (ajuste > 0)
             S_def[b] += ajuste;
     }
+}
 
-    const QString periodo = titulo(1);
+void TablaClasificacionRiesgo::llenaTabla(const Columnas& g) {
+    Matrices& m = matrices();
     for (int b = 1; b <= kMonths; ++b) {
         Tbl_Tabla1_15.append();
         const bool conFlujos = m.Matrix[b][1] != 0;
-        Tbl_Tabla1_15.setValue(periodo, conFlujos ? m.Matrix[b][1] : double(b));
+        Tbl_Tabla1_15.setValue(tituloColumna(columnas, 1), conFlujos ? m.Matrix[b][1] : double(b));
         for (int j = 2; conFlujos && j <= kColumns; ++j) {
             if (!columnas.hasTitle(j) || m.Matrix[b][j] == 0)
                 continue;
-            Tbl_Tabla1_15.setValue(titulo(j), m.Matrix[b][j]);
+            Tbl_Tabla1_15.setValue(tituloColumna(columnas, j), m.Matrix[b][j]);
             // The total column adds the others, never itself.
-            if (total != 0 && j != total)
-                Tbl_Tabla1_15.setValue(titulo(total),
-                                       Tbl_Tabla1_15.field(titulo(total)).asFloat() + m.Matrix[b][j]);
+            if (g.total != 0 && j != g.total)
+                Tbl_Tabla1_15.setValue(
+                    tituloColumna(columnas, g.total),
+                    Tbl_Tabla1_15.field(tituloColumna(columnas, g.total)).asFloat() + m.Matrix[b][j]);
         }
-        if (conAjustes && S_orig[b] != 0) {
+        if (g.conAjustes && S_orig[b] != 0) {
             Tbl_Tabla1_15.setValue(kTotalSinAjustes,
                                    Tbl_Tabla1_15.field(kTotalSinAjustes).asFloat() + S_orig[b]);
             Tbl_Tabla1_15.setValue(kAjustes, Tbl_Tabla1_15.field(kAjustes).asFloat() + S_def[b]);
         }
         Tbl_Tabla1_15.post();
     }
+}
 
-    if (copia) {
-        const QString faltante = CopiaTabla5::tituloFaltante(Tbl_Tabla1_15);
-        if (!faltante.isEmpty()) {
-            core::ui().error(
-                QStringLiteral("Tabla 5"),
-                QStringLiteral("No existe la columna \"%1\" en la definición de columnas de CIR-188T5")
-                    .arg(faltante));
-            return Fin::Terminar;
-        }
-        try {
-            copia->inserta(Tbl_Tabla1_15, periodo, clasificacion);
-        } catch (const core::DbError& error) {
-            core::ui().error(QStringLiteral("Tabla 5"),
-                             QStringLiteral("Error al Insertar Registro en Tabla YQ_ANEXO4_TABLA5"));
-            DM_Comun().ShowError(error);
-            return Fin::Terminar;
-        }
+// The group's rows of the date's copy; a title the copy lacks or a failed insert ends the step.
+TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::guardaCopia(CopiaTabla5& copia,
+                                                                    const QString& clasificacion) {
+    const QString faltante = CopiaTabla5::tituloFaltante(Tbl_Tabla1_15);
+    if (!faltante.isEmpty()) {
+        core::ui().error(
+            QStringLiteral("Tabla 5"),
+            QStringLiteral("No existe la columna \"%1\" en la definición de columnas de CIR-188T5")
+                .arg(faltante));
+        return Fin::Terminar;
     }
-
-    hojas.push_back(
-        {Tbl_Tabla1_15,
-         QStringLiteral(
-             "Tabla 5: Flujos de instrumentos incluidos en el Test segun Clasificación de Riesgo y Ajustes"
-             " de Default General (") +
-             nombre + QLatin1Char(')'),
-         QStringLiteral("Tabla 5 ( ") + nombre + QLatin1Char(')')});
+    try {
+        copia.inserta(Tbl_Tabla1_15, tituloColumna(columnas, 1), clasificacion);
+    } catch (const core::DbError& error) {
+        core::ui().error(QStringLiteral("Tabla 5"),
+                         QStringLiteral("Error al Insertar Registro en Tabla YQ_ANEXO4_TABLA5"));
+        DM_Comun().ShowError(error);
+        return Fin::Terminar;
+    }
     return Fin::Seguir;
 }
 

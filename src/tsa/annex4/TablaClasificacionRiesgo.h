@@ -39,6 +39,16 @@ class TablaClasificacionRiesgo {
     // One group's sheet, added to the sheets, and its rows of the copy; Terminar ends the step.
     Fin grupo(const QString& cuadro, const Anexo4Args& args, class CopiaTabla5* copia,
               std::vector<Hoja>& hojas);
+    // The group's table columns: where its total and its "OTROS" column are (0 when none).
+    struct Columnas {
+        int total = 0, otros = 0;
+        bool conAjustes = false;
+    };
+    Columnas preparaTabla(const QString& cuadro);
+    void acumulaFlujos(const QString& cuadro, const QStringList& clasificaciones, const Anexo4Args& args,
+                       const Columnas& g);
+    void llenaTabla(const Columnas& g);
+    Fin guardaCopia(class CopiaTabla5& copia, const QString& clasificacion);
     void show(const QString& text);
 
     // Months 0 to 1500, summed over every group processed so far.

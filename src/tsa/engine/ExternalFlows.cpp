@@ -54,6 +54,256 @@ const QStringList kMontos = QStringLiteral(
                                 "MONTO_DEFAULT_GENERAL")
                                 .split(QLatin1Char(','));
 
+const QString kGrupoRV =
+    QStringLiteral(" GROUP BY a.Empresa, a.Cartera, a.Instrumento, a.Nemotecnico, a.Moneda_Precio_Mdo");
+
+// The equity flows of a run, read twice from one query of the holdings (a selection run's only
+// the selected ones, each at its selected percentage): summed per instrument and, with the run's
+// detail, per ticker.
+class FlujosRV {
+  public:
+    explicit FlujosRV(Tdm_calcula_tsa& dm);
+    int cuenta();
+    // Groups of one key are summed into one row of bucket 1.
+    void agregados(int registros);
+    // One detail row per ticker, numbered in the order read.
+    void detalle(int registros);
+
+  private:
+    // The code, the parity and the amounts of one group; a failed conversion is listed and the
+    // group's converted amounts are 0.
+    struct Montos {
+        QString codigo;
+        double um = 0, mc = 0;
+    };
+    Montos montos(const QString& registro);
+    QString codigoSupervisor();
+    void abre(const QString& sql);
+    void avanza();
+    core::Query sumaAlExistente();
+    void grabaFlujo(Insercion& graba, const Montos& m);
+    void grabaDetalle(Insercion& det, const QStringList& cd, const Montos& m, int k);
+
+    Tdm_calcula_tsa& dm_;
+    const bool seleccion_;
+    const core::InList empresas_, carteras_;
+    QString from_, where_;
+    QString valores_;  // the holdings' value and converted value
+    int decimales_ = 0;
+    core::Query q_;
+};
+
+FlujosRV::FlujosRV(Tdm_calcula_tsa& dm)
+    : dm_(dm),
+      seleccion_(dm.args.sOrigen_Llamada == QLatin1String("TSA_COMPANIAS_NEW")),
+      empresas_(core::makeInList(QStringLiteral("emp"), dm.sString_Empresas)),
+      carteras_(core::makeInList(QStringLiteral("car"), dm.sString_Carteras)),
+      from_(QStringLiteral(" FROM YQ_RES_VALORIZA_RV a")),
+      where_(QStringLiteral(" WHERE a.fecha_cierre = :fecha AND a.empresa IN %1 AND a.cartera IN %2")
+                 .arg(empresas_.sql, carteras_.sql)),
+      q_(db()) {
+    if (seleccion_) {
+        from_ += QStringLiteral(", YQ_SUP_TSA_INCLUYE b");
+        where_ += QStringLiteral(
+            " AND b.Fecha_Cierre = a.Fecha_Cierre AND b.Nemotecnico = a.Nemotecnico"
+            " AND b.Transaccion = a.Transaccion AND b.Proceso = :escenario"
+            " AND b.Cartera = a.Cartera AND b.Empresa = a.Empresa");
+        if (dm.args.bDetalle_Flujos)
+            where_ += QStringLiteral(" AND b.Incluye_en_Detalle = 'S'");
+    }
+    valores_ = seleccion_ ? QStringLiteral(", SUM(") + porcentaje(QStringLiteral("a.Valor_Mercado")) +
+                                QStringLiteral("), SUM(") + porcentaje(QStringLiteral("a.Valor_Mercado_MC")) +
+                                QLatin1Char(')')
+                          : QStringLiteral(", SUM(a.Valor_Mercado), SUM(a.Valor_Mercado_MC)");
+}
+
+void FlujosRV::abre(const QString& sql) {
+    q_.prepare(sql);
+    q_.bindAll(empresas_.params);
+    q_.bindAll(carteras_.params);
+    q_.bindDate(QStringLiteral(":fecha"), dm_.dFecha_Proceso);
+    if (seleccion_)
+        q_.bind(QStringLiteral(":escenario"), dm_.sEscenario_Act);
+    q_.exec();
+}
+
+int FlujosRV::cuenta() {
+    abre(QStringLiteral("SELECT COUNT(*)") + from_ + where_);
+    return q_.next() ? q_.asInt(0) : 0;
+}
+
+// The supervisor's instrument code, or the code of investments abroad for a ticker priced so.
+QString FlujosRV::codigoSupervisor() {
+    const QString instrumento = q_.asString(2);
+    QString codigo;
+    bool hay = false;
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTRUM"),
+                                                instrumento, dm_.dFecha_Proceso, codigo, hay);
+    if (!hay || codigo.isEmpty())
+        codigo = instrumento;
+    if (dm_.Busca_Precio_Part_Ext(dm_.dFecha_Proceso, q_.asString(3))) {
+        QString b5;
+        DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("B5"),
+                                                    instrumento, dm_.dFecha_Proceso, b5, hay);
+        if (hay && !b5.isEmpty())
+            codigo = b5;
+    }
+    return codigo;
+}
+
+FlujosRV::Montos FlujosRV::montos(const QString& registro) {
+    Montos m;
+    m.codigo = codigoSupervisor();
+    double paridad = 0;
+    QString modulo, texto;
+    bool ok = false;
+    DM_Leer_Valor_Cambio().conversion_unidad_mon_con_proyeccion(q_.asString(4), dm_.sMon_Proces,
+                                                                QStringLiteral("BC"), dm_.dFecha_Proceso, 1,
+                                                                paridad, modulo, texto, ok);
+    if (!ok) {
+        paridad = 0;
+        dm_.errorRow(registro + QStringLiteral("(MONEDA PRECIO MDO)"), modulo, texto);
+    }
+    const double v = q_.asDouble(5);
+    m.um = DM_Comun().Redondeo(decimales_, v);
+    m.mc = DM_Comun().Redondeo(decimales_, v * paridad);
+    return m;
+}
+
+void FlujosRV::avanza() {
+    dm_.mostrar(QStringLiteral("Incorporación de Flujos de Renta Variable : ") + q_.asString(2).trimmed());
+    Mensajes_Procesos::Mostrar_Progreso_Reg();
+}
+
+// Adds a group to its instrument's row already written, when there is one.
+core::Query FlujosRV::sumaAlExistente() {
+    core::Query suma(db());
+    suma.prepare(
+        QStringLiteral(
+            "UPDATE %1 SET TIPO_INCORPORACION = 'V', VALOR_FLUJO_ORIGINAL_UM = VALOR_FLUJO_ORIGINAL_UM + :um,"
+            " VALOR_FLUJO_ORIGINAL_MC = VALOR_FLUJO_ORIGINAL_MC + :mc, FLUJO_AJUSTADO = FLUJO_AJUSTADO + :mc"
+            " WHERE INSTRUMENTO_ORIGEN = :origen AND INSTRUMENTO = :instrumento AND Fecha_Proceso = :fecha"
+            " AND Cartera = :cartera AND Empresa = :empresa AND Origen = 'FLUJOS_RV'")
+            .arg(dm_.familia.flujos()) +
+        (dm_.familia.proceso ? QStringLiteral(" AND PROCESO = :proceso") : QString()));
+    return suma;
+}
+
+void FlujosRV::grabaFlujo(Insercion& graba, const Montos& m) {
+    const core::Query& q = q_;
+    graba(QStringLiteral("EMPRESA"), q.asString(0))(QStringLiteral("CARTERA"), q.asString(1))(
+        QStringLiteral("INSTRUMENTO"), m.codigo)(QStringLiteral("INSTRUMENTO_ORIGEN"), q.asString(2))(
+        QStringLiteral("TRAMO"), 1)(QStringLiteral("CLASIF_RIESGO"), QString())(
+        QStringLiteral("ORIGEN"), QStringLiteral("FLUJOS_RV"))(QStringLiteral("TIPO_INCORPORACION"),
+                                                               QStringLiteral("V"))(
+        QStringLiteral("VALOR_FLUJO_ORIGINAL_UM"), m.um)(QStringLiteral("VALOR_FLUJO_ORIGINAL_MC"), m.mc)(
+        QStringLiteral("FLUJO_AJUSTADO"), m.mc);
+    for (const QString& c : kMontos)
+        graba(c, 0.0);
+    if (dm_.familia.proceso)
+        graba(QStringLiteral("PROCESO"), dm_.args.sProceso);
+    graba.fecha(QStringLiteral("FECHA_PROCESO"), dm_.dFecha_Proceso).exec();
+}
+
+void FlujosRV::agregados(int registros) {
+    decimales_ = DM_Comun().decimales_moneda(dm_.sMon_Proces, dm_.dFecha_Proceso);
+    Mensajes_Procesos::Inicializar_Progreso_Reg(registros);
+    QStringList columnas = QStringLiteral(
+                               "EMPRESA,CARTERA,INSTRUMENTO,INSTRUMENTO_ORIGEN,FECHA_PROCESO,TRAMO,"
+                               "CLASIF_RIESGO,ORIGEN,TIPO_INCORPORACION,VALOR_FLUJO_ORIGINAL_UM,"
+                               "VALOR_FLUJO_ORIGINAL_MC,FLUJO_AJUSTADO")
+                               .split(QLatin1Char(','));
+    columnas += kMontos;
+    if (dm_.familia.proceso)
+        columnas.insert(4, QStringLiteral("PROCESO"));
+    Insercion graba(dm_.familia.flujos(), columnas);
+    core::Query suma = sumaAlExistente();
+    q_.finish();
+    abre(QStringLiteral("SELECT a.Empresa, a.Cartera, a.Instrumento, a.Nemotecnico, a.Moneda_Precio_Mdo") +
+         valores_ + from_ + where_ + kGrupoRV);
+    while (q_.next()) {
+        avanza();
+        const Montos m = montos(q_.asString(2).trimmed());
+        suma.bindAll({{QStringLiteral(":um"), m.um},
+                      {QStringLiteral(":mc"), m.mc},
+                      {QStringLiteral(":origen"), q_.asString(2)},
+                      {QStringLiteral(":instrumento"), m.codigo},
+                      {QStringLiteral(":cartera"), q_.asString(1)},
+                      {QStringLiteral(":empresa"), q_.asString(0)}});
+        suma.bindDate(QStringLiteral(":fecha"), dm_.dFecha_Proceso);
+        if (dm_.familia.proceso)
+            suma.bind(QStringLiteral(":proceso"), dm_.args.sProceso);
+        suma.exec();
+        if (suma.numRowsAffected() <= 0)
+            grabaFlujo(graba, m);
+    }
+}
+
+// The detail columns an equity row sets; the others are 0.
+const QStringList kTextoDetalle{
+    QStringLiteral("EMPRESA"),       QStringLiteral("CARTERA"),        QStringLiteral("TRANSACCION"),
+    QStringLiteral("FOLIO_INTERNO"), QStringLiteral("INSTRUMENTO"),    QStringLiteral("INSTRUMENTO_ORIGEN"),
+    QStringLiteral("NEMOTECNICO"),   QStringLiteral("MONEDA_INSTRUM"), QStringLiteral("CLASIF_RIESGO"),
+    QStringLiteral("CASTIGABLE"),    QStringLiteral("ORIGEN"),         QStringLiteral("PROCESO"),
+    QStringLiteral("FECHA_PROCESO"), QStringLiteral("FECHA_FLUJO")};
+
+void FlujosRV::grabaDetalle(Insercion& det, const QStringList& cd, const Montos& m, int k) {
+    const core::Query& q = q_;
+    const double nominales = q.asDouble(7);
+    for (const QString& c : cd) {
+        if (!kTextoDetalle.contains(c))
+            det(c, 0.0);
+    }
+    det(QStringLiteral("EMPRESA"), q.asString(0))(QStringLiteral("CARTERA"), q.asString(1))(
+        QStringLiteral("TRANSACCION"), QStringLiteral("CRV"))(
+        QStringLiteral("FOLIO_INTERNO"), QString::number(k))(QStringLiteral("ITEM_OMD"), 1)(
+        QStringLiteral("INSTRUMENTO"), m.codigo)(QStringLiteral("INSTRUMENTO_ORIGEN"), q.asString(2))(
+        QStringLiteral("NEMOTECNICO"), q.asString(3))(QStringLiteral("NOMINALES"), nominales)(
+        QStringLiteral("MONEDA_INSTRUM"), dm_.sMoneda_Nacional)(
+        QStringLiteral("VALOR_FLUJO_ORIGINAL_UM"), m.um)(QStringLiteral("VALOR_FLUJO_ORIGINAL_MC"), m.mc)(
+        QStringLiteral("VALOR_MERCADO_UM"), m.um)(QStringLiteral("VALOR_MERCADO_MC"), m.mc)(
+        QStringLiteral("FLUJO_AJUSTADO"), m.mc)(QStringLiteral("TRAMO"), 1)(
+        QStringLiteral("CLASIF_RIESGO"), QString())(QStringLiteral("CASTIGABLE"), QStringLiteral("N"))(
+        QStringLiteral("ORIGEN"), QStringLiteral("FLUJOS_RV"));
+    if (dm_.familia.proceso)
+        det(QStringLiteral("PROCESO"), dm_.args.sProceso);
+    det.fecha(QStringLiteral("FECHA_PROCESO"), dm_.dFecha_Proceso)
+        .fecha(QStringLiteral("FECHA_FLUJO"), dm_.dFecha_Proceso)
+        .exec();
+}
+
+void FlujosRV::detalle(int registros) {
+    Mensajes_Procesos::Inicializar_Progreso_Reg(registros);
+    QStringList cd =
+        QStringLiteral(
+            "EMPRESA,CARTERA,TRANSACCION,FOLIO_INTERNO,ITEM_OMD,INSTRUMENTO,INSTRUMENTO_ORIGEN,NEMOTECNICO,"
+            "FECHA_PROCESO,NOMINALES,MONEDA_INSTRUM,NRO_CUPON,TOTAL_CUPONES,FECHA_FLUJO,INTERESES,"
+            "AMORTIZACION,VALOR_FLUJO_ORIGINAL_UM,VALOR_FLUJO_ORIGINAL_MC,FACTOR_CONVERSION,TRAMO,"
+            "VALOR_MERCADO_UM,VALOR_MERCADO_MC,CLASIF_RIESGO,PTJE_DEFAULT_GENERAL,MONTO_DEFAULT_GENERAL,"
+            "CUPONES_IMPAGOS,PTJE_MOROSIDAD,MONTO_MOROSIDAD,DURATION_MOD_TASA_EMISION,PTJE_PREPAGO_GENERAL,"
+            "MONTO_PREPAGO_GENERAL,MESES_RESTANTES_AL_PREPAGO,SALDO_INSOLUTO,PTJE_PREPAGO_SALINSOL,"
+            "MONTO_PREPAGO_SALINSOL,MONTO_PROMEMI,PTJE_PREPAGO_PROMEMI,MONTO_PREPAGO_PROMEMI,FLUJO_AJUSTADO,"
+            "CASTIGABLE,ORIGEN,SALDO_INSOLUTO_ORIGINAL_UM,SALDO_INSOLUTO_ORIGINAL_MC,SALDO_INSOLUTO_AJUSTADO,"
+            "PTJE_PREPAGO_PROMPREPAG,MONTO_PREPAGO_PROMPREPAG")
+            .split(QLatin1Char(','));
+    if (dm_.familia.proceso)
+        cd.insert(cd.indexOf(QStringLiteral("FECHA_PROCESO")) + 1, QStringLiteral("PROCESO"));
+    Insercion det(dm_.familia.detalle(), cd);
+    // The quantity included is the selected share of each holding, as its value is.
+    const QString cantidad =
+        seleccion_ ? QStringLiteral(", SUM(") + porcentaje(QStringLiteral("a.Cantidad")) + QLatin1Char(')')
+                   : QStringLiteral(", SUM(a.Cantidad)");
+    q_.finish();
+    abre(QStringLiteral("SELECT a.Empresa, a.Cartera, a.Instrumento, a.Nemotecnico, a.Moneda_Precio_Mdo") +
+         valores_ + cantidad + from_ + where_ + kGrupoRV);
+    int k = 0;
+    while (q_.next()) {
+        ++k;
+        avanza();
+        grabaDetalle(det, cd, montos(q_.asString(3).trimmed()), k);
+    }
+}
+
 }  // namespace
 
 void Tdm_calcula_tsa::borraOrigen(const QString& tabla, const QStringList& origenes) {
@@ -87,196 +337,14 @@ bool Tdm_calcula_tsa::Busca_Precio_Part_Ext(TDateTime dFecha, const QString& sNe
 }
 
 void Tdm_calcula_tsa::Incorpora_Flujos_RV() {
-    const bool seleccion = args.sOrigen_Llamada == QLatin1String("TSA_COMPANIAS_NEW");
-    const bool detalle = args.bDetalle_Flujos;
-    const core::InList empresas = core::makeInList(QStringLiteral("emp"), sString_Empresas);
-    const core::InList carteras = core::makeInList(QStringLiteral("car"), sString_Carteras);
-    QString from = QStringLiteral(" FROM YQ_RES_VALORIZA_RV a");
-    QString where = QStringLiteral(" WHERE a.fecha_cierre = :fecha AND a.empresa IN %1 AND a.cartera IN %2")
-                        .arg(empresas.sql, carteras.sql);
-    if (seleccion) {
-        from += QStringLiteral(", YQ_SUP_TSA_INCLUYE b");
-        where += QStringLiteral(
-            " AND b.Fecha_Cierre = a.Fecha_Cierre AND b.Nemotecnico = a.Nemotecnico"
-            " AND b.Transaccion = a.Transaccion AND b.Proceso = :escenario"
-            " AND b.Cartera = a.Cartera AND b.Empresa = a.Empresa");
-        if (detalle)
-            where += QStringLiteral(" AND b.Incluye_en_Detalle = 'S'");
-    }
-    const auto abre = [&](core::Query& q, const QString& sql) {
-        q.prepare(sql);
-        q.bindAll(empresas.params);
-        q.bindAll(carteras.params);
-        q.bindDate(QStringLiteral(":fecha"), dFecha_Proceso);
-        if (seleccion)
-            q.bind(QStringLiteral(":escenario"), sEscenario_Act);
-        q.exec();
-    };
-    core::Query q(db());
-    abre(q, QStringLiteral("SELECT COUNT(*)") + from + where);
-    const int registros = q.next() ? q.asInt(0) : 0;
+    FlujosRV rv(*this);
+    const int registros = rv.cuenta();
     borraOrigen(familia.flujos(), {QStringLiteral("FLUJOS_RV")});
-    if (detalle)
+    if (args.bDetalle_Flujos)
         borraOrigen(familia.detalle(), {QStringLiteral("FLUJOS_RV")});
-
-    const QString valores = seleccion
-                                ? QStringLiteral(", SUM(") + porcentaje(QStringLiteral("a.Valor_Mercado")) +
-                                      QStringLiteral("), SUM(") +
-                                      porcentaje(QStringLiteral("a.Valor_Mercado_MC")) + QLatin1Char(')')
-                                : QStringLiteral(", SUM(a.Valor_Mercado), SUM(a.Valor_Mercado_MC)");
-    const QString grupo =
-        QStringLiteral(" GROUP BY a.Empresa, a.Cartera, a.Instrumento, a.Nemotecnico, a.Moneda_Precio_Mdo");
-    const int decimales = DM_Comun().decimales_moneda(sMon_Proces, dFecha_Proceso);
-    // The code, the parity and the amounts of one group; a failed conversion is listed and the
-    // group's converted amounts are 0.
-    struct Montos {
-        QString codigo;
-        double um = 0, mc = 0;
-    };
-    const auto montos = [&](const core::Query& g, const QString& registro) {
-        Montos m;
-        const QString instrumento = g.asString(2);
-        bool hay = false;
-        DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTRUM"),
-                                                    instrumento, dFecha_Proceso, m.codigo, hay);
-        if (!hay || m.codigo.isEmpty())
-            m.codigo = instrumento;
-        QString b5;
-        if (Busca_Precio_Part_Ext(dFecha_Proceso, g.asString(3))) {
-            DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("B5"),
-                                                        instrumento, dFecha_Proceso, b5, hay);
-            if (hay && !b5.isEmpty())
-                m.codigo = b5;
-        }
-        double paridad = 0;
-        QString modulo, texto;
-        bool ok = false;
-        DM_Leer_Valor_Cambio().conversion_unidad_mon_con_proyeccion(
-            g.asString(4), sMon_Proces, QStringLiteral("BC"), dFecha_Proceso, 1, paridad, modulo, texto, ok);
-        if (!ok) {
-            paridad = 0;
-            errorRow(registro + QStringLiteral("(MONEDA PRECIO MDO)"), modulo, texto);
-        }
-        const double v = g.asDouble(5);
-        m.um = DM_Comun().Redondeo(decimales, v);
-        m.mc = DM_Comun().Redondeo(decimales, v * paridad);
-        return m;
-    };
-
-    // Aggregated pass: groups of one key are summed into one row.
-    Mensajes_Procesos::Inicializar_Progreso_Reg(registros);
-    QStringList columnas = QStringLiteral(
-                               "EMPRESA,CARTERA,INSTRUMENTO,INSTRUMENTO_ORIGEN,FECHA_PROCESO,TRAMO,"
-                               "CLASIF_RIESGO,ORIGEN,TIPO_INCORPORACION,VALOR_FLUJO_ORIGINAL_UM,"
-                               "VALOR_FLUJO_ORIGINAL_MC,FLUJO_AJUSTADO")
-                               .split(QLatin1Char(','));
-    columnas += kMontos;
-    if (familia.proceso)
-        columnas.insert(4, QStringLiteral("PROCESO"));
-    Insercion graba(familia.flujos(), columnas);
-    core::Query suma(db());
-    suma.prepare(
-        QStringLiteral(
-            "UPDATE %1 SET TIPO_INCORPORACION = 'V', VALOR_FLUJO_ORIGINAL_UM = VALOR_FLUJO_ORIGINAL_UM + :um,"
-            " VALOR_FLUJO_ORIGINAL_MC = VALOR_FLUJO_ORIGINAL_MC + :mc, FLUJO_AJUSTADO = FLUJO_AJUSTADO + :mc"
-            " WHERE INSTRUMENTO_ORIGEN = :origen AND INSTRUMENTO = :instrumento AND Fecha_Proceso = :fecha"
-            " AND Cartera = :cartera AND Empresa = :empresa AND Origen = 'FLUJOS_RV'")
-            .arg(familia.flujos()) +
-        (familia.proceso ? QStringLiteral(" AND PROCESO = :proceso") : QString()));
-    q.finish();
-    abre(q, QStringLiteral("SELECT a.Empresa, a.Cartera, a.Instrumento, a.Nemotecnico, a.Moneda_Precio_Mdo") +
-                valores + from + where + grupo);
-    while (q.next()) {
-        mostrar(QStringLiteral("Incorporación de Flujos de Renta Variable : ") + q.asString(2).trimmed());
-        Mensajes_Procesos::Mostrar_Progreso_Reg();
-        const Montos m = montos(q, q.asString(2).trimmed());
-        suma.bindAll({{QStringLiteral(":um"), m.um},
-                      {QStringLiteral(":mc"), m.mc},
-                      {QStringLiteral(":origen"), q.asString(2)},
-                      {QStringLiteral(":instrumento"), m.codigo},
-                      {QStringLiteral(":cartera"), q.asString(1)},
-                      {QStringLiteral(":empresa"), q.asString(0)}});
-        suma.bindDate(QStringLiteral(":fecha"), dFecha_Proceso);
-        if (familia.proceso)
-            suma.bind(QStringLiteral(":proceso"), args.sProceso);
-        suma.exec();
-        if (suma.numRowsAffected() > 0)
-            continue;
-        graba(QStringLiteral("EMPRESA"), q.asString(0))(QStringLiteral("CARTERA"), q.asString(1))(
-            QStringLiteral("INSTRUMENTO"), m.codigo)(QStringLiteral("INSTRUMENTO_ORIGEN"), q.asString(2))(
-            QStringLiteral("TRAMO"), 1)(QStringLiteral("CLASIF_RIESGO"), QString())(
-            QStringLiteral("ORIGEN"), QStringLiteral("FLUJOS_RV"))(QStringLiteral("TIPO_INCORPORACION"),
-                                                                   QStringLiteral("V"))(
-            QStringLiteral("VALOR_FLUJO_ORIGINAL_UM"), m.um)(QStringLiteral("VALOR_FLUJO_ORIGINAL_MC"), m.mc)(
-            QStringLiteral("FLUJO_AJUSTADO"), m.mc);
-        for (const QString& c : kMontos)
-            graba(c, 0.0);
-        if (familia.proceso)
-            graba(QStringLiteral("PROCESO"), args.sProceso);
-        graba.fecha(QStringLiteral("FECHA_PROCESO"), dFecha_Proceso).exec();
-    }
-    if (!detalle)
-        return;
-
-    // Detail pass: one row per ticker, numbered in the order read.
-    Mensajes_Procesos::Inicializar_Progreso_Reg(registros);
-    QStringList cd =
-        QStringLiteral(
-            "EMPRESA,CARTERA,TRANSACCION,FOLIO_INTERNO,ITEM_OMD,INSTRUMENTO,INSTRUMENTO_ORIGEN,NEMOTECNICO,"
-            "FECHA_PROCESO,NOMINALES,MONEDA_INSTRUM,NRO_CUPON,TOTAL_CUPONES,FECHA_FLUJO,INTERESES,"
-            "AMORTIZACION,VALOR_FLUJO_ORIGINAL_UM,VALOR_FLUJO_ORIGINAL_MC,FACTOR_CONVERSION,TRAMO,"
-            "VALOR_MERCADO_UM,VALOR_MERCADO_MC,CLASIF_RIESGO,PTJE_DEFAULT_GENERAL,MONTO_DEFAULT_GENERAL,"
-            "CUPONES_IMPAGOS,PTJE_MOROSIDAD,MONTO_MOROSIDAD,DURATION_MOD_TASA_EMISION,PTJE_PREPAGO_GENERAL,"
-            "MONTO_PREPAGO_GENERAL,MESES_RESTANTES_AL_PREPAGO,SALDO_INSOLUTO,PTJE_PREPAGO_SALINSOL,"
-            "MONTO_PREPAGO_SALINSOL,MONTO_PROMEMI,PTJE_PREPAGO_PROMEMI,MONTO_PREPAGO_PROMEMI,FLUJO_AJUSTADO,"
-            "CASTIGABLE,ORIGEN,SALDO_INSOLUTO_ORIGINAL_UM,SALDO_INSOLUTO_ORIGINAL_MC,SALDO_INSOLUTO_AJUSTADO,"
-            "PTJE_PREPAGO_PROMPREPAG,MONTO_PREPAGO_PROMPREPAG")
-            .split(QLatin1Char(','));
-    if (familia.proceso)
-        cd.insert(cd.indexOf(QStringLiteral("FECHA_PROCESO")) + 1, QStringLiteral("PROCESO"));
-    Insercion det(familia.detalle(), cd);
-    // The quantity included is the selected share of each holding, as its value is.
-    const QString cantidad =
-        seleccion ? QStringLiteral(", SUM(") + porcentaje(QStringLiteral("a.Cantidad")) + QLatin1Char(')')
-                  : QStringLiteral(", SUM(a.Cantidad)");
-    q.finish();
-    abre(q, QStringLiteral("SELECT a.Empresa, a.Cartera, a.Instrumento, a.Nemotecnico, a.Moneda_Precio_Mdo") +
-                valores + cantidad + from + where + grupo);
-    int k = 0;
-    const QStringList texto{QStringLiteral("EMPRESA"),       QStringLiteral("CARTERA"),
-                            QStringLiteral("TRANSACCION"),   QStringLiteral("FOLIO_INTERNO"),
-                            QStringLiteral("INSTRUMENTO"),   QStringLiteral("INSTRUMENTO_ORIGEN"),
-                            QStringLiteral("NEMOTECNICO"),   QStringLiteral("MONEDA_INSTRUM"),
-                            QStringLiteral("CLASIF_RIESGO"), QStringLiteral("CASTIGABLE"),
-                            QStringLiteral("ORIGEN"),        QStringLiteral("PROCESO"),
-                            QStringLiteral("FECHA_PROCESO"), QStringLiteral("FECHA_FLUJO")};
-    while (q.next()) {
-        ++k;
-        mostrar(QStringLiteral("Incorporación de Flujos de Renta Variable : ") + q.asString(2).trimmed());
-        Mensajes_Procesos::Mostrar_Progreso_Reg();
-        const double nominales = q.asDouble(7);
-        const Montos m = montos(q, q.asString(3).trimmed());
-        for (const QString& c : cd) {
-            if (!texto.contains(c))
-                det(c, 0.0);
-        }
-        det(QStringLiteral("EMPRESA"), q.asString(0))(QStringLiteral("CARTERA"), q.asString(1))(
-            QStringLiteral("TRANSACCION"), QStringLiteral("CRV"))(
-            QStringLiteral("FOLIO_INTERNO"), QString::number(k))(QStringLiteral("ITEM_OMD"), 1)(
-            QStringLiteral("INSTRUMENTO"), m.codigo)(QStringLiteral("INSTRUMENTO_ORIGEN"), q.asString(2))(
-            QStringLiteral("NEMOTECNICO"), q.asString(3))(QStringLiteral("NOMINALES"), nominales)(
-            QStringLiteral("MONEDA_INSTRUM"), sMoneda_Nacional)(
-            QStringLiteral("VALOR_FLUJO_ORIGINAL_UM"), m.um)(QStringLiteral("VALOR_FLUJO_ORIGINAL_MC"), m.mc)(
-            QStringLiteral("VALOR_MERCADO_UM"), m.um)(QStringLiteral("VALOR_MERCADO_MC"), m.mc)(
-            QStringLiteral("FLUJO_AJUSTADO"), m.mc)(QStringLiteral("TRAMO"), 1)(
-            QStringLiteral("CLASIF_RIESGO"), QString())(QStringLiteral("CASTIGABLE"), QStringLiteral("N"))(
-            QStringLiteral("ORIGEN"), QStringLiteral("FLUJOS_RV"));
-        if (familia.proceso)
-            det(QStringLiteral("PROCESO"), args.sProceso);
-        det.fecha(QStringLiteral("FECHA_PROCESO"), dFecha_Proceso)
-            .fecha(QStringLiteral("FECHA_FLUJO"), dFecha_Proceso)
-            .exec();
-    }
+    rv.agregados(registros);
+    if (args.bDetalle_Flujos)
+        rv.detalle(registros);
 }
 
 void Tdm_calcula_tsa::incorporaExternos(const QString& tabla, const QStringList& origenes,

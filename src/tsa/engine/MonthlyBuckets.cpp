@@ -26,6 +26,19 @@ void mostrar(const QString& texto) {
     Mensajes_Procesos::Mostrar_Mensaje(texto, DM_Variables_Menu().Abortar);
 }
 
+// Each filled bucket from 1 on, with its date.
+template <class F>
+void porTramoLleno(const TArray_Resumen& resumen, TDateTime fechaProceso, F f) {
+    for (int n = 1; n < kTramos; ++n) {
+        const TReg_Resumen& r = resumen[static_cast<std::size_t>(n)];
+        if (r.tramo == 0)
+            continue;
+        TDateTime fecha = 0;
+        ObtieneFechaPorTramo(fechaProceso, r.tramo, fecha);
+        f(r, fecha);
+    }
+}
+
 }  // namespace
 
 void ObtieneFechaPorTramo(TDateTime dFecha_Proceso, int fTramo, TDateTime& dFecha_Tramo) {
@@ -110,14 +123,9 @@ void Tramificacion::Tasa_Reinversion(double fPorcentaje_TSA, bool bCastigo_Adici
 
     // The days of every bucket do not depend on the trial rate.
     std::vector<std::pair<double, double>> flujos;  // days, difference
-    for (int n = 1; n < kTramos; ++n) {
-        const TReg_Resumen& r = Array_Resumen[static_cast<std::size_t>(n)];
-        if (r.tramo == 0)
-            continue;
-        TDateTime fecha = 0;
-        ObtieneFechaPorTramo(fecha_, r.tramo, fecha);
+    porTramoLleno(Array_Resumen, fecha_, [&](const TReg_Resumen& r, TDateTime fecha) {
         flujos.emplace_back(dias(inicio_, fecha), r.diferencia);
-    }
+    });
     Array_Resumen[1].Tir = tasaQueAnula(flujos, 10);
 }
 
@@ -228,111 +236,114 @@ double Tramificacion::tasaQueAnula(const std::vector<std::pair<double, double>>&
 void Tramificacion::Calcula_Tasa_reinversion(const TArray_Resumen& Array_Resumen, double ftasa,
                                              double& fDescuento) const {
     fDescuento = 0;
-    for (int n = 1; n < kTramos; ++n) {
-        const TReg_Resumen& r = Array_Resumen[static_cast<std::size_t>(n)];
-        if (r.tramo == 0)
-            continue;
-        TDateTime fecha = 0;
-        ObtieneFechaPorTramo(fecha_, r.tramo, fecha);
+    porTramoLleno(Array_Resumen, fecha_, [&](const TReg_Resumen& r, TDateTime fecha) {
         fDescuento += r.diferencia != 0 ? r.diferencia / factorProtegido(ftasa, dias(inicio_, fecha)) : 0;
-    }
+    });
 }
 
 void Tramificacion::Calcula_Duration_Tsa(const TArray_Resumen& Array_Resumen, double fTir_Mdo,
                                          double& fDuration) const {
     double p = 0;
     fDuration = 0;
-    for (int n = 1; n < kTramos; ++n) {
-        const TReg_Resumen& r = Array_Resumen[static_cast<std::size_t>(n)];
-        if (r.tramo == 0)
-            continue;
-        TDateTime fecha = 0;
-        ObtieneFechaPorTramo(fecha_, r.tramo, fecha);
+    porTramoLleno(Array_Resumen, fecha_, [&](const TReg_Resumen& r, TDateTime fecha) {
         const double t = base_.iBaseTasa != 0 ? dias(inicio_, fecha) / base_.iBaseTasa : 0;
         const double v = r.activo / std::pow(1 + fTir_Mdo / 100, t);
         p += v;
         fDuration += v * t;
-    }
+    });
     fDuration = p != 0 ? fDuration / p : 0;
 }
 
-void Tramifica_Flujos(TDateTime fecha_Proceso, const QString& sModulo_Ejecutado,
-                      TArray_Resumen& Array_Resumen, double fPorcentaje_TSA,
-                      const QString& /*sTasa_Base_TSA*/, const QString& sProceso, bool bEjecuta_Proceso,
-                      bool bCastigo_Adicional, const BaseTasaTramos& base,
-                      const TTasa_Reinversion_Anos& tasasAnos, const RegistroErrores& errores) {
-    Array_Resumen.assign(kTramos, TReg_Resumen{});
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    const bool cbr = DM_Variables_Menu().sLlamado_Desde == kCbr;
-    core::Query q(db);
-    if (cbr) {
+namespace {
+
+// What the bucketing phases share: the run's keys, the detail table it reads and the buckets.
+struct Tramos {
+    TDateTime fecha;
+    const QString& proceso;
+    const QString& modulo;
+    bool ejecutaProceso;
+    const RegistroErrores& errores;
+    TArray_Resumen& resumen;
+    bool cbr;
+    QString tabla;      // the run's flow detail
+    QString enProceso;  // its process condition, when the run keeps one
+};
+
+const QString kExternos = QStringLiteral("('PASIVOS','BRAIZ','FLUJOS_RV','OTROS_ACT')");
+
+// The buckets of the date are written afresh.
+void borraResultados(const Tramos& t) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    if (t.cbr) {
         q.prepare(QStringLiteral(
             "DELETE FROM YQ_RES_FLUJOS_PROCRES WHERE FECHA_PROCESO = :fecha AND PROCESO = :proceso"));
-        q.bind(QStringLiteral(":proceso"), sProceso);
+        q.bind(QStringLiteral(":proceso"), t.proceso);
     } else {
         q.prepare(QStringLiteral("DELETE FROM YQ_SUP_TSA_FLUJOS_RES WHERE FECHA_PROCESO = :fecha"));
     }
-    q.bindDate(QStringLiteral(":fecha"), fecha_Proceso);
+    q.bindDate(QStringLiteral(":fecha"), t.fecha);
     q.exec();
+}
 
-    const QString tabla = bEjecuta_Proceso ? QStringLiteral("YQ_RES_FLUJOS_PROCDET_NEW")
-                                           : QStringLiteral("YQ_SUP_TSA_FLUJOS_DET_NEW");
-    const QString enProceso = bEjecuta_Proceso ? QStringLiteral(" AND proceso = :proceso") : QString();
-    const QString externos = QStringLiteral("('PASIVOS','BRAIZ','FLUJOS_RV','OTROS_ACT')");
-    auto suma = [&](const QString& sql, const QString& texto, bool pasivos) {
-        q.prepare(sql);
-        q.bindDate(QStringLiteral(":fecha"), fecha_Proceso);
-        if (bEjecuta_Proceso)
-            q.bind(QStringLiteral(":proceso"), sProceso);
-        q.exec();
-        std::vector<std::tuple<double, QString, double>> filas;
-        while (q.next())
-            filas.emplace_back(q.asDouble(0), pasivos ? q.asString(1) : QString(),
-                               q.asDouble(pasivos ? 2 : 1));
-        q.finish();
-        Mensajes_Procesos::Inicializar_Progreso_Reg(static_cast<int>(filas.size()));
-        for (const auto& [tramo, origen, monto] : filas) {
-            const int n = static_cast<int>(std::trunc(tramo));
-            mostrar(texto + QString::number(n));
-            Mensajes_Procesos::Mostrar_Progreso_Reg();
-            if (n < 0 || n >= kTramos) {
-                // Loaded external flows may lie beyond the horizon: they are listed, never summed.
-                InsertaError(errores, QStringLiteral("Tramo fuera de rango: ") + QString::number(n), tabla,
-                             origen + QStringLiteral(" ") + QString::number(monto, 'f', 2));
-                continue;
-            }
-            TReg_Resumen& r = Array_Resumen[static_cast<std::size_t>(n)];
-            r.tramo = n;
-            if (pasivos && origen == QLatin1String("PASIVOS")) {
-                r.pasivo += monto;
-            } else {
-                r.activo += monto;
-            }
+// Adds the amounts of a query by bucket (and origin, for the liabilities' query) into the buckets;
+// returns how many rows it read.
+std::size_t sumaTramos(Tramos& t, const QString& sql, const QString& texto, bool pasivos) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(sql);
+    q.bindDate(QStringLiteral(":fecha"), t.fecha);
+    if (t.ejecutaProceso)
+        q.bind(QStringLiteral(":proceso"), t.proceso);
+    q.exec();
+    std::vector<std::tuple<double, QString, double>> filas;
+    while (q.next())
+        filas.emplace_back(q.asDouble(0), pasivos ? q.asString(1) : QString(), q.asDouble(pasivos ? 2 : 1));
+    q.finish();
+    Mensajes_Procesos::Inicializar_Progreso_Reg(static_cast<int>(filas.size()));
+    for (const auto& [tramo, origen, monto] : filas) {
+        const int n = static_cast<int>(std::trunc(tramo));
+        mostrar(texto + QString::number(n));
+        Mensajes_Procesos::Mostrar_Progreso_Reg();
+        if (n < 0 || n >= kTramos) {
+            // Loaded external flows may lie beyond the horizon: they are listed, never summed.
+            InsertaError(t.errores, QStringLiteral("Tramo fuera de rango: ") + QString::number(n), t.tabla,
+                         origen + QStringLiteral(" ") + QString::number(monto, 'f', 2));
+            continue;
         }
-        return filas.size();
-    };
-    suma(QStringLiteral("SELECT tramo, sum(monto_prepago + flujo_Ajustado) AS activo FROM ") + tabla +
-             QStringLiteral(" WHERE origen NOT IN ") + externos + enProceso +
-             QStringLiteral(" AND fecha_proceso = :fecha GROUP BY tramo ORDER BY tramo"),
-         QStringLiteral("Tramificación de flujos de activos para tramo : "), false);
-    const std::size_t externas = suma(
-        QStringLiteral("SELECT tramo, origen, sum(flujo_Ajustado) AS act_pas FROM ") + tabla +
-            QStringLiteral(" WHERE origen IN ") + externos + QStringLiteral(" AND fecha_proceso = :fecha") +
-            enProceso + QStringLiteral(" GROUP BY tramo, origen ORDER BY tramo"),
+        TReg_Resumen& r = t.resumen[static_cast<std::size_t>(n)];
+        r.tramo = n;
+        if (pasivos && origen == QLatin1String("PASIVOS")) {
+            r.pasivo += monto;
+        } else {
+            r.activo += monto;
+        }
+    }
+    return filas.size();
+}
+
+void sumaFlujos(Tramos& t) {
+    sumaTramos(t,
+               QStringLiteral("SELECT tramo, sum(monto_prepago + flujo_Ajustado) AS activo FROM ") + t.tabla +
+                   QStringLiteral(" WHERE origen NOT IN ") + kExternos + t.enProceso +
+                   QStringLiteral(" AND fecha_proceso = :fecha GROUP BY tramo ORDER BY tramo"),
+               QStringLiteral("Tramificación de flujos de activos para tramo : "), false);
+    const std::size_t externas = sumaTramos(
+        t,
+        QStringLiteral("SELECT tramo, origen, sum(flujo_Ajustado) AS act_pas FROM ") + t.tabla +
+            QStringLiteral(" WHERE origen IN ") + kExternos + QStringLiteral(" AND fecha_proceso = :fecha") +
+            t.enProceso + QStringLiteral(" GROUP BY tramo, origen ORDER BY tramo"),
         QStringLiteral("Tramificación de flujos de pasivos para tramo : "), true);
     if (externas == 0) {
         Mensajes_Procesos::Insertar_Registro_Errores(
-            DM_Variables_Menu().sEmpresa_Usuario, sModulo_Ejecutado, fecha_Proceso,
-            DM_Variables_Menu().sidentidad_usuario,
+            DM_Variables_Menu().sEmpresa_Usuario, t.modulo, t.fecha, DM_Variables_Menu().sidentidad_usuario,
             QStringLiteral("No Existen Datos para la Tramificacion de flujos (pasivo)"), QString(),
             QString());
     }
+}
 
-    DM_FuncionesMemory().Carga_Rango_tasas_Mem(fecha_Proceso);
-    Tramificacion(fecha_Proceso, base, tasasAnos)
-        .Tasa_Reinversion(fPorcentaje_TSA, bCastigo_Adicional, Array_Resumen);
-
-    if (cbr) {
+// One row per filled bucket, bucket 1 always when any is filled.
+void grabaResultados(Tramos& t) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    if (t.cbr) {
         q.prepare(
             QStringLiteral("INSERT INTO YQ_RES_FLUJOS_PROCRES (FECHA_PROCESO, FECHA_TRAMO, PROCESO,"
                            " TASA_REINVERSION, INTERES, TRAMO, ACTIVO, PASIVO, DIFERENCIA, ACUMULADO,"
@@ -348,25 +359,25 @@ void Tramifica_Flujos(TDateTime fecha_Proceso, const QString& sModulo_Ejecutado,
     }
     int llenos = 0;
     for (int n = 1; n < kTramos; ++n)
-        llenos += Array_Resumen[static_cast<std::size_t>(n)].tramo != 0;
+        llenos += t.resumen[static_cast<std::size_t>(n)].tramo != 0;
     // The sufficiency and the rate of return live in bucket 1: without flows of its own it is still
     // written, or a run whose first month is empty would lose them.
-    if (llenos > 0 && Array_Resumen[1].tramo == 0) {
-        Array_Resumen[1].tramo = 1;
-        ObtieneFechaPorTramo(fecha_Proceso, 1, Array_Resumen[1].Fecha);
+    if (llenos > 0 && t.resumen[1].tramo == 0) {
+        t.resumen[1].tramo = 1;
+        ObtieneFechaPorTramo(t.fecha, 1, t.resumen[1].Fecha);
         ++llenos;
     }
     Mensajes_Procesos::Inicializar_Progreso_Reg(llenos);
     for (int n = 1; n < kTramos; ++n) {
-        const TReg_Resumen& r = Array_Resumen[static_cast<std::size_t>(n)];
+        const TReg_Resumen& r = t.resumen[static_cast<std::size_t>(n)];
         if (r.tramo == 0)
             continue;
         mostrar(QStringLiteral("Actualizando la tramificación de flujos tramo : ") + QString::number(n));
         Mensajes_Procesos::Mostrar_Progreso_Reg();
-        q.bindDate(QStringLiteral(":FECHA_PROCESO"), fecha_Proceso);
-        if (cbr) {
+        q.bindDate(QStringLiteral(":FECHA_PROCESO"), t.fecha);
+        if (t.cbr) {
             q.bindDate(QStringLiteral(":FECHA_TRAMO"), r.Fecha);
-            q.bind(QStringLiteral(":PROCESO"), sProceso);
+            q.bind(QStringLiteral(":PROCESO"), t.proceso);
         }
         q.bind(QStringLiteral(":TASA_REINVERSION"), r.Tasa_Reinversion);
         q.bind(QStringLiteral(":INTERES"), r.interes);
@@ -380,6 +391,32 @@ void Tramifica_Flujos(TDateTime fecha_Proceso, const QString& sModulo_Ejecutado,
         q.bind(QStringLiteral(":tir"), r.Tir);
         q.exec();
     }
+}
+
+}  // namespace
+
+void Tramifica_Flujos(TDateTime fecha_Proceso, const QString& sModulo_Ejecutado,
+                      TArray_Resumen& Array_Resumen, double fPorcentaje_TSA,
+                      const QString& /*sTasa_Base_TSA*/, const QString& sProceso, bool bEjecuta_Proceso,
+                      bool bCastigo_Adicional, const BaseTasaTramos& base,
+                      const TTasa_Reinversion_Anos& tasasAnos, const RegistroErrores& errores) {
+    Array_Resumen.assign(kTramos, TReg_Resumen{});
+    Tramos t{fecha_Proceso,
+             sProceso,
+             sModulo_Ejecutado,
+             bEjecuta_Proceso,
+             errores,
+             Array_Resumen,
+             DM_Variables_Menu().sLlamado_Desde == kCbr,
+             bEjecuta_Proceso ? QStringLiteral("YQ_RES_FLUJOS_PROCDET_NEW")
+                              : QStringLiteral("YQ_SUP_TSA_FLUJOS_DET_NEW"),
+             bEjecuta_Proceso ? QStringLiteral(" AND proceso = :proceso") : QString()};
+    borraResultados(t);
+    sumaFlujos(t);
+    DM_FuncionesMemory().Carga_Rango_tasas_Mem(fecha_Proceso);
+    Tramificacion(fecha_Proceso, base, tasasAnos)
+        .Tasa_Reinversion(fPorcentaje_TSA, bCastigo_Adicional, Array_Resumen);
+    grabaResultados(t);
 }
 
 }  // namespace tsa

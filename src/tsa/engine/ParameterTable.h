@@ -26,6 +26,23 @@ QString numeroRegional(double v);
 // "%DT:" + the spread range + " - " + the months range, as the write-off rows show a matched range.
 QString rangoDeltaTasas(double cambioDesde, double cambioHasta, double mesesDesde, double mesesHasta);
 
+// The first row of the instrument whose rate change and months fall in its ranges: its write-off
+// percentage and its range text; false, both untouched, when none does.
+template <class Filas>
+bool buscaPorDeltaTasaYMeses(const Filas& filas, const QString& instrumento, double deltaTasas, double meses,
+                             double& ptjeCastigo, QString& rango) {
+    for (const auto& f : filas) {
+        if (f.Instrumento == instrumento &&
+            enRango(deltaTasas, f.PORC_CAMBIO_DESDE, f.PORC_CAMBIO_HASTA, false) &&
+            enRango(meses, f.MESES_DESDE, f.MESES_HASTA, true)) {
+            ptjeCastigo = f.Ptje_Castigo;
+            rango = rangoDeltaTasas(f.PORC_CAMBIO_DESDE, f.PORC_CAMBIO_HASTA, f.MESES_DESDE, f.MESES_HASTA);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace tsa::parametros
 
 namespace tsa {

@@ -282,18 +282,8 @@ void Busca_Prepagos_Por_Delta_Tasa_Meses_al_Prepago(const TPrepagoDeltaTasas& Re
                                                     double fMesesPara_Prepago, double& Ptje_Castigo,
                                                     bool& Result, QString& sRango_Castigo) {
     Ptje_Castigo = 0;
-    Result = false;
-    for (const auto& f : Reg.filas) {
-        if (f.Instrumento == sInstrumento &&
-            enRango(fDelta_Tasas, f.PORC_CAMBIO_DESDE, f.PORC_CAMBIO_HASTA, false) &&
-            enRango(fMesesPara_Prepago, f.MESES_DESDE, f.MESES_HASTA, true)) {
-            Ptje_Castigo = f.Ptje_Castigo;
-            Result = true;
-            sRango_Castigo = parametros::rangoDeltaTasas(f.PORC_CAMBIO_DESDE, f.PORC_CAMBIO_HASTA,
-                                                         f.MESES_DESDE, f.MESES_HASTA);
-            return;
-        }
-    }
+    Result = parametros::buscaPorDeltaTasaYMeses(Reg.filas, sInstrumento, fDelta_Tasas, fMesesPara_Prepago,
+                                                 Ptje_Castigo, sRango_Castigo);
 }
 
 }  // namespace tsa

@@ -207,92 +207,18 @@ void Tdm_calcula_tsa::Calcula_TSA(const QString& sOrigen_Llamada, const QString&
 }
 
 void Tdm_calcula_tsa::Calcula_TSA(const ArgumentosTSA& a) {
-    // 1. Start.
     args = a;
-    familia.proceso = a.bEjecuta_Proceso;
-    resultado = Resultado::Terminado;
-    iPosiciones = 0;
-    abortar() = false;
-    Reg_Detalle_Flujos.clear();
-    fFormula_TSA = 0;
-    sRango_Castigo.clear();
-    sMoneda_Nacional = DM_Comun().moneda_nacional_pais_Usuario(DM_Variables_Menu().sPais_Usuario);
+    iniciaCorrida();
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
     // A conversion that fails is a row of the run's error list, not a box to close per position.
     const bool avisaPeriodos = DM_Leer_Valor_Cambio().showsPeriodErrors;
     DM_Leer_Valor_Cambio().showsPeriodErrors = false;
     const auto restauraAvisos =
         qScopeGuard([avisaPeriodos] { DM_Leer_Valor_Cambio().showsPeriodErrors = avisaPeriodos; });
-
-    // 2. The progress window.
-    if (a.bEjecuta_Proceso) {
-        sModulo_Ejecutado = QStringLiteral("PROCESO TSA CBR");
-        sCaption = QStringLiteral("Aplicando ajustes y castigos TSA CBR para Proceso : ") + a.sProceso;
-    } else {
-        sModulo_Ejecutado = QStringLiteral("PROCESO TSA");
-        sCaption = QStringLiteral("Aplicando ajustes y castigos TSA");
-    }
-    auto* ventana = new TFrmMensajesProcesos;
-    ventana->setAttribute(Qt::WA_DeleteOnClose);
-    ventana->setWindowTitle(sCaption);
-    Mensajes_Procesos::FrmMensajesProcesos = ventana;
-    ventana->show();
-    Mensajes_Procesos::Inicializar_Progreso(a.dFecha_Cierre, a.dFecha_Cierre);
-
-    // 3. Run values.
-    dFecha_Proceso = core::DateOf(a.dFecha_Cierre);
-    sCartera_TSA = a.sCartera;
-    sProceso_Ext = a.sProceso;
-    sProceso445 = a.sProceso;
-    iTipo_castigo = 1;
-
-    try {
-        dFecha_Hora_Servidor = DM_Comun().fecha_hora_Servidor();
-        // One transaction from the process record to the commit: the record and the portfolio list
-        // name the results of the date, so a failed or killed run leaves all three as they were.
-        core::TransactionGuard transaccion(db());
-        // 4. Process record and scenario.
-        if (!procesoYEscenario()) {
-            DM_Comun().MensajeBox(QStringLiteral("Proceso TSA"),
-                                  QStringLiteral("No se encontraron escenarios para Proceso '") + a.sProceso +
-                                      QLatin1Char('\''));
-            resultado = Resultado::Fallido;
-            return;
-        }
-        // 5-7.
-        preparaInserts();
-        if (!monedas()) {
-            fallaParametro(
-                QStringLiteral("No existe Moneda de Proceso en parametros de TSA, se debe ingresar "));
-            return;
-        }
-        empresasYCarteras();
-        limpia();
-        if (!cargaTablas()) {
-            return;  // the guard rolls the clearing back
-        }
-        monedasAdicionales();
-        recorrePosiciones();
-        traspasa();
-        incorporaOtrosFlujos();
-        mostrar(QString());
-        if (a.CalculoSuficienciaInSuficiencia && !abortar()) {
-            tramifica();
-        }
-        // 20. A cancelled run keeps the earlier results: nothing of it is committed.
-        if (abortar()) {
-            resultado = Resultado::Abortado;
-        } else {
-            transaccion.commit();
-        }
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        errorRow(e.sql(), kModulo, e.driverText());
-        resultado = Resultado::Fallido;
-        mostrar(QStringLiteral("Proceso Fallido"));
-        Mensajes_Procesos::Termino_proceso();
+    abreVentanaDeProgreso();
+    valoresDeCorrida();
+    if (!corre())
         return;
-    }
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
     mostrar(QStringLiteral("Proceso Finalizado"));
     Mensajes_Procesos::Termino_proceso();
@@ -307,6 +233,96 @@ void Tdm_calcula_tsa::Calcula_TSA(const ArgumentosTSA& a) {
     DM_Comun().MensajeBox(kTituloFinal, resultado == Resultado::Abortado
                                             ? QStringLiteral("Cálculo del TSA Abortado")
                                             : QStringLiteral("Cálculo del TSA Finalizado"));
+}
+
+// 1. Start: the run's state as a new run finds it.
+void Tdm_calcula_tsa::iniciaCorrida() {
+    familia.proceso = args.bEjecuta_Proceso;
+    resultado = Resultado::Terminado;
+    iPosiciones = 0;
+    abortar() = false;
+    Reg_Detalle_Flujos.clear();
+    fFormula_TSA = 0;
+    sRango_Castigo.clear();
+    sMoneda_Nacional = DM_Comun().moneda_nacional_pais_Usuario(DM_Variables_Menu().sPais_Usuario);
+}
+
+// 2. The progress window.
+void Tdm_calcula_tsa::abreVentanaDeProgreso() {
+    if (args.bEjecuta_Proceso) {
+        sModulo_Ejecutado = QStringLiteral("PROCESO TSA CBR");
+        sCaption = QStringLiteral("Aplicando ajustes y castigos TSA CBR para Proceso : ") + args.sProceso;
+    } else {
+        sModulo_Ejecutado = QStringLiteral("PROCESO TSA");
+        sCaption = QStringLiteral("Aplicando ajustes y castigos TSA");
+    }
+    auto* ventana = new TFrmMensajesProcesos;
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->setWindowTitle(sCaption);
+    Mensajes_Procesos::FrmMensajesProcesos = ventana;
+    ventana->show();
+    Mensajes_Procesos::Inicializar_Progreso(args.dFecha_Cierre, args.dFecha_Cierre);
+}
+
+// 3. Run values.
+void Tdm_calcula_tsa::valoresDeCorrida() {
+    dFecha_Proceso = core::DateOf(args.dFecha_Cierre);
+    sCartera_TSA = args.sCartera;
+    sProceso_Ext = args.sProceso;
+    sProceso445 = args.sProceso;
+    iTipo_castigo = 1;
+}
+
+// Steps 4 to 20 in one transaction; false when the run stopped short of its closing message.
+bool Tdm_calcula_tsa::corre() {
+    try {
+        dFecha_Hora_Servidor = DM_Comun().fecha_hora_Servidor();
+        // One transaction from the process record to the commit: the record and the portfolio list
+        // name the results of the date, so a failed or killed run leaves all three as they were.
+        core::TransactionGuard transaccion(db());
+        // 4. Process record and scenario.
+        if (!procesoYEscenario()) {
+            DM_Comun().MensajeBox(QStringLiteral("Proceso TSA"),
+                                  QStringLiteral("No se encontraron escenarios para Proceso '") +
+                                      args.sProceso + QLatin1Char('\''));
+            resultado = Resultado::Fallido;
+            return false;
+        }
+        // 5-7.
+        preparaInserts();
+        if (!monedas()) {
+            fallaParametro(
+                QStringLiteral("No existe Moneda de Proceso en parametros de TSA, se debe ingresar "));
+            return false;
+        }
+        empresasYCarteras();
+        limpia();
+        if (!cargaTablas()) {
+            return false;  // the guard rolls the clearing back
+        }
+        monedasAdicionales();
+        recorrePosiciones();
+        traspasa();
+        incorporaOtrosFlujos();
+        mostrar(QString());
+        if (args.CalculoSuficienciaInSuficiencia && !abortar()) {
+            tramifica();
+        }
+        // 20. A cancelled run keeps the earlier results: nothing of it is committed.
+        if (abortar()) {
+            resultado = Resultado::Abortado;
+        } else {
+            transaccion.commit();
+        }
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        errorRow(e.sql(), kModulo, e.driverText());
+        resultado = Resultado::Fallido;
+        mostrar(QStringLiteral("Proceso Fallido"));
+        Mensajes_Procesos::Termino_proceso();
+        return false;
+    }
+    return true;
 }
 
 void Tdm_calcula_tsa::fallaParametro(const QString& mensaje) {
@@ -494,12 +510,22 @@ void Tdm_calcula_tsa::limpia() {
 }
 
 bool Tdm_calcula_tsa::cargaTablas() {
-    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-    const TDateTime d = dFecha_Proceso;
     mostrar(QStringLiteral("Limpiando Array Resumen Flujos ..."));
     mostrar(QStringLiteral("Limpiando Array Detalle Flujos ..."));
     Reg_Detalle_Flujos.clear();
+    if (!cargaCambios())
+        return false;
+    cargaMemoria();
+    cargaCastigos();
+    cargaPrepagos();
+    cargaReinversionYClasificaciones();
+    return true;
+}
 
+// The exchange values of the date and, when the run projects, the CLP to UF table.
+bool Tdm_calcula_tsa::cargaCambios() {
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    const TDateTime d = dFecha_Proceso;
     mostrar(QStringLiteral("Cargando Valores de Cambio a Memoria ..."));
     // An earlier run of the session may have read this date's values before the user corrected one.
     mem.forgetExchangeValues();
@@ -524,6 +550,12 @@ bool Tdm_calcula_tsa::cargaTablas() {
             return false;
         }
     }
+    return true;
+}
+
+void Tdm_calcula_tsa::cargaMemoria() {
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    const TDateTime d = dFecha_Proceso;
     mostrar(QStringLiteral("Cargando Nemotecnicos Cupones Cortados ... "));
     if (DM_Variables_Menu().sImplica_NOMEM != QLatin1String("S")) {
         mem.Carga_Nemotecnicos_Mem(d);
@@ -535,6 +567,10 @@ bool Tdm_calcula_tsa::cargaTablas() {
     mostrar(QStringLiteral("Cargando Parametros tasa base ... "));
     mem.Carga_Valores_Tasa_base_Mem();
     mem.Carga_Base_Conversion_Mem();
+}
+
+void Tdm_calcula_tsa::cargaCastigos() {
+    const TDateTime d = dFecha_Proceso;
     if (args.Castigo_Prepago) {
         mostrar(QStringLiteral("Cargando Montos Promedios ... "));
         Carga_MontoPromedioEmision(d, sMon_Proces, errores(), Reg_MontoPromedioEmision);
@@ -551,6 +587,11 @@ bool Tdm_calcula_tsa::cargaTablas() {
                                                                   Reg_CastigosMorosidadDeuGtia);
         }
     }
+}
+
+void Tdm_calcula_tsa::cargaPrepagos() {
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    const TDateTime d = dFecha_Proceso;
     if (DM_Variables_Menu().sImplica_NOMEM != QLatin1String("S")) {
         mostrar(QStringLiteral("Cargando Descriptores ..."));
         mem.Carga_Descriptores_Mem(d);
@@ -577,6 +618,11 @@ bool Tdm_calcula_tsa::cargaTablas() {
     Carga_TasaMercado_Letras(d, pre, Reg_NroClasifRiesgo, Reg_TasaMercadoLetras);
     mostrar(QStringLiteral("Cargando Emisor Pagador ... "));
     mem.Carga_Emisor_Pagador_Mem(d);
+}
+
+void Tdm_calcula_tsa::cargaReinversionYClasificaciones() {
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    const TDateTime d = dFecha_Proceso;
     // A run that does not load the table by years uses none, never an earlier run's.
     Reg_Tasa_Reinversion_Anos = {};
     const QString contexto = DM_Variables_Menu().sLlamado_Desde;
@@ -596,7 +642,6 @@ bool Tdm_calcula_tsa::cargaTablas() {
         sClasificadora_Default = DM_Ayuda_Tipo_Empresas().Default_TipEmp(DM_Variables_Menu().sEmpresa_Usuario,
                                                                          1, QStringLiteral("AGENCIACLA"));
     }
-    return true;
 }
 
 void Tdm_calcula_tsa::monedasAdicionales() {

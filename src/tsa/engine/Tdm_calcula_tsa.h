@@ -239,6 +239,10 @@ class Tdm_calcula_tsa {
     void mostrarPosicion(const QString& texto);
 
   private:
+    void iniciaCorrida();
+    void abreVentanaDeProgreso();
+    void valoresDeCorrida();
+    bool corre();
     void insertaDetalle(const TRegistroTSA& r);
     bool procesoYEscenario();
     bool monedas();
@@ -246,6 +250,11 @@ class Tdm_calcula_tsa {
     void preparaInserts();
     void limpia();
     bool cargaTablas();
+    bool cargaCambios();
+    void cargaMemoria();
+    void cargaCastigos();
+    void cargaPrepagos();
+    void cargaReinversionYClasificaciones();
     void monedasAdicionales();
     void recorrePosiciones();
     void traspasa();

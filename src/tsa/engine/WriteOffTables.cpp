@@ -134,18 +134,8 @@ void Busca_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(const TCastigosMorosi
                                                            double fMesesPara_Castigo, double& Ptje_Castigo,
                                                            bool& Result, QString& sRango_Castigo) {
     Ptje_Castigo = 0;
-    Result = false;
-    for (const auto& f : Reg.filas) {
-        if (f.Instrumento == sInstrumento &&
-            enRango(fDelta_Tasas, f.PORC_CAMBIO_DESDE, f.PORC_CAMBIO_HASTA, false) &&
-            enRango(fMesesPara_Castigo, f.MESES_DESDE, f.MESES_HASTA, true)) {
-            Ptje_Castigo = f.Ptje_Castigo;
-            Result = true;
-            sRango_Castigo = parametros::rangoDeltaTasas(f.PORC_CAMBIO_DESDE, f.PORC_CAMBIO_HASTA,
-                                                         f.MESES_DESDE, f.MESES_HASTA);
-            return;
-        }
-    }
+    Result = parametros::buscaPorDeltaTasaYMeses(Reg.filas, sInstrumento, fDelta_Tasas, fMesesPara_Castigo,
+                                                 Ptje_Castigo, sRango_Castigo);
 }
 
 void Existe_Instrumento_Morosidad_Deuda_Garantia(const QString& sProceso, const QString& sInstrumento,

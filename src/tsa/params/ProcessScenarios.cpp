@@ -56,6 +56,33 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("FrmEscenariosProcesosTSA"));
     setWindowTitle(kCaption);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildTools());
+    layout->addLayout(buildFields());
+    layout->addStretch();
+    fillCodes();
+    setUpEditor();
+    connect(BTN_Busca, &QPushButton::clicked, this, [this] { BTN_BuscaClick(); });
+    connect(BTN_Insertar, &QPushButton::clicked, this, [this] { BTN_InsertarClick(); });
+    connect(BTN_Modificar, &QPushButton::clicked, this, [this] { BTN_ModificarClick(); });
+    connect(BTN_Confirma, &QPushButton::clicked, this, [this] { BTN_ConfirmaClick(); });
+    connect(BTN_Cancela, &QPushButton::clicked, this, [this] { BTN_CancelaClick(); });
+    connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { BTN_EliminarClick(); });
+    connect(BTN_Imprimir, &QPushButton::clicked, this, [this] { BTN_ImprimirClick(); });
+    connect(Btn_Clasificadora, &QToolButton::clicked, this, [this] {
+        session::SearchQuery search;
+        search.caption = QStringLiteral("Buscar Clasificadora");
+        search.sql = QStringLiteral(
+            "SELECT a.CODIGO_IDENTIDAD AS Codigo, b.RAZON_SOCIAL_PAT AS \"Razon Social\""
+            " FROM YQ_SYS_ID_TIPO a LEFT JOIN YQ_SYS_IDENTIDAD b ON b.CODIGO_IDENTIDAD = a.CODIGO_IDENTIDAD"
+            " WHERE a.TIPO_EMPRESA = 'AGENCIACLA' ORDER BY a.CODIGO_IDENTIDAD");
+        search.current = Ed_Clasificadora->currentText();
+        QString codigo = Ed_Clasificadora->currentText();
+        if (session::takeCode(session::searchRow(search), codigo))
+            Ed_Clasificadora->setEditText(codigo);
+    });
+}
+
+QHBoxLayout* TFrmEscenariosProcesosTSA::buildTools() {
     auto* tools = new QHBoxLayout;
     BTN_Imprimir = namedButton(this, "BTN_Imprimir", QStringLiteral("Imprimir"), QStringLiteral("Impresión"));
     BTN_Insertar = namedButton(this, "BTN_Insertar", QStringLiteral("Insertar"));
@@ -69,8 +96,11 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
         tools->addWidget(b);
     tools->addStretch();
     tools->addWidget(btnCC);
-    layout->addLayout(tools);
+    return tools;
+}
 
+// The process, its dates and the code of each part of its scenario.
+QGridLayout* TFrmEscenariosProcesosTSA::buildFields() {
     auto* grid = new QGridLayout;
     ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"), QString(),
                                                QStringLiteral("Proceso"));
@@ -118,9 +148,10 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
     add(QStringLiteral("Tasa Reinversion :"), Ed_Tasa_Reinversion);
     add(QStringLiteral("Clasificadora :"), Ed_Clasificadora, Btn_Clasificadora);
     add(QStringLiteral("Origen Tasa Merc. :"), Ed_Origen_Tasa_Mercado);
-    layout->addLayout(grid);
-    layout->addStretch();
+    return grid;
+}
 
+void TFrmEscenariosProcesosTSA::fillCodes() {
     try {
         session::reg::fillGeneralCodes(ed_Cod_proceso, QStringLiteral("PROCESCE"));
         for (QComboBox* c :
@@ -134,7 +165,9 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
+}
 
+void TFrmEscenariosProcesosTSA::setUpEditor() {
     editor_.show = [this](session::reg::RecordEditor::State s) {
         using S = session::reg::RecordEditor::State;
         const bool open = s == S::Inserting || s == S::Editing;
@@ -155,26 +188,6 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
     };
     editor_.validate = [this] { return validate(); };
     editor_.cancel();
-
-    connect(BTN_Busca, &QPushButton::clicked, this, [this] { BTN_BuscaClick(); });
-    connect(BTN_Insertar, &QPushButton::clicked, this, [this] { BTN_InsertarClick(); });
-    connect(BTN_Modificar, &QPushButton::clicked, this, [this] { BTN_ModificarClick(); });
-    connect(BTN_Confirma, &QPushButton::clicked, this, [this] { BTN_ConfirmaClick(); });
-    connect(BTN_Cancela, &QPushButton::clicked, this, [this] { BTN_CancelaClick(); });
-    connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { BTN_EliminarClick(); });
-    connect(BTN_Imprimir, &QPushButton::clicked, this, [this] { BTN_ImprimirClick(); });
-    connect(Btn_Clasificadora, &QToolButton::clicked, this, [this] {
-        session::SearchQuery search;
-        search.caption = QStringLiteral("Buscar Clasificadora");
-        search.sql = QStringLiteral(
-            "SELECT a.CODIGO_IDENTIDAD AS Codigo, b.RAZON_SOCIAL_PAT AS \"Razon Social\""
-            " FROM YQ_SYS_ID_TIPO a LEFT JOIN YQ_SYS_IDENTIDAD b ON b.CODIGO_IDENTIDAD = a.CODIGO_IDENTIDAD"
-            " WHERE a.TIPO_EMPRESA = 'AGENCIACLA' ORDER BY a.CODIGO_IDENTIDAD");
-        search.current = Ed_Clasificadora->currentText();
-        QString codigo = Ed_Clasificadora->currentText();
-        if (session::takeCode(session::searchRow(search), codigo))
-            Ed_Clasificadora->setEditText(codigo);
-    });
 }
 
 QList<QComboBox*> TFrmEscenariosProcesosTSA::codeCombos() const {

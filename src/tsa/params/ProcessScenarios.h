@@ -9,6 +9,8 @@
 #include "session/register/RecordEditor.h"
 
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -64,6 +66,10 @@ class TFrmEscenariosProcesosTSA : public QWidget {
     ProcessScenario onScreen() const;
     bool validate();
     QList<QComboBox*> codeCombos() const;
+    QHBoxLayout* buildTools();
+    QGridLayout* buildFields();
+    void fillCodes();
+    void setUpEditor();
     session::reg::RecordEditor editor_;
 };
 

@@ -203,6 +203,103 @@ MaintainerOptions reinvestmentRate() {
     return o;
 }
 
+// A line of blanks and separators alone (a spreadsheet's empty row) holds no range: read as
+// numbers it would be a range of 0 years at 0 %. Line 1 still has to give the code and date.
+bool sinRango(int n, const QStringList& f) {
+    return n > 1 &&
+           std::all_of(f.begin(), f.end(), [](const QString& field) { return field.trimmed().isEmpty(); });
+}
+
+QString invalido(const QString& what, int n, const QString& field) {
+    return what + QStringLiteral(" en línea ") + QString::number(n) + QStringLiteral(" no es válido (") +
+           field + QLatin1Char(')');
+}
+
+// The version a reinvestment-rate file replaces: the code and start date of its line 1.
+struct VersionCargada {
+    QString codeList;  // where the code is looked up
+    QString proceso;
+    TDateTime desde = 0;
+};
+
+// Why line n is refused, or nothing; line 1 also gives the version.
+QString rechazoDeLinea(VersionCargada& v, int n, const QStringList& f) {
+    QString refusal;
+    if (n == 1) {
+        v.proceso = f[0].trimmed();
+        if (!isGeneralCode(v.codeList, v.proceso))
+            refusal = invalido(QStringLiteral("Campo ") + v.codeList, n, f[0]);
+        else if (!core::TryStrToDate(f[1].trimmed(), v.desde) || v.desde == 0)
+            refusal = invalido(QStringLiteral("Campo Fecha Desde"), n, f[1]);
+    }
+    if (refusal.isEmpty() && !loadNumber(f[2]))
+        refusal = invalido(QStringLiteral("Campo Años Desde"), n, f[2]);
+    if (refusal.isEmpty() && !loadNumber(f[3]))
+        refusal = invalido(QStringLiteral("Campo Años Hasta"), n, f[3]);
+    if (refusal.isEmpty() && !loadNumber(f[4]))
+        refusal = invalido(QStringLiteral("Campo tasa"), n, f[4]);
+    return refusal;
+}
+
+// Whether the reinvestment rates hold a version of the code from the date.
+bool versionGuardada(TDateTime desde, const QString& proceso) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_CAST_TASA_REINVERSION WHERE FECHA_DESDE = :desde AND "
+                       "PROCESO = :proceso"));
+    q.bindDate(QStringLiteral(":desde"), desde);
+    q.bind(QStringLiteral(":proceso"), proceso);
+    q.exec();
+    return q.next() && q.asInt(0) > 0;
+}
+
+// A stored version of the code and date is replaced only when the user says so.
+bool confirmaReemplazo(const QString& caption, const VersionCargada& v) {
+    const bool stored = versionGuardada(v.desde, v.proceso);
+    if (stored &&
+        !core::ui().question(
+            caption,
+            QStringList{QStringLiteral("El cargar este archivo eliminará todos los registros para:"),
+                        QStringLiteral("Escenario = \"") + v.proceso + QLatin1Char('"'),
+                        QStringLiteral("Fecha Desde = \"") + core::DateToStr(v.desde) + QLatin1Char('"'),
+                        QString(), QStringLiteral("¿Desea continuar carga?")}
+                .join(QLatin1Char('\n')),
+            false)) {
+        core::ui().information(caption, QStringLiteral("Se ha cancelado carga de archivo."));
+        return false;
+    }
+    return true;
+}
+
+QString cargaLinea(const LoadLine& line, core::Database& db, const VersionCargada& v) {
+    try {
+        if (line.number == 1) {
+            core::Query del = db.query();
+            del.prepare(
+                QStringLiteral("DELETE FROM YQ_SUP_CAST_TASA_REINVERSION WHERE FECHA_DESDE = :desde "
+                               "AND PROCESO = :proceso"));
+            del.bindDate(QStringLiteral(":desde"), v.desde);
+            del.bind(QStringLiteral(":proceso"), v.proceso);
+            del.exec();
+        }
+        core::Query ins = db.query();
+        ins.prepare(
+            QStringLiteral("INSERT INTO YQ_SUP_CAST_TASA_REINVERSION (FECHA_DESDE, ANOS_DESDE, "
+                           "ANOS_HASTA, TASA, PROCESO)"
+                           " VALUES (:desde, :anos_desde, :anos_hasta, :tasa, :proceso)"));
+        ins.bindDate(QStringLiteral(":desde"), v.desde);
+        ins.bind(QStringLiteral(":anos_desde"), loadNumber(line.fields[2]).value_or(0));
+        ins.bind(QStringLiteral(":anos_hasta"), loadNumber(line.fields[3]).value_or(0));
+        ins.bind(QStringLiteral(":tasa"), loadNumber(line.fields[4]).value_or(0));
+        ins.bind(QStringLiteral(":proceso"), v.proceso);
+        ins.exec();
+    } catch (const core::DbError& error) {
+        return QStringLiteral("Error al insertar línea ") + QString::number(line.number) + QLatin1Char('\n') +
+               error.message();
+    }
+    return QString();
+}
+
 }  // namespace
 
 // ---- Average granting rate
@@ -342,14 +439,8 @@ bool TfrmTasa_Reinversion_Anos::eventFilter(QObject* watched, QEvent* event) {
         state() == session::reg::RecordEditor::State::Inserting) {
         const VersionKey key = currentKey();
         try {
-            core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-            q.prepare(
-                QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_CAST_TASA_REINVERSION WHERE FECHA_DESDE = :desde "
-                               "AND PROCESO = :proceso"));
-            q.bindDate(QStringLiteral(":desde"), key.desde);
-            q.bind(QStringLiteral(":proceso"), key.proceso);
-            q.exec();
-            if (key.desde != 0 && q.next() && q.asInt(0) > 0)
+            const bool guardada = versionGuardada(key.desde, key.proceso);
+            if (key.desde != 0 && guardada)
                 core::ui().information(windowTitle(), QStringLiteral("Ya existe registro con esta clave"));
         } catch (const core::DbError& error) {
             DM_Comun().ShowError(error);
@@ -382,67 +473,25 @@ bool TfrmTasa_Reinversion_Anos::BTN_Cargar_ArchivoClick() {
 
     // The code and start date of line 1 hold for the whole file.
     const QString context = DM_Variables_Menu().sLlamado_Desde;
-    const QString codeList =
+    VersionCargada v;
+    v.codeList =
         context == QStringLiteral("MESA DE DINERO") || context == QStringLiteral("SUPERINTENDENCIA CBR")
             ? QStringLiteral("ESCENARIO")
             : QStringLiteral("TIPPROC");
-    QString proceso;
-    TDateTime desde = 0;
-    const auto invalid = [](const QString& what, int n, const QString& field) {
-        return what + QStringLiteral(" en línea ") + QString::number(n) + QStringLiteral(" no es válido (") +
-               field + QLatin1Char(')');
-    };
-    // A line of blanks and separators alone (a spreadsheet's empty row) holds no range: read as
-    // numbers it would be a range of 0 years at 0 %. Line 1 still has to give the code and date.
-    const auto noRange = [](int n, const QStringList& f) {
-        return n > 1 && std::all_of(f.begin(), f.end(),
-                                    [](const QString& field) { return field.trimmed().isEmpty(); });
-    };
     try {
         for (int i = 0; i < lines.size(); ++i) {
             const QStringList f = run.fieldsOf(lines[i]);
             const int n = i + 1;
-            if (noRange(n, f))
+            if (sinRango(n, f))
                 continue;
-            QString refusal;
-            if (n == 1) {
-                proceso = f[0].trimmed();
-                if (!isGeneralCode(codeList, proceso))
-                    refusal = invalid(QStringLiteral("Campo ") + codeList, n, f[0]);
-                else if (!core::TryStrToDate(f[1].trimmed(), desde) || desde == 0)
-                    refusal = invalid(QStringLiteral("Campo Fecha Desde"), n, f[1]);
-            }
-            if (refusal.isEmpty() && !loadNumber(f[2]))
-                refusal = invalid(QStringLiteral("Campo Años Desde"), n, f[2]);
-            if (refusal.isEmpty() && !loadNumber(f[3]))
-                refusal = invalid(QStringLiteral("Campo Años Hasta"), n, f[3]);
-            if (refusal.isEmpty() && !loadNumber(f[4]))
-                refusal = invalid(QStringLiteral("Campo tasa"), n, f[4]);
+            const QString refusal = rechazoDeLinea(v, n, f);
             if (!refusal.isEmpty()) {
                 core::ui().information(caption, refusal);
                 return false;
             }
         }
-        core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-        q.prepare(
-            QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_CAST_TASA_REINVERSION WHERE FECHA_DESDE = :desde AND "
-                           "PROCESO = :proceso"));
-        q.bindDate(QStringLiteral(":desde"), desde);
-        q.bind(QStringLiteral(":proceso"), proceso);
-        q.exec();
-        const bool stored = q.next() && q.asInt(0) > 0;
-        if (stored &&
-            !core::ui().question(
-                caption,
-                QStringList{QStringLiteral("El cargar este archivo eliminará todos los registros para:"),
-                            QStringLiteral("Escenario = \"") + proceso + QLatin1Char('"'),
-                            QStringLiteral("Fecha Desde = \"") + core::DateToStr(desde) + QLatin1Char('"'),
-                            QString(), QStringLiteral("¿Desea continuar carga?")}
-                    .join(QLatin1Char('\n')),
-                false)) {
-            core::ui().information(caption, QStringLiteral("Se ha cancelado carga de archivo."));
+        if (!confirmaReemplazo(caption, v))
             return false;
-        }
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
         return false;
@@ -451,34 +500,7 @@ bool TfrmTasa_Reinversion_Anos::BTN_Cargar_ArchivoClick() {
     // The version is replaced in one transaction: a failed line leaves the stored one whole.
     const session::reg::LoadOutcome outcome =
         run.run(fileName, [&](const LoadLine& line, core::Database& db) {
-            if (noRange(line.number, line.fields))
-                return QString();
-            try {
-                if (line.number == 1) {
-                    core::Query del = db.query();
-                    del.prepare(
-                        QStringLiteral("DELETE FROM YQ_SUP_CAST_TASA_REINVERSION WHERE FECHA_DESDE = :desde "
-                                       "AND PROCESO = :proceso"));
-                    del.bindDate(QStringLiteral(":desde"), desde);
-                    del.bind(QStringLiteral(":proceso"), proceso);
-                    del.exec();
-                }
-                core::Query ins = db.query();
-                ins.prepare(
-                    QStringLiteral("INSERT INTO YQ_SUP_CAST_TASA_REINVERSION (FECHA_DESDE, ANOS_DESDE, "
-                                   "ANOS_HASTA, TASA, PROCESO)"
-                                   " VALUES (:desde, :anos_desde, :anos_hasta, :tasa, :proceso)"));
-                ins.bindDate(QStringLiteral(":desde"), desde);
-                ins.bind(QStringLiteral(":anos_desde"), loadNumber(line.fields[2]).value_or(0));
-                ins.bind(QStringLiteral(":anos_hasta"), loadNumber(line.fields[3]).value_or(0));
-                ins.bind(QStringLiteral(":tasa"), loadNumber(line.fields[4]).value_or(0));
-                ins.bind(QStringLiteral(":proceso"), proceso);
-                ins.exec();
-            } catch (const core::DbError& error) {
-                return QStringLiteral("Error al insertar línea ") + QString::number(line.number) +
-                       QLatin1Char('\n') + error.message();
-            }
-            return QString();
+            return sinRango(line.number, line.fields) ? QString() : cargaLinea(line, db, v);
         });
     if (outcome != session::reg::LoadOutcome::Loaded)
         return false;

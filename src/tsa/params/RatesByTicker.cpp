@@ -55,6 +55,15 @@ QString valueText(double value) {
     return QLocale().toString(value, 'f', 10);
 }
 
+// The key of a ticker's value: its source, ticker, date and process.
+void bindTickerKey(core::Query& q, const QString& fuente, const QString& nemotecnico, TDateTime fecha,
+                   const QString& proceso) {
+    q.bind(QStringLiteral(":fuente"), fuente);
+    q.bind(QStringLiteral(":nemo"), nemotecnico);
+    q.bindDate(QStringLiteral(":fecha"), fecha);
+    q.bind(QStringLiteral(":proceso"), proceso);
+}
+
 }  // namespace
 
 QList<QPair<QString, double>> tickerValues(TDateTime fecha, const QString& fuente, const QString& proceso) {
@@ -78,20 +87,14 @@ void replaceTickerValue(core::Database& db, const QString& fuente, const QString
     del.prepare(
         QStringLiteral("DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FUENTE = :fuente AND NEMOTECNICO = :nemo"
                        " AND FECHA = :fecha AND PROCESO = :proceso"));
-    del.bind(QStringLiteral(":fuente"), fuente);
-    del.bind(QStringLiteral(":nemo"), nemotecnico);
-    del.bindDate(QStringLiteral(":fecha"), fecha);
-    del.bind(QStringLiteral(":proceso"), proceso);
+    bindTickerKey(del, fuente, nemotecnico, fecha, proceso);
     del.exec();
     core::Query ins = db.query();
     ins.prepare(
         QStringLiteral("INSERT INTO YQ_FIN_TASA_SEGUN_FUENTE (FUENTE, NEMOTECNICO, FECHA, VALOR, PROCESO)"
                        " VALUES (:fuente, :nemo, :fecha, :valor, :proceso)"));
-    ins.bind(QStringLiteral(":fuente"), fuente);
-    ins.bind(QStringLiteral(":nemo"), nemotecnico);
-    ins.bindDate(QStringLiteral(":fecha"), fecha);
+    bindTickerKey(ins, fuente, nemotecnico, fecha, proceso);
     ins.bind(QStringLiteral(":valor"), valor);
-    ins.bind(QStringLiteral(":proceso"), proceso);
     ins.exec();
 }
 
@@ -204,91 +207,10 @@ TFrm_PrecioTasaPorNemotecnico::TFrm_PrecioTasaPorNemotecnico(QWidget* parent)
     T_Errores.addField(QStringLiteral("Error"), core::FieldType::String, 200);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QHBoxLayout;
-    BTN_Insertar = namedButton(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Insertar"));
-    BTN_Eliminar = namedButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Eliminar"));
-    BTN_Modificar =
-        namedButton(this, "BTN_Modificar", QStringLiteral("Modificar"), QStringLiteral("Modificar"));
-    BTN_Imprimir = namedButton(this, "BTN_Imprimir", QStringLiteral("Imprimir"), QStringLiteral("Imprimir"));
-    Button1 = namedButton(this, "Button1", QStringLiteral("Copia Tasa o Precio"));
-    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Imprimir, Button1})
-        tools->addWidget(b);
-    tools->addStretch();
-    layout->addLayout(tools);
-
-    auto* keys = new QGridLayout;
-    Label_Proceso = new QLabel(QStringLiteral("Proceso:"), this);
-    Label_Proceso->setObjectName(QStringLiteral("Label_Proceso"));
-    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"), QString(),
-                                               QStringLiteral("Procesos"));
-    ed_Cod_proceso->lineEdit()->setMaxLength(10);
-    session::reg::keepUpperCase(ed_Cod_proceso->lineEdit());
-    edFecha_Precios =
-        session::fields::dateField(this, QStringLiteral("edFecha_Precios"), QStringLiteral("Fecha"));
-    SpeedButton1 = namedButton(this, "SpeedButton1", QStringLiteral("..."),
-                               QStringLiteral("Revisar Precios a fecha indicada"));
-    edTipo_Precio = session::reg::lookupField(this, QStringLiteral("edTipo_Precio"), QString(),
-                                              QStringLiteral("Tipo Precio"));
-    edTipo_Precio->lineEdit()->setMaxLength(10);
-    session::reg::keepUpperCase(edTipo_Precio->lineEdit());
-    Lbl_Fecha_Hasta = new QLabel(QStringLiteral("Fecha Destino"), this);
-    Lbl_Fecha_Hasta->setObjectName(QStringLiteral("Lbl_Fecha_Hasta"));
-    edFecha_Hasta =
-        session::fields::dateField(this, QStringLiteral("edFecha_Hasta"), QStringLiteral("Fecha Destino"));
-    BTN_Aceptar = namedButton(this, "BTN_Aceptar", QStringLiteral("&Aceptar"));
-    BTN_Cancelar = namedButton(this, "BTN_Cancelar", QStringLiteral("&Cancelar"));
-    keys->addWidget(Label_Proceso, 0, 0);
-    keys->addWidget(ed_Cod_proceso, 0, 1);
-    keys->addWidget(new QLabel(QStringLiteral("Fecha"), this), 1, 0);
-    keys->addWidget(edFecha_Precios, 1, 1);
-    keys->addWidget(SpeedButton1, 1, 2);
-    keys->addWidget(new QLabel(QStringLiteral("Tipo Precio"), this), 2, 0);
-    keys->addWidget(edTipo_Precio, 2, 1);
-    keys->addWidget(Lbl_Fecha_Hasta, 3, 0);
-    keys->addWidget(edFecha_Hasta, 3, 1);
-    auto* copyButtons = new QHBoxLayout;
-    copyButtons->addWidget(BTN_Aceptar);
-    copyButtons->addWidget(BTN_Cancelar);
-    keys->addLayout(copyButtons, 4, 1);
-    layout->addLayout(keys);
-
-    model_ = new QStandardItemModel(0, 2, this);
-    model_->setHorizontalHeaderLabels({QStringLiteral("Nemotécnico"), QStringLiteral("Tasa o Precio")});
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setModel(model_);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setColumnWidth(0, 30 * 8);
-    DBGrid1->setColumnWidth(1, 26 * 8);
-    layout->addWidget(DBGrid1, 1);
-    Ed_Nemotecnico = new QLineEdit(this);
-    Ed_Nemotecnico->setObjectName(QStringLiteral("Ed_Nemotecnico"));
-    auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("Busqueda de  Nemotécnico"), this));
-    search->addWidget(Ed_Nemotecnico);
-    layout->addLayout(search);
-
-    auto* load = new QHBoxLayout;
-    FilenameEdit = new QLineEdit(this);
-    FilenameEdit->setObjectName(QStringLiteral("FilenameEdit"));
-    auto* browse = new QToolButton(this);
-    browse->setText(QStringLiteral("..."));
-    BTN_Carga = namedButton(this, "BTN_Carga", QStringLiteral("Carga"));
-    BtnTXTVig = namedButton(this, "BtnTXTVig", QStringLiteral("&Estructura"));
-    Btn_Valida = namedButton(this, "Btn_Valida", QStringLiteral("Valida Datos"));
-    load->addWidget(FilenameEdit, 1);
-    load->addWidget(browse);
-    load->addWidget(BTN_Carga);
-    load->addWidget(BtnTXTVig);
-    load->addWidget(Btn_Valida);
-    layout->addLayout(load);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setValue(0);
-    layout->addWidget(ProgressBar1);
-
+    layout->addLayout(buildTools());
+    layout->addLayout(buildKeys());
+    buildGrid(layout);
+    QToolButton* browse = buildLoad(layout);
     connect(browse, &QToolButton::clicked, this, [this] {
         const QString name =
             core::ui().openFileName(windowTitle(), FilenameEdit->text(), QStringLiteral("*.csv"));
@@ -324,6 +246,103 @@ TFrm_PrecioTasaPorNemotecnico::TFrm_PrecioTasaPorNemotecnico(QWidget* parent)
         DM_Comun().ShowError(error);
     }
     setCopyMode(false);
+}
+
+QHBoxLayout* TFrm_PrecioTasaPorNemotecnico::buildTools() {
+    auto* tools = new QHBoxLayout;
+    BTN_Insertar = namedButton(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Insertar"));
+    BTN_Eliminar = namedButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Eliminar"));
+    BTN_Modificar =
+        namedButton(this, "BTN_Modificar", QStringLiteral("Modificar"), QStringLiteral("Modificar"));
+    BTN_Imprimir = namedButton(this, "BTN_Imprimir", QStringLiteral("Imprimir"), QStringLiteral("Imprimir"));
+    Button1 = namedButton(this, "Button1", QStringLiteral("Copia Tasa o Precio"));
+    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Imprimir, Button1})
+        tools->addWidget(b);
+    tools->addStretch();
+    return tools;
+}
+
+// The process, the date and price type of the values, and the copy's destination date.
+QGridLayout* TFrm_PrecioTasaPorNemotecnico::buildKeys() {
+    auto* keys = new QGridLayout;
+    Label_Proceso = new QLabel(QStringLiteral("Proceso:"), this);
+    Label_Proceso->setObjectName(QStringLiteral("Label_Proceso"));
+    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"), QString(),
+                                               QStringLiteral("Procesos"));
+    ed_Cod_proceso->lineEdit()->setMaxLength(10);
+    session::reg::keepUpperCase(ed_Cod_proceso->lineEdit());
+    edFecha_Precios =
+        session::fields::dateField(this, QStringLiteral("edFecha_Precios"), QStringLiteral("Fecha"));
+    SpeedButton1 = namedButton(this, "SpeedButton1", QStringLiteral("..."),
+                               QStringLiteral("Revisar Precios a fecha indicada"));
+    edTipo_Precio = session::reg::lookupField(this, QStringLiteral("edTipo_Precio"), QString(),
+                                              QStringLiteral("Tipo Precio"));
+    edTipo_Precio->lineEdit()->setMaxLength(10);
+    session::reg::keepUpperCase(edTipo_Precio->lineEdit());
+    Lbl_Fecha_Hasta = new QLabel(QStringLiteral("Fecha Destino"), this);
+    Lbl_Fecha_Hasta->setObjectName(QStringLiteral("Lbl_Fecha_Hasta"));
+    edFecha_Hasta =
+        session::fields::dateField(this, QStringLiteral("edFecha_Hasta"), QStringLiteral("Fecha Destino"));
+    BTN_Aceptar = namedButton(this, "BTN_Aceptar", QStringLiteral("&Aceptar"));
+    BTN_Cancelar = namedButton(this, "BTN_Cancelar", QStringLiteral("&Cancelar"));
+    keys->addWidget(Label_Proceso, 0, 0);
+    keys->addWidget(ed_Cod_proceso, 0, 1);
+    keys->addWidget(new QLabel(QStringLiteral("Fecha"), this), 1, 0);
+    keys->addWidget(edFecha_Precios, 1, 1);
+    keys->addWidget(SpeedButton1, 1, 2);
+    keys->addWidget(new QLabel(QStringLiteral("Tipo Precio"), this), 2, 0);
+    keys->addWidget(edTipo_Precio, 2, 1);
+    keys->addWidget(Lbl_Fecha_Hasta, 3, 0);
+    keys->addWidget(edFecha_Hasta, 3, 1);
+    auto* copyButtons = new QHBoxLayout;
+    copyButtons->addWidget(BTN_Aceptar);
+    copyButtons->addWidget(BTN_Cancelar);
+    keys->addLayout(copyButtons, 4, 1);
+    return keys;
+}
+
+// The values of the date by ticker, and the search by ticker below.
+void TFrm_PrecioTasaPorNemotecnico::buildGrid(QVBoxLayout* layout) {
+    model_ = new QStandardItemModel(0, 2, this);
+    model_->setHorizontalHeaderLabels({QStringLiteral("Nemotécnico"), QStringLiteral("Tasa o Precio")});
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(model_);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setColumnWidth(0, 30 * 8);
+    DBGrid1->setColumnWidth(1, 26 * 8);
+    layout->addWidget(DBGrid1, 1);
+    Ed_Nemotecnico = new QLineEdit(this);
+    Ed_Nemotecnico->setObjectName(QStringLiteral("Ed_Nemotecnico"));
+    auto* search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("Busqueda de  Nemotécnico"), this));
+    search->addWidget(Ed_Nemotecnico);
+    layout->addLayout(search);
+}
+
+// The load from a file; returns its browse button.
+QToolButton* TFrm_PrecioTasaPorNemotecnico::buildLoad(QVBoxLayout* layout) {
+    auto* load = new QHBoxLayout;
+    FilenameEdit = new QLineEdit(this);
+    FilenameEdit->setObjectName(QStringLiteral("FilenameEdit"));
+    auto* browse = new QToolButton(this);
+    browse->setText(QStringLiteral("..."));
+    BTN_Carga = namedButton(this, "BTN_Carga", QStringLiteral("Carga"));
+    BtnTXTVig = namedButton(this, "BtnTXTVig", QStringLiteral("&Estructura"));
+    Btn_Valida = namedButton(this, "Btn_Valida", QStringLiteral("Valida Datos"));
+    load->addWidget(FilenameEdit, 1);
+    load->addWidget(browse);
+    load->addWidget(BTN_Carga);
+    load->addWidget(BtnTXTVig);
+    load->addWidget(Btn_Valida);
+    layout->addLayout(load);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setValue(0);
+    layout->addWidget(ProgressBar1);
+    return browse;
 }
 
 void TFrm_PrecioTasaPorNemotecnico::showEvent(QShowEvent* event) {
@@ -483,10 +502,7 @@ void TFrm_PrecioTasaPorNemotecnico::BTN_ModificarClick() {
             QStringLiteral("UPDATE YQ_FIN_TASA_SEGUN_FUENTE SET VALOR = :valor WHERE NEMOTECNICO = :nemo"
                            " AND FECHA = :fecha AND FUENTE = :fuente AND PROCESO = :proceso"));
         q.bind(QStringLiteral(":valor"), value);
-        q.bind(QStringLiteral(":nemo"), ticker);
-        q.bindDate(QStringLiteral(":fecha"), date);
-        q.bind(QStringLiteral(":fuente"), source);
-        q.bind(QStringLiteral(":proceso"), proceso);
+        bindTickerKey(q, source, ticker, date, proceso);
         q.exec();
     });
     list(ticker);
@@ -505,10 +521,7 @@ void TFrm_PrecioTasaPorNemotecnico::BTN_EliminarClick() {
         q.prepare(
             QStringLiteral("DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FECHA = :fecha AND NEMOTECNICO = :nemo"
                            " AND FUENTE = :fuente AND PROCESO = :proceso"));
-        q.bindDate(QStringLiteral(":fecha"), date);
-        q.bind(QStringLiteral(":nemo"), ticker);
-        q.bind(QStringLiteral(":fuente"), source);
-        q.bind(QStringLiteral(":proceso"), proceso);
+        bindTickerKey(q, source, ticker, date, proceso);
         q.exec();
     });
     list();

@@ -10,6 +10,8 @@
 #include "core/db/MemTable.h"
 
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -17,6 +19,7 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
 
 namespace core {
 class Database;
@@ -110,6 +113,10 @@ class TFrm_PrecioTasaPorNemotecnico : public QWidget {
     QString currentTicker() const;
     void list(const QString& positionOn = {});
     void setCopyMode(bool on);
+    QHBoxLayout* buildTools();
+    QGridLayout* buildKeys();
+    void buildGrid(QVBoxLayout* layout);
+    QToolButton* buildLoad(QVBoxLayout* layout);
     // The value dialog: the window's date, the ticker (typed when allowed) and the value.
     bool askValue(QString& ticker, double& value, bool tickerAllowed);
 

@@ -107,6 +107,21 @@ TFrmMatrizVersion::~TFrmMatrizVersion() {
 
 void TFrmMatrizVersion::build() {
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildTools());
+    layout->addLayout(buildKeys());
+    buildYearsAndCaption(layout);
+    buildRows(layout);
+    connect(BTN_Insertar, &QPushButton::clicked, this, [this] { BTN_InsertarClick(); });
+    connect(BTN_Modificar, &QPushButton::clicked, this, [this] { BTN_ModificarClick(); });
+    connect(BTN_Confirma, &QPushButton::clicked, this, [this] { BTN_ConfirmaClick(); });
+    connect(BTN_Cancela, &QPushButton::clicked, this, [this] { BTN_CancelaClick(); });
+    connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { BTN_EliminarClick(); });
+    connect(BTN_Busca, &QPushButton::clicked, this, [this] { BTN_BuscaClick(); });
+    connect(btnCC, &QToolButton::clicked, this, &QWidget::close);
+}
+
+// The edit cycle's buttons and the close button.
+QHBoxLayout* TFrmMatrizVersion::buildTools() {
     auto* tools = new QHBoxLayout;
     BTN_Insertar = toolButton(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Insertar"));
     BTN_Eliminar = toolButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Eliminar"));
@@ -122,8 +137,11 @@ void TFrmMatrizVersion::build() {
     btnCC->setText(QStringLiteral("X"));
     btnCC->setAutoRaise(true);
     tools->addWidget(btnCC);
-    layout->addLayout(tools);
+    return tools;
+}
 
+// The version's key: process, instrument or code fields, dates, and the search button.
+QGridLayout* TFrmMatrizVersion::buildKeys() {
     auto* keys = new QGridLayout;
     Label_Proceso = new QLabel(QStringLiteral("Proceso:"), this);
     Label_Proceso->setObjectName(QStringLiteral("Label_Proceso"));
@@ -154,21 +172,7 @@ void TFrmMatrizVersion::build() {
     edFechaHasta =
         session::fields::dateField(this, QStringLiteral("edFechaHasta"), QStringLiteral("Fecha Hasta"));
     for (const KeyCode& k : options_.table.keyCodes) {
-        QComboBox* field = k.refusal.isEmpty() ? session::reg::lookupField(this, k.objectName, k.kind,
-                                                                           options_.notInListTitle)
-                                               : session::reg::lookupField(this, k.objectName);
-        if (!k.refusal.isEmpty())
-            connect(field->lineEdit(), &QLineEdit::editingFinished, field,
-                    [this, field, refusal = k.refusal] {
-                        const QString code = field->currentText().trimmed();
-                        if (code.isEmpty() || field->findText(code, Qt::MatchFixedString) >= 0)
-                            return;
-                        core::ui().error(options_.notInListTitle, refusal);
-                        field->setEditText(QString());
-                    });
-        field->lineEdit()->setMaxLength(k.width);
-        session::reg::keepUpperCase(field->lineEdit());
-        session::reg::fillLookup(field, generalCodes(k.codeList));
+        QComboBox* field = keyCodeField(k);
         keys->addWidget(new QLabel(k.label, this), row, 0);
         keys->addWidget(field, row, 1);
         keyCodeFields.push_back(field);
@@ -183,8 +187,28 @@ void TFrmMatrizVersion::build() {
     keys->addWidget(edFechaHasta, row + 1, 1);
     endLabel->setVisible(options_.table.withEnd);
     edFechaHasta->setVisible(options_.table.withEnd);
-    layout->addLayout(keys);
+    return keys;
+}
 
+QComboBox* TFrmMatrizVersion::keyCodeField(const KeyCode& k) {
+    QComboBox* field = k.refusal.isEmpty()
+                           ? session::reg::lookupField(this, k.objectName, k.kind, options_.notInListTitle)
+                           : session::reg::lookupField(this, k.objectName);
+    if (!k.refusal.isEmpty())
+        connect(field->lineEdit(), &QLineEdit::editingFinished, field, [this, field, refusal = k.refusal] {
+            const QString code = field->currentText().trimmed();
+            if (code.isEmpty() || field->findText(code, Qt::MatchFixedString) >= 0)
+                return;
+            core::ui().error(options_.notInListTitle, refusal);
+            field->setEditText(QString());
+        });
+    field->lineEdit()->setMaxLength(k.width);
+    session::reg::keepUpperCase(field->lineEdit());
+    session::reg::fillLookup(field, generalCodes(k.codeList));
+    return field;
+}
+
+void TFrmMatrizVersion::buildYearsAndCaption(QVBoxLayout* layout) {
     if (options_.table.withYears) {
         grpAnos =
             new QGroupBox(QStringLiteral(" Años desde la fecha de proceso para considerar Prepago "), this);
@@ -203,7 +227,10 @@ void TFrmMatrizVersion::build() {
         gridCaption_ = new QLabel(options_.gridCaption, this);
         layout->addWidget(gridCaption_);
     }
+}
 
+// The version's rows: a grid, or the two instrument lists.
+void TFrmMatrizVersion::buildRows(QVBoxLayout* layout) {
     model_ = new MatrixRowsModel(Tbl_Filas, options_.table.columns, this);
     if (options_.editor == MaintainerOptions::Editor::InstrumentLists) {
         Listas = new session::TwoListPicker(this);
@@ -232,14 +259,6 @@ void TFrmMatrizVersion::build() {
             addPopupEntry("Elimina1", options_.rowRemovalCaption, [this] { Elimina1Click(); });
         layout->addWidget(Grilla, 1);
     }
-
-    connect(BTN_Insertar, &QPushButton::clicked, this, [this] { BTN_InsertarClick(); });
-    connect(BTN_Modificar, &QPushButton::clicked, this, [this] { BTN_ModificarClick(); });
-    connect(BTN_Confirma, &QPushButton::clicked, this, [this] { BTN_ConfirmaClick(); });
-    connect(BTN_Cancela, &QPushButton::clicked, this, [this] { BTN_CancelaClick(); });
-    connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { BTN_EliminarClick(); });
-    connect(BTN_Busca, &QPushButton::clicked, this, [this] { BTN_BuscaClick(); });
-    connect(btnCC, &QToolButton::clicked, this, &QWidget::close);
 }
 
 void TFrmMatrizVersion::addPopupEntry(QAction* action) {

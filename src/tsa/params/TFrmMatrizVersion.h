@@ -14,13 +14,16 @@
 #include "tsa/params/MatrixVersion.h"
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
 
 namespace core {
 class Database;
@@ -156,6 +159,11 @@ class TFrmMatrizVersion : public QWidget {
 
   private:
     void build();
+    QHBoxLayout* buildTools();
+    QGridLayout* buildKeys();
+    QComboBox* keyCodeField(const KeyCode& k);
+    void buildYearsAndCaption(QVBoxLayout* layout);
+    void buildRows(QVBoxLayout* layout);
     void clearScreen();
     bool validate();
     void loadInstrumentLists();

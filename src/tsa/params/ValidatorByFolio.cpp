@@ -88,6 +88,46 @@ TFrmGestionTSA::TFrmGestionTSA(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmGestionTSA"));
     setWindowTitle(QStringLiteral("Gestion TSA"));
     auto* layout = new QVBoxLayout(this);
+    QGridLayout* filters = buildFilters();
+    addShownFields(filters);
+    auto* top = new QHBoxLayout;
+    top->addLayout(filters, 1);
+    btnCC = new QToolButton(this);
+    btnCC->setObjectName(QStringLiteral("btnCC"));
+    btnCC->setText(QStringLiteral("X"));
+    top->addWidget(btnCC, 0, Qt::AlignTop);
+    layout->addLayout(top);
+
+    BTN_Imprimir = new QPushButton(QStringLiteral("&Reporte"), this);
+    BTN_Imprimir->setObjectName(QStringLiteral("BTN_Imprimir"));
+    BTN_Imprimir->setEnabled(false);
+    layout->addWidget(BTN_Imprimir, 0, Qt::AlignLeft);
+
+    buildDetail(layout);
+    connect(BTN_Buscar, &QPushButton::clicked, this, [this] { BTN_BuscarClick(); });
+    connect(BTN_Seleccionar, &QPushButton::clicked, this, [this] { BTN_SeleccionarClick(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(BTN_Imprimir, &QPushButton::clicked, this, [this] { BTN_ImprimirClick(); });
+    connect(btnCC, &QToolButton::clicked, this, &QWidget::close);
+    connect(Ed_Instrumento, &QComboBox::currentTextChanged, this,
+            [this] { Ed_Nemotecnico->setEditText(QString()); });
+    connect(BtnNemotecnico, &QToolButton::clicked, this, [this] {
+        QString ticker = Ed_Nemotecnico->currentText();
+        const QString instrument = Ed_Instrumento->currentText();
+        bool ok = false;
+        if (instrument == QStringLiteral(" ")) {
+            DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico2(ticker, QStringLiteral(" "), ok);
+        } else {
+            DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico_Instrumento(ticker, QStringLiteral(" "),
+                                                                  instrument.trimmed(), ok);
+        }
+        if (ok)
+            Ed_Nemotecnico->setEditText(ticker);
+    });
+}
+
+// The date, instrument and ticker the folios are looked for by, and the buttons that look.
+QGridLayout* TFrmGestionTSA::buildFilters() {
     auto* filters = new QGridLayout;
     EdFecha_Desde =
         session::fields::dateField(this, QStringLiteral("EdFecha_Desde"), QStringLiteral("Fecha Proceso"));
@@ -124,7 +164,11 @@ TFrmGestionTSA::TFrmGestionTSA(QWidget* parent) : QWidget(parent) {
     filters->addWidget(Chk_Folios_Incluidos, 3, 1);
     filters->addWidget(BTN_Seleccionar, 4, 1);
     filters->addWidget(Button1, 4, 2);
+    return filters;
+}
 
+// The chosen folio's data, read only, beside the filters.
+void TFrmGestionTSA::addShownFields(QGridLayout* filters) {
     Ed_Cartera = shownField(this, "Ed_Cartera");
     EdTransaccion = shownField(this, "EdTransaccion");
     EdFolio = shownField(this, "EdFolio");
@@ -146,19 +190,9 @@ TFrmGestionTSA::TFrmGestionTSA(QWidget* parent) : QWidget(parent) {
         filters->addWidget(field, row, 4);
         ++row;
     }
-    auto* top = new QHBoxLayout;
-    top->addLayout(filters, 1);
-    btnCC = new QToolButton(this);
-    btnCC->setObjectName(QStringLiteral("btnCC"));
-    btnCC->setText(QStringLiteral("X"));
-    top->addWidget(btnCC, 0, Qt::AlignTop);
-    layout->addLayout(top);
+}
 
-    BTN_Imprimir = new QPushButton(QStringLiteral("&Reporte"), this);
-    BTN_Imprimir->setObjectName(QStringLiteral("BTN_Imprimir"));
-    BTN_Imprimir->setEnabled(false);
-    layout->addWidget(BTN_Imprimir, 0, Qt::AlignLeft);
-
+void TFrmGestionTSA::buildDetail(QVBoxLayout* layout) {
     auto* tabs = new QTabWidget(this);
     model_ = new QStandardItemModel(0, 7, this);
     QStringList headings;
@@ -171,27 +205,6 @@ TFrmGestionTSA::TFrmGestionTSA(QWidget* parent) : QWidget(parent) {
     DBGridDetalle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabs->addTab(DBGridDetalle, QStringLiteral("Detalle"));
     layout->addWidget(tabs, 1);
-
-    connect(BTN_Buscar, &QPushButton::clicked, this, [this] { BTN_BuscarClick(); });
-    connect(BTN_Seleccionar, &QPushButton::clicked, this, [this] { BTN_SeleccionarClick(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(BTN_Imprimir, &QPushButton::clicked, this, [this] { BTN_ImprimirClick(); });
-    connect(btnCC, &QToolButton::clicked, this, &QWidget::close);
-    connect(Ed_Instrumento, &QComboBox::currentTextChanged, this,
-            [this] { Ed_Nemotecnico->setEditText(QString()); });
-    connect(BtnNemotecnico, &QToolButton::clicked, this, [this] {
-        QString ticker = Ed_Nemotecnico->currentText();
-        const QString instrument = Ed_Instrumento->currentText();
-        bool ok = false;
-        if (instrument == QStringLiteral(" ")) {
-            DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico2(ticker, QStringLiteral(" "), ok);
-        } else {
-            DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico_Instrumento(ticker, QStringLiteral(" "),
-                                                                  instrument.trimmed(), ok);
-        }
-        if (ok)
-            Ed_Nemotecnico->setEditText(ticker);
-    });
 }
 
 void TFrmGestionTSA::showEvent(QShowEvent* event) {

@@ -11,11 +11,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
 
 namespace tsa::params {
 
@@ -65,6 +67,9 @@ class TFrmGestionTSA : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    QGridLayout* buildFilters();
+    void addShownFields(QGridLayout* filters);
+    void buildDetail(QVBoxLayout* layout);
     void showOperation(const FlowOperation& operation);
     QStandardItemModel* model_ = nullptr;
     FlowOperation operation_;

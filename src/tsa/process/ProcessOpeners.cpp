@@ -53,6 +53,105 @@ std::function<QWidget*(const QString&)> sinCodigo() {
     return [](const QString&) { return new Ventana; };
 }
 
+// Each tab: its groups, each with its buttons; a button with several entries shows them as a menu.
+struct Boton {
+    QString texto;
+    QList<Abridor> entradas;  // one: the button opens it
+};
+struct Grupo {
+    QString titulo;
+    QList<Boton> botones;
+};
+struct Pagina {
+    QString titulo;
+    QList<Grupo> grupos;
+};
+Abridor ventana(const QString& opcion, const char* formName, QSize size, const QString* escenario,
+                std::function<QWidget*(const QString&)> crea, const char* contexto = "") {
+    return Abridor{opcion,          QString::fromLatin1(formName), size, escenario,
+                   std::move(crea), QString::fromLatin1(contexto)};
+}
+
+QList<Pagina> paginasDeAbridores(TFrm_ProcesoNuevoTSA& w) {
+    using namespace tsa::params;
+    return {
+        {QStringLiteral("Datos Proceso"),
+         {{QStringLiteral("Datos Compañia"),
+           {{QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"),
+             {ventana(QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"), "frmAnexo4_reserva", {},
+                      nullptr,
+                      [&w](const QString&) {
+                          return static_cast<QWidget*>(new tsa::annex4::TfrmAnexo4_reserva(
+                              session::fields::dateOf(w.Fecha_Proceso).value_or(0)));
+                      })}},
+            {QStringLiteral("Flujos de Activos"),
+             {ventana(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosBienesRaices",
+                      QSize(570, 117), nullptr, sinCodigo<TFrm_CargaDatosBienesRaices>()),
+              ventana(QStringLiteral("Mantenedor de Flujos de Activos"), "Frm_MantenedorBienesRaices",
+                      QSize(500, 234), &w.sEscenario_Act, conCodigo<TFrm_MantenedorBienesRaices>())}},
+            {QStringLiteral("Flujos de Pasivos"),
+             {ventana(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosPasivos", QSize(570, 117),
+                      nullptr, sinCodigo<TFrm_CargaDatosPasivos>()),
+              ventana(QStringLiteral("Mantenedor de Flujos de Pasivos"), "Frm_MantenedorDatosPasivos",
+                      QSize(428, 263), &w.sEscenario_Pas, conCodigo<TFrm_MantenedorDatosPasivos>())}}}},
+          {QStringLiteral("Datos Mercado"),
+           {{QStringLiteral("Tasa Reinversión"),
+             {ventana(QStringLiteral("Tasa Reinversión"), "frmTasa_Reinversion_Anos", QSize(443, 311),
+                      &w.sEscenario_TRe, conCodigo<TfrmTasa_Reinversion_Anos>())}},
+            {QStringLiteral("Tasa Mercado LH"),
+             {ventana(QStringLiteral("Tasa Mercado LH"), "Frm_TasaMercadoLetras", {}, &w.sEscenario_Act,
+                      conCodigo<TFrm_TasaMercadoLetras>())}},
+            {QStringLiteral("Tasa Mercado MH"),
+             {ventana(QStringLiteral("Tasa Mercado MH"), "Frm_TasaPromedioOtorgamiento", QSize(481, 300),
+                      &w.sEscenario_Act, conCodigo<TFrm_TasaPromedioOtorgamiento>())}},
+            {QStringLiteral("Tasa Clausula de Prepago"),
+             {ventana(QStringLiteral("Tasa Clausula de Prepago"), "Frm_PrecioTasaPorNemotecnico",
+                      QSize(742, 366), &w.sEscenario_Act, conCodigo<TFrm_PrecioTasaPorNemotecnico>())}}}}}},
+        {QStringLiteral("Definición Ajustes"),
+         {{QStringLiteral("Ajustes Normativos"),
+           {{QStringLiteral("Castigos por Default"),
+             {ventana(QStringLiteral("Instrumentos en Default General"), "Frm_DefaultInstrumento",
+                      QSize(357, 327), &w.sEscenario_Cre, conCodigo<TFrm_DefaultInstrumento>()),
+              ventana(QStringLiteral("Default General (clasificaciones de Riesgo)"), "Frm_CastigoDefault",
+                      QSize(369, 300), &w.sEscenario_Cre, conCodigo<TFrm_CastigoDefault>()),
+              ventana(QStringLiteral("Default Gral Clasif/Duration"), "Frm_Castigo_Duration_New", {},
+                      &w.sEscenario_Cre, conCodigo<TFrm_Castigo_Duration_New>()),
+              ventana(QStringLiteral("Morosidad"), "Frm_CastigoMorosidad", QSize(423, 300), &w.sEscenario_Cre,
+                      conCodigo<TFrm_CastigoMorosidad>()),
+              ventana(QStringLiteral("Matriz Deuda Garantia MH"), "Frm_MatrizDeudaGarantia", QSize(481, 300),
+                      &w.sEscenario_Cre, conCodigo<TFrm_MatrizDeudaGarantia>(), "TSA")}},
+            {QStringLiteral("Castigos por Prepago"),
+             {ventana(QStringLiteral("Instrumentos en Prepago General"), "Frm_PrepagoInstrumento",
+                      QSize(378, 326), &w.sEscenario_Pre, conCodigo<TFrm_PrepagoInstrumento>()),
+              ventana(QStringLiteral("Castigo Prepago General segun Delta Tasa y Meses restantes al Prepago"),
+                      "Frm_PrepagoGeneralDeltaTasaMeses", QSize(590, 300), &w.sEscenario_Pre,
+                      conCodigo<TFrm_PrepagoGeneralDeltaTasaMeses>()),
+              ventana(QStringLiteral("Matriz de Prepago por Saldo Insoluto"), "Frm_PrepagoSaldoInsoluto",
+                      QSize(375, 369), &w.sEscenario_Pre, conCodigo<TFrm_PrepagoSaldoInsoluto>()),
+              ventana(QStringLiteral("Matriz de Prepagos por Monto Promedio de créditos"),
+                      "Frm_PrepagoPromedioEmision", QSize(434, 430), &w.sEscenario_Pre,
+                      conCodigo<TFrm_PrepagoPromedioEmision>()),
+              ventana(QStringLiteral("Clasificación para Tasa de Prepago Especiales"),
+                      "Frm_CastigoPorClasificacionNemotecnico", QSize(506, 318), &w.sEscenario_Pre,
+                      conCodigo<TFrm_CastigoPorClasificacionNemotecnico>())}}}}}},
+        {QStringLiteral("Informes"),
+         {{QStringLiteral("Otros Informes"),
+           {{QStringLiteral("Validador por Folio"),
+             {ventana(QStringLiteral("Validador por Folio"), "FrmGestionTSA", QSize(713, 472), nullptr,
+                      sinCodigo<TFrmGestionTSA>())}},
+            {QStringLiteral("Informe Resumen TSA"),
+             {ventana(QStringLiteral("Informe Resumen TSA"), "Frm_Resumidos", QSize(460, 220), nullptr,
+                      sinCodigo<tsa::TFrmResumidos>())}},
+            {QStringLiteral("Duration para VDT"),
+             {ventana(QStringLiteral("Duration para VDT"), "Frm_Duration_VDT", QSize(410, 167), nullptr,
+                      [&w](const QString&) {
+                          auto* v = new tsa::TFrm_Duration_VDT;
+                          v->Fecha_Proceso->setText(w.Fecha_Proceso->text());
+                          return static_cast<QWidget*>(v);
+                      })}}}}}},
+    };
+}
+
 }  // namespace
 
 void TFrm_ProcesoNuevoTSA::muestra(QWidget* ventana, QSize size) {
@@ -89,127 +188,14 @@ void TFrm_ProcesoNuevoTSA::abreVentana(const Abridor& a) {
 }
 
 void TFrm_ProcesoNuevoTSA::construyeAbridores() {
-    using namespace tsa::params;
-    // Each tab: its groups, each with its buttons; a button with several entries shows them as a menu.
-    struct Boton {
-        QString texto;
-        QList<Abridor> entradas;  // one: the button opens it
-    };
-    struct Grupo {
-        QString titulo;
-        QList<Boton> botones;
-    };
-    struct Pagina {
-        QString titulo;
-        QList<Grupo> grupos;
-    };
-    const auto ventana = [](const QString& opcion, const char* formName, QSize size, const QString* escenario,
-                            std::function<QWidget*(const QString&)> crea, const char* contexto = "") {
-        return Abridor{opcion,          QString::fromLatin1(formName), size, escenario,
-                       std::move(crea), QString::fromLatin1(contexto)};
-    };
-    const QList<Pagina> paginas{
-        {QStringLiteral("Datos Proceso"),
-         {{QStringLiteral("Datos Compañia"),
-           {{QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"),
-             {ventana(QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"), "frmAnexo4_reserva", {},
-                      nullptr,
-                      [this](const QString&) {
-                          return static_cast<QWidget*>(new tsa::annex4::TfrmAnexo4_reserva(
-                              session::fields::dateOf(Fecha_Proceso).value_or(0)));
-                      })}},
-            {QStringLiteral("Flujos de Activos"),
-             {ventana(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosBienesRaices",
-                      QSize(570, 117), nullptr, sinCodigo<TFrm_CargaDatosBienesRaices>()),
-              ventana(QStringLiteral("Mantenedor de Flujos de Activos"), "Frm_MantenedorBienesRaices",
-                      QSize(500, 234), &sEscenario_Act, conCodigo<TFrm_MantenedorBienesRaices>())}},
-            {QStringLiteral("Flujos de Pasivos"),
-             {ventana(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosPasivos", QSize(570, 117),
-                      nullptr, sinCodigo<TFrm_CargaDatosPasivos>()),
-              ventana(QStringLiteral("Mantenedor de Flujos de Pasivos"), "Frm_MantenedorDatosPasivos",
-                      QSize(428, 263), &sEscenario_Pas, conCodigo<TFrm_MantenedorDatosPasivos>())}}}},
-          {QStringLiteral("Datos Mercado"),
-           {{QStringLiteral("Tasa Reinversión"),
-             {ventana(QStringLiteral("Tasa Reinversión"), "frmTasa_Reinversion_Anos", QSize(443, 311),
-                      &sEscenario_TRe, conCodigo<TfrmTasa_Reinversion_Anos>())}},
-            {QStringLiteral("Tasa Mercado LH"),
-             {ventana(QStringLiteral("Tasa Mercado LH"), "Frm_TasaMercadoLetras", {}, &sEscenario_Act,
-                      conCodigo<TFrm_TasaMercadoLetras>())}},
-            {QStringLiteral("Tasa Mercado MH"),
-             {ventana(QStringLiteral("Tasa Mercado MH"), "Frm_TasaPromedioOtorgamiento", QSize(481, 300),
-                      &sEscenario_Act, conCodigo<TFrm_TasaPromedioOtorgamiento>())}},
-            {QStringLiteral("Tasa Clausula de Prepago"),
-             {ventana(QStringLiteral("Tasa Clausula de Prepago"), "Frm_PrecioTasaPorNemotecnico",
-                      QSize(742, 366), &sEscenario_Act, conCodigo<TFrm_PrecioTasaPorNemotecnico>())}}}}}},
-        {QStringLiteral("Definición Ajustes"),
-         {{QStringLiteral("Ajustes Normativos"),
-           {{QStringLiteral("Castigos por Default"),
-             {ventana(QStringLiteral("Instrumentos en Default General"), "Frm_DefaultInstrumento",
-                      QSize(357, 327), &sEscenario_Cre, conCodigo<TFrm_DefaultInstrumento>()),
-              ventana(QStringLiteral("Default General (clasificaciones de Riesgo)"), "Frm_CastigoDefault",
-                      QSize(369, 300), &sEscenario_Cre, conCodigo<TFrm_CastigoDefault>()),
-              ventana(QStringLiteral("Default Gral Clasif/Duration"), "Frm_Castigo_Duration_New", {},
-                      &sEscenario_Cre, conCodigo<TFrm_Castigo_Duration_New>()),
-              ventana(QStringLiteral("Morosidad"), "Frm_CastigoMorosidad", QSize(423, 300), &sEscenario_Cre,
-                      conCodigo<TFrm_CastigoMorosidad>()),
-              ventana(QStringLiteral("Matriz Deuda Garantia MH"), "Frm_MatrizDeudaGarantia", QSize(481, 300),
-                      &sEscenario_Cre, conCodigo<TFrm_MatrizDeudaGarantia>(), "TSA")}},
-            {QStringLiteral("Castigos por Prepago"),
-             {ventana(QStringLiteral("Instrumentos en Prepago General"), "Frm_PrepagoInstrumento",
-                      QSize(378, 326), &sEscenario_Pre, conCodigo<TFrm_PrepagoInstrumento>()),
-              ventana(QStringLiteral("Castigo Prepago General segun Delta Tasa y Meses restantes al Prepago"),
-                      "Frm_PrepagoGeneralDeltaTasaMeses", QSize(590, 300), &sEscenario_Pre,
-                      conCodigo<TFrm_PrepagoGeneralDeltaTasaMeses>()),
-              ventana(QStringLiteral("Matriz de Prepago por Saldo Insoluto"), "Frm_PrepagoSaldoInsoluto",
-                      QSize(375, 369), &sEscenario_Pre, conCodigo<TFrm_PrepagoSaldoInsoluto>()),
-              ventana(QStringLiteral("Matriz de Prepagos por Monto Promedio de créditos"),
-                      "Frm_PrepagoPromedioEmision", QSize(434, 430), &sEscenario_Pre,
-                      conCodigo<TFrm_PrepagoPromedioEmision>()),
-              ventana(QStringLiteral("Clasificación para Tasa de Prepago Especiales"),
-                      "Frm_CastigoPorClasificacionNemotecnico", QSize(506, 318), &sEscenario_Pre,
-                      conCodigo<TFrm_CastigoPorClasificacionNemotecnico>())}}}}}},
-        {QStringLiteral("Informes"),
-         {{QStringLiteral("Otros Informes"),
-           {{QStringLiteral("Validador por Folio"),
-             {ventana(QStringLiteral("Validador por Folio"), "FrmGestionTSA", QSize(713, 472), nullptr,
-                      sinCodigo<TFrmGestionTSA>())}},
-            {QStringLiteral("Informe Resumen TSA"),
-             {ventana(QStringLiteral("Informe Resumen TSA"), "Frm_Resumidos", QSize(460, 220), nullptr,
-                      sinCodigo<tsa::TFrmResumidos>())}},
-            {QStringLiteral("Duration para VDT"),
-             {ventana(QStringLiteral("Duration para VDT"), "Frm_Duration_VDT", QSize(410, 167), nullptr,
-                      [this](const QString&) {
-                          auto* w = new tsa::TFrm_Duration_VDT;
-                          w->Fecha_Proceso->setText(Fecha_Proceso->text());
-                          return static_cast<QWidget*>(w);
-                      })}}}}}},
-    };
-
-    for (const Pagina& p : paginas) {
+    for (const Pagina& p : paginasDeAbridores(*this)) {
         auto* pagina = new QWidget(PageControl);
         auto* lp = new QVBoxLayout(pagina);
         for (const Grupo& g : p.grupos) {
             auto* grupo = new QGroupBox(g.titulo, pagina);
             auto* lg = new QVBoxLayout(grupo);
-            for (const Boton& b : g.botones) {
-                auto* boton = new QPushButton(b.texto, grupo);
-                boton->setObjectName(QStringLiteral("Btn_") + b.texto);
-                lg->addWidget(boton);
-                if (b.entradas.size() == 1) {
-                    abridores_.append({b.texto, b.entradas.first()});
-                    connect(boton, &QPushButton::clicked, this, [this, opcion = b.texto] { abre(opcion); });
-                } else {
-                    auto* menu = new QMenu(boton);
-                    menu->setObjectName(QStringLiteral("Menu_") + b.texto);
-                    for (const Abridor& a : b.entradas) {
-                        const QString opcion = b.texto + QLatin1Char('/') + a.opcion;
-                        abridores_.append({opcion, a});
-                        QAction* accion = menu->addAction(a.opcion);
-                        connect(accion, &QAction::triggered, this, [this, opcion] { abre(opcion); });
-                    }
-                    connect(boton, &QPushButton::clicked, this, [menu] { menu->popup(QCursor::pos()); });
-                }
-            }
+            for (const Boton& b : g.botones)
+                lg->addWidget(botonAbridor(grupo, b.texto, b.entradas));
             lp->addWidget(grupo);
         }
         // "Seleccion de Activos" sits with the company's data.
@@ -224,6 +210,27 @@ void TFrm_ProcesoNuevoTSA::construyeAbridores() {
         lp->addStretch();
         PageControl->addTab(pagina, p.titulo);
     }
+}
+
+QPushButton* TFrm_ProcesoNuevoTSA::botonAbridor(QWidget* grupo, const QString& texto,
+                                                const QList<Abridor>& entradas) {
+    auto* boton = new QPushButton(texto, grupo);
+    boton->setObjectName(QStringLiteral("Btn_") + texto);
+    if (entradas.size() == 1) {
+        abridores_.append({texto, entradas.first()});
+        connect(boton, &QPushButton::clicked, this, [this, opcion = texto] { abre(opcion); });
+    } else {
+        auto* menu = new QMenu(boton);
+        menu->setObjectName(QStringLiteral("Menu_") + texto);
+        for (const Abridor& a : entradas) {
+            const QString opcion = texto + QLatin1Char('/') + a.opcion;
+            abridores_.append({opcion, a});
+            QAction* accion = menu->addAction(a.opcion);
+            connect(accion, &QAction::triggered, this, [this, opcion] { abre(opcion); });
+        }
+        connect(boton, &QPushButton::clicked, this, [menu] { menu->popup(QCursor::pos()); });
+    }
+    return boton;
 }
 
 // The Annex 4 window lives in the reports tab, without its own date and process: it follows this

@@ -24,33 +24,81 @@ QString tituloSuficiencia(PaginaSuficiencia pagina) {
     return {};
 }
 
-VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha, bool cbr,
-                                       const QString& proceso) {
-    const QString resumen =
-        cbr ? QStringLiteral("YQ_RES_FLUJOS_PROCRES") : QStringLiteral("YQ_SUP_TSA_FLUJOS_RES");
-    const QString flujos =
-        cbr ? QStringLiteral("YQ_RES_FLUJOS_PROCDET_NEW") : QStringLiteral("YQ_SUP_TSA_FLUJOS_DET_NEW");
-    const QString enProceso = cbr ? QStringLiteral(" AND a.PROCESO = :proceso") : QString();
-    QString castigado;
+namespace {
+
+// The page's penalised asset amount of a month.
+QString columnaCastigada(PaginaSuficiencia pagina) {
     switch (pagina) {
         case PaginaSuficiencia::Normativo:
-            castigado = QStringLiteral("a.ACTIVO");
-            break;
+            return QStringLiteral("a.ACTIVO");
         case PaginaSuficiencia::SinCastigos:
-            castigado = QStringLiteral("SUM(b.VALOR_FLUJO_ORIGINAL_MC)");
-            break;
+            return QStringLiteral("SUM(b.VALOR_FLUJO_ORIGINAL_MC)");
         case PaginaSuficiencia::CastigoDefault:
-            castigado = QStringLiteral(
+            return QStringLiteral(
                 "SUM(b.VALOR_FLUJO_ORIGINAL_MC) - SUM(b.MONTO_MOROSIDAD) - SUM(b.MONTO_DEFAULT_GENERAL)");
-            break;
         case PaginaSuficiencia::CastigoPrepago:
-            castigado = QStringLiteral(
+            return QStringLiteral(
                 "SUM(b.VALOR_FLUJO_ORIGINAL_MC) - SUM(b.MONTO_PREPAGO_GENERAL) - "
                 "SUM(b.MONTO_PREPAGO_SALINSOL)"
                 " - SUM(b.MONTO_PREPAGO_PROMEMI) - SUM(b.MONTO_PREPAGO_PROMPREPAG) + SUM(b.MONTO_PREPAGO)");
-            break;
     }
-    const bool normativo = pagina == PaginaSuficiencia::Normativo;
+    return {};
+}
+
+// What reading a page shares: where its months are and how it counts them.
+struct LecturaSuficiencia {
+    PaginaSuficiencia pagina;
+    bool cbr;
+    QString resumen;    // the run's buckets
+    QString enProceso;  // the process condition of a risk-based capital run
+    bool normativo() const { return pagina == PaginaSuficiencia::Normativo; }
+    bool sinCastigos() const { return pagina == PaginaSuficiencia::SinCastigos; }
+};
+
+// Adds a row of the run to its month.
+void sumaAlMes(const LecturaSuficiencia& l, const FilaSuficiencia& f, FilaSuficiencia& m) {
+    const double interes = m.Interes + f.Interes;
+    m.Mes = f.Mes;
+    m.Monto_Pasivo += f.Monto_Pasivo;
+    m.Monto_Activo += f.Monto_Activo;
+    m.Monto_Activo_Castigado += f.Monto_Activo_Castigado;
+    m.Diferencia += l.normativo()
+                        ? f.Diferencia
+                        : (l.sinCastigos() ? f.Monto_Activo : f.Monto_Activo_Castigado) - f.Monto_Pasivo;
+    m.Interes = interes;
+    m.Monto_Acumulado += f.Monto_Acumulado;
+    m.Flujos_Disponibles += f.Flujos_Disponibles;
+    m.tasa_descuento += f.tasa_descuento;
+}
+
+// The normative page's sufficiency and rate of return, as the run stored them in bucket 1.
+void leeTotalesDelProceso(const LecturaSuficiencia& l, TDateTime fecha, const QString& proceso,
+                          VistaSuficiencia& v) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(
+        QStringLiteral("SELECT Suficiencia, tir FROM %1 a WHERE a.FECHA_PROCESO = :fecha AND a.TRAMO = 1%2")
+            .arg(l.resumen, l.enProceso));
+    q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha));
+    if (l.cbr)
+        q.bind(QStringLiteral(":proceso"), proceso);
+    q.exec();
+    if (q.next()) {
+        v.suficiencia = q.asDouble(0);
+        v.tir = q.asDouble(1);
+    }
+}
+
+}  // namespace
+
+VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha, bool cbr,
+                                       const QString& proceso) {
+    const LecturaSuficiencia l{
+        pagina, cbr, cbr ? QStringLiteral("YQ_RES_FLUJOS_PROCRES") : QStringLiteral("YQ_SUP_TSA_FLUJOS_RES"),
+        cbr ? QStringLiteral(" AND a.PROCESO = :proceso") : QString()};
+    const QString flujos =
+        cbr ? QStringLiteral("YQ_RES_FLUJOS_PROCDET_NEW") : QStringLiteral("YQ_SUP_TSA_FLUJOS_DET_NEW");
+    const QString castigado = columnaCastigada(pagina);
+    const bool normativo = l.normativo();
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
     q.prepare(QStringLiteral(
                   "SELECT a.TRAMO, a.PASIVO, SUM(b.VALOR_FLUJO_ORIGINAL_MC), %1, a.DIFERENCIA, a.INTERES,"
@@ -59,8 +107,8 @@ VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha
                   " WHERE a.FECHA_PROCESO = :fecha%5%6"
                   " GROUP BY a.TRAMO, a.PASIVO, a.ACTIVO, a.DIFERENCIA, a.INTERES, a.ACUMULADO,"
                   " a.FLUJOS_DISPONIBLES, a.TASA_REINVERSION ORDER BY a.TRAMO")
-                  .arg(castigado, resumen, flujos,
-                       cbr ? QStringLiteral(" AND b.PROCESO = a.PROCESO") : QString(), enProceso,
+                  .arg(castigado, l.resumen, flujos,
+                       cbr ? QStringLiteral(" AND b.PROCESO = a.PROCESO") : QString(), l.enProceso,
                        normativo ? QStringLiteral(" AND a.INTERES > 0") : QString()));
     q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha));
     if (cbr)
@@ -87,20 +135,7 @@ VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha
             vpPasivos += f.Monto_Pasivo / f.Interes;
             vpActivos += activo / f.Interes;
         }
-        FilaSuficiencia& m = meses[f.Mes];
-        const double interes = m.Interes + f.Interes;
-        m.Mes = f.Mes;
-        m.Monto_Pasivo += f.Monto_Pasivo;
-        m.Monto_Activo += f.Monto_Activo;
-        m.Monto_Activo_Castigado += f.Monto_Activo_Castigado;
-        m.Diferencia += normativo ? f.Diferencia
-                                  : (pagina == PaginaSuficiencia::SinCastigos ? f.Monto_Activo
-                                                                              : f.Monto_Activo_Castigado) -
-                                        f.Monto_Pasivo;
-        m.Interes = interes;
-        m.Monto_Acumulado += f.Monto_Acumulado;
-        m.Flujos_Disponibles += f.Flujos_Disponibles;
-        m.tasa_descuento += f.tasa_descuento;
+        sumaAlMes(l, f, meses[f.Mes]);
     }
     VistaSuficiencia v;
     for (FilaSuficiencia m : meses) {
@@ -115,17 +150,7 @@ VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha
     v.vpPasivos = vpPasivos;
     v.vpActivos = vpActivos;
     if (normativo) {
-        q.prepare(QStringLiteral(
-                      "SELECT Suficiencia, tir FROM %1 a WHERE a.FECHA_PROCESO = :fecha AND a.TRAMO = 1%2")
-                      .arg(resumen, enProceso));
-        q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha));
-        if (cbr)
-            q.bind(QStringLiteral(":proceso"), proceso);
-        q.exec();
-        if (q.next()) {
-            v.suficiencia = q.asDouble(0);
-            v.tir = q.asDouble(1);
-        }
+        leeTotalesDelProceso(l, fecha, proceso, v);
     } else if (!v.filas.isEmpty()) {
         v.suficiencia = v.vpActivos - v.vpPasivos;
         v.tir = Calcula_TIR(v.filas, fecha);

@@ -68,7 +68,25 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     setObjectName(QStringLiteral("Frm_ProcesoNuevoTsa"));
     setWindowTitle(QStringLiteral("Proceso TSA."));
     auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(construyeBarra());
+    PageControl = new QTabWidget(this);
+    construyePaginaProceso();
+    Piezas piezas;
+    construyeResultados(piezas);
+    construyeAporte(piezas);
+    construyeAbridores();
+    raiz->addWidget(PageControl);
+    conectaResultados(piezas);
 
+    T_ErroresValida.addField(QStringLiteral("Modulo"), core::FieldType::String, 60);
+    T_ErroresValida.addField(QStringLiteral("Error"), core::FieldType::String, 200);
+
+    conectaProceso();
+    leeProcesoPorDefecto();
+}
+
+// The closing date, the process code and the exit above the pages.
+QHBoxLayout* TFrm_ProcesoNuevoTSA::construyeBarra() {
     auto* barra = new QHBoxLayout;
     barra->addWidget(new QLabel(QStringLiteral("Fecha de Cierre"), this));
     Fecha_Proceso =
@@ -82,32 +100,50 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     BTN_Salir = new QPushButton(QStringLiteral("Salir"), this);
     BTN_Salir->setObjectName(QStringLiteral("BTN_Salir"));
     barra->addWidget(BTN_Salir);
-    raiz->addLayout(barra);
+    return barra;
+}
 
-    PageControl = new QTabWidget(this);
+namespace {
+
+QCheckBox* marca(QWidget* padre, const QString& nombre, const QString& texto, bool marcada) {
+    auto* c = new QCheckBox(texto, padre);
+    c->setObjectName(nombre);
+    c->setChecked(marcada);
+    return c;
+}
+
+QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(nombre);
+    return b;
+}
+
+}  // namespace
+
+// "Proceso": the selections, the run and its checks in a column of buttons; the parts of the run beside.
+void TFrm_ProcesoNuevoTSA::construyePaginaProceso() {
     auto* proceso = new QWidget(PageControl);
     auto* grid = new QGridLayout(proceso);
-    const auto boton = [&](const QString& nombre, const QString& texto, int fila, int columna) {
-        auto* b = new QPushButton(texto, proceso);
-        b->setObjectName(nombre);
-        grid->addWidget(b, fila, columna);
-        return b;
+    const struct {
+        QPushButton** destino;
+        const char* nombre;
+        const char* texto;
+    } botones[] = {
+        {&Btn_Carteras, "Btn_Carteras", "Carteras"},
+        {&Btn_Instrumentos, "Btn_Instrumentos", "Instrumentos"},
+        {&Btn_Parametros, "Btn_Parametros", "Parametros Proceso"},
+        {&BTN_Proceso, "BTN_Proceso", "Procesar"},
+        {&Btn_Errores, "Btn_Errores", "&Errores"},
+        {&Btn_Escenario, "Btn_Escenario", "Proceso/Escenario"},
+        {&Btn_Validar, "Btn_Validar", "Validar Datos Proceso"},
     };
-    Btn_Carteras = boton(QStringLiteral("Btn_Carteras"), QStringLiteral("Carteras"), 0, 0);
-    Btn_Instrumentos = boton(QStringLiteral("Btn_Instrumentos"), QStringLiteral("Instrumentos"), 1, 0);
-    Btn_Parametros = boton(QStringLiteral("Btn_Parametros"), QStringLiteral("Parametros Proceso"), 2, 0);
-    BTN_Proceso = boton(QStringLiteral("BTN_Proceso"), QStringLiteral("Procesar"), 3, 0);
-    Btn_Errores = boton(QStringLiteral("Btn_Errores"), QStringLiteral("&Errores"), 4, 0);
+    int fila = 0;
+    for (const auto& b : botones) {
+        *b.destino = boton(proceso, QString::fromUtf8(b.nombre), QString::fromUtf8(b.texto));
+        grid->addWidget(*b.destino, fila++, 0);
+    }
     Btn_Errores->setToolTip(QStringLiteral("Impresión de Errores Generados en Proceso"));
-    Btn_Escenario = boton(QStringLiteral("Btn_Escenario"), QStringLiteral("Proceso/Escenario"), 5, 0);
     Btn_Escenario->setVisible(false);
-    Btn_Validar = boton(QStringLiteral("Btn_Validar"), QStringLiteral("Validar Datos Proceso"), 6, 0);
-    const auto marca = [&](QWidget* padre, const QString& nombre, const QString& texto, bool marcada) {
-        auto* c = new QCheckBox(texto, padre);
-        c->setObjectName(nombre);
-        c->setChecked(marcada);
-        return c;
-    };
     Chk_Flujos_Folio =
         marca(proceso, QStringLiteral("Chk_Flujos_Folio"), QStringLiteral("Generar Flujos por Folio"), false);
     Chk_Aporte = marca(proceso, QStringLiteral("Chk_Aporte"), QStringLiteral("Generar Aporte"), false);
@@ -115,18 +151,20 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     grid->addWidget(Chk_Aporte, 1, 1);
     auto* ejecucion = new QGroupBox(QStringLiteral("Ejecución"), proceso);
     auto* le = new QVBoxLayout(ejecucion);
-    Chk_Proceso_Completo =
-        marca(ejecucion, QStringLiteral("Chk_Proceso_Completo"), QStringLiteral("Proceso Completo"), true);
-    Chk_Castigo_Default = marca(ejecucion, QStringLiteral("Chk_Castigo_Default"),
-                                QStringLiteral("Actualiza Castigos Default"), true);
-    Chk_Castigo_Prepago = marca(ejecucion, QStringLiteral("Chk_Castigo_Prepago"),
-                                QStringLiteral("Actualiza Castigos Prepago"), true);
-    Chk_Flujos_Externos = marca(ejecucion, QStringLiteral("Chk_Flujos_Externos"),
-                                QStringLiteral("Incorporación de Flujos Externos."), true);
-    Chk_Renta_Variable = marca(ejecucion, QStringLiteral("Chk_Renta_Variable"),
-                               QStringLiteral("Incorporación de Renta Variable."), true);
-    Chk_Suficiencia = marca(ejecucion, QStringLiteral("Chk_Suficiencia"),
-                            QStringLiteral("Calculo de Suficiencia / Insuficiencia "), true);
+    const struct {
+        QCheckBox** destino;
+        const char* nombre;
+        const char* texto;
+    } partesDeCorrida[] = {
+        {&Chk_Proceso_Completo, "Chk_Proceso_Completo", "Proceso Completo"},
+        {&Chk_Castigo_Default, "Chk_Castigo_Default", "Actualiza Castigos Default"},
+        {&Chk_Castigo_Prepago, "Chk_Castigo_Prepago", "Actualiza Castigos Prepago"},
+        {&Chk_Flujos_Externos, "Chk_Flujos_Externos", "Incorporación de Flujos Externos."},
+        {&Chk_Renta_Variable, "Chk_Renta_Variable", "Incorporación de Renta Variable."},
+        {&Chk_Suficiencia, "Chk_Suficiencia", "Calculo de Suficiencia / Insuficiencia "},
+    };
+    for (const auto& p : partesDeCorrida)
+        *p.destino = marca(ejecucion, QString::fromUtf8(p.nombre), QString::fromUtf8(p.texto), true);
     le->addWidget(Chk_Proceso_Completo);
     for (QCheckBox* c : partes()) {
         c->setEnabled(false);
@@ -134,64 +172,75 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     }
     grid->addWidget(ejecucion, 2, 1, 5, 1);
     PageControl->addTab(proceso, QStringLiteral("Proceso"));
+}
 
-    auto* resultados = new QWidget(PageControl);
-    auto* lres = new QVBoxLayout(resultados);
-    Paginas_Resultados = new QTabWidget(resultados);
+// One page of sufficiency results: its grid by month and its four totals below.
+TFrm_ProcesoNuevoTSA::PaginaResultados TFrm_ProcesoNuevoTSA::paginaSuficiencia(QWidget* pagina) {
+    static const QStringList titulos{QStringLiteral("Mes"),
+                                     QStringLiteral("Monto\nPasivo"),
+                                     QStringLiteral("Monto\nActivo"),
+                                     QStringLiteral("Monto\nActivo Castigado"),
+                                     QStringLiteral("Diferencia"),
+                                     QStringLiteral("Monto\nAcumulado"),
+                                     QStringLiteral("Flujos\nDisponibles"),
+                                     QStringLiteral("Tasa\nDescuento"),
+                                     QStringLiteral("Valor Presente\nPasivo"),
+                                     QStringLiteral("Valor Presente\nActivo")};
+    auto* lp = new QVBoxLayout(pagina);
+    PaginaResultados r;
+    r.grilla = new QTableWidget(0, titulos.size(), pagina);
+    r.grilla->setHorizontalHeaderLabels(titulos);
+    r.grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lp->addWidget(r.grilla);
+    auto* totales = new QGridLayout;
+    const auto etiqueta = [&](const QString& texto, int columna) {
+        totales->addWidget(new QLabel(texto, pagina), 0, columna);
+        auto* valor = new QLabel(pagina);
+        totales->addWidget(valor, 1, columna);
+        return valor;
+    };
+    r.vpActivos = etiqueta(QStringLiteral("VP Total Activos"), 0);
+    r.vpPasivos = etiqueta(QStringLiteral("VP Total Pasivos"), 1);
+    r.suficiencia = etiqueta(QStringLiteral("Monto Suficiencia"), 2);
+    r.tir = etiqueta(QStringLiteral("TIR"), 3);
+    lp->addLayout(totales);
+    return r;
+}
+
+// "Resultados": the sufficiency pages with their export, then the asset flows' pages.
+void TFrm_ProcesoNuevoTSA::construyeResultados(Piezas& piezas) {
+    piezas.resultados = new QWidget(PageControl);
+    auto* lres = new QVBoxLayout(piezas.resultados);
+    Paginas_Resultados = new QTabWidget(piezas.resultados);
     Paginas_Resultados->setObjectName(QStringLiteral("PageControl5"));
     lres->addWidget(Paginas_Resultados);
     auto* suficiencia = new QWidget(Paginas_Resultados);
     auto* lr = new QVBoxLayout(suficiencia);
     Paginas_Suficiencia = new QTabWidget(suficiencia);
-    const QStringList titulos{QStringLiteral("Mes"),
-                              QStringLiteral("Monto\nPasivo"),
-                              QStringLiteral("Monto\nActivo"),
-                              QStringLiteral("Monto\nActivo Castigado"),
-                              QStringLiteral("Diferencia"),
-                              QStringLiteral("Monto\nAcumulado"),
-                              QStringLiteral("Flujos\nDisponibles"),
-                              QStringLiteral("Tasa\nDescuento"),
-                              QStringLiteral("Valor Presente\nPasivo"),
-                              QStringLiteral("Valor Presente\nActivo")};
     for (const QString& nombre :
          {QStringLiteral("Normativo"), QStringLiteral("Sin Castigos"),
           QStringLiteral("Solo Castigo por Default"), QStringLiteral("Solo Castigo por Prepago")}) {
         auto* pagina = new QWidget(Paginas_Suficiencia);
-        auto* lp = new QVBoxLayout(pagina);
-        PaginaResultados r;
-        r.grilla = new QTableWidget(0, titulos.size(), pagina);
-        r.grilla->setHorizontalHeaderLabels(titulos);
-        r.grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        lp->addWidget(r.grilla);
-        auto* totales = new QGridLayout;
-        const auto etiqueta = [&](const QString& texto, int columna) {
-            totales->addWidget(new QLabel(texto, pagina), 0, columna);
-            auto* valor = new QLabel(pagina);
-            totales->addWidget(valor, 1, columna);
-            return valor;
-        };
-        r.vpActivos = etiqueta(QStringLiteral("VP Total Activos"), 0);
-        r.vpPasivos = etiqueta(QStringLiteral("VP Total Pasivos"), 1);
-        r.suficiencia = etiqueta(QStringLiteral("Monto Suficiencia"), 2);
-        r.tir = etiqueta(QStringLiteral("TIR"), 3);
-        lp->addLayout(totales);
-        Resultados << r;
+        Resultados << paginaSuficiencia(pagina);
         Paginas_Suficiencia->addTab(pagina, nombre);
     }
     lr->addWidget(Paginas_Suficiencia);
     auto* acciones = new QHBoxLayout;
     acciones->addStretch();
-    auto* excel = new QPushButton(QStringLiteral("Excel"), suficiencia);
-    excel->setObjectName(QStringLiteral("Btn_Excel_Suficiencia"));
-    auto* copiar = new QPushButton(QStringLiteral("Copiar"), suficiencia);
-    copiar->setObjectName(QStringLiteral("Btn_Copiar_Suficiencia"));
-    acciones->addWidget(excel);
-    acciones->addWidget(copiar);
+    piezas.excelSuficiencia =
+        boton(suficiencia, QStringLiteral("Btn_Excel_Suficiencia"), QStringLiteral("Excel"));
+    piezas.copiaSuficiencia =
+        boton(suficiencia, QStringLiteral("Btn_Copiar_Suficiencia"), QStringLiteral("Copiar"));
+    acciones->addWidget(piezas.excelSuficiencia);
+    acciones->addWidget(piezas.copiaSuficiencia);
     lr->addLayout(acciones);
     Paginas_Resultados->addTab(suficiencia, QStringLiteral("Suficiencia de Activos"));
     construyeFlujos();
-    PageControl->addTab(resultados, QStringLiteral("Resultados"));
+    PageControl->addTab(piezas.resultados, QStringLiteral("Resultados"));
+}
 
+// "Aporte": each operation's contribution, and the totals beside those of an earlier date.
+void TFrm_ProcesoNuevoTSA::construyeAporte(Piezas& piezas) {
     auto* aporte = new QWidget(Paginas_Resultados);
     auto* la = new QVBoxLayout(aporte);
     Paginas_Aporte = new QTabWidget(aporte);
@@ -205,6 +254,19 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     Grilla_AporteRes->setObjectName(QStringLiteral("Grilla_AporteRes"));
     Grilla_AporteRes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lc->addWidget(Grilla_AporteRes, 1);
+    lc->addLayout(construyeComparativo(comparativo));
+    Paginas_Aporte->addTab(comparativo, QStringLiteral("Resumen Comparativo"));
+    la->addWidget(Paginas_Aporte);
+    auto* accionesAporte = new QHBoxLayout;
+    accionesAporte->addStretch();
+    piezas.excelAporte = boton(aporte, QStringLiteral("Btn_Excel_Aporte"), QStringLiteral("Excel"));
+    accionesAporte->addWidget(piezas.excelAporte);
+    la->addLayout(accionesAporte);
+    Paginas_Resultados->addTab(aporte, QStringLiteral("Aporte"));
+}
+
+// The comparison's panel: the earlier date and this one, each with its four totals.
+QGridLayout* TFrm_ProcesoNuevoTSA::construyeComparativo(QWidget* comparativo) {
     auto* panel = new QGridLayout;
     panel->addWidget(new QLabel(QStringLiteral("Valores al"), comparativo), 0, 0);
     Ed_Fecha_Ant =
@@ -213,47 +275,38 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     Lb_Mes_Actual = new QLabel(QStringLiteral("Valores al"), comparativo);
     Lb_Mes_Actual->setObjectName(QStringLiteral("Lb_Mes_Actual"));
     panel->addWidget(Lb_Mes_Actual, 0, 2);
-    int filaPanel = 1;
+    QLabel** anterior[] = {&Totales_Anterior.vpActivos, &Totales_Anterior.vpPasivos,
+                           &Totales_Anterior.suficiencia, &Totales_Anterior.tir};
+    QLabel** actual[] = {&Totales_Actual.vpActivos, &Totales_Actual.vpPasivos, &Totales_Actual.suficiencia,
+                         &Totales_Actual.tir};
+    int fila = 0;
     for (const QString& texto : {QStringLiteral("VP Total Activos"), QStringLiteral("VP Total Pasivos"),
                                  QStringLiteral("Monto Suficiencia"), QStringLiteral("TIR")}) {
-        panel->addWidget(new QLabel(texto, comparativo), filaPanel, 0);
-        auto* antes = new QLabel(comparativo);
-        auto* ahora = new QLabel(comparativo);
-        panel->addWidget(antes, filaPanel, 1);
-        panel->addWidget(ahora, filaPanel, 2);
-        QLabel** destino[] = {&Totales_Anterior.vpActivos, &Totales_Anterior.vpPasivos,
-                              &Totales_Anterior.suficiencia, &Totales_Anterior.tir};
-        QLabel** destinoActual[] = {&Totales_Actual.vpActivos, &Totales_Actual.vpPasivos,
-                                    &Totales_Actual.suficiencia, &Totales_Actual.tir};
-        *destino[filaPanel - 1] = antes;
-        *destinoActual[filaPanel - 1] = ahora;
-        ++filaPanel;
+        panel->addWidget(new QLabel(texto, comparativo), fila + 1, 0);
+        *anterior[fila] = new QLabel(comparativo);
+        *actual[fila] = new QLabel(comparativo);
+        panel->addWidget(*anterior[fila], fila + 1, 1);
+        panel->addWidget(*actual[fila], fila + 1, 2);
+        ++fila;
     }
-    lc->addLayout(panel);
-    Paginas_Aporte->addTab(comparativo, QStringLiteral("Resumen Comparativo"));
-    la->addWidget(Paginas_Aporte);
-    auto* accionesAporte = new QHBoxLayout;
-    accionesAporte->addStretch();
-    auto* excelAporte = new QPushButton(QStringLiteral("Excel"), aporte);
-    excelAporte->setObjectName(QStringLiteral("Btn_Excel_Aporte"));
-    accionesAporte->addWidget(excelAporte);
-    la->addLayout(accionesAporte);
-    Paginas_Resultados->addTab(aporte, QStringLiteral("Aporte"));
-    construyeAbridores();
-    raiz->addWidget(PageControl);
-    connect(excelAporte, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::exportaAporte);
+    return panel;
+}
+
+// Made once every page is in place: adding the first pages signals a change of page.
+void TFrm_ProcesoNuevoTSA::conectaResultados(const Piezas& piezas) {
+    connect(piezas.excelAporte, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::exportaAporte);
     connect(Ed_Fecha_Ant, &QLineEdit::editingFinished, this, [this] { PageControl5Change(true); });
     connect(Paginas_Resultados, &QTabWidget::currentChanged, this, [this](int) { PageControl5Change(); });
-    connect(excel, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::exportaSuficiencia);
-    connect(copiar, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::copiaSuficiencia);
+    connect(piezas.excelSuficiencia, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::exportaSuficiencia);
+    connect(piezas.copiaSuficiencia, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::copiaSuficiencia);
+    QWidget* resultados = piezas.resultados;
     connect(PageControl, &QTabWidget::currentChanged, this, [this, resultados](int) {
         if (PageControl->currentWidget() == resultados)
             PageControl5Change();
     });
+}
 
-    T_ErroresValida.addField(QStringLiteral("Modulo"), core::FieldType::String, 60);
-    T_ErroresValida.addField(QStringLiteral("Error"), core::FieldType::String, 200);
-
+void TFrm_ProcesoNuevoTSA::conectaProceso() {
     connect(Fecha_Proceso, &QLineEdit::editingFinished, this, [this] { ed_Cod_procesoChange(true); });
     connect(ed_Cod_proceso, &QComboBox::currentTextChanged, this, [this] { ed_Cod_procesoChange(false); });
     connect(Chk_Proceso_Completo, &QCheckBox::clicked, this,
@@ -271,7 +324,11 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
         tsa::Tdm_calcula_tsa dm;
         dm.Calcula_TSA(a);
     };
+}
 
+// The error report's right, the process codes and the default one; without a default the window
+// closes once shown.
+void TFrm_ProcesoNuevoTSA::leeProcesoPorDefecto() {
     try {
         Btn_Errores->setEnabled(
             DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario, QStringLiteral("ERRORTSA")));

@@ -18,6 +18,8 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -163,8 +165,26 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // What the page phases hand to the connections made once every page is in place.
+    struct Piezas {
+        QWidget* resultados = nullptr;
+        QPushButton* excelSuficiencia = nullptr;
+        QPushButton* copiaSuficiencia = nullptr;
+        QPushButton* excelAporte = nullptr;
+    };
+    QHBoxLayout* construyeBarra();
+    void construyePaginaProceso();
+    void construyeResultados(Piezas& piezas);
+    PaginaResultados paginaSuficiencia(QWidget* pagina);
+    void construyeAporte(Piezas& piezas);
+    QGridLayout* construyeComparativo(QWidget* comparativo);
+    void conectaResultados(const Piezas& piezas);
+    void conectaProceso();
+    void leeProcesoPorDefecto();
     // The tabs "Datos Proceso", "Definición Ajustes" and "Informes" and the windows they open.
     void construyeAbridores();
+    // A button that opens its one window, or shows its entries as a menu.
+    QPushButton* botonAbridor(QWidget* grupo, const QString& texto, const QList<Abridor>& entradas);
     // A window it opens: an MDI child of the main window, or a window of its own without one.
     void muestra(QWidget* ventana, QSize size);
     void abreVentana(const Abridor& a);

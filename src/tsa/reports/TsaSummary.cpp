@@ -173,46 +173,63 @@ QString tituloResumen(TablaResumen tabla) {
     return {};
 }
 
-std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& tipoProcesoTsa,
-                                               const std::function<void(const QString&)>& estado,
-                                               QList<AvisoResumen>& avisos) {
-    const Corrida corrida{fecha, tipoProcesoTsa};
+namespace {
+
+// What the summary's phases share: the run, its parameters and the values read on the way.
+struct Resumen {
+    Corrida corrida;
+    const std::function<void(const QString&)>& estado;
+    QString monProceso, monConver, tasaBase;
+    double factor = 0;                 // the process currency in the conversion currency
+    double vpc = 0, vpm = 0;           // present values at purchase and at market
+    double tcp = 0, tmp = 0, dmp = 0;  // average purchase and market rates, average duration
+    annex4::ColumnDefinition columnas;
+    int n = 0;  // the titled columns
+    QString encabezado;
+    QList<FlujoMes> flujos;
+};
+
+bool hayProceso(const Corrida& corrida) {
     core::Query q(db());
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_DET a WHERE a.FECHA_PROCESO = :fecha") +
               deLaCorrida(QStringLiteral("a")));
     corrida.bind(q);
     q.exec();
-    if (!q.next() || q.asInt(0) == 0)
-        return AvisoResumen{QStringLiteral("Para Generar Resumen, No existe Proceso TSA ..."), {}};
+    return q.next() && q.asInt(0) != 0;
+}
 
-    QString monProceso, monConver, tasaBase, proyeccion;
+std::optional<AvisoResumen> leeParametros(Resumen& r) {
+    QString monProceso, monConver, proyeccion;
     DM_Comun().Busca_param_proceso(QStringLiteral("CIR-188"), QStringLiteral("Mon_Proces"), monProceso);
     DM_Comun().Busca_param_proceso(QStringLiteral("CIR-188"), QStringLiteral("Mon_Conver"), monConver);
-    DM_Comun().Busca_param_proceso(QStringLiteral("CIR-188"), QStringLiteral("TASA_BASE"), tasaBase);
+    DM_Comun().Busca_param_proceso(QStringLiteral("CIR-188"), QStringLiteral("TASA_BASE"), r.tasaBase);
     DM_Comun().Busca_param_proceso(QStringLiteral("CIR-188"), QStringLiteral("Utiliza_Pr"), proyeccion);
     // The parameters window stores no conversion currency when the projection is off: the summary
     // then stays in the process currency rather than refusing every run saved that way.
     if (monConver.trimmed().isEmpty() && proyeccion.trimmed() != QLatin1String("S"))
         monConver = monProceso;
-    if (monProceso.trimmed().isEmpty() || monConver.trimmed().isEmpty() || tasaBase.trimmed().isEmpty())
+    if (monProceso.trimmed().isEmpty() || monConver.trimmed().isEmpty() || r.tasaBase.trimmed().isEmpty())
         return AvisoResumen{QStringLiteral("Problemas con los Parametros de TSA, Verifique ..."), {}};
-    const TTasa_Reinversion_Anos sinTabla;
-    const Tramificacion t(fecha, baseTasaDe(tasaBase.trimmed()), sinTabla);
+    r.monProceso = monProceso.trimmed();
+    r.monConver = monConver.trimmed();
+    return std::nullopt;
+}
 
-    double factor = 0;
-    {
-        QString modulo, texto;
-        bool ok = false;
-        DM_Leer_Valor_Cambio().conversion_unidad_mon(monProceso.trimmed(), monConver.trimmed(),
-                                                     QStringLiteral("BC"), fecha, 1, factor, modulo, texto,
-                                                     ok);
-        // A zero factor would divide the present values by nothing.
-        if (!ok || factor == 0)
-            return AvisoResumen{
-                QStringLiteral("Problemas con el valor de UF para fecha de proceso, Ingreselo..."), {}};
-    }
+std::optional<AvisoResumen> leeFactor(Resumen& r) {
+    QString modulo, texto;
+    bool ok = false;
+    DM_Leer_Valor_Cambio().conversion_unidad_mon(r.monProceso, r.monConver, QStringLiteral("BC"),
+                                                 r.corrida.fecha, 1, r.factor, modulo, texto, ok);
+    // A zero factor would divide the present values by nothing.
+    if (!ok || r.factor == 0)
+        return AvisoResumen{
+            QStringLiteral("Problemas con el valor de UF para fecha de proceso, Ingreselo..."), {}};
+    return std::nullopt;
+}
 
-    estado(QStringLiteral("Buscando Valores Presentes... "));
+void leeValoresPresentes(Resumen& r) {
+    r.estado(QStringLiteral("Buscando Valores Presentes... "));
+    core::Query q(db());
     q.prepare(
         QStringLiteral("SELECT SUM(a.VALOR_PTE_MC_CPA), SUM(a.VALOR_PTE_MC_MDO) FROM YQ_TRA_OMD_STK_RF a"
                        " WHERE a.FECHA_VENCIMIENTO > :fecha AND a.FECHA_OPERACION <= :fecha"
@@ -220,50 +237,58 @@ std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& t
                        " AND a.VALOR_NOMINAL_CALCULO > 0 AND NOT EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC m"
                        " WHERE m.CODIGO_TRANSACCION = a.TRANSACCION AND m.IMPLICANCIA = 'COMPC')") +
         deLaCorrida(QStringLiteral("a")));
-    corrida.bind(q);
+    r.corrida.bind(q);
     q.exec();
-    double vpc = 0, vpm = 0;
     if (q.next()) {
-        vpc = q.asDouble(0) / factor;
-        vpm = q.asDouble(1) / factor;
+        r.vpc = q.asDouble(0) / r.factor;
+        r.vpm = q.asDouble(1) / r.factor;
     }
-    const auto promedio = [&](const QString& aviso, const QString& valor, const QString& peso) {
-        estado(aviso);
-        q.prepare(
-            QStringLiteral("SELECT ") +
-            dmBaseDatos().Conexion_BaseDatos.dialect().quotient(
-                QStringLiteral("SUM(a.%1 * a.%2)").arg(valor, peso), QStringLiteral("SUM(a.%1)").arg(peso)) +
-            QStringLiteral(" FROM YQ_RES_MERCADO a WHERE a.FECHA_CIERRE = :fecha") +
-            deLaCorrida(QStringLiteral("a")));
-        corrida.bind(q);
-        q.exec();
-        return q.next() ? q.asDouble(0) : 0.0;
-    };
-    const double tcp = promedio(QStringLiteral("Buscando Tasa Compra Promedio... "),
-                                QStringLiteral("TASA_COMPRA"), QStringLiteral("VALOR_PTE_MC_CPA"));
-    const double tmp = promedio(QStringLiteral("Buscando Tasa Mercado Promedio... "),
-                                QStringLiteral("TASA_MERCADO_MDO"), QStringLiteral("VALOR_PTE_MC_MDO"));
-    const double dmp = promedio(QStringLiteral("Buscando Duration TM Promedio... "),
-                                QStringLiteral("DURATION"), QStringLiteral("VALOR_PTE_MC_MDO"));
+}
 
-    estado(QStringLiteral("Buscando Columnas de Activos... "));
-    annex4::ColumnDefinition columnas;
-    columnas.read(QStringLiteral("CIR-188"));
-    if (!columnas.ok) {
+// An average of the run's operations weighted by a present value.
+double promedio(const Resumen& r, const QString& aviso, const QString& valor, const QString& peso) {
+    core::Query q(db());
+    r.estado(aviso);
+    q.prepare(
+        QStringLiteral("SELECT ") +
+        dmBaseDatos().Conexion_BaseDatos.dialect().quotient(
+            QStringLiteral("SUM(a.%1 * a.%2)").arg(valor, peso), QStringLiteral("SUM(a.%1)").arg(peso)) +
+        QStringLiteral(" FROM YQ_RES_MERCADO a WHERE a.FECHA_CIERRE = :fecha") +
+        deLaCorrida(QStringLiteral("a")));
+    r.corrida.bind(q);
+    q.exec();
+    return q.next() ? q.asDouble(0) : 0.0;
+}
+
+void leePromedios(Resumen& r) {
+    r.tcp = promedio(r, QStringLiteral("Buscando Tasa Compra Promedio... "), QStringLiteral("TASA_COMPRA"),
+                     QStringLiteral("VALOR_PTE_MC_CPA"));
+    r.tmp = promedio(r, QStringLiteral("Buscando Tasa Mercado Promedio... "),
+                     QStringLiteral("TASA_MERCADO_MDO"), QStringLiteral("VALOR_PTE_MC_MDO"));
+    r.dmp = promedio(r, QStringLiteral("Buscando Duration TM Promedio... "), QStringLiteral("DURATION"),
+                     QStringLiteral("VALOR_PTE_MC_MDO"));
+}
+
+std::optional<AvisoResumen> leeColumnas(Resumen& r) {
+    r.estado(QStringLiteral("Buscando Columnas de Activos... "));
+    r.columnas.read(QStringLiteral("CIR-188"));
+    if (!r.columnas.ok) {
         return AvisoResumen{
             QStringLiteral("No existe definición de columnas para anexo 4 en YQ_SYS_PARAM_PROCESO"),
             QStringLiteral("Caption")};
     }
-    int n = 0;
-    QString encabezado;
     for (int c = 1; c <= annex4::kColumns; ++c) {
-        if (!columnas.hasTitle(c))
+        if (!r.columnas.hasTitle(c))
             continue;
-        ++n;
-        encabezado += columnas.titulos[c] + QLatin1Char(';');
+        ++r.n;
+        r.encabezado += r.columnas.titulos[c] + QLatin1Char(';');
     }
+    return std::nullopt;
+}
 
-    estado(QStringLiteral("Buscando Datos para Activos... "));
+void leeFlujos(Resumen& r) {
+    r.estado(QStringLiteral("Buscando Datos para Activos... "));
+    core::Query q(db());
     q.prepare(
         QStringLiteral(
             "SELECT a.INSTRUMENTO, a.TRAMO, SUM(COALESCE(a.FLUJO_AJUSTADO, 0) + COALESCE(a.MONTO_PREPAGO, "
@@ -271,34 +296,37 @@ std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& t
             " SUM(a.VALOR_FLUJO_ORIGINAL_MC) FROM YQ_SUP_TSA_FLUJOS_DET a WHERE a.FECHA_PROCESO = :fecha"
             " AND a.ORIGEN IN ('FLUJOS_RF', 'PREPAGO')") +
         deLaCorrida(QStringLiteral("a")) + QStringLiteral(" GROUP BY a.INSTRUMENTO, a.TRAMO ORDER BY 1, 2"));
-    corrida.bind(q);
+    r.corrida.bind(q);
     q.exec();
-    QList<FlujoMes> flujos;
     while (q.next())
-        flujos.append({q.asString(0), q.asDouble(1), q.asDouble(2), q.asDouble(3)});
+        r.flujos.append({q.asString(0), q.asDouble(1), q.asDouble(2), q.asDouble(3)});
+}
 
+// The flow table of one pass and its line of present values, rates and durations.
+void grabaPasada(const Resumen& r, const Tramificacion& t, bool estresados) {
     const QString cabeceraResumen = QStringLiteral(
         "Valor Presente Compra;TIR Compra;Tasa Cpa.Prom.P.;Valor Presente Mercado;TIR Mercado;Tasa "
         "Merc.Prom.P.;"
         "Duration TIR Merc.;Duration TM Promedio");
-    for (const bool estresados : {true, false}) {
-        Lineas lineas;
-        TArray_Resumen tramos;
-        pasada(flujos, estresados, columnas, n, encabezado, lineas, tramos, estado);
-        graba(fecha, estresados ? TablaResumen::Estresados : TablaResumen::Originales, lineas);
-        estado(estresados ? QStringLiteral("Buscando Tir Flujos (Estresados)")
-                          : QStringLiteral("Buscando Tir Flujos (Originales)"));
-        const double tirCompra = biseccion(t, tramos, vpc, 500);
-        const double tirMercado = biseccion(t, tramos, vpm, 200);
-        double duration = 0;
-        t.Calcula_Duration_Tsa(tramos, tirMercado, duration);
-        const QStringList valores{numero(vpc),        numero(tirCompra), numero(tcp),      numero(vpm),
-                                  numero(tirMercado), numero(tmp),       numero(duration), numero(dmp)};
-        graba(fecha, estresados ? TablaResumen::ResumenEstresados : TablaResumen::ResumenOriginales,
-              numeradas({cabeceraResumen, valores.join(QLatin1Char(';'))}));
-    }
+    Lineas lineas;
+    TArray_Resumen tramos;
+    pasada(r.flujos, estresados, r.columnas, r.n, r.encabezado, lineas, tramos, r.estado);
+    graba(r.corrida.fecha, estresados ? TablaResumen::Estresados : TablaResumen::Originales, lineas);
+    r.estado(estresados ? QStringLiteral("Buscando Tir Flujos (Estresados)")
+                        : QStringLiteral("Buscando Tir Flujos (Originales)"));
+    const double tirCompra = biseccion(t, tramos, r.vpc, 500);
+    const double tirMercado = biseccion(t, tramos, r.vpm, 200);
+    double duration = 0;
+    t.Calcula_Duration_Tsa(tramos, tirMercado, duration);
+    const QStringList valores{numero(r.vpc),      numero(tirCompra), numero(r.tcp),    numero(r.vpm),
+                              numero(tirMercado), numero(r.tmp),     numero(duration), numero(r.dmp)};
+    graba(r.corrida.fecha, estresados ? TablaResumen::ResumenEstresados : TablaResumen::ResumenOriginales,
+          numeradas({cabeceraResumen, valores.join(QLatin1Char(';'))}));
+}
 
-    estado(QStringLiteral("Buscando OMD con Prepagos ..."));
+// The operations subject to prepayment, one line each; none is a warning, not a stop.
+void grabaPrepagos(const Resumen& r, QList<AvisoResumen>& avisos) {
+    r.estado(QStringLiteral("Buscando OMD con Prepagos ..."));
     const QString p = QStringLiteral(
         "(COALESCE(a.PTJE_PREPAGO_GENERAL, 0) + COALESCE(a.PTJE_PREPAGO_SALINSOL, 0) + "
         "COALESCE(a.PTJE_PREPAGO_PROMEMI, 0)"
@@ -315,9 +343,9 @@ std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& t
             " WHERE a.FECHA_PROCESO = :fecha AND %1 > 0")
                 .arg(p) +
             deLaCorrida(QStringLiteral("a")) + QStringLiteral(" ORDER BY a.FOLIO_INTERNO, a.ITEM_OMD"),
-        {{QStringLiteral(":fecha"), core::ToQDate(fecha)},
-         {QStringLiteral(":tipo"), tipoProcesoTsa},
-         {QStringLiteral(":parametro"), core::ToQDate(fecha).toString(QStringLiteral("ddMMyyyy"))}},
+        {{QStringLiteral(":fecha"), core::ToQDate(r.corrida.fecha)},
+         {QStringLiteral(":tipo"), r.corrida.tipo},
+         {QStringLiteral(":parametro"), core::ToQDate(r.corrida.fecha).toString(QStringLiteral("ddMMyyyy"))}},
         {{QStringLiteral("FECHA_EMISION"), core::FieldType::Date},
          {QStringLiteral("FECHA_PREPAGO"), core::FieldType::Date}});
     if (detalle.recordCount() == 0) {
@@ -329,10 +357,10 @@ std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& t
                            "Tasa_Emision;Tasa_Mercado;"
                            "Duration;Duraction_Mod;Formula TSA;Rango Castigo;Castigo;Valor Pte. CPA;Valor "
                            "Pte. Mercado;Nominales")};
-        for (int r : detalle.rows()) {
+        for (int fila : detalle.rows()) {
             QString linea;
             for (int c = 0; c < detalle.fieldCount(); ++c) {
-                const QVariant v = detalle.at(r, c).value();
+                const QVariant v = detalle.at(fila, c).value();
                 const core::FieldType tipo = detalle.fieldType(c);
                 if (v.isNull()) {
                 } else if (tipo == core::FieldType::Date) {
@@ -346,8 +374,32 @@ std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& t
             }
             lineas << linea;
         }
-        graba(fecha, TablaResumen::DetallesPrepagos, numeradas(lineas));
+        graba(r.corrida.fecha, TablaResumen::DetallesPrepagos, numeradas(lineas));
     }
+}
+
+}  // namespace
+
+std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& tipoProcesoTsa,
+                                               const std::function<void(const QString&)>& estado,
+                                               QList<AvisoResumen>& avisos) {
+    Resumen r{{fecha, tipoProcesoTsa}, estado};
+    if (!hayProceso(r.corrida))
+        return AvisoResumen{QStringLiteral("Para Generar Resumen, No existe Proceso TSA ..."), {}};
+    if (auto aviso = leeParametros(r))
+        return aviso;
+    const TTasa_Reinversion_Anos sinTabla;
+    const Tramificacion t(fecha, baseTasaDe(r.tasaBase.trimmed()), sinTabla);
+    if (auto aviso = leeFactor(r))
+        return aviso;
+    leeValoresPresentes(r);
+    leePromedios(r);
+    if (auto aviso = leeColumnas(r))
+        return aviso;
+    leeFlujos(r);
+    for (const bool estresados : {true, false})
+        grabaPasada(r, t, estresados);
+    grabaPrepagos(r, avisos);
     estado(QStringLiteral(" "));
     return std::nullopt;
 }

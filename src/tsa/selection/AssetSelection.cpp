@@ -102,6 +102,225 @@ void setText(core::MemTable& t, int row, const char* field, const QString& value
     t.post();
 }
 
+// The instruments valued by file B4 (the process parameter 'B4') and whether B4 has a run at the
+// closing date; without one the user is told and the marked values come from the valuation.
+struct B4Instruments {
+    QStringList codes;
+    bool dataAtDate = false;
+};
+
+B4Instruments b4Instruments(const AssetSelectionScope& s, core::Ui& ui) {
+    B4Instruments b4;
+    b4.codes = session::reg::readCodes(
+        QStringLiteral(
+            "SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'TSA' AND Parametro = 'B4'"),
+        {});
+    if (b4.codes.isEmpty())
+        return b4;
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT 1 FROM YQ_SUP_1835_B4 WHERE Fecha_Proceso = :f"));
+    q.bindDate(QStringLiteral(":f"), s.fechaCierre);
+    q.exec();
+    b4.dataAtDate = q.next();
+    if (!b4.dataAtDate)
+        ui.information(QStringLiteral("Incluye OMD."),
+                       QStringLiteral("No se encuentra Proceso de B4 a la fecha Solicitada ") +
+                           core::DateToStr(s.fechaCierre));
+    return b4;
+}
+
+// What every block of the fixed-income and swap pages shares.
+struct FixedIncomeQuery {
+    B4Instruments b4;
+    core::InList b4List;
+    QString kind;  // the page's transactions
+    QString scope, filters;
+};
+
+const QString kFixedIncomeGroup = QStringLiteral(
+    "a.Empresa, a.Transaccion, a.Folio_Interno, a.Item_Omd, a.Emisor, a.Instrumento, a.Nemotecnico,"
+    " a.Fecha_Operacion, a.Moneda_Instrum, a.Clasif_Riesgo, a.Cupones_Impagos");
+
+// The positions marked for the process, or those neither included nor excluded; of B4's
+// instruments (at B4's value when it ran at the date) or of the others.
+QString fixedIncomeBlock(const FixedIncomeQuery& f, bool marked, bool ofB4) {
+    const QString v = marked ? QStringLiteral("c") : QStringLiteral("b");
+    const bool fromB4 = ofB4 && f.b4.dataAtDate;
+    QString b = QStringLiteral("SELECT ") +
+                (marked ? QStringLiteral("'S' AS Checked, b.Incluye_en_Detalle AS Incluye_en_Detalle, ")
+                        : QStringLiteral("'N' AS Checked, 'N' AS Incluye_en_Detalle, ")) +
+                kFixedIncomeGroup + QStringLiteral(", SUM(a.Valor_Nominal) AS Valor_Nominal, ") +
+                (fromB4 ? QStringLiteral("SUM(") + v + QStringLiteral(".Valor_Final) * 1000")
+                        : QStringLiteral("SUM(a.Valor_Final_SVS_MC)")) +
+                QStringLiteral(" AS Valor_Final_SVS_MC FROM YQ_RES_MERCADO a");
+    if (marked)
+        b += QStringLiteral(
+            " JOIN YQ_SUP_TSA_INCLUYE b ON b.Fecha_Cierre = :Aux_Fecha_Seleccion"
+            " AND b.Folio_Interno = a.Folio_Interno AND b.Item_Omd = a.Item_Omd"
+            " AND b.Transaccion = a.Transaccion AND b.Empresa = a.Empresa AND b.Proceso = :Proceso");
+    if (fromB4)
+        b += QStringLiteral(" LEFT OUTER JOIN YQ_SUP_1835_B4 ") + v +
+             QStringLiteral(" ON a.Fecha_Cierre = ") + v + QStringLiteral(".Fecha_Proceso AND a.Empresa = ") +
+             v + QStringLiteral(".Empresa AND a.Transaccion = ") + v +
+             QStringLiteral(".Transaccion AND a.Folio_Interno = ") + v +
+             QStringLiteral(".Folio_Interno AND a.Item_Omd = ") + v + QStringLiteral(".Item_Omd AND ") + v +
+             QStringLiteral(".Uso = 'L'");
+    b += QStringLiteral(" WHERE a.Fecha_Cierre = :Fecha_cierre AND a.Comprometido <> 'I'");
+    if (!f.b4.codes.isEmpty())
+        b +=
+            (ofB4 ? QStringLiteral(" AND a.Instrumento IN ") : QStringLiteral(" AND a.Instrumento NOT IN ")) +
+            f.b4List.sql;
+    b += f.kind;
+    if (!marked)
+        b += QStringLiteral(
+            " AND NOT EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE i WHERE i.Empresa = a.Empresa"
+            " AND i.Transaccion = a.Transaccion AND i.Folio_Interno = a.Folio_Interno AND i.Item_Omd "
+            "= a.Item_Omd"
+            " AND i.Fecha_Cierre = :Aux_Fecha_Seleccion AND i.Proceso = :Proceso)"
+            " AND NOT EXISTS (SELECT 1 FROM YQ_SUP_TSA_EXCLUYE e WHERE e.Empresa = a.Empresa"
+            " AND e.Transaccion = a.Transaccion AND e.Folio_Interno = a.Folio_Interno AND e.Item_Omd "
+            "= a.Item_Omd"
+            " AND e.Fecha_Cierre = a.Fecha_Cierre AND e.Proceso = :Proceso)");
+    b += f.scope + f.filters + QStringLiteral(" GROUP BY ") +
+         (marked ? QStringLiteral("b.Incluye_en_Detalle, ") : QString()) + kFixedIncomeGroup;
+    return b;
+}
+
+// The fixed-income page takes no pacts nor derivatives; the swap page the derivatives' second item.
+std::optional<QString> fixedIncomeSql(AssetPage page, const AssetSelectionScope& s, core::Params& params,
+                                      core::Ui& ui) {
+    FixedIncomeQuery f;
+    f.b4 = b4Instruments(s, ui);
+    const auto scope = scopeCondition(s, params, ui);
+    if (!scope)
+        return std::nullopt;
+    f.scope = *scope;
+    f.filters = filterCondition(s, false, params);
+    f.b4List = core::makeInList(QStringLiteral("b4_"), f.b4.codes);
+    if (!f.b4.codes.isEmpty())
+        params << f.b4List.params;
+    f.kind = page == AssetPage::RentaFija
+                 ? QStringLiteral(
+                       " AND a.Transaccion NOT IN (SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC"
+                       " WHERE Implicancia IN ('PACTO', 'DERIVADO'))")
+                 : QStringLiteral(
+                       " AND a.Transaccion IN (SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC"
+                       " WHERE Implicancia = 'DERIVADO') AND a.Item_Omd = 2");
+    QStringList blocks;
+    for (bool marked : {false, true}) {
+        if (!marked && s.soloMarcados)
+            continue;
+        blocks << fixedIncomeBlock(f, marked, false);
+        if (!f.b4.codes.isEmpty())
+            blocks << fixedIncomeBlock(f, marked, true);
+    }
+    return blocks.join(QStringLiteral(" UNION "));
+}
+
+// The equity holdings by portfolio, marked at their percentage or unmarked at 100.
+QString equityBlock(bool marked, const QString& scope, const QString& filters) {
+    const QString grouped = QStringLiteral(
+        "a.Empresa, a.Cartera, a.Transaccion, c.Codigo_Identidad, a.Instrumento, a.Nemotecnico, "
+        "a.Moneda_Precio_Mdo");
+    QString b = QStringLiteral("SELECT ") +
+                (marked ? QStringLiteral("'S' AS Checked, b.Incluye_en_Detalle AS Incluye_en_Detalle, ")
+                        : QStringLiteral("'N' AS Checked, 'N' AS Incluye_en_Detalle, ")) +
+                QStringLiteral(
+                    "a.Empresa AS Empresa, a.Cartera AS Cartera, a.Transaccion AS Transaccion,"
+                    " c.Codigo_Identidad AS Emisor, a.Instrumento AS Instrumento,"
+                    " a.Nemotecnico AS Nemotecnico, a.Moneda_Precio_Mdo AS Moneda_Instrum, ") +
+                (marked ? QStringLiteral("b.Porcentaje") : QStringLiteral("100")) +
+                QStringLiteral(
+                    " AS Porcentaje, SUM(a.Valor_Mercado) AS Valor_Mercado_UM,"
+                    " SUM(a.Valor_Mercado_MC) AS Valor_Mercado_MC"
+                    " FROM YQ_RES_VALORIZA_RV a JOIN YQ_FIN_NEM_RVARI c ON c.Codigo_Nemotecnico = "
+                    "a.Nemotecnico");
+    if (marked)
+        b += QStringLiteral(
+            " JOIN YQ_SUP_TSA_INCLUYE b ON b.Fecha_Cierre = :Aux_Fecha_Seleccion"
+            " AND b.Nemotecnico = a.Nemotecnico AND b.Transaccion = a.Transaccion"
+            " AND b.Cartera = a.Cartera AND b.Empresa = a.Empresa AND b.Proceso = :Proceso");
+    b += QStringLiteral(
+        " WHERE a.Fecha_Cierre = :Fecha_cierre AND a.Transaccion NOT IN"
+        " (SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC WHERE Implicancia = 'PACTO')");
+    if (!marked)
+        b += QStringLiteral(
+            " AND NOT EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE i WHERE i.Empresa = a.Empresa"
+            " AND i.Cartera = a.Cartera AND i.Transaccion = a.Transaccion"
+            " AND i.Nemotecnico = a.Nemotecnico AND i.Fecha_Cierre = :Aux_Fecha_Seleccion"
+            " AND i.Proceso = :Proceso)");
+    b += scope + filters + QStringLiteral(" GROUP BY ") +
+         (marked ? QStringLiteral("b.Incluye_en_Detalle, b.Porcentaje, ") : QString()) + grouped;
+    return b;
+}
+
+std::optional<QString> equitySql(const AssetSelectionScope& s, core::Params& params, core::Ui& ui) {
+    const auto scope = scopeCondition(s, params, ui);
+    if (!scope)
+        return std::nullopt;
+    const QString filters = filterCondition(s, true, params);
+    return s.soloMarcados ? equityBlock(true, *scope, filters)
+                          : equityBlock(false, *scope, filters) + QStringLiteral(" UNION ") +
+                                equityBlock(true, *scope, filters);
+}
+
+// The properties in force at the closing date, at the lower of their two appraisals.
+std::optional<QString> realEstateSql(const AssetSelectionScope& s, core::Params& params, core::Ui& ui) {
+    const auto scope = scopeCondition(s, params, ui);
+    if (!scope)
+        return std::nullopt;
+    const QString inForce = QStringLiteral(
+        " FROM YQ_SUP_BRAIZ a JOIN YQ_SUP_BRAIZ_TAS b ON b.Rol = a.Rol AND b.Fecha_Desde_Master = "
+        "a.Fecha_Desde"
+        " AND b.Fecha_Desde = (SELECT MAX(y.Fecha_Desde) FROM YQ_SUP_BRAIZ_TAS y WHERE y.Rol = a.Rol"
+        " AND y.Fecha_Desde_Master = a.Fecha_Desde AND y.Fecha_Desde <= :Fecha_cierre"
+        " AND (y.Fecha_Hasta >= :Fecha_cierre OR y.Fecha_Hasta IS NULL))");
+    const QString where = QStringLiteral(
+        " WHERE a.Tipo_Instrumento = 'BZ' AND a.Fecha_Desde = (SELECT MAX(x.Fecha_Desde) FROM "
+        "YQ_SUP_BRAIZ x"
+        " WHERE x.Rol = a.Rol AND x.Tipo_Instrumento = 'BZ' AND x.Fecha_Desde <= :Fecha_cierre"
+        " AND (x.Fecha_Hasta >= :Fecha_cierre OR x.Fecha_Hasta IS NULL))");
+    const QString columns = QStringLiteral(
+        " a.Empresa AS Empresa, 'BRAIZ' AS Transaccion, a.Rol AS Rol, a.Ubicacion AS Ubicacion, a.Ciudad "
+        "AS Ciudad,"
+        " a.Comuna AS Comuna, a.Pais AS Pais, a.Moneda_Braiz AS Moneda_BRaiz,"
+        " CASE WHEN b.Tasacion_1 < b.Tasacion_2 THEN b.Tasacion_1 ELSE b.Tasacion_2 END AS "
+        "Valor_Tasacion");
+    const QString mark = QStringLiteral(
+        " c.Empresa = a.Empresa AND c.Transaccion = 'BRAIZ' AND c.Nemotecnico = a.Rol"
+        " AND c.Fecha_Cierre = :Aux_Fecha_Seleccion AND c.Proceso = :Proceso");
+    const QString unmarked = QStringLiteral("SELECT 'N' AS Checked, 'N' AS Incluye_en_Detalle,") + columns +
+                             inForce + where +
+                             QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE c WHERE") +
+                             mark + QStringLiteral(")") + *scope;
+    const QString marked =
+        QStringLiteral("SELECT 'S' AS Checked, c.Incluye_en_Detalle AS Incluye_en_Detalle,") + columns +
+        inForce + QStringLiteral(" JOIN YQ_SUP_TSA_INCLUYE c ON") + mark + where + *scope;
+    return s.soloMarcados ? marked : unmarked + QStringLiteral(" UNION ") + marked;
+}
+
+// The marks of the closing date itself, whatever date the other pages show.
+QString otherFlowsSql() {
+    return QStringLiteral(
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE b WHERE b.Fecha_Cierre = "
+        "a.Fecha_Proceso"
+        " AND b.Proceso = a.Proceso AND b.Transaccion = a.Origen_Flujo AND b.Nemotecnico = a.Codigo_Flujo"
+        " AND b.Incluye_en_Detalle = 'S') THEN 'S' ELSE 'N' END AS Checked, a.Origen_Flujo AS "
+        "Origen_Flujo,"
+        " a.Codigo_Flujo AS Codigo_Flujo, a.Valor_Flujo AS Monto_Asignado FROM YQ_SUP_TSA_FLUJOS_BRAIZ a"
+        " WHERE a.Fecha_Proceso = :Fecha_cierre AND a.Tramo = 0 AND a.Proceso = :Proceso");
+}
+
+// An equity's assigned value is its percentage of its market value.
+void assignEquityValues(core::MemTable& t) {
+    for (t.first(); !t.eof(); t.next()) {
+        t.edit();
+        t.setValue(QStringLiteral("Valor_Asignado"), t.asFloat(QStringLiteral("Valor_Mercado_MC")) *
+                                                         t.asFloat(QStringLiteral("Porcen_Asignado")) / 100);
+        t.post();
+    }
+}
+
 }  // namespace
 
 AssetSelection::AssetSelection() {
@@ -133,182 +352,26 @@ bool AssetSelection::load(AssetPage page, const AssetSelectionScope& s, core::Ui
     core::MemTable& t = table(page);
     t.clear();
     core::Params params;
-    QString sql;
-    if (page == AssetPage::RentaFija || page == AssetPage::Swap) {
-        const QStringList b4 = session::reg::readCodes(
-            QStringLiteral(
-                "SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'TSA' AND Parametro = 'B4'"),
-            {});
-        bool b4Data = false;
-        if (!b4.isEmpty()) {
-            core::Query q = db().query();
-            q.prepare(QStringLiteral("SELECT 1 FROM YQ_SUP_1835_B4 WHERE Fecha_Proceso = :f"));
-            q.bindDate(QStringLiteral(":f"), s.fechaCierre);
-            q.exec();
-            b4Data = q.next();
-            if (!b4Data)
-                ui.information(QStringLiteral("Incluye OMD."),
-                               QStringLiteral("No se encuentra Proceso de B4 a la fecha Solicitada ") +
-                                   core::DateToStr(s.fechaCierre));
-        }
-        const auto scope = scopeCondition(s, params, ui);
-        if (!scope)
-            return false;
-        const QString filters = filterCondition(s, false, params);
-        const core::InList b4List = core::makeInList(QStringLiteral("b4_"), b4);
-        if (!b4.isEmpty())
-            params << b4List.params;
-        const QString kind =
-            page == AssetPage::RentaFija
-                ? QStringLiteral(
-                      " AND a.Transaccion NOT IN (SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC"
-                      " WHERE Implicancia IN ('PACTO', 'DERIVADO'))")
-                : QStringLiteral(
-                      " AND a.Transaccion IN (SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC"
-                      " WHERE Implicancia = 'DERIVADO') AND a.Item_Omd = 2");
-        const QString grouped = QStringLiteral(
-            "a.Empresa, a.Transaccion, a.Folio_Interno, a.Item_Omd, a.Emisor, a.Instrumento, a.Nemotecnico,"
-            " a.Fecha_Operacion, a.Moneda_Instrum, a.Clasif_Riesgo, a.Cupones_Impagos");
-        const auto block = [&](bool marked, bool ofB4) {
-            const QString v = marked ? QStringLiteral("c") : QStringLiteral("b");
-            const bool fromB4 = ofB4 && b4Data;
-            QString b =
-                QStringLiteral("SELECT ") +
-                (marked ? QStringLiteral("'S' AS Checked, b.Incluye_en_Detalle AS Incluye_en_Detalle, ")
-                        : QStringLiteral("'N' AS Checked, 'N' AS Incluye_en_Detalle, ")) +
-                grouped + QStringLiteral(", SUM(a.Valor_Nominal) AS Valor_Nominal, ") +
-                (fromB4 ? QStringLiteral("SUM(") + v + QStringLiteral(".Valor_Final) * 1000")
-                        : QStringLiteral("SUM(a.Valor_Final_SVS_MC)")) +
-                QStringLiteral(" AS Valor_Final_SVS_MC FROM YQ_RES_MERCADO a");
-            if (marked)
-                b += QStringLiteral(
-                    " JOIN YQ_SUP_TSA_INCLUYE b ON b.Fecha_Cierre = :Aux_Fecha_Seleccion"
-                    " AND b.Folio_Interno = a.Folio_Interno AND b.Item_Omd = a.Item_Omd"
-                    " AND b.Transaccion = a.Transaccion AND b.Empresa = a.Empresa AND b.Proceso = :Proceso");
-            if (fromB4)
-                b += QStringLiteral(" LEFT OUTER JOIN YQ_SUP_1835_B4 ") + v +
-                     QStringLiteral(" ON a.Fecha_Cierre = ") + v +
-                     QStringLiteral(".Fecha_Proceso AND a.Empresa = ") + v +
-                     QStringLiteral(".Empresa AND a.Transaccion = ") + v +
-                     QStringLiteral(".Transaccion AND a.Folio_Interno = ") + v +
-                     QStringLiteral(".Folio_Interno AND a.Item_Omd = ") + v +
-                     QStringLiteral(".Item_Omd AND ") + v + QStringLiteral(".Uso = 'L'");
-            b += QStringLiteral(" WHERE a.Fecha_Cierre = :Fecha_cierre AND a.Comprometido <> 'I'");
-            if (!b4.isEmpty())
-                b += (ofB4 ? QStringLiteral(" AND a.Instrumento IN ")
-                           : QStringLiteral(" AND a.Instrumento NOT IN ")) +
-                     b4List.sql;
-            b += kind;
-            if (!marked)
-                b += QStringLiteral(
-                    " AND NOT EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE i WHERE i.Empresa = a.Empresa"
-                    " AND i.Transaccion = a.Transaccion AND i.Folio_Interno = a.Folio_Interno AND i.Item_Omd "
-                    "= a.Item_Omd"
-                    " AND i.Fecha_Cierre = :Aux_Fecha_Seleccion AND i.Proceso = :Proceso)"
-                    " AND NOT EXISTS (SELECT 1 FROM YQ_SUP_TSA_EXCLUYE e WHERE e.Empresa = a.Empresa"
-                    " AND e.Transaccion = a.Transaccion AND e.Folio_Interno = a.Folio_Interno AND e.Item_Omd "
-                    "= a.Item_Omd"
-                    " AND e.Fecha_Cierre = a.Fecha_Cierre AND e.Proceso = :Proceso)");
-            b += *scope + filters + QStringLiteral(" GROUP BY ") +
-                 (marked ? QStringLiteral("b.Incluye_en_Detalle, ") : QString()) + grouped;
-            return b;
-        };
-        QStringList blocks;
-        for (bool marked : {false, true}) {
-            if (!marked && s.soloMarcados)
-                continue;
-            blocks << block(marked, false);
-            if (!b4.isEmpty())
-                blocks << block(marked, true);
-        }
-        sql = blocks.join(QStringLiteral(" UNION "));
-    } else if (page == AssetPage::RentaVariable) {
-        const auto scope = scopeCondition(s, params, ui);
-        if (!scope)
-            return false;
-        const QString filters = filterCondition(s, true, params);
-        const QString grouped = QStringLiteral(
-            "a.Empresa, a.Cartera, a.Transaccion, c.Codigo_Identidad, a.Instrumento, a.Nemotecnico, "
-            "a.Moneda_Precio_Mdo");
-        const auto block = [&](bool marked) {
-            QString b =
-                QStringLiteral("SELECT ") +
-                (marked ? QStringLiteral("'S' AS Checked, b.Incluye_en_Detalle AS Incluye_en_Detalle, ")
-                        : QStringLiteral("'N' AS Checked, 'N' AS Incluye_en_Detalle, ")) +
-                QStringLiteral(
-                    "a.Empresa AS Empresa, a.Cartera AS Cartera, a.Transaccion AS Transaccion,"
-                    " c.Codigo_Identidad AS Emisor, a.Instrumento AS Instrumento,"
-                    " a.Nemotecnico AS Nemotecnico, a.Moneda_Precio_Mdo AS Moneda_Instrum, ") +
-                (marked ? QStringLiteral("b.Porcentaje") : QStringLiteral("100")) +
-                QStringLiteral(
-                    " AS Porcentaje, SUM(a.Valor_Mercado) AS Valor_Mercado_UM,"
-                    " SUM(a.Valor_Mercado_MC) AS Valor_Mercado_MC"
-                    " FROM YQ_RES_VALORIZA_RV a JOIN YQ_FIN_NEM_RVARI c ON c.Codigo_Nemotecnico = "
-                    "a.Nemotecnico");
-            if (marked)
-                b += QStringLiteral(
-                    " JOIN YQ_SUP_TSA_INCLUYE b ON b.Fecha_Cierre = :Aux_Fecha_Seleccion"
-                    " AND b.Nemotecnico = a.Nemotecnico AND b.Transaccion = a.Transaccion"
-                    " AND b.Cartera = a.Cartera AND b.Empresa = a.Empresa AND b.Proceso = :Proceso");
-            b += QStringLiteral(
-                " WHERE a.Fecha_Cierre = :Fecha_cierre AND a.Transaccion NOT IN"
-                " (SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC WHERE Implicancia = 'PACTO')");
-            if (!marked)
-                b += QStringLiteral(
-                    " AND NOT EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE i WHERE i.Empresa = a.Empresa"
-                    " AND i.Cartera = a.Cartera AND i.Transaccion = a.Transaccion"
-                    " AND i.Nemotecnico = a.Nemotecnico AND i.Fecha_Cierre = :Aux_Fecha_Seleccion"
-                    " AND i.Proceso = :Proceso)");
-            b += *scope + filters + QStringLiteral(" GROUP BY ") +
-                 (marked ? QStringLiteral("b.Incluye_en_Detalle, b.Porcentaje, ") : QString()) + grouped;
-            return b;
-        };
-        sql = s.soloMarcados ? block(true) : block(false) + QStringLiteral(" UNION ") + block(true);
-    } else if (page == AssetPage::BienesRaices) {
-        const auto scope = scopeCondition(s, params, ui);
-        if (!scope)
-            return false;
-        const QString inForce = QStringLiteral(
-            " FROM YQ_SUP_BRAIZ a JOIN YQ_SUP_BRAIZ_TAS b ON b.Rol = a.Rol AND b.Fecha_Desde_Master = "
-            "a.Fecha_Desde"
-            " AND b.Fecha_Desde = (SELECT MAX(y.Fecha_Desde) FROM YQ_SUP_BRAIZ_TAS y WHERE y.Rol = a.Rol"
-            " AND y.Fecha_Desde_Master = a.Fecha_Desde AND y.Fecha_Desde <= :Fecha_cierre"
-            " AND (y.Fecha_Hasta >= :Fecha_cierre OR y.Fecha_Hasta IS NULL))");
-        const QString where = QStringLiteral(
-            " WHERE a.Tipo_Instrumento = 'BZ' AND a.Fecha_Desde = (SELECT MAX(x.Fecha_Desde) FROM "
-            "YQ_SUP_BRAIZ x"
-            " WHERE x.Rol = a.Rol AND x.Tipo_Instrumento = 'BZ' AND x.Fecha_Desde <= :Fecha_cierre"
-            " AND (x.Fecha_Hasta >= :Fecha_cierre OR x.Fecha_Hasta IS NULL))");
-        const QString columns = QStringLiteral(
-            " a.Empresa AS Empresa, 'BRAIZ' AS Transaccion, a.Rol AS Rol, a.Ubicacion AS Ubicacion, a.Ciudad "
-            "AS Ciudad,"
-            " a.Comuna AS Comuna, a.Pais AS Pais, a.Moneda_Braiz AS Moneda_BRaiz,"
-            " CASE WHEN b.Tasacion_1 < b.Tasacion_2 THEN b.Tasacion_1 ELSE b.Tasacion_2 END AS "
-            "Valor_Tasacion");
-        const QString mark = QStringLiteral(
-            " c.Empresa = a.Empresa AND c.Transaccion = 'BRAIZ' AND c.Nemotecnico = a.Rol"
-            " AND c.Fecha_Cierre = :Aux_Fecha_Seleccion AND c.Proceso = :Proceso");
-        const QString unmarked = QStringLiteral("SELECT 'N' AS Checked, 'N' AS Incluye_en_Detalle,") +
-                                 columns + inForce + where +
-                                 QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE c WHERE") +
-                                 mark + QStringLiteral(")") + *scope;
-        const QString marked =
-            QStringLiteral("SELECT 'S' AS Checked, c.Incluye_en_Detalle AS Incluye_en_Detalle,") + columns +
-            inForce + QStringLiteral(" JOIN YQ_SUP_TSA_INCLUYE c ON") + mark + where + *scope;
-        sql = s.soloMarcados ? marked : unmarked + QStringLiteral(" UNION ") + marked;
-    } else {
-        // The marks of the closing date itself, whatever date the other pages show.
-        sql = QStringLiteral(
-            "SELECT CASE WHEN EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE b WHERE b.Fecha_Cierre = "
-            "a.Fecha_Proceso"
-            " AND b.Proceso = a.Proceso AND b.Transaccion = a.Origen_Flujo AND b.Nemotecnico = a.Codigo_Flujo"
-            " AND b.Incluye_en_Detalle = 'S') THEN 'S' ELSE 'N' END AS Checked, a.Origen_Flujo AS "
-            "Origen_Flujo,"
-            " a.Codigo_Flujo AS Codigo_Flujo, a.Valor_Flujo AS Monto_Asignado FROM YQ_SUP_TSA_FLUJOS_BRAIZ a"
-            " WHERE a.Fecha_Proceso = :Fecha_cierre AND a.Tramo = 0 AND a.Proceso = :Proceso");
+    std::optional<QString> sql;
+    switch (page) {
+        case AssetPage::RentaFija:
+        case AssetPage::Swap:
+            sql = fixedIncomeSql(page, s, params, ui);
+            break;
+        case AssetPage::RentaVariable:
+            sql = equitySql(s, params, ui);
+            break;
+        case AssetPage::BienesRaices:
+            sql = realEstateSql(s, params, ui);
+            break;
+        case AssetPage::OtrosFlujos:
+            sql = otherFlowsSql();
+            break;
     }
+    if (!sql)
+        return false;
     core::Query q = db().query();
-    q.prepare(sql);
+    q.prepare(*sql);
     q.bindAll(params);
     commonParams(s, q);
     q.exec();
@@ -317,15 +380,8 @@ bool AssetSelection::load(AssetPage page, const AssetSelectionScope& s, core::Ui
                      {QStringLiteral("fecha_operacion"), QStringLiteral("Fecha_Compra")},
                      {QStringLiteral("porcentaje"), QStringLiteral("Porcen_Asignado")}},
                     rowLoaded);
-    if (page == AssetPage::RentaVariable) {
-        for (t.first(); !t.eof(); t.next()) {
-            t.edit();
-            t.setValue(QStringLiteral("Valor_Asignado"), t.asFloat(QStringLiteral("Valor_Mercado_MC")) *
-                                                             t.asFloat(QStringLiteral("Porcen_Asignado")) /
-                                                             100);
-            t.post();
-        }
-    }
+    if (page == AssetPage::RentaVariable)
+        assignEquityValues(t);
     t.first();
     return true;
 }

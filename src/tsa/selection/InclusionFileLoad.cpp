@@ -56,104 +56,127 @@ LoadOutcome InclusionFileLoad::run(const QString& fileName, const QString& capti
     load.fieldCount = rentaFija_ ? 3 : 4;
     load.cancelled = cancelled;
     load.progress = progress;
-    const QString fecha = core::DateToStr(fechaCierre);
-    const bool conProceso = !proceso.isEmpty();
     // The file is the whole list of its kind: an empty one clears the earlier inclusions.
     load.emptyFileLoads = true;
-    load.started = [&](int) {
-        core::Query del = dmBaseDatos().Conexion_BaseDatos.query();
-        del.prepare(
-            QStringLiteral("DELETE FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :f AND Empresa = :e AND ") +
-            (rentaFija_ ? QStringLiteral("Folio_Interno IS NOT NULL AND Folio_Interno <> ' '")
-                        : QStringLiteral("Nemotecnico IS NOT NULL AND Nemotecnico <> ' '")) +
-            (conProceso ? QStringLiteral(" AND Proceso = :p") : QString()));
-        del.bindDate(QStringLiteral(":f"), fechaCierre);
-        del.bind(QStringLiteral(":e"), empresa);
-        if (conProceso)
-            del.bind(QStringLiteral(":p"), proceso);
-        del.exec();
-    };
+    load.started = [this](int) { borraAnteriores(); };
     QSet<QString> cargadas;  // an operation given twice is loaded once
     const LoadOutcome outcome = load.run(fileName, [&](const LoadLine& line, core::Database& db) -> QString {
-        const QString transaccion = line.fields.value(0).trimmed();
         core::Query ins = db.query();
-        if (rentaFija_) {
-            const QString folio = line.fields.value(1).trimmed();
-            double item = 0;
-            if (!reports::fileAmount(line.fields.value(2).trimmed(), item)) {
-                error(line.number, QStringLiteral("Lectura Item omd"),
-                      QStringLiteral(" Datos Incorrectos en Item omd "));
-                return QStringLiteral("Item");
-            }
-            if (!DM_ComunInversiones().Existe_Folio_Item_Compra(empresa, transaccion, folio, item)) {
-                error(
-                    line.number, QStringLiteral("Lectura Folio-Item"),
-                    QStringLiteral(" No existe Folio :") + folio + QStringLiteral(" Fecha Cierre :") + fecha);
-                return QStringLiteral("Folio");
-            }
-            const QString clave = transaccion + QChar(0) + folio + QChar(0) + QString::number(item);
-            if (cargadas.contains(clave))
-                return {};
-            cargadas.insert(clave);
-            ins.prepare(QStringLiteral(
-                "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno,"
-                " Item_Omd, Incluye_en_Detalle, Proceso) VALUES (:f, :e, :t, :fo, :i, 'S', :p)"));
-            ins.bind(QStringLiteral(":fo"), folio);
-            ins.bind(QStringLiteral(":i"), item);
-        } else {
-            const QString nemo = line.fields.value(1).trimmed();
-            const QString cartera = line.fields.value(2).trimmed();
-            if (!DM_Ayuda_Nemotecnicos().Existe_Nemotecnico_RV(nemo, QStringLiteral(" "))) {
-                error(line.number, QStringLiteral("Lectura Nemotecncio"),
-                      QStringLiteral(" No existe Nemotecncio :") + nemo + QStringLiteral(" Fecha Cierre :") +
-                          fecha);
-                return QStringLiteral("Nemotecnico");
-            }
-            QString descripcion, identidad, moneda, prorrateo;
-            bool existe = false;
-            DM_Carteras().Leer_Cartera(empresa, cartera, descripcion, identidad, moneda, prorrateo, existe);
-            if (!existe) {
-                error(line.number, QStringLiteral("Lectura Cartera"),
-                      QStringLiteral(" No existe Cartera :") + cartera + QStringLiteral(" Fecha Cierre :") +
-                          fecha);
-                return QStringLiteral("Cartera");
-            }
-            double porcentaje = 0;
-            if (!reports::fileAmount(line.fields.value(3).trimmed(), porcentaje)) {
-                error(line.number, QStringLiteral("Lectura Item omd"),
-                      QStringLiteral(" Datos Incorrectos en Porcentaje "));
-                return QStringLiteral("Porcentaje");
-            }
-            // Nothing else checks an equity line's transaction: one cut to its column would be another.
-            if (transaccion.size() > kTransactionWidth) {
-                error(line.number, QStringLiteral("Lectura Transaccion"),
-                      QStringLiteral(" Datos Incorrectos en Transaccion "));
-                return QStringLiteral("Transaccion");
-            }
-            const QString clave = transaccion + QChar(0) + nemo + QChar(0) + cartera;
-            if (cargadas.contains(clave))
-                return {};
-            cargadas.insert(clave);
-            ins.prepare(QStringLiteral(
-                "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Cartera, Transaccion,"
-                " Folio_Interno, Item_Omd, Nemotecnico, Porcentaje, Incluye_en_Detalle, Proceso)"
-                " VALUES (:f, :e, :c, :t, '', 0, :n, :po, 'S', :p)"));
-            ins.bind(QStringLiteral(":c"), cartera);
-            ins.bind(QStringLiteral(":n"), nemo);
-            ins.bind(QStringLiteral(":po"), porcentaje);
-        }
-        ins.bindDate(QStringLiteral(":f"), fechaCierre);
-        ins.bind(QStringLiteral(":e"), empresa);
-        ins.bind(QStringLiteral(":t"), transaccion);
-        if (conProceso) {
-            ins.bind(QStringLiteral(":p"), proceso);
-        } else {
-            ins.bindNull(QStringLiteral(":p"));
-        }
-        ins.exec();
-        return {};
+        return rentaFija_ ? lineaRentaFija(line, ins, cargadas) : lineaRentaVariable(line, ins, cargadas);
     });
     T_Paradox.first();
+    avisaResultado(outcome, caption);
+    return outcome;
+}
+
+// The earlier inclusions of the kind at the date (and of the process, when the load has one).
+void InclusionFileLoad::borraAnteriores() {
+    const bool conProceso = !proceso.isEmpty();
+    core::Query del = dmBaseDatos().Conexion_BaseDatos.query();
+    del.prepare(
+        QStringLiteral("DELETE FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :f AND Empresa = :e AND ") +
+        (rentaFija_ ? QStringLiteral("Folio_Interno IS NOT NULL AND Folio_Interno <> ' '")
+                    : QStringLiteral("Nemotecnico IS NOT NULL AND Nemotecnico <> ' '")) +
+        (conProceso ? QStringLiteral(" AND Proceso = :p") : QString()));
+    del.bindDate(QStringLiteral(":f"), fechaCierre);
+    del.bind(QStringLiteral(":e"), empresa);
+    if (conProceso)
+        del.bind(QStringLiteral(":p"), proceso);
+    del.exec();
+}
+
+// A fixed-income line: transaction, folio and item of a purchase of the company; a new one is
+// inserted. Returns the refused field's name, or nothing.
+QString InclusionFileLoad::lineaRentaFija(const LoadLine& line, core::Query& ins, QSet<QString>& cargadas) {
+    const QString transaccion = line.fields.value(0).trimmed();
+    const QString folio = line.fields.value(1).trimmed();
+    double item = 0;
+    if (!reports::fileAmount(line.fields.value(2).trimmed(), item)) {
+        error(line.number, QStringLiteral("Lectura Item omd"),
+              QStringLiteral(" Datos Incorrectos en Item omd "));
+        return QStringLiteral("Item");
+    }
+    if (!DM_ComunInversiones().Existe_Folio_Item_Compra(empresa, transaccion, folio, item)) {
+        error(line.number, QStringLiteral("Lectura Folio-Item"),
+              QStringLiteral(" No existe Folio :") + folio + QStringLiteral(" Fecha Cierre :") +
+                  core::DateToStr(fechaCierre));
+        return QStringLiteral("Folio");
+    }
+    const QString clave = transaccion + QChar(0) + folio + QChar(0) + QString::number(item);
+    if (cargadas.contains(clave))
+        return {};
+    cargadas.insert(clave);
+    ins.prepare(
+        QStringLiteral("INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno,"
+                       " Item_Omd, Incluye_en_Detalle, Proceso) VALUES (:f, :e, :t, :fo, :i, 'S', :p)"));
+    ins.bind(QStringLiteral(":fo"), folio);
+    ins.bind(QStringLiteral(":i"), item);
+    grabaInclusion(ins, transaccion);
+    return {};
+}
+
+// An equity line: transaction, ticker, portfolio and percentage.
+QString InclusionFileLoad::lineaRentaVariable(const LoadLine& line, core::Query& ins,
+                                              QSet<QString>& cargadas) {
+    const QString transaccion = line.fields.value(0).trimmed();
+    const QString nemo = line.fields.value(1).trimmed();
+    const QString cartera = line.fields.value(2).trimmed();
+    if (!DM_Ayuda_Nemotecnicos().Existe_Nemotecnico_RV(nemo, QStringLiteral(" "))) {
+        error(line.number, QStringLiteral("Lectura Nemotecncio"),
+              QStringLiteral(" No existe Nemotecncio :") + nemo + QStringLiteral(" Fecha Cierre :") +
+                  core::DateToStr(fechaCierre));
+        return QStringLiteral("Nemotecnico");
+    }
+    QString descripcion, identidad, moneda, prorrateo;
+    bool existe = false;
+    DM_Carteras().Leer_Cartera(empresa, cartera, descripcion, identidad, moneda, prorrateo, existe);
+    if (!existe) {
+        error(line.number, QStringLiteral("Lectura Cartera"),
+              QStringLiteral(" No existe Cartera :") + cartera + QStringLiteral(" Fecha Cierre :") +
+                  core::DateToStr(fechaCierre));
+        return QStringLiteral("Cartera");
+    }
+    double porcentaje = 0;
+    if (!reports::fileAmount(line.fields.value(3).trimmed(), porcentaje)) {
+        error(line.number, QStringLiteral("Lectura Item omd"),
+              QStringLiteral(" Datos Incorrectos en Porcentaje "));
+        return QStringLiteral("Porcentaje");
+    }
+    // Nothing else checks an equity line's transaction: one cut to its column would be another.
+    if (transaccion.size() > kTransactionWidth) {
+        error(line.number, QStringLiteral("Lectura Transaccion"),
+              QStringLiteral(" Datos Incorrectos en Transaccion "));
+        return QStringLiteral("Transaccion");
+    }
+    const QString clave = transaccion + QChar(0) + nemo + QChar(0) + cartera;
+    if (cargadas.contains(clave))
+        return {};
+    cargadas.insert(clave);
+    ins.prepare(
+        QStringLiteral("INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Cartera, Transaccion,"
+                       " Folio_Interno, Item_Omd, Nemotecnico, Porcentaje, Incluye_en_Detalle, Proceso)"
+                       " VALUES (:f, :e, :c, :t, '', 0, :n, :po, 'S', :p)"));
+    ins.bind(QStringLiteral(":c"), cartera);
+    ins.bind(QStringLiteral(":n"), nemo);
+    ins.bind(QStringLiteral(":po"), porcentaje);
+    grabaInclusion(ins, transaccion);
+    return {};
+}
+
+void InclusionFileLoad::grabaInclusion(core::Query& ins, const QString& transaccion) {
+    const bool conProceso = !proceso.isEmpty();
+    ins.bindDate(QStringLiteral(":f"), fechaCierre);
+    ins.bind(QStringLiteral(":e"), empresa);
+    ins.bind(QStringLiteral(":t"), transaccion);
+    if (conProceso) {
+        ins.bind(QStringLiteral(":p"), proceso);
+    } else {
+        ins.bindNull(QStringLiteral(":p"));
+    }
+    ins.exec();
+}
+
+void InclusionFileLoad::avisaResultado(LoadOutcome outcome, const QString& caption) {
     switch (outcome) {
         case LoadOutcome::Cancelled:
             core::ui().error(caption, QStringLiteral("Proceso Abortado por Usuario"));
@@ -167,7 +190,6 @@ LoadOutcome InclusionFileLoad::run(const QString& fileName, const QString& capti
         case LoadOutcome::Failed:
             break;
     }
-    return outcome;
 }
 
 }  // namespace tsa

@@ -4,6 +4,7 @@
 // replaces the inclusions of its kind of the company, closing date and process. All or nothing:
 // when a line is wrong, or the user stops, nothing changes and the wrong lines are listed.
 
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -38,6 +39,11 @@ class InclusionFileLoad {
   private:
     bool rentaFija_;
     void error(int line, const QString& modulo, const QString& texto);
+    void borraAnteriores();
+    QString lineaRentaFija(const session::reg::LoadLine& line, core::Query& ins, QSet<QString>& cargadas);
+    QString lineaRentaVariable(const session::reg::LoadLine& line, core::Query& ins, QSet<QString>& cargadas);
+    void grabaInclusion(core::Query& ins, const QString& transaccion);
+    void avisaResultado(session::reg::LoadOutcome outcome, const QString& caption);
 };
 
 }  // namespace tsa

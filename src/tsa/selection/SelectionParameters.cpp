@@ -37,10 +37,6 @@ bool carteraFija() {
 
 SelectionParameters::SelectionParameters(QWidget* owner, const QString& monedaTitle)
     : QObject(owner), owner_(owner) {
-    const auto named = [](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
     const auto filtro = [&](const char* name) {
         auto* e = named(new QLineEdit(owner), name);
         e->setMaxLength(10);

@@ -18,6 +18,13 @@ class QWidget;
 
 namespace tsa {
 
+// A selection window's widget with its object name: named(new QCheckBox(...), "CheckBox1").
+template <class W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
 class SelectionParameters : public QObject {
     Q_OBJECT
   public:

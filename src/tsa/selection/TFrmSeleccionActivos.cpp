@@ -33,6 +33,7 @@
 
 using tsa::AssetPage;
 using tsa::MarkedListModel;
+using tsa::named;
 
 namespace {
 
@@ -106,14 +107,18 @@ QList<MarkedListModel::Column> columnas(AssetPage p) {
     return {};
 }
 
+// A read-only total, right aligned.
+QLineEdit* totalField(QWidget* parent, const char* name) {
+    auto* e = named(new QLineEdit(QStringLiteral("0"), parent), name);
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
 }  // namespace
 
 TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Frm_Seleccion_Activos"));
-    const auto named = [this](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
     parametros_ = new tsa::SelectionParameters(this, QStringLiteral("Incluye OMD"));
     Cbo_Cartera = parametros_->Cbo_Cartera;
     CheckBoxConsolida = parametros_->CheckBoxConsolida;
@@ -135,20 +140,8 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
         named(new QCheckBox(QStringLiteral("Marcar / Desmarcar incluye en detalle"), this), "CheckBox2");
     BitBtn2 = named(new QPushButton(QStringLiteral("Carga &Archivo CSV"), this), "BitBtn2");
     btnCC = named(new QPushButton(QStringLiteral("Salir"), this), "btnCC");
-    const auto total = [&](const char* name) {
-        auto* e = named(new QLineEdit(QStringLiteral("0"), this), name);
-        e->setReadOnly(true);
-        e->setAlignment(Qt::AlignRight);
-        return e;
-    };
-    EdReserva = total("EdReserva");
-    EdTotal = total("EdTotal");
-    const char* totales[] = {"EdTotal_RF", "EdTotal_Swap", "EdTotal_RV", "EdTotal_BRaiz",
-                             "EdTotal_OtrosFlujosAct"};
-    const char* grillas[] = {"Grilla_Renta_Fija", "Grilla_Swap", "Grilla_Renta_Variable", "Grilla_BRaices",
-                             "wwDBGrid1"};
-    const char* titulos[] = {"Renta Fija", "Swap", "Renta Variable", "Bienes Raices",
-                             "Otros Flujos de Activos"};
+    EdReserva = totalField(this, "EdReserva");
+    EdTotal = totalField(this, "EdTotal");
     ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->setValue(0);
     // The bar moves while a page fills.
@@ -159,42 +152,73 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     };
 
     PageControl = named(new QTabWidget(this), "PageControl");
-    for (AssetPage p : tsa::kAssetPages) {
-        const int i = static_cast<int>(p);
-        auto* pagina = new QWidget(PageControl);
-        auto* lp = new QVBoxLayout(pagina);
-        MarkedListModel::Rules reglas;
-        reglas.checked = [this, p](int fila, bool marcada) { seleccion_.setChecked(p, fila, marcada); };
-        if (p != AssetPage::OtrosFlujos)
-            reglas.detail = [this, p](int fila, bool detalle) { seleccion_.setDetail(p, fila, detalle); };
-        if (p == AssetPage::RentaVariable)
-            reglas.percentage = [this](int fila, double porcentaje) {
-                seleccion_.setPercentage(fila, porcentaje, core::ui(), QStringLiteral("Incluye OMD."));
-            };
-        modelos_[i] = new MarkedListModel(seleccion_.table(p), columnas(p), reglas, this);
-        Grillas[i] = named(new QTableView(pagina), grillas[i]);
-        Grillas[i]->setModel(modelos_[i]);
-        Grillas[i]->setItemDelegate(new session::fields::NumberCellDelegate(Grillas[i]));
-        Grillas[i]->verticalHeader()->hide();
-        lp->addWidget(Grillas[i]);
-        // The position pages export through their pop-up menu; the other flows have none.
-        if (p != AssetPage::OtrosFlujos) {
-            auto* excel = new QAction(QStringLiteral("Excel"), Grillas[i]);
-            excel->setObjectName(QStringLiteral("Excel1"));
-            Grillas[i]->addAction(excel);
-            Grillas[i]->setContextMenuPolicy(Qt::ActionsContextMenu);
-            connect(excel, &QAction::triggered, this, [this, p] { exportaExcel(p); });
-        }
-        auto* pie = new QHBoxLayout;
-        pie->addStretch();
-        pie->addWidget(new QLabel(QStringLiteral("Total Seleccionado"), pagina));
-        EdTotales[i] = total(totales[i]);
-        pie->addWidget(EdTotales[i]);
-        lp->addLayout(pie);
-        PageControl->addTab(pagina, QLatin1String(titulos[i]));
-        connect(modelos_[i], &MarkedListModel::marksChanged, this, &TFrmSeleccionActivos::muestraTotales);
-    }
+    for (AssetPage p : tsa::kAssetPages)
+        agregaPagina(p);
+    disponeVentana();
+    connect(parametros_, &tsa::SelectionParameters::emisorTicked, this,
+            [this] { BTN_Seleccionar->setEnabled(true); });
+    connect(BTN_Seleccionar, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_SeleccionarClick);
+    connect(BTN_Copia_Marca, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_Copia_MarcaClick);
+    connect(CheckBox_SoloMarcados, &QCheckBox::toggled, this, &TFrmSeleccionActivos::BTN_SeleccionarClick);
+    connect(BTN_Marca, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_MarcaClick);
+    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_CancelaClick);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TFrmSeleccionActivos::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TFrmSeleccionActivos::CheckBox2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFrmSeleccionActivos::BitBtn2Click);
+    connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
+    caption_ = QStringLiteral("Incluye OMD. (Proceso: ") + proceso() + QLatin1Char(')');
+    setWindowTitle(caption_);
+    PageControl->setCurrentIndex(0);
+    bloquea(false);
+    reservaTecnica();
+    FormActivate();
+}
 
+// A page of the selection: its grid with its marking rules and export, and its total.
+void TFrmSeleccionActivos::agregaPagina(AssetPage p) {
+    static const char* const totales[] = {"EdTotal_RF", "EdTotal_Swap", "EdTotal_RV", "EdTotal_BRaiz",
+                                          "EdTotal_OtrosFlujosAct"};
+    static const char* const grillas[] = {"Grilla_Renta_Fija", "Grilla_Swap", "Grilla_Renta_Variable",
+                                          "Grilla_BRaices", "wwDBGrid1"};
+    static const char* const titulos[] = {"Renta Fija", "Swap", "Renta Variable", "Bienes Raices",
+                                          "Otros Flujos de Activos"};
+    const int i = static_cast<int>(p);
+    auto* pagina = new QWidget(PageControl);
+    auto* lp = new QVBoxLayout(pagina);
+    MarkedListModel::Rules reglas;
+    reglas.checked = [this, p](int fila, bool marcada) { seleccion_.setChecked(p, fila, marcada); };
+    if (p != AssetPage::OtrosFlujos)
+        reglas.detail = [this, p](int fila, bool detalle) { seleccion_.setDetail(p, fila, detalle); };
+    if (p == AssetPage::RentaVariable)
+        reglas.percentage = [this](int fila, double porcentaje) {
+            seleccion_.setPercentage(fila, porcentaje, core::ui(), QStringLiteral("Incluye OMD."));
+        };
+    modelos_[i] = new MarkedListModel(seleccion_.table(p), columnas(p), reglas, this);
+    Grillas[i] = named(new QTableView(pagina), grillas[i]);
+    Grillas[i]->setModel(modelos_[i]);
+    Grillas[i]->setItemDelegate(new session::fields::NumberCellDelegate(Grillas[i]));
+    Grillas[i]->verticalHeader()->hide();
+    lp->addWidget(Grillas[i]);
+    // The position pages export through their pop-up menu; the other flows have none.
+    if (p != AssetPage::OtrosFlujos) {
+        auto* excel = new QAction(QStringLiteral("Excel"), Grillas[i]);
+        excel->setObjectName(QStringLiteral("Excel1"));
+        Grillas[i]->addAction(excel);
+        Grillas[i]->setContextMenuPolicy(Qt::ActionsContextMenu);
+        connect(excel, &QAction::triggered, this, [this, p] { exportaExcel(p); });
+    }
+    auto* pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(new QLabel(QStringLiteral("Total Seleccionado"), pagina));
+    EdTotales[i] = totalField(this, totales[i]);
+    pie->addWidget(EdTotales[i]);
+    lp->addLayout(pie);
+    PageControl->addTab(pagina, QLatin1String(titulos[i]));
+    connect(modelos_[i], &MarkedListModel::marksChanged, this, &TFrmSeleccionActivos::muestraTotales);
+}
+
+// Parameters, filters and actions above the pages; marks, load and totals below.
+void TFrmSeleccionActivos::disponeVentana() {
     auto* parametros = parametros_->parametros;
     parametros->addWidget(new QLabel(QStringLiteral("Reserva Técnica"), this), 2, 0);
     parametros->addWidget(EdReserva, 2, 1);
@@ -219,24 +243,6 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     raiz->addLayout(arriba);
     raiz->addWidget(PageControl, 1);
     raiz->addLayout(abajo);
-
-    connect(parametros_, &tsa::SelectionParameters::emisorTicked, this,
-            [this] { BTN_Seleccionar->setEnabled(true); });
-    connect(BTN_Seleccionar, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_SeleccionarClick);
-    connect(BTN_Copia_Marca, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_Copia_MarcaClick);
-    connect(CheckBox_SoloMarcados, &QCheckBox::toggled, this, &TFrmSeleccionActivos::BTN_SeleccionarClick);
-    connect(BTN_Marca, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_MarcaClick);
-    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_CancelaClick);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TFrmSeleccionActivos::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &TFrmSeleccionActivos::CheckBox2Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFrmSeleccionActivos::BitBtn2Click);
-    connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
-    caption_ = QStringLiteral("Incluye OMD. (Proceso: ") + proceso() + QLatin1Char(')');
-    setWindowTitle(caption_);
-    PageControl->setCurrentIndex(0);
-    bloquea(false);
-    reservaTecnica();
-    FormActivate();
 }
 
 QString TFrmSeleccionActivos::proceso() const {

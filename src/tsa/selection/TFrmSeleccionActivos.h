@@ -70,6 +70,8 @@ class TFrmSeleccionActivos : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    void agregaPagina(tsa::AssetPage p);
+    void disponeVentana();
     tsa::AssetSelectionScope alcance() const;
     bool validaParametros(bool fechaPrimero);
     void cargaPaginas(TDateTime fechaMarcas);

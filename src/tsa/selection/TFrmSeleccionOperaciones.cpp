@@ -23,12 +23,31 @@
 #include "tsa/selection/TFrmCargaIncluyeTSA.h"
 
 using tsa::MarkedListModel;
+using tsa::named;
 using tsa::OperationListKind;
 
 namespace {
 
 QString importe(double v) {
     return core::FormatFixedThousands(v, 2, u',', u'.');
+}
+
+// The grid's columns: an inclusion list shows the detail mark.
+QList<MarkedListModel::Column> columnasDe(bool incluye) {
+    QList<MarkedListModel::Column> columnas;
+    if (incluye)
+        columnas = {{"Folio_Interno", "Folio", -1},
+                    {"Checked", "Checked", -1},
+                    {"Detalle", "Inc. Detalle", -1},
+                    {"Item_Omd", "Item", 0}};
+    else
+        columnas = {{"Checked", "Checked", -1}, {"Folio_Interno", "FOLIO", -1}, {"Item_Omd", "ITEM", 0}};
+    columnas += QList<MarkedListModel::Column>{{"Nemotecnico", "Nemotecnico", -1},
+                                               {"Tasa_Compra", "Tasa Compra", 2},
+                                               {"Valor_Pte_Mc_Cpa", "Valor Pte. Compra", 2},
+                                               {"Tasa_Mercado_Mdo", "Tasa Mercado", 2},
+                                               {"Valor_Pte_Mc_Mdo", "Valor Pte. Mercado", 2}};
+    return columnas;
 }
 
 }  // namespace
@@ -39,10 +58,6 @@ TFrmSeleccionOperaciones::TFrmSeleccionOperaciones(OperationListKind kind, QWidg
     const QString titulo = incluye ? QStringLiteral("Incluye OMD.") : QStringLiteral("Excluye OMD.");
     setWindowTitle(titulo + QStringLiteral(" (Proceso: ") + tsa::SelectionParameters::proceso() +
                    QLatin1Char(')'));
-    const auto named = [](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
     parametros_ = new tsa::SelectionParameters(
         this, incluye ? QStringLiteral("Incluye OMD") : QStringLiteral("Excluye OMD"));
     Cbo_Cartera = parametros_->Cbo_Cartera;
@@ -71,30 +86,44 @@ TFrmSeleccionOperaciones::TFrmSeleccionOperaciones(OperationListKind kind, QWidg
     ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->setValue(0);
 
-    QList<MarkedListModel::Column> columnas;
-    if (incluye)
-        columnas = {{"Folio_Interno", "Folio", -1},
-                    {"Checked", "Checked", -1},
-                    {"Detalle", "Inc. Detalle", -1},
-                    {"Item_Omd", "Item", 0}};
-    else
-        columnas = {{"Checked", "Checked", -1}, {"Folio_Interno", "FOLIO", -1}, {"Item_Omd", "ITEM", 0}};
-    columnas += QList<MarkedListModel::Column>{{"Nemotecnico", "Nemotecnico", -1},
-                                               {"Tasa_Compra", "Tasa Compra", 2},
-                                               {"Valor_Pte_Mc_Cpa", "Valor Pte. Compra", 2},
-                                               {"Tasa_Mercado_Mdo", "Tasa Mercado", 2},
-                                               {"Valor_Pte_Mc_Mdo", "Valor Pte. Mercado", 2}};
+    creaGrilla(incluye);
+    disponeVentana();
+    connect(parametros_, &tsa::SelectionParameters::emisorTicked, this,
+            [this] { BTN_Seleccionar->setEnabled(true); });
+    connect(BTN_Seleccionar, &QPushButton::clicked, this, &TFrmSeleccionOperaciones::BTN_SeleccionarClick);
+    connect(CheckBox_SoloMarcados, &QCheckBox::toggled, this, [this] {
+        lista_.clear();
+        modelo_->refresh();
+        BTN_SeleccionarClick();
+    });
+    connect(BTN_Marca, &QPushButton::clicked, this, &TFrmSeleccionOperaciones::BTN_MarcaClick);
+    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmSeleccionOperaciones::BTN_CancelaClick);
+    connect(BTN_Auto, &QPushButton::clicked, this, &TFrmSeleccionOperaciones::BTN_AutoClick);
+    connect(BitBtn2, &QPushButton::clicked, this,
+            [] { TFrmCargaIncluyeTSA::Carga_Incluye_TSA(QStringLiteral("Renta Fija")); });
+    connect(CheckBox1, &QCheckBox::clicked, this, &TFrmSeleccionOperaciones::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TFrmSeleccionOperaciones::CheckBox2Click);
+    connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
+    connect(modelo_, &MarkedListModel::marksChanged, this, &TFrmSeleccionOperaciones::muestraTotales);
+    estado(false);
+    FormActivate();
+}
+
+// The operations' grid: an inclusion list also marks the detail.
+void TFrmSeleccionOperaciones::creaGrilla(bool incluye) {
     MarkedListModel::Rules reglas;
     reglas.checked = [this](int fila, bool marcada) { lista_.setChecked(fila, marcada); };
     if (incluye)
         reglas.detail = [this](int fila, bool detalle) { lista_.setDetail(fila, detalle); };
-    modelo_ = new MarkedListModel(lista_.table(), columnas, reglas, this);
+    modelo_ = new MarkedListModel(lista_.table(), columnasDe(incluye), reglas, this);
     wwDBGrid1 = named(new QTableView(this), "wwDBGrid1");
     wwDBGrid1->setModel(modelo_);
     wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     wwDBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     wwDBGrid1->verticalHeader()->hide();
+}
 
+void TFrmSeleccionOperaciones::disponeVentana() {
     auto* botones = new QVBoxLayout;
     for (QWidget* w :
          std::initializer_list<QWidget*>{BTN_Seleccionar, BTN_Auto, BitBtn2, CheckBox_SoloMarcados, btnCC})
@@ -120,26 +149,6 @@ TFrmSeleccionOperaciones::TFrmSeleccionOperaciones(OperationListKind kind, QWidg
     raiz->addLayout(arriba);
     raiz->addWidget(wwDBGrid1, 1);
     raiz->addLayout(abajo);
-
-    connect(parametros_, &tsa::SelectionParameters::emisorTicked, this,
-            [this] { BTN_Seleccionar->setEnabled(true); });
-    connect(BTN_Seleccionar, &QPushButton::clicked, this, &TFrmSeleccionOperaciones::BTN_SeleccionarClick);
-    connect(CheckBox_SoloMarcados, &QCheckBox::toggled, this, [this] {
-        lista_.clear();
-        modelo_->refresh();
-        BTN_SeleccionarClick();
-    });
-    connect(BTN_Marca, &QPushButton::clicked, this, &TFrmSeleccionOperaciones::BTN_MarcaClick);
-    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmSeleccionOperaciones::BTN_CancelaClick);
-    connect(BTN_Auto, &QPushButton::clicked, this, &TFrmSeleccionOperaciones::BTN_AutoClick);
-    connect(BitBtn2, &QPushButton::clicked, this,
-            [] { TFrmCargaIncluyeTSA::Carga_Incluye_TSA(QStringLiteral("Renta Fija")); });
-    connect(CheckBox1, &QCheckBox::clicked, this, &TFrmSeleccionOperaciones::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &TFrmSeleccionOperaciones::CheckBox2Click);
-    connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
-    connect(modelo_, &MarkedListModel::marksChanged, this, &TFrmSeleccionOperaciones::muestraTotales);
-    estado(false);
-    FormActivate();
 }
 
 bool TFrmSeleccionOperaciones::event(QEvent* e) {

@@ -56,6 +56,8 @@ class TFrmSeleccionOperaciones : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    void creaGrilla(bool incluye);
+    void disponeVentana();
     void estado(bool cargada);
     void muestraTotales();
     void status(const QString& texto);
