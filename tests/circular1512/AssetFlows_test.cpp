@@ -42,37 +42,44 @@ class AssetFlows : public ::testing::Test {
             const char* codigo;
             const char* unidad;
             int veces;
-        } tramos[] = {{"M1110", "MES", 1},  {"M1110", "MES", 1},   {"M1110", "MES", 10}, {"A12", "ANO", 1},
-                      {"A12", "ANO", 2},    {"ARCH", "MES", 12},   {"ARCH", "MES", 12},  {"ARCH", "MES", 1168},
-                      {"ARCH", "MES", 12}};
+        } tramos[] = {{"M1110", "MES", 1}, {"M1110", "MES", 1},   {"M1110", "MES", 10},
+                      {"A12", "ANO", 1},   {"A12", "ANO", 2},     {"ARCH", "MES", 12},
+                      {"ARCH", "MES", 12}, {"ARCH", "MES", 1168}, {"ARCH", "MES", 12}};
         for (const char* codigo : {"M1110", "A12", "ARCH"}) {
-            env.exec(u"INSERT INTO YQ_FIN_COD_TRAMOS (CODIGO_TRAMIFICA, DESCRIPCION) VALUES ('%1', 'Prueba')"_s.arg(
-                QString::fromLatin1(codigo)));
+            env.exec(
+                u"INSERT INTO YQ_FIN_COD_TRAMOS (CODIGO_TRAMIFICA, DESCRIPCION) VALUES ('%1', 'Prueba')"_s
+                    .arg(QString::fromLatin1(codigo)));
         }
         int orden = 0;
         for (const auto& t : tramos) {
-            env.exec(u"INSERT INTO YQ_FIN_DET_TRAMOS (Codigo_Tramifica, Item_Orden, Codigo_Tramo, Unidad_Medida,"
-                     " Nro_De_Veces) VALUES ('%1', %2, 'T%2', '%3', %4)"_s.arg(QString::fromLatin1(t.codigo))
-                         .arg(++orden)
-                         .arg(QString::fromLatin1(t.unidad))
-                         .arg(t.veces));
+            env.exec(
+                u"INSERT INTO YQ_FIN_DET_TRAMOS (Codigo_Tramifica, Item_Orden, Codigo_Tramo, Unidad_Medida,"
+                " Nro_De_Veces) VALUES ('%1', %2, 'T%2', '%3', %4)"_s.arg(QString::fromLatin1(t.codigo))
+                    .arg(++orden)
+                    .arg(QString::fromLatin1(t.unidad))
+                    .arg(t.veces));
         }
     }
 
-    void flujo(const char* folio, int cupon, const char* vencimiento, double valor, double calce, const char* elegible,
-               const char* moneda = "CLP", const char* instrumento = "BCU") {
-        env.exec(u"INSERT INTO YQ_RES_PROY_VCTOS (EMPRESA, CARTERA, TRANSACCION, EMISOR, INSTRUMENTO, INSTRUMENTO_EQUIV,"
-                 " FECHA_PROCESO, FOLIO_INTERNO, ITEM_OMD, NOMINALES, MONEDA_INSTRUM, NRO_CUPON, FECHA_VENCIMIENTO,"
-                 " INTERESES, AMORTIZACION, VALOR_VENCIMIENTO, VALOR_CALCE, ELEGIBLE, TASA_COMPRA, TASA_MERCADO)"
-                 " VALUES ('CORDILLERA', 'VIDA01', 'CRF', 'BCENTRAL', '%1', 'BCU', '2024-06-28', '%2', 1, 1000, '%3', %4,"
-                 " '%5', %6, %7, %6 + %7, %8, '%9', 2.5, 2.75)"_s.arg(QString::fromLatin1(instrumento), QString::fromLatin1(folio),
-                                                                    QString::fromLatin1(moneda))
-                     .arg(cupon)
-                     .arg(QString::fromLatin1(vencimiento))
-                     .arg(valor * 0.25)
-                     .arg(valor * 0.75)
-                     .arg(calce)
-                     .arg(QString::fromLatin1(elegible)));
+    void flujo(const char* folio, int cupon, const char* vencimiento, double valor, double calce,
+               const char* elegible, const char* moneda = "CLP", const char* instrumento = "BCU") {
+        env.exec(
+            u"INSERT INTO YQ_RES_PROY_VCTOS (EMPRESA, CARTERA, TRANSACCION, EMISOR, INSTRUMENTO, "
+            u"INSTRUMENTO_EQUIV,"
+            " FECHA_PROCESO, FOLIO_INTERNO, ITEM_OMD, NOMINALES, MONEDA_INSTRUM, NRO_CUPON, "
+            "FECHA_VENCIMIENTO,"
+            " INTERESES, AMORTIZACION, VALOR_VENCIMIENTO, VALOR_CALCE, ELEGIBLE, TASA_COMPRA, TASA_MERCADO)"
+            " VALUES ('CORDILLERA', 'VIDA01', 'CRF', 'BCENTRAL', '%1', 'BCU', '2024-06-28', '%2', 1, 1000, "
+            "'%3', %4,"
+            " '%5', %6, %7, %6 + %7, %8, '%9', 2.5, 2.75)"_s
+                .arg(QString::fromLatin1(instrumento), QString::fromLatin1(folio),
+                     QString::fromLatin1(moneda))
+                .arg(cupon)
+                .arg(QString::fromLatin1(vencimiento))
+                .arg(valor * 0.25)
+                .arg(valor * 0.75)
+                .arg(calce)
+                .arg(QString::fromLatin1(elegible)));
     }
 
     asset_flows::Parametros parametros(const char* tramo) {
@@ -92,8 +99,9 @@ class AssetFlows : public ::testing::Test {
     };
     std::vector<Suma> sumas(const char* tramo) {
         core::Query q(env.db());
-        q.prepare(u"SELECT ANO_LIMITE, fecha_desde, fecha_hasta, SUM(FLUJO_TOTAL) FROM YQ_RES_FLU_ANUAL"
-                  " WHERE CODIGO_TRAMO = :t GROUP BY ANO_LIMITE, fecha_desde, fecha_hasta ORDER BY ANO_LIMITE"_s);
+        q.prepare(
+            u"SELECT ANO_LIMITE, fecha_desde, fecha_hasta, SUM(FLUJO_TOTAL) FROM YQ_RES_FLU_ANUAL"
+            " WHERE CODIGO_TRAMO = :t GROUP BY ANO_LIMITE, fecha_desde, fecha_hasta ORDER BY ANO_LIMITE"_s);
         q.bind(u":t"_s, QString::fromLatin1(tramo));
         q.exec();
         std::vector<Suma> r;
@@ -110,10 +118,10 @@ class AssetFlows : public ::testing::Test {
 // the first; the tranche is numbered by its first period. Months from a 28th or later end on the
 // month's last day.
 TEST_F(AssetFlows, FlowsAreSummedByTranche) {
-    flujo("1", 1, "2024-06-28", 100, 90, "E");   // on the closing date: first tranche
-    flujo("1", 2, "2024-07-31", 200, 180, "E");  // the first tranche's last day
-    flujo("1", 3, "2024-08-01", 400, 360, "E");  // second tranche
-    flujo("1", 4, "2025-01-15", 800, 720, "E");  // third
+    flujo("1", 1, "2024-06-28", 100, 90, "E");     // on the closing date: first tranche
+    flujo("1", 2, "2024-07-31", 200, 180, "E");    // the first tranche's last day
+    flujo("1", 3, "2024-08-01", 400, 360, "E");    // second tranche
+    flujo("1", 4, "2025-01-15", 800, 720, "E");    // third
     flujo("1", 5, "2025-07-15", 1600, 1440, "E");  // after the last monthly tranche
     flujo("2", 1, "2024-07-10", 3200, 3200, "N");  // not eligible for matching
     struct Caso {
@@ -123,7 +131,9 @@ TEST_F(AssetFlows, FlowsAreSummedByTranche) {
                   {{1, kCierre, dmy(31, 7, 2024), 90 + 180},
                    {2, dmy(1, 8, 2024), dmy(31, 8, 2024), 360},
                    {3, dmy(1, 9, 2024), dmy(30, 6, 2025), 720}}},
-                 {"A12", {{1, kCierre, dmy(28, 6, 2025), 90 + 180 + 360 + 720}, {2, dmy(29, 6, 2025), dmy(28, 6, 2027), 1440}}}};
+                 {"A12",
+                  {{1, kCierre, dmy(28, 6, 2025), 90 + 180 + 360 + 720},
+                   {2, dmy(29, 6, 2025), dmy(28, 6, 2027), 1440}}}};
     for (const Caso& c : casos) {
         ASSERT_TRUE(asset_flows::Graba_Tramos(parametros(c.tramo))) << c.tramo;
         const auto r = sumas(c.tramo);
@@ -176,8 +186,10 @@ TEST_F(AssetFlows, FlowsInAnotherCurrencyAreConverted) {
 // The period file: one line per holding, its values in the columns of their periods with "0;" in
 // between, none from period 1193 on, and nothing after the last value.
 TEST_F(AssetFlows, ThePeriodFileHasOneColumnPerPeriod) {
-    env.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Serie, Fecha_Emision)"
-             " VALUES ('CORDILLERA', 'CRF', '77', 1, 'VIDA01', 'SERIE77', '2020-01-01')"_s);
+    env.exec(
+        u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Serie, "
+        u"Fecha_Emision)"
+        " VALUES ('CORDILLERA', 'CRF', '77', 1, 'VIDA01', 'SERIE77', '2020-01-01')"_s);
     flujo("77", 1, "2024-12-01", 100, 100, "E");  // period 1
     flujo("77", 2, "2025-12-01", 250, 250, "E");  // period 13
     flujo("77", 3, "2124-01-01", 999, 999, "E");  // period 1193
@@ -198,8 +210,8 @@ TEST_F(AssetFlows, ThePeriodFileHasOneColumnPerPeriod) {
     EXPECT_TRUE(lineas[0].endsWith("1200      ; \r"));
     const QByteArray coma = QLocale().decimalPoint().toLatin1();
     QByteArray esperada = "77             ;000000001;BCENTRAL  ;BCU       ;SERIE77        ;01/01/2020;";
-    esperada += QByteArray("1000").leftJustified(25, ' ') + ';' + ("2" + coma + "5").leftJustified(15, ' ') + ';' +
-                ("2" + coma + "75").leftJustified(15, ' ') + ';';
+    esperada += QByteArray("1000").leftJustified(25, ' ') + ';' + ("2" + coma + "5").leftJustified(15, ' ') +
+                ';' + ("2" + coma + "75").leftJustified(15, ' ') + ';';
     esperada += QByteArray("100").leftJustified(25, ' ') + ';';
     esperada += QByteArray("0;").repeated(11);
     esperada += QByteArray("250").leftJustified(25, ' ') + ";\r";
@@ -287,7 +299,27 @@ TEST_F(AssetFlows, TheWindowChecksItsInputsAndPrintsTheReport) {
     session::reg::fill(form, u"edMoneda"_s, u"CLP"_s);
     session::reg::click(form, u"BtnInforme"_s);
     EXPECT_EQ(filas, QStringList{u"1=100"_s});
-    EXPECT_EQ(subtitulos, (QStringList{u"Flujos Afectos a Calce"_s, u"VIDA01"_s, u"Flujos Expresados en CLP"_s}));
+    EXPECT_EQ(subtitulos,
+              (QStringList{u"Flujos Afectos a Calce"_s, u"VIDA01"_s, u"Flujos Expresados en CLP"_s}));
 }
 
 }  // namespace
+
+// The detailed report writes its file from the window and says so on two lines: the names, then
+// the folder.
+TEST_F(AssetFlows, TheWindowsFileMessageGivesTheFolderOnALineOfItsOwn) {
+    flujo("1", 1, "2024-07-01", 100, 100, "E");
+    QTemporaryDir carpeta;
+    TFrmFlujosActivos1285 form;
+    form.show();
+    session::reg::fill(form, u"edFecha_Cierre"_s, u"28/06/2024"_s);
+    session::reg::fill(form, u"Combo_Cartera"_s, u"VIDA01"_s);
+    session::reg::fill(form, u"Ed_Tramos"_s, u"A12"_s);
+    session::reg::fill(form, u"edMoneda"_s, u"CLP"_s);
+    session::reg::click(form, u"RG_TipoInforme_3"_s);
+    session::reg::fill(form, u"DirectoryEdit1"_s, carpeta.path());
+    env.ui().clear();
+    session::reg::click(form, u"BtnInforme"_s);
+    EXPECT_TRUE(env.ui().contains(u" han sido creados\nen la carpeta: "_s + carpeta.path()))
+        << env.ui().messages().size();
+}

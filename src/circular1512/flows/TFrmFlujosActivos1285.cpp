@@ -345,7 +345,7 @@ void TFrmFlujosActivos1285::archivo(const asset_flows::Parametros& p) {
     if (asset_flows::Genera_Archivo(p, nombre, progreso)) {
         DM_Comun().MensajeBox(QStringLiteral("Generación de Archivos"),
                               QStringLiteral("Los archivos ") + nombre + QStringLiteral(" y ") +
-                                  QStringLiteral(" han sido creados\ren la carpeta: ") +
+                                  QStringLiteral(" han sido creados\nen la carpeta: ") +
                                   QFileInfo(nombre).absolutePath());
     }
 }
