@@ -1,6 +1,6 @@
-#include "circular1835/generator/GeneratorWindow.h"
+#include "generator/GeneratorWindow.h"
 
-#include "circular1835/generator/ProfilePortfolios.h"
+#include "generator/ProfilePortfolios.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
