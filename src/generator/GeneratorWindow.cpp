@@ -67,13 +67,7 @@ GeneratorWindow::GeneratorWindow(const WindowFile& file, QWidget* parent)
     DirectoryEdit1 = new QLineEdit(this);
     DirectoryEdit1->setObjectName(QStringLiteral("DirectoryEdit1"));
     DirectoryEdit1->setReadOnly(true);
-    auto* carpeta = new QPushButton(QStringLiteral("..."), this);
-    carpeta->setObjectName(QStringLiteral("BtnDirectorio"));
-    connect(carpeta, &QPushButton::clicked, this, [this] {
-        const QString folder = core::ui().folderName(QStringLiteral("Directorio Destino"), DirectoryEdit1->text());
-        if (!folder.isEmpty()) DirectoryEdit1->setText(folder);
-    });
-    addRow(QStringLiteral("Directorio Destino :"), DirectoryEdit1, carpeta);
+    addRow(QStringLiteral("Directorio Destino :"), DirectoryEdit1, folderButton(DirectoryEdit1));
 }
 
 GeneratorWindow::~GeneratorWindow() {
@@ -213,6 +207,16 @@ void consolidaClick(QCheckBox* consolida, QComboBox* cartera) {
         cartera->setFocus();
         consolida->setChecked(false);
     }
+}
+
+QPushButton* folderButton(QLineEdit* carpeta) {
+    auto* boton = new QPushButton(QStringLiteral("..."), carpeta->parentWidget());
+    boton->setObjectName(QStringLiteral("BtnDirectorio"));
+    QObject::connect(boton, &QPushButton::clicked, carpeta, [carpeta] {
+        const QString folder = core::ui().folderName(QStringLiteral("Directorio Destino"), carpeta->text());
+        if (!folder.isEmpty()) carpeta->setText(folder);
+    });
+    return boton;
 }
 
 void GeneratorWindow::Combo_CarteraNotInList() {

@@ -135,6 +135,9 @@ class GeneratorWindow : public QWidget {
 // generator window and the automatic run show it.
 void showErrorReport(const std::deque<ErrorRow>& rows, const QString& titulo, const QString& nombre);
 
+// The "..." button beside a destination folder's box ("BtnDirectorio"): picks a folder into the box.
+QPushButton* folderButton(QLineEdit* carpeta);
+
 // The texts of the custody classification's nodes, as the custody pickers offer them.
 QStringList custodyNodes();  // throws DbError
 
