@@ -187,26 +187,10 @@ void GeneratorWindow::CheckBoxConsolidaClick() {
 }
 
 void consolidaClick(QCheckBox* consolida, QComboBox* cartera) {
-    if (!consolida->isChecked()) {
-        cartera->setEditText(QString());
-        cartera->setEnabled(true);
-        return;
-    }
-    bool ok = false;
-    try {
-        ok = FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
-    if (ok) {
-        cartera->setEditText(QStringLiteral("CONSOLIDA"));
-        cartera->setEnabled(false);
-    } else {
-        cartera->setEditText(QString());
-        cartera->setEnabled(true);
-        cartera->setFocus();
-        consolida->setChecked(false);
-    }
+    const bool pedido = consolida->isChecked();
+    FrmConsolidaEmp::ConsolidaClick(consolida, cartera);
+    // A refused selection leaves the user in the portfolio box.
+    if (pedido && !consolida->isChecked()) cartera->setFocus();
 }
 
 QPushButton* folderButton(QLineEdit* carpeta) {
