@@ -15,7 +15,7 @@
 
 #include "../support/SqliteFloor.h"
 #include "caches/CacheModules.h"
-#include "circular1835/B1Layout.h"
+#include "circular1835/b1/B1Layout.h"
 #include "circular1835/b1/B1ReadStep.h"
 #include "circular1835/b1/B1WorkRow.h"
 #include "core/DateTime.h"

@@ -17,6 +17,8 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/TransactionGuard.h"
+#include "generator/GeneratorWindow.h"
+#include "generator/ProfilePortfolios.h"
 #include "reports/export/RPreview.h"
 #include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Comun.h"
@@ -28,9 +30,7 @@
 
 namespace mutuals_suseso {
 
-namespace {
-const QString kConsolidado = QStringLiteral(" Informe Consolidado");
-}
+namespace generator = circular1835::generator;
 
 MutualForm::MutualForm(const MutualFormValues& values, QWidget* parent)
     : QWidget(parent), errores(values.nemotecnicoWidth), values_(values) {
@@ -74,14 +74,7 @@ MutualForm::MutualForm(const MutualFormValues& values, QWidget* parent)
     if (values.carpeta) {
         DirectoryEdit1 = new QLineEdit(this);
         DirectoryEdit1->setObjectName(QStringLiteral("DirectoryEdit1"));
-        auto* carpeta = new QPushButton(QStringLiteral("..."), this);
-        carpeta->setObjectName(QStringLiteral("BtnDirectorio"));
-        connect(carpeta, &QPushButton::clicked, this, [this] {
-            const QString folder =
-                core::ui().folderName(QStringLiteral("Directorio Destino"), DirectoryEdit1->text());
-            if (!folder.isEmpty())
-                DirectoryEdit1->setText(folder);
-        });
+        QPushButton* carpeta = generator::folderButton(DirectoryEdit1);
         auto* directorio = new QWidget(this);
         auto* filaDir = new QHBoxLayout(directorio);
         filaDir->setContentsMargins(0, 0, 0, 0);
@@ -129,43 +122,12 @@ void MutualForm::FormShow() {
     bAbortar = false;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
     try {
-        core::Query perfil(dmBaseDatos().Conexion_BaseDatos);
-        perfil.prepare(QStringLiteral("SELECT CONSOLIDA FROM YQ_SYS_PERFIL WHERE COD_PERFIL = :p"));
-        perfil.bind(QStringLiteral(":p"), DM_Variables_Menu().sperfil_usuario);
-        perfil.exec();
-        const bool hayPerfil = perfil.next();
-        const QString nivel = hayPerfil ? perfil.asString(0).trimmed() : QStringLiteral("EMPRESA");
-        core::Query lista(dmBaseDatos().Conexion_BaseDatos);
-        if (nivel == QLatin1String("EMPRESA")) {
-            lista.prepare(
-                QStringLiteral("SELECT a.COD_CARTERA FROM YQ_FIN_CARTERAS a WHERE a.COD_EMPRESA = :e"
-                               " ORDER BY a.COD_CARTERA"));
-            lista.bind(QStringLiteral(":e"), empresa);
-        } else if (nivel == QLatin1String("HOLDING")) {
-            core::Query holding(dmBaseDatos().Conexion_BaseDatos);
-            holding.prepare(QStringLiteral(
-                "SELECT a.CODIGO_HOLDING FROM YQ_SYS_DEF_HOLDING a WHERE a.CODIGO_EMPRESA = :e"));
-            holding.bind(QStringLiteral(":e"), empresa);
-            holding.exec();
-            if (!holding.next()) {
-                core::ui().information(kConsolidado, QStringLiteral("Empresa ") + empresa +
-                                                         QStringLiteral(" no pertenece a ningun holding"));
-                return;
-            }
-            lista.prepare(
-                QStringLiteral("SELECT b.COD_CARTERA FROM YQ_SYS_DEF_HOLDING a, YQ_FIN_CARTERAS b"
-                               " WHERE a.CODIGO_HOLDING = :h AND a.CODIGO_EMPRESA = b.COD_EMPRESA"
-                               " ORDER BY b.COD_CARTERA"));
-            lista.bind(QStringLiteral(":h"), holding.asString(0));
-        } else {
-            core::ui().information(
-                kConsolidado,
-                QStringLiteral("No se ha definido nivel de consolidación para este perfil de usuario "));
+        const generator::ProfilePortfolios portfolios =
+            generator::profilePortfolios(empresa, DM_Variables_Menu().sperfil_usuario);
+        if (!portfolios.listed)
             return;
-        }
-        lista.exec();
-        while (lista.next())
-            Combo_Cartera->addItem(lista.asString(0).trimmed());
+        for (const generator::PortfolioChoice& c : portfolios.carteras)
+            Combo_Cartera->addItem(c.codigo);
         Combo_Cartera->setCurrentIndex(-1);
         listed_ = true;
 

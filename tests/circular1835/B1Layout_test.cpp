@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "circular1835/B1Layout.h"
+#include "circular1835/b1/B1Layout.h"
 #include "core/DateTime.h"
 #include "core/db/WorkTable.h"
 #include "session/dmBaseDatos.h"

@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-#include "circular1835/B1Layout.h"
+#include "circular1835/b1/B1Layout.h"
 #include "circular1835/b1/B1WorkRow.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"

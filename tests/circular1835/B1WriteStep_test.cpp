@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "circular1835/B1Layout.h"
+#include "circular1835/b1/B1Layout.h"
 #include "circular1835/b1/B1WriteStep.h"
 #include "core/AnsiTextFile.h"
 #include "core/DateTime.h"

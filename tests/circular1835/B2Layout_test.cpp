@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "circular1835/b2/B2Layout.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 #include "core/db/Query.h"
 #include "support/TestEnv.h"
 

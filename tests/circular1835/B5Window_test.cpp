@@ -12,7 +12,7 @@
 
 #include "circular1835/b5/B5Layout.h"
 #include "circular1835/b5/TFrmGeneracionb5.h"
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "circular1835/support/RegisterChecks.h"
 #include "core/DateTime.h"
 #include "core/Progress.h"

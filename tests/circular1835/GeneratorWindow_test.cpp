@@ -19,8 +19,8 @@
 #include "circular1835/b3_b4_b6/TFrmgeneracionb6.h"
 #include "circular1835/b5/TFrmGeneracionb5.h"
 #include "circular1835/b8_b11/TFrmGeneracionB8.h"
-#include "circular1835/generator/GeneratorWindow.h"
-#include "circular1835/generator/WindowProgress.h"
+#include "generator/GeneratorWindow.h"
+#include "generator/WindowProgress.h"
 #include "core/Progress.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "session/DM_Global_Var.h"
@@ -53,6 +53,38 @@ TEST(GeneratorWindow, ClosingWithAnUnknownPortfolioBeingTypedChecksNothingOnTheW
 
     delete window;
     EXPECT_TRUE(env.ui().messages().isEmpty()) << env.ui().lastMessage().text.toStdString();
+}
+
+// "Consolida" ticked and refused (here by a profile without a consolidation level) undoes the
+// tick, empties and frees the portfolio box and leaves the user in it; unticked, the box is freed.
+TEST(GeneratorWindow, ARefusedConsolidationFreesThePortfolioBoxAndLeavesTheUserInIt) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    env.exec(u"UPDATE YQ_SYS_PERFIL SET CONSOLIDA = 'OTRO' WHERE COD_PERFIL = 'INVERSIONES'"_s);
+    circular1835::generator::WindowFile file;
+    file.objectName = u"FrmPrueba"_s;
+    file.caption = u"Prueba"_s;
+    circular1835::generator::GeneratorWindow window(file, nullptr);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.Fecha_Proceso->setFocus();
+    window.Combo_Cartera->setEditText(u"VIDA01"_s);
+
+    window.CheckBoxConsolida->click();
+    EXPECT_EQ(env.ui().lastMessage().text,
+              u"No se ha definido nivel de consolidación para este perfil de usuario "_s);
+    EXPECT_FALSE(window.CheckBoxConsolida->isChecked());
+    EXPECT_TRUE(window.Combo_Cartera->isEnabled());
+    EXPECT_EQ(window.Combo_Cartera->currentText(), QString());
+    EXPECT_TRUE(window.Combo_Cartera->hasFocus() || window.Combo_Cartera->lineEdit()->hasFocus());
+
+    window.CheckBoxConsolida->setChecked(true);
+    window.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
+    window.Combo_Cartera->setEnabled(false);
+    window.CheckBoxConsolida->click();
+    EXPECT_TRUE(window.Combo_Cartera->isEnabled());
+    EXPECT_EQ(window.Combo_Cartera->currentText(), QString());
 }
 
 // A window with a read and a write button, a csv button that waits for a write, and an exit that

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "circular1835/B1Layout.h"
+#include "circular1835/b1/B1Layout.h"
 #include "core/DateTime.h"
 #include "core/FixedWidth.h"
 #include "core/RecordLayout.h"

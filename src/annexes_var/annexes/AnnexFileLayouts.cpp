@@ -1,6 +1,6 @@
 #include "annexes_var/annexes/AnnexFileLayouts.h"
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 
 namespace annexes_var {
 

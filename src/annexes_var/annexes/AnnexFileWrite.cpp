@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/db/Database.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"

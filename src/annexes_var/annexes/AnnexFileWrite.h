@@ -8,7 +8,7 @@
 
 #include "annexes_var/annexes/AnnexErrorList.h"
 #include "annexes_var/annexes/AnnexFileLayouts.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace core {
 class Progress;

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "circular1835/generator/GeneratorErrorList.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorErrorList.h"
+#include "generator/GeneratorWriteStep.h"
 #include "core/DateTime.h"
 #include "core/db/Query.h"
 

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "circular1835/generator/WindowProgress.h"
+#include "generator/WindowProgress.h"
 #include "core/Ui.h"
 #include "session/DM_Global_Var.h"
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "circular1835/generator/GeneratorWindow.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWindow.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1743 {
 

@@ -10,7 +10,7 @@
 #include "caches/B1OperationCaches.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1743/registers/UnderlyingName.h"
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/RecordLayout.h"
 #include "core/db/Database.h"
 #include "core/db/InList.h"

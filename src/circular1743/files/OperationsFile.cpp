@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "circular1743/files/InitialPositionFile.h"
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/RecordLayout.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"

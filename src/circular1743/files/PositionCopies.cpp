@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/db/DbError.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"

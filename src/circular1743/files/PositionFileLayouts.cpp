@@ -1,6 +1,6 @@
 #include "circular1743/files/PositionFileLayouts.h"
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 
 namespace circular1743 {
 

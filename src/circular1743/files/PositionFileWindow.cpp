@@ -13,7 +13,7 @@
 #include "circular1743/registers/RateForwardsRegister.h"
 #include "circular1743/registers/RepoRegister.h"
 #include "circular1743/registers/SwapsRegister.h"
-#include "circular1835/generator/WindowProgress.h"
+#include "generator/WindowProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "session/DM_Comun.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "circular1743/files/PositionFileWrite.h"
-#include "circular1835/generator/GeneratorWindow.h"
+#include "generator/GeneratorWindow.h"
 
 class QDialog;
 class QGroupBox;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "circular1743/files/PositionFileLayouts.h"
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/RecordLayout.h"
 #include "core/db/Database.h"
 #include "investments/DM_ComunInversiones.h"

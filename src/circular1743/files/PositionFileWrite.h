@@ -8,9 +8,9 @@
 
 #include <QString>
 
-#include "circular1835/generator/GeneratorErrorList.h"
-#include "circular1835/generator/GeneratorReadStep.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorErrorList.h"
+#include "generator/GeneratorReadStep.h"
+#include "generator/GeneratorWriteStep.h"
 #include "core/db/Query.h"
 
 namespace core {

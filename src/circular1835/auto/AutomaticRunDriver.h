@@ -9,7 +9,7 @@
 #include <deque>
 #include <functional>
 
-#include "circular1835/generator/GeneratorErrorList.h"
+#include "generator/GeneratorErrorList.h"
 
 namespace circular1835::generator {
 class GeneratorWindow;

@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "circular1835/generator/GeneratorWindow.h"
-#include "circular1835/generator/ProfilePortfolios.h"
+#include "generator/GeneratorWindow.h"
+#include "generator/ProfilePortfolios.h"
 #include "core/ChildSignals.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"

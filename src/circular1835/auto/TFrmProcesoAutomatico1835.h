@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "circular1835/auto/AutomaticRunDriver.h"
-#include "circular1835/generator/GeneratorErrorList.h"
+#include "generator/GeneratorErrorList.h"
 
 class QCheckBox;
 class QComboBox;

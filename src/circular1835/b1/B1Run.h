@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "caches/B1IdentityCaches.h"
-#include "circular1835/generator/GeneratorErrorList.h"
-#include "circular1835/generator/GeneratorReadStep.h"
+#include "generator/GeneratorErrorList.h"
+#include "generator/GeneratorReadStep.h"
 
 #include "core/DateTime.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "caches/DM_FuncionesMemory.h"
-#include "circular1835/B1Layout.h"
-#include "circular1835/generator/GeneratorFile.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "circular1835/b1/B1Layout.h"
+#include "generator/GeneratorFile.h"
+#include "generator/GeneratorWriteStep.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "circular1835/b1/B1Run.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
 

@@ -6,7 +6,7 @@
 
 #include "circular1835/b1/B1ReadStep.h"
 #include "circular1835/b1/B1Run.h"
-#include "circular1835/generator/GeneratorWindow.h"
+#include "generator/GeneratorWindow.h"
 #include "core/DateTime.h"
 
 class TFrmGeneracionb1 : public circular1835::generator::GeneratorWindow {

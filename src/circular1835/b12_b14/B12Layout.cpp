@@ -1,6 +1,6 @@
 #include "circular1835/b12_b14/B12Layout.h"
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 
 namespace circular1835 {
 

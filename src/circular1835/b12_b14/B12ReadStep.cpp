@@ -6,7 +6,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b12_b14/B12WorkRow.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"

@@ -3,7 +3,7 @@
 // of both origins, written as file R<yymmdd><G>.TXT and kept in YQ_SUPER_B12; and the
 // separated-text copy of that table for the user's company and the date.
 
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
 

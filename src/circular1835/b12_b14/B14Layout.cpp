@@ -1,7 +1,7 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1835/b12_b14/B14Layout.h"
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 
 namespace circular1835 {
 

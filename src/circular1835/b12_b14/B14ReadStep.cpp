@@ -4,7 +4,7 @@
 #include <QDate>
 
 #include "circular1835/b12_b14/B14WorkRow.h"
-#include "circular1835/generator/GeneratorErrorList.h"
+#include "generator/GeneratorErrorList.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
 #include "session/DM_Comun.h"

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "circular1835/generator/GeneratorReadStep.h"
-#include "circular1835/generator/GeneratorWindow.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorReadStep.h"
+#include "generator/GeneratorWindow.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
 

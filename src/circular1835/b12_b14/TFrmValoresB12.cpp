@@ -14,7 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/export/ExportDataSet.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 #include "core/DateTime.h"
 #include "core/db/WorkTable.h"
 #include "session/dmBaseDatos.h"

@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <memory>
 
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/WorkTable.h"

@@ -1,7 +1,7 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1835/b13/B13Layout.h"
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 
 namespace circular1835 {
 

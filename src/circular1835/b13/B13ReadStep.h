@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "circular1835/generator/GeneratorReadStep.h"
+#include "generator/GeneratorReadStep.h"
 
 namespace circular1835 {
 

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "circular1835/generator/GeneratorReadStep.h"
+#include "generator/GeneratorReadStep.h"
 #include "core/DateTime.h"
 
 namespace circular1835::b13 {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "circular1835/generator/GeneratorFile.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorFile.h"
+#include "generator/GeneratorWriteStep.h"
 #include "core/Strings.h"
 #include "session/DM_Comun.h"
 

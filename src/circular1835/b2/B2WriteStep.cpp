@@ -9,7 +9,7 @@
 #include "circular1835/b2/B2Layout.h"
 #include "circular1835/b2/B2ReadStep.h"
 #include "circular1835/b2/B2WorkRow.h"
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/Dialect.h"

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
 

@@ -2,7 +2,7 @@
 // "Generación Archivo B2 (1835)": the generator frame's inputs, "Incluye TSA" with its date, and the
 // buttons of file B2's read step, file, separated-text copy and error list.
 
-#include "circular1835/generator/GeneratorWindow.h"
+#include "generator/GeneratorWindow.h"
 
 class QLabel;
 

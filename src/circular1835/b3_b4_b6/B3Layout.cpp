@@ -1,6 +1,6 @@
 #include "circular1835/b3_b4_b6/B3Layout.h"
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 
 namespace circular1835 {
 

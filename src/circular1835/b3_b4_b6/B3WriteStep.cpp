@@ -7,7 +7,7 @@
 #include "circular1835/b3_b4_b6/B3Layout.h"
 #include "circular1835/b3_b4_b6/B3ReadStep.h"
 #include "circular1835/b3_b4_b6/B3WorkRow.h"
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/db/Database.h"
 #include "core/db/Dialect.h"
 #include "core/db/Query.h"

@@ -4,7 +4,7 @@
 // every reported column summed into one, written as file F<yymmdd><G>.TXT and kept in
 // YQ_SUP_1835_B3_PASO; and the separated-text copy of that table.
 
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 
 namespace circular1835 {
 

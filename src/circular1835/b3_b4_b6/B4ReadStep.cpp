@@ -8,7 +8,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Run.h"
 #include "circular1835/b3_b4_b6/B4WorkRow.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"

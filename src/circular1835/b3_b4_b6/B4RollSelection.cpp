@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QSet>
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/InList.h"

@@ -8,7 +8,7 @@
 #include "circular1835/b3_b4_b6/B4Layout.h"
 #include "circular1835/b3_b4_b6/B4ReadStep.h"
 #include "circular1835/b3_b4_b6/B4WorkRow.h"
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/db/Database.h"
 #include "core/db/Dialect.h"
 #include "core/db/Query.h"

@@ -5,7 +5,7 @@
 // written as file B<yymmdd><G>.TXT (or B<yymmdd><G>_Var.TXT) and kept in YQ_SUPER_B4; and the
 // separated-text copy of that table.
 
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
 

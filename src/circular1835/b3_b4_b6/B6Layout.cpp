@@ -4,7 +4,7 @@
 #include <QSet>
 #include <cmath>
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/DateTime.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"

@@ -7,7 +7,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b3_b4_b6/B6Layout.h"
 #include "circular1835/b3_b4_b6/B6WorkRow.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 #include "circular1835/other_investments/OtherInvestmentsRefresh.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"

@@ -8,7 +8,7 @@
 #include "circular1835/b3_b4_b6/B6Layout.h"
 #include "circular1835/b3_b4_b6/B6ReadStep.h"
 #include "circular1835/b3_b4_b6/B6WorkRow.h"
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"

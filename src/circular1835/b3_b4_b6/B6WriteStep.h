@@ -2,7 +2,7 @@
 // The write step of file B6 ("Generacion"): the work rows of the run's scope written as file
 // O<yymmdd><G>.TXT and kept in YQ_SUPER_B6; and the separated-text copy of that table.
 
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
 

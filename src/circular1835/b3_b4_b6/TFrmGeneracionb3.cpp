@@ -13,7 +13,7 @@
 
 #include "circular1835/b3_b4_b6/B3ReadStep.h"
 #include "circular1835/b3_b4_b6/B3WriteStep.h"
-#include "circular1835/generator/WorkTableReport.h"
+#include "generator/WorkTableReport.h"
 #include "core/Ui.h"
 #include "reports/preview/Report.h"
 #include "session/DM_Global_Var.h"

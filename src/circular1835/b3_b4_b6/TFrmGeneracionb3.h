@@ -2,7 +2,7 @@
 // "Generación Archivo B3  (1835)": the generator frame's inputs, the TSA group, and the buttons of
 // file B3's read step, file, separated-text copy, error list and work-table report.
 
-#include "circular1835/generator/GeneratorWindow.h"
+#include "generator/GeneratorWindow.h"
 
 class TFrmGeneracionb3 : public circular1835::generator::GeneratorWindow {
     Q_OBJECT

@@ -10,7 +10,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b3_b4_b6/B4ReadStep.h"
-#include "circular1835/generator/WorkTableReport.h"
+#include "generator/WorkTableReport.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/preview/Report.h"

@@ -4,7 +4,7 @@
 // VaR variant, separated-text copy, error list and work-table report.
 
 #include "circular1835/b3_b4_b6/B4WriteStep.h"
-#include "circular1835/generator/GeneratorWindow.h"
+#include "generator/GeneratorWindow.h"
 
 class TFrmgeneracionb4 : public circular1835::generator::GeneratorWindow {
     Q_OBJECT

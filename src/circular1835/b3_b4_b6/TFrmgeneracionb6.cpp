@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "circular1835/b3_b4_b6/B6ReadStep.h"
-#include "circular1835/generator/WorkTableReport.h"
+#include "generator/WorkTableReport.h"
 #include "core/Settings.h"
 #include "core/Ui.h"
 #include "reports/preview/Report.h"

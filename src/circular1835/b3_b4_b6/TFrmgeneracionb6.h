@@ -3,7 +3,7 @@
 // step, its file, separated-text copy, error list and work-table report.
 
 #include "circular1835/b3_b4_b6/B6WriteStep.h"
-#include "circular1835/generator/GeneratorWindow.h"
+#include "generator/GeneratorWindow.h"
 
 class TFrmgeneracionb6 : public circular1835::generator::GeneratorWindow {
     Q_OBJECT

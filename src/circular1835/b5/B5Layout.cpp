@@ -1,6 +1,6 @@
 #include "circular1835/b5/B5Layout.h"
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 
 namespace circular1835::b5 {
 

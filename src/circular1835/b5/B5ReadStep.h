@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "circular1835/generator/GeneratorReadStep.h"
+#include "generator/GeneratorReadStep.h"
 
 namespace circular1835::b5 {
 

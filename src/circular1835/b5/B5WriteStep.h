@@ -4,8 +4,8 @@
 // in YQ_SUPER_B5_2 to _5. The VaR variant (X<yymmdd><G>_Var.TXT) writes only the type-2 holdings
 // marked in YQ_SUP_148_B5_FOLIOS; its other types are those of the ordinary file.
 
-#include "circular1835/generator/GeneratorErrorList.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorErrorList.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835::b5 {
 

@@ -16,7 +16,7 @@
 #include "circular1835/b5/TFrmFijaVariable_B5.h"
 #include "circular1835/b5/TFrmFilial_B5.h"
 #include "circular1835/b5/TFrmValores_B5.h"
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "session/DM_Comun.h"

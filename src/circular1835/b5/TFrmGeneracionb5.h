@@ -3,8 +3,8 @@
 // error list and report, and the registers of the rows users keep by hand for the file.
 
 #include "circular1835/b5/B5ReadStep.h"
-#include "circular1835/generator/GeneratorWindow.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWindow.h"
+#include "generator/GeneratorWriteStep.h"
 
 class QGroupBox;
 class QPlainTextEdit;

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "circular1835/generator/GeneratorReadStep.h"
+#include "generator/GeneratorReadStep.h"
 #include "core/db/Query.h"
 
 namespace core {

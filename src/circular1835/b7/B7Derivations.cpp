@@ -1,7 +1,7 @@
 #include "circular1835/b7/B7Derivations.h"
 
 #include "caches/DM_FuncionesMemory.h"
-#include "circular1835/generator/GeneratorErrorList.h"
+#include "generator/GeneratorErrorList.h"
 #include "core/Progress.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 
 namespace circular1835::b7 {
 

@@ -4,7 +4,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b7/B7ForwardRows.h"
 #include "circular1835/b7/B7SwapRows.h"
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/Progress.h"
 #include "core/Settings.h"
 #include "core/Ui.h"

@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "circular1835/generator/GeneratorErrorList.h"
-#include "circular1835/generator/GeneratorReadStep.h"
+#include "generator/GeneratorErrorList.h"
+#include "generator/GeneratorReadStep.h"
 #include "core/DateTime.h"
 #include "valuation/forwards/ForwardValuation.h"
 

@@ -3,7 +3,7 @@
 // date and the run's portfolios, written as file P<yymmdd><G>.TXT, the repos also kept as written
 // in YQ_SUP_1835_B7_6_PASO. The file and that table change together or not at all.
 
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835::b7 {
 

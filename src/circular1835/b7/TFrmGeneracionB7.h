@@ -3,8 +3,8 @@
 // the classification choice of file B7, its error list, the registers of the repos and derivatives
 // it reports, and the separated-text copies of their work tables.
 
-#include "circular1835/generator/GeneratorWindow.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWindow.h"
+#include "generator/GeneratorWriteStep.h"
 
 class QGroupBox;
 class QRadioButton;

@@ -1,6 +1,6 @@
 #include "circular1835/b8_b11/B11Layout.h"
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 
 namespace circular1835 {
 

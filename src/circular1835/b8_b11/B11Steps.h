@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "circular1835/generator/GeneratorReadStep.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorReadStep.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
 

@@ -1,7 +1,7 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1835/b8_b11/B8Layout.h"
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 
 namespace circular1835 {
 

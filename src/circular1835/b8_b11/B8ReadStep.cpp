@@ -3,7 +3,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b8_b11/B8Selection.h"
 #include "circular1835/b8_b11/B8WorkRow.h"
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
 

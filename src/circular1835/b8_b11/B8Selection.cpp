@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "circular1835/generator/GeneratorReadStep.h"
+#include "generator/GeneratorReadStep.h"
 #include "core/db/Database.h"
 #include "session/dmBaseDatos.h"
 

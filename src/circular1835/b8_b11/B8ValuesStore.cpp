@@ -5,7 +5,7 @@
 #include "circular1835/b2/registers/WorkTableSetStore.h"
 #include "circular1835/b8_b11/B8Selection.h"
 #include "circular1835/b8_b11/B8WorkRow.h"
-#include "circular1835/generator/GeneratorReadStep.h"
+#include "generator/GeneratorReadStep.h"
 #include "core/db/Database.h"
 #include "core/db/MemTable.h"
 #include "core/db/Query.h"

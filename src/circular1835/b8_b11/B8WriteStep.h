@@ -4,7 +4,7 @@
 // implication "CARGAEXT") written as file C<yymmdd><G>.TXT and kept in YQ_SUPER_B8; and the
 // separated-text copy of that table.
 
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
 

@@ -1,7 +1,7 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1835/b8_b11/B9Selection.h"
 
-#include "circular1835/generator/GeneratorReadStep.h"
+#include "generator/GeneratorReadStep.h"
 #include "core/db/Database.h"
 #include "core/db/Dialect.h"
 #include "session/dmBaseDatos.h"

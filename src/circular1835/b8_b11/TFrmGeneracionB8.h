@@ -3,7 +3,7 @@
 // step, its file, error list, values maintainer and separated-text copy.
 
 #include "circular1835/b8_b11/B8WriteStep.h"
-#include "circular1835/generator/GeneratorWindow.h"
+#include "generator/GeneratorWindow.h"
 
 class TFrmGeneracionB8 : public circular1835::generator::GeneratorWindow {
     Q_OBJECT

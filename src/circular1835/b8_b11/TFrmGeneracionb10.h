@@ -3,7 +3,7 @@
 // day and what the selection includes, and the one button that writes files B9 and B10.
 
 #include "circular1835/b8_b11/B9B10Step.h"
-#include "circular1835/generator/GeneratorWindow.h"
+#include "generator/GeneratorWindow.h"
 
 class QCheckBox;
 class QLabel;

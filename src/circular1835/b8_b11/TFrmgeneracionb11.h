@@ -3,7 +3,7 @@
 // step and file.
 
 #include "circular1835/b8_b11/B11Steps.h"
-#include "circular1835/generator/GeneratorWindow.h"
+#include "generator/GeneratorWindow.h"
 
 class TFrmgeneracionb11 : public circular1835::generator::GeneratorWindow {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
-#include "circular1835/generator/GeneratorErrorList.h"
+#include "generator/GeneratorErrorList.h"
 #include "circular1835/other_investments/InvestmentKinds.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"

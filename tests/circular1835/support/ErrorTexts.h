@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "circular1835/generator/GeneratorErrorList.h"
+#include "generator/GeneratorErrorList.h"
 
 namespace test {
 

@@ -8,7 +8,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-#include "circular1835/generator/ProfilePortfolios.h"
+#include "generator/ProfilePortfolios.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/MemTable.h"

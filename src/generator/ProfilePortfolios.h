@@ -1,5 +1,5 @@
 #pragma once
-// The portfolios a user may pick in the windows of circular 1835, by the consolidation level of the
+// The portfolios a user may pick in the generator windows, by the consolidation level of the
 // user's profile: the company's own, or those of every company of its holding.
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "circular1835/generator/ProfilePortfolios.h"
+#include "generator/ProfilePortfolios.h"
 
 #include "core/Ui.h"
 #include "core/db/Database.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "circular1835/generator/GeneratorErrorList.h"
+#include "generator/GeneratorErrorList.h"
 #include "core/DateTime.h"
 #include "core/db/Query.h"
 

@@ -1,8 +1,8 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
-#include "circular1835/generator/GeneratorReadStep.h"
+#include "generator/GeneratorReadStep.h"
 
-#include "circular1835/generator/GeneratorFile.h"
-#include "circular1835/generator/WindowProgress.h"
+#include "generator/GeneratorFile.h"
+#include "generator/WindowProgress.h"
 #include "core/Progress.h"
 #include "core/Settings.h"
 #include "core/Ui.h"

@@ -1,5 +1,5 @@
 #pragma once
-// What the generator windows of circular 1835 share: the portfolio box (one portfolio, or
+// What the generator windows of the supervisor files share: the portfolio box (one portfolio, or
 // "CONSOLIDA" for the consolidated pairs of the run), the process date, the output folder, the
 // custody group, the record bar, the button column, the portfolio list by the profile's
 // consolidation level, the error list and its report, and the guard that keeps a second run from
@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "circular1835/generator/GeneratorErrorList.h"
-#include "circular1835/generator/GeneratorReadStep.h"
-#include "circular1835/generator/WindowProgress.h"
+#include "generator/GeneratorErrorList.h"
+#include "generator/GeneratorReadStep.h"
+#include "generator/WindowProgress.h"
 
 class QCheckBox;
 class QComboBox;
@@ -134,6 +134,9 @@ class GeneratorWindow : public QWidget {
 // The seven-column error report of a list of error rows, with the user's company heading, as a
 // generator window and the automatic run show it.
 void showErrorReport(const std::deque<ErrorRow>& rows, const QString& titulo, const QString& nombre);
+
+// The "..." button beside a destination folder's box ("BtnDirectorio"): picks a folder into the box.
+QPushButton* folderButton(QLineEdit* carpeta);
 
 // The texts of the custody classification's nodes, as the custody pickers offer them.
 QStringList custodyNodes();  // throws DbError

@@ -1,9 +1,9 @@
-#include "circular1835/generator/GeneratorWriteStep.h"
+#include "generator/GeneratorWriteStep.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/FileReplacement.h"
 #include "core/Progress.h"
 #include "core/Ui.h"

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "circular1835/generator/GeneratorFile.h"
-#include "circular1835/generator/GeneratorReadStep.h"
+#include "generator/GeneratorFile.h"
+#include "generator/GeneratorReadStep.h"
 #include "core/RecordLayout.h"
 
 namespace core {

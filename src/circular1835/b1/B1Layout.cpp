@@ -1,4 +1,4 @@
-#include "circular1835/B1Layout.h"
+#include "circular1835/b1/B1Layout.h"
 
 #include <QSet>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "circular1835/generator/WindowProgress.h"
+#include "generator/WindowProgress.h"
 
 #include <QApplication>
 #include <QProgressBar>

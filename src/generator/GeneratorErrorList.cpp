@@ -1,4 +1,4 @@
-#include "circular1835/generator/GeneratorErrorList.h"
+#include "generator/GeneratorErrorList.h"
 
 #include <QStringList>
 

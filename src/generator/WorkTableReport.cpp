@@ -1,8 +1,8 @@
-#include "circular1835/generator/WorkTableReport.h"
+#include "generator/WorkTableReport.h"
 
 #include <exception>
 
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/export/ExportDataSet.h"

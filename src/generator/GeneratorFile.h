@@ -1,7 +1,8 @@
 #pragma once
-// What the supervisor files of circular 1835 share around their detail records: the file's name
+// What the supervisor files of every family share around their detail records: the file's name
 // and group letter, the reporting company, the header and trailer records (built for each file's
-// record length), the list separator and the separated-text copy of an as-written table.
+// record length; the header writes the company's name as the family's layout asks), the list
+// separator and the separated-text copy of an as-written table.
 
 #include <QChar>
 #include <QString>

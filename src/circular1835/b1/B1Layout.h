@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "circular1835/b1/B1WorkRow.h"
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 #include "core/DateTime.h"
 #include "core/RecordLayout.h"
 #include "core/db/Query.h"

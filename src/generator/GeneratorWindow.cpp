@@ -1,6 +1,6 @@
-#include "circular1835/generator/GeneratorWindow.h"
+#include "generator/GeneratorWindow.h"
 
-#include "circular1835/generator/ProfilePortfolios.h"
+#include "generator/ProfilePortfolios.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -67,13 +67,7 @@ GeneratorWindow::GeneratorWindow(const WindowFile& file, QWidget* parent)
     DirectoryEdit1 = new QLineEdit(this);
     DirectoryEdit1->setObjectName(QStringLiteral("DirectoryEdit1"));
     DirectoryEdit1->setReadOnly(true);
-    auto* carpeta = new QPushButton(QStringLiteral("..."), this);
-    carpeta->setObjectName(QStringLiteral("BtnDirectorio"));
-    connect(carpeta, &QPushButton::clicked, this, [this] {
-        const QString folder = core::ui().folderName(QStringLiteral("Directorio Destino"), DirectoryEdit1->text());
-        if (!folder.isEmpty()) DirectoryEdit1->setText(folder);
-    });
-    addRow(QStringLiteral("Directorio Destino :"), DirectoryEdit1, carpeta);
+    addRow(QStringLiteral("Directorio Destino :"), DirectoryEdit1, folderButton(DirectoryEdit1));
 }
 
 GeneratorWindow::~GeneratorWindow() {
@@ -193,26 +187,20 @@ void GeneratorWindow::CheckBoxConsolidaClick() {
 }
 
 void consolidaClick(QCheckBox* consolida, QComboBox* cartera) {
-    if (!consolida->isChecked()) {
-        cartera->setEditText(QString());
-        cartera->setEnabled(true);
-        return;
-    }
-    bool ok = false;
-    try {
-        ok = FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
-    if (ok) {
-        cartera->setEditText(QStringLiteral("CONSOLIDA"));
-        cartera->setEnabled(false);
-    } else {
-        cartera->setEditText(QString());
-        cartera->setEnabled(true);
-        cartera->setFocus();
-        consolida->setChecked(false);
-    }
+    const bool pedido = consolida->isChecked();
+    FrmConsolidaEmp::ConsolidaClick(consolida, cartera);
+    // A refused selection leaves the user in the portfolio box.
+    if (pedido && !consolida->isChecked()) cartera->setFocus();
+}
+
+QPushButton* folderButton(QLineEdit* carpeta) {
+    auto* boton = new QPushButton(QStringLiteral("..."), carpeta->parentWidget());
+    boton->setObjectName(QStringLiteral("BtnDirectorio"));
+    QObject::connect(boton, &QPushButton::clicked, carpeta, [carpeta] {
+        const QString folder = core::ui().folderName(QStringLiteral("Directorio Destino"), carpeta->text());
+        if (!folder.isEmpty()) carpeta->setText(folder);
+    });
+    return boton;
 }
 
 void GeneratorWindow::Combo_CarteraNotInList() {

@@ -1,4 +1,4 @@
-#include "circular1835/generator/GeneratorFile.h"
+#include "generator/GeneratorFile.h"
 
 #include <QDir>
 #include <QFileInfo>
