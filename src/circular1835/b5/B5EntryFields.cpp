@@ -33,7 +33,7 @@ QLineEdit* textField(QWidget* parent, const char* name, int maxLength, bool read
 QComboBox* checkedList(QWidget* parent, const char* name, const QString& kind, bool upper,
                        const QString& title) {
     QComboBox* box =
-        session::reg::lookupField(parent, QString::fromLatin1(name), kind, title.isEmpty() ? kind : title);
+        session::reg::lookupField(parent, QString::fromUtf8(name), kind, title.isEmpty() ? kind : title);
     box->lineEdit()->setMaxLength(10);
     if (upper)
         session::reg::keepUpperCase(box->lineEdit());

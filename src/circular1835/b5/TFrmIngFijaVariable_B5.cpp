@@ -86,7 +86,7 @@ EntryGroup TFrmIngFijaVariable_B5::datosInstrumento() {
 
 EntryGroup TFrmIngFijaVariable_B5::valores() {
     const auto numero = [this](const char* name, const char* label) {
-        return session::fields::numberField(this, QString::fromLatin1(name), QString::fromUtf8(label));
+        return session::fields::numberField(this, QString::fromUtf8(name), QString::fromUtf8(label));
     };
     Ed_Valor_Nominal = numero("Ed_Valor_Nominal", "Valor Nominal");
     Ed_Tipo_Nominales = choice(this, "Ed_Tipo_Nominales", {QStringLiteral("I"), QStringLiteral("F")},

@@ -78,7 +78,7 @@ EntryGroup TFrmIngValores_B5::valores() {
     // A number input labelled as its line of the form, bound to its column.
     const auto numero = [this](QLineEdit*& input, const char* name, const char* label,
                                const char* column) -> EntryLine {
-        input = session::fields::numberField(this, QString::fromLatin1(name), QString::fromUtf8(label));
+        input = session::fields::numberField(this, QString::fromUtf8(name), QString::fromUtf8(label));
         return {label, input, column};
     };
     return {QStringLiteral("Valores"),
