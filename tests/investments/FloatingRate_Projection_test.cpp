@@ -314,4 +314,40 @@ TEST_F(ImpliedFutures, AValueFoundIsKeptForTheFuturesOfLaterCoupons) {
     EXPECT_FALSE(q.next());
 }
 
+TEST_F(ImpliedFutures, AFixingAheadIsProjectedByTheFuturesOfTheDaysValue) {
+    // F30 is worth 5 on the calculation date and F90 6: implied rows (0, 30] 5, (30, 60] and (60, 90].
+    env.exec(QStringLiteral(
+        "INSERT INTO YQ_SYS_TRATAM (Codigo_Tratam, Cantidad, Unidad, Habiles, Antes_Despues, Referencia, "
+        "Codigo_Pais, Dia, Condicion_Mes_Siguiente) VALUES ('INIPER', 0, 'DIA', 'N', 'A', 'FECINIPER', 'CL', 0, 'N');"
+        "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('F30', 'BC', 'F30', '2024-06-28', 5.0, NULL)"));
+    des.TASA_VALOR_PAR = QStringLiteral("F30");
+    des.NRO_CUPONES = 4;
+    TRegistro_TasFlot flot;
+    flot.Nro_Cupon = 3;
+    flot.Codigo_Tasa = QStringLiteral("F30");
+    flot.Tratamiento = QStringLiteral("INIPER");
+    fechas.Fecha_Inic_Periodo = maturities[2];
+    fechas.Fecha_Vcto_Periodo = maturities[3];
+    bool allLoaded = false;
+    double rate = 0;
+    test::Outcome o;
+    DM_ComunInversiones().Obtiene_Tasa_Flotante(flot, des, fechas, QStringLiteral("FUTUROIMP"), name, 360,
+                                                QStringLiteral("S"), table, allLoaded, rate, o.title, o.message, o.ok);
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_TRUE(allLoaded);
+    EXPECT_EQ(fechas.Fecha_Tasa, d0);
+    EXPECT_EQ(table[3].Fecha_Tasa_Flotante, maturities[2]);
+    // Coupon 3's band starts at coupon 2's maturity, before the calculation date, where no row of
+    // the table starts: it and every later band take the table's last implied value.
+    const double lastImplied = (std::pow(1.06, 3) / std::pow(1.055, 2) - 1) * 100;
+    EXPECT_NEAR(rate, lastImplied + 0.5, 1e-10);
+    for (int i = 3; i <= 4; ++i) {
+        EXPECT_NEAR(table[i].Tasa_Flujo, lastImplied, 1e-10) << i;
+        EXPECT_NEAR(table[i].Valor_Tasa, lastImplied + 0.5, 1e-10) << i;
+        EXPECT_EQ(table[i].Real_Estimado, QStringLiteral("FUTUROIMP")) << i;
+    }
+    EXPECT_DOUBLE_EQ(table[2].Valor_Tasa, -1) << "coupons before the rate's own are left alone";
+    ASSERT_EQ(futures().size(), 3U);
+}
+
 }  // namespace
