@@ -221,6 +221,29 @@ class ImpliedFutures : public CurveProjection {
         return rows;
     }
 
+    // The rate of an F30 coupon fixed at its period's start by the implied futures, F30 being worth 5
+    // on valueDate.
+    test::Outcome rateOfCoupon(int coupon, const char* valueDate, double& rate, bool& allLoaded) {
+        env.exec(QStringLiteral(
+                     "INSERT INTO YQ_SYS_TRATAM (Codigo_Tratam, Cantidad, Unidad, Habiles, Antes_Despues, Referencia, "
+                     "Codigo_Pais, Dia, Condicion_Mes_Siguiente) VALUES ('INIPER', 0, 'DIA', 'N', 'A', 'FECINIPER', "
+                     "'CL', 0, 'N');"
+                     "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('F30', 'BC', 'F30', '%1', 5.0, NULL)")
+                     .arg(QString::fromLatin1(valueDate)));
+        des.TASA_VALOR_PAR = QStringLiteral("F30");
+        TRegistro_TasFlot flot;
+        flot.Nro_Cupon = coupon;
+        flot.Codigo_Tasa = QStringLiteral("F30");
+        flot.Tratamiento = QStringLiteral("INIPER");
+        fechas.Fecha_Inic_Periodo = maturities[coupon - 1];
+        fechas.Fecha_Vcto_Periodo = maturities[coupon];
+        test::Outcome o;
+        DM_ComunInversiones().Obtiene_Tasa_Flotante(flot, des, fechas, QStringLiteral("FUTUROIMP"), name, 360,
+                                                    QStringLiteral("S"), table, allLoaded, rate, o.title, o.message,
+                                                    o.ok);
+        return o;
+    }
+
     QString name;
 };
 
@@ -286,22 +309,9 @@ TEST_F(ImpliedFutures, EachCouponTakesTheImpliedRateInterpolatedWithinItsBand) {
 }
 
 TEST_F(ImpliedFutures, AValueFoundIsKeptForTheFuturesOfLaterCoupons) {
-    env.exec(QStringLiteral(
-        "INSERT INTO YQ_SYS_TRATAM (Codigo_Tratam, Cantidad, Unidad, Habiles, Antes_Despues, Referencia, "
-        "Codigo_Pais, Dia, Condicion_Mes_Siguiente) VALUES ('INIPER', 0, 'DIA', 'N', 'A', 'FECINIPER', 'CL', 0, 'N');"
-        "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('F30', 'BC', 'F30', '2024-03-01', 5.0, NULL)"));
-    des.TASA_VALOR_PAR = QStringLiteral("F30");
-    TRegistro_TasFlot flot;
-    flot.Nro_Cupon = 2;
-    flot.Codigo_Tasa = QStringLiteral("F30");
-    flot.Tratamiento = QStringLiteral("INIPER");
-    fechas.Fecha_Inic_Periodo = maturities[1];
-    fechas.Fecha_Vcto_Periodo = maturities[2];
-    bool allLoaded = false;
     double rate = 0;
-    test::Outcome o;
-    DM_ComunInversiones().Obtiene_Tasa_Flotante(flot, des, fechas, QStringLiteral("FUTUROIMP"), name, 360,
-                                                QStringLiteral("S"), table, allLoaded, rate, o.title, o.message, o.ok);
+    bool allLoaded = false;
+    const test::Outcome o = rateOfCoupon(2, "2024-03-01", rate, allLoaded);
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     EXPECT_DOUBLE_EQ(rate, 5.0);
 
@@ -312,6 +322,29 @@ TEST_F(ImpliedFutures, AValueFoundIsKeptForTheFuturesOfLaterCoupons) {
     EXPECT_EQ(q.asDate(1), dmy(1, 3, 2024));
     EXPECT_DOUBLE_EQ(q.asDouble(2), 5.0);
     EXPECT_FALSE(q.next());
+}
+
+TEST_F(ImpliedFutures, AFixingAheadIsProjectedByTheFuturesOfTheDaysValue) {
+    // F30 is worth 5 on the calculation date and F90 6: implied rows (0, 30] 5, (30, 60] and (60, 90].
+    des.NRO_CUPONES = 4;
+    double rate = 0;
+    bool allLoaded = false;
+    const test::Outcome o = rateOfCoupon(3, "2024-06-28", rate, allLoaded);
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_TRUE(allLoaded);
+    EXPECT_EQ(fechas.Fecha_Tasa, d0);
+    EXPECT_EQ(table[3].Fecha_Tasa_Flotante, maturities[2]);
+    // Coupon 3's band starts at coupon 2's maturity, before the calculation date, where no row of
+    // the table starts: it and every later band take the table's last implied value.
+    const double lastImplied = (std::pow(1.06, 3) / std::pow(1.055, 2) - 1) * 100;
+    EXPECT_NEAR(rate, lastImplied + 0.5, 1e-10);
+    for (int i = 3; i <= 4; ++i) {
+        EXPECT_NEAR(table[i].Tasa_Flujo, lastImplied, 1e-10) << i;
+        EXPECT_NEAR(table[i].Valor_Tasa, lastImplied + 0.5, 1e-10) << i;
+        EXPECT_EQ(table[i].Real_Estimado, QStringLiteral("FUTUROIMP")) << i;
+    }
+    EXPECT_DOUBLE_EQ(table[2].Valor_Tasa, -1) << "coupons before the rate's own are left alone";
+    ASSERT_EQ(futures().size(), 3U);
 }
 
 }  // namespace

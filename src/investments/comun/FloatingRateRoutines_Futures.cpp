@@ -6,18 +6,18 @@
 #include <cmath>
 #include <vector>
 
+#include "caches/DM_FuncionesMemory.h"
 #include "core/Rounding.h"
-#include "core/db/SqlName.h"
 #include "core/Strings.h"
 #include "core/db/DbError.h"
 #include "core/db/LocalSql.h"
 #include "core/db/Query.h"
-#include "caches/DM_FuncionesMemory.h"
+#include "core/db/SqlName.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
+#include "investments/comun/CurrentCoupon.h"
 #include "investments/comun/FloatingRateRoutines.h"
 #include "investments/comun/FloatingRateSupport.h"
-#include "investments/comun/CurrentCoupon.h"
 #include "records/ValuationRecords.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
@@ -52,10 +52,11 @@ QString tableName(const QString& name) {
 ChainLink chainLinkOf(const QString& code) {
     ChainLink link;
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(QStringLiteral("SELECT t.VIGENCIA_VALOR, c.Base_Porcentual, c.Tasa_Equiv"
-                             "  FROM YQ_FIN_TASA_BASE t"
-                             "  LEFT JOIN YQ_FIN_TASA_CONVER c ON c.Cod_Tasa_Base = t.cod_tasa_base"
-                             " WHERE t.cod_tasa_base = :code"));
+    q.prepare(
+        QStringLiteral("SELECT t.VIGENCIA_VALOR, c.Base_Porcentual, c.Tasa_Equiv"
+                       "  FROM YQ_FIN_TASA_BASE t"
+                       "  LEFT JOIN YQ_FIN_TASA_CONVER c ON c.Cod_Tasa_Base = t.cod_tasa_base"
+                       " WHERE t.cod_tasa_base = :code"));
     q.bind(QStringLiteral(":code"), core::Trim(code));
     q.exec();
     if (q.next()) {
@@ -82,8 +83,9 @@ void writeFutures(const QString& table, const std::vector<FuturesRow>& rows) {
     core::Database& db = localDb();
     db.execute(QStringLiteral("DELETE FROM %1").arg(tableName(table)));
     core::Query q(db);
-    q.prepare(QStringLiteral("INSERT INTO %1 (Item, Dias_Desde, Dias_Hasta, Valor, Valor_Implicito, Base_Porcentual)"
-                             " VALUES (:item, :desde, :hasta, :valor, :implicito, :base)")
+    q.prepare(QStringLiteral(
+                  "INSERT INTO %1 (Item, Dias_Desde, Dias_Hasta, Valor, Valor_Implicito, Base_Porcentual)"
+                  " VALUES (:item, :desde, :hasta, :valor, :implicito, :base)")
                   .arg(tableName(table)));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         q.bind(QStringLiteral(":item"), static_cast<int>(i + 1));
@@ -98,13 +100,10 @@ void writeFutures(const QString& table, const std::vector<FuturesRow>& rows) {
 
 }  // namespace
 
-void FloatingRateRoutines::Almacena_Valores_Futuros_Implicitos(const QString& sNombreTablaReferencia,
-                                                               const QString& sCodigo_Tasa, TDateTime dFecha_Valor,
-                                                               double fValor_Tasa,
-                                                               [[maybe_unused]] TDateTime dFecha_Desde,
-                                                               [[maybe_unused]] TDateTime dFecha_Hasta,
-                                                               QString& sModulo_Err, QString& sString_Err,
-                                                               bool& Result) {
+void FloatingRateRoutines::Almacena_Valores_Futuros_Implicitos(
+    const QString& sNombreTablaReferencia, const QString& sCodigo_Tasa, TDateTime dFecha_Valor,
+    double fValor_Tasa, [[maybe_unused]] TDateTime dFecha_Desde, [[maybe_unused]] TDateTime dFecha_Hasta,
+    QString& sModulo_Err, QString& sString_Err, bool& Result) {
     Result = true;
     if (sNombreTablaReferencia.isEmpty()) {
         return;
@@ -136,7 +135,8 @@ void FloatingRateRoutines::Almacena_Valores_Futuros_Implicitos(const QString& sN
         lastBase = link.base;
         double value = 0;
         bool found = false;
-        DM_Leer_Valor_Cambio().leer_valor_cambio2(code, code, QStringLiteral("BC"), dFecha_Valor, value, found);
+        DM_Leer_Valor_Cambio().leer_valor_cambio2(code, code, QStringLiteral("BC"), dFecha_Valor, value,
+                                                  found);
         if (found) {
             rows.push_back({static_cast<double>(link.validity), value, link.base, 0, 0});
         }
@@ -186,7 +186,8 @@ void FloatingRateRoutines::Almacena_Valores_Futuros_Implicitos(const QString& sN
     }
 }
 
-void FloatingRateRoutines::Registra_Datos_Tasa_Encontrada(const QString& sNombreTabla, const QString& sCodigo_Tasa,
+void FloatingRateRoutines::Registra_Datos_Tasa_Encontrada(const QString& sNombreTabla,
+                                                          const QString& sCodigo_Tasa,
                                                           TDateTime dFecha_Calculo, double fValorTasa,
                                                           TDateTime dFecha_Inic_Periodo,
                                                           TDateTime dFecha_Vcto_Periodo) {
@@ -211,8 +212,9 @@ void FloatingRateRoutines::Registra_Datos_Tasa_Encontrada(const QString& sNombre
 void FloatingRateRoutines::Recupera_y_Almacena_Valores_Ult_Tasa(const QString& sNombreTabla) {
     try {
         core::Query q(localDb());
-        q.exec(QStringLiteral("SELECT Codigo_Tasa, Fecha_Calculo, ValorTasa, Fecha_Inic_Periodo, Fecha_Vcto_Periodo"
-                              "  FROM %1")
+        q.exec(QStringLiteral(
+                   "SELECT Codigo_Tasa, Fecha_Calculo, ValorTasa, Fecha_Inic_Periodo, Fecha_Vcto_Periodo"
+                   "  FROM %1")
                    .arg(tableName(sNombreTabla + QStringLiteral("_Aux"))));
         if (!q.next()) {
             return;
@@ -232,156 +234,220 @@ void FloatingRateRoutines::Recupera_y_Almacena_Valores_Ult_Tasa(const QString& s
     }
 }
 
-void FloatingRateRoutines::Tasa_Futuros_Implicitos(const QString& sNombreTablaReferencia,
-                                                   const TRegistro_Fechas& Reg_Fechas, int iDiasBase_Descriptor,
-                                                   const QString& sTipoInteres_Descriptor,
-                                                   const TReg_descriptor& Reg_Des, TArray_Mem_Desarr& Array_Mem_Desarr,
-                                                   TRegistro_TasFlot& Reg_TasFlot, bool& bTasas_Cargadas,
-                                                   QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    using floating_rate::slot;
-    Result = false;
-    if (sNombreTablaReferencia.isEmpty()) {
-        return;
-    }
-    const QString code = Reg_TasFlot.Codigo_Tasa;
-    TdmComunInversiones& comun = DM_ComunInversiones();
+namespace {
 
-    QString adjustment;
+using floating_rate::slot;
+
+// One run of the implied-futures projection: the call's arguments, then what the phases settle.
+struct ImpliedFutures {
+    const QString& referenceTable;
+    const TRegistro_Fechas& fechas;
+    int dayBase;
+    const QString& interestType;
+    const TReg_descriptor& des;
+    TArray_Mem_Desarr& coupons;
+    TRegistro_TasFlot& flot;
+    QString& title;
+    QString& message;
+    bool& Result;
+
+    QString code{};
+    QString adjustment{};
     int decimals = 0;
-    if (DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI")) {
-        DM_FuncionesMemory().Leer_MonRedon_Mem(code, Reg_Fechas.Fecha_Calculo, adjustment, decimals);
-    } else {
-        DM_Comun().Leer_MonRedon(code, Reg_Fechas.Fecha_Calculo, adjustment, decimals);
-    }
-
-    BaseRateDefinition codeBase;
-    comun.Obtener_Tasa_base(code, codeBase, sModulo_Err, sString_Err, Result);
-    if (!Result) {
-        return;
-    }
-    const auto zeroValidity = [&]() {
-        sModulo_Err = QStringLiteral("Calculo de Futuros Implicitos");
-        sString_Err = QStringLiteral("Vigencia Tasa no puede ser cero (") + code + QStringLiteral(").");
-        Result = false;
-    };
-    if (codeBase.iVigenciaValor == 0) {
-        zeroValidity();
-        return;
-    }
-    floating_rate::RateForm codeForm;
-    floating_rate::RateForm parForm;
-    if (!floating_rate::readRateForm(code, codeForm, sModulo_Err, sString_Err, Result) ||
-        !floating_rate::readRateForm(Reg_Des.TASA_VALOR_PAR, parForm, sModulo_Err, sString_Err, Result)) {
-        return;
-    }
-
+    BaseRateDefinition codeBase{};
+    floating_rate::RateForm codeForm{};
+    floating_rate::RateForm parForm{};
     int current = 0;
-    coupon_table::Cupon_Vigente(Array_Mem_Desarr, Reg_Des, Reg_Fechas.Fecha_Calculo, false, current, sModulo_Err,
-                                sString_Err, Result);
-    if (!Result) {
-        return;
-    }
+    bool interpolate = false;
+    std::vector<TInterpolacion> bands{};
+    double validity = 0;
+    std::vector<FuturesRow> futures{};
 
-    const int last = floating_rate::lastSlot(Array_Mem_Desarr);
-    const int firstCoupon = Reg_TasFlot.Nro_Cupon;
-    bool interpolate = Reg_Fechas.Fecha_Emision != Reg_Fechas.Fecha_Calculo;
-    for (int i = std::max(current, 1); i <= last; ++i) {
-        TRegArrayMemDesarr& c = slot(Array_Mem_Desarr, i);
-        c.Dias_Al_Vcto = c.Fecha_Vcto - Reg_Fechas.Fecha_Calculo;
+    double wholeValidities(double days) const { return core::RoundHalfAway(days / validity, 0); }
+};
+
+// Each phase returns whether the next one runs; Result false tells why not.
+using ImpliedFuturesPhase = bool (*)(ImpliedFutures&);
+
+bool refuseZeroValidity(ImpliedFutures& r) {
+    r.title = QStringLiteral("Calculo de Futuros Implicitos");
+    r.message = QStringLiteral("Vigencia Tasa no puede ser cero (") + r.code + QStringLiteral(").");
+    r.Result = false;
+    return false;
+}
+
+bool rateDefinition(ImpliedFutures& r) {
+    if (DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI")) {
+        DM_FuncionesMemory().Leer_MonRedon_Mem(r.code, r.fechas.Fecha_Calculo, r.adjustment, r.decimals);
+    } else {
+        DM_Comun().Leer_MonRedon(r.code, r.fechas.Fecha_Calculo, r.adjustment, r.decimals);
+    }
+    DM_ComunInversiones().Obtener_Tasa_base(r.code, r.codeBase, r.title, r.message, r.Result);
+    if (!r.Result) {
+        return false;
+    }
+    return r.codeBase.iVigenciaValor != 0 || refuseZeroValidity(r);
+}
+
+bool rateForms(ImpliedFutures& r) {
+    return floating_rate::readRateForm(r.code, r.codeForm, r.title, r.message, r.Result) &&
+           floating_rate::readRateForm(r.des.TASA_VALOR_PAR, r.parForm, r.title, r.message, r.Result);
+}
+
+bool currentCoupon(ImpliedFutures& r) {
+    coupon_table::Cupon_Vigente(r.coupons, r.des, r.fechas.Fecha_Calculo, false, r.current, r.title,
+                                r.message, r.Result);
+    return r.Result;
+}
+
+// Each coupon's term band in days from the calculation date; a coupon maturing on that date
+// leaves every band at its lower value.
+bool couponBands(ImpliedFutures& r) {
+    const int last = floating_rate::lastSlot(r.coupons);
+    r.interpolate = r.fechas.Fecha_Emision != r.fechas.Fecha_Calculo;
+    for (int i = std::max(r.current, 1); i <= last; ++i) {
+        TRegArrayMemDesarr& c = slot(r.coupons, i);
+        c.Dias_Al_Vcto = c.Fecha_Vcto - r.fechas.Fecha_Calculo;
         if (c.Dias_Al_Vcto == 0) {
-            interpolate = false;
+            r.interpolate = false;
         }
     }
-
-    std::vector<TInterpolacion> bands;
-    for (int i = std::max(firstCoupon, 1); i <= last; ++i) {
-        bands.push_back({static_cast<double>(i), i == 1 ? 0 : slot(Array_Mem_Desarr, i - 1).Dias_Al_Vcto,
-                         slot(Array_Mem_Desarr, i).Dias_Al_Vcto, 0});
+    for (int i = std::max(r.flot.Nro_Cupon, 1); i <= last; ++i) {
+        r.bands.push_back({static_cast<double>(i), i == 1 ? 0 : slot(r.coupons, i - 1).Dias_Al_Vcto,
+                           slot(r.coupons, i).Dias_Al_Vcto, 0});
     }
+    return true;
+}
 
-    const double monthlyBase = comun.Base_Mensual_Float(code);
-    const double validity = monthlyBase > 0 ? monthlyBase * codeBase.iVigenciaMeses : codeBase.iVigenciaValor;
-    if (validity <= 0) {
-        zeroValidity();
-        return;
-    }
+bool validityInDays(ImpliedFutures& r) {
+    const double monthlyBase = DM_ComunInversiones().Base_Mensual_Float(r.code);
+    r.validity = monthlyBase > 0 ? monthlyBase * r.codeBase.iVigenciaMeses : r.codeBase.iVigenciaValor;
+    return r.validity > 0 || refuseZeroValidity(r);
+}
 
-    std::vector<FuturesRow> futures;
+bool futuresTable(ImpliedFutures& r) {
     try {
-        futures = readFutures(sNombreTablaReferencia);
+        r.futures = readFutures(r.referenceTable);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
-        sModulo_Err = QStringLiteral("Calculo de Futuros Implicitos");
-        sString_Err = error.driverText();
-        Result = false;
-        return;
+        r.title = QStringLiteral("Calculo de Futuros Implicitos");
+        r.message = error.driverText();
+        r.Result = false;
+        return false;
     }
-    const auto wholeValidities = [validity](double days) { return core::RoundHalfAway(days / validity, 0); };
+    return true;
+}
 
+// The rate of one band: the implied value of the row its start falls in, moved towards the row of
+// its end by the days it runs into that row. Once a start falls beyond the table, every later band
+// takes the table's last value.
+void interpolateBand(ImpliedFutures& r, TInterpolacion& band, bool& searching) {
+    double lower = 0;
+    double upper = 0;
+    const FuturesRow* lowerRow = nullptr;
+    const FuturesRow* upperRow = nullptr;
+    if (searching) {
+        const double from = band.Limite_Inf == 0 ? 1 : band.Limite_Inf;
+        for (const FuturesRow& row : r.futures) {
+            if (row.Dias_Desde < from && from <= row.Dias_Hasta) {
+                lowerRow = &row;
+                break;
+            }
+        }
+        if (lowerRow != nullptr) {
+            lower = lowerRow->Valor_Implicito;
+        } else {
+            searching = false;
+            r.interpolate = false;
+        }
+        if (r.wholeValidities(band.Limite_Sup) - r.wholeValidities(band.Limite_Inf) > 1) {
+            band.Limite_Sup = band.Limite_Inf + r.validity;
+        }
+        for (const FuturesRow& row : r.futures) {
+            if (row.Dias_Desde <= band.Limite_Sup && band.Limite_Sup < row.Dias_Hasta) {
+                upperRow = &row;
+                break;
+            }
+        }
+        if (upperRow != nullptr) {
+            upper = upperRow->Valor_Implicito;
+        } else {
+            r.interpolate = false;
+        }
+    }
+    if (!searching) {
+        lower = r.futures.empty() ? 0 : r.futures.back().Valor_Implicito;
+    }
+    const bool bandsDiffer =
+        lowerRow != nullptr && upperRow != nullptr &&
+        (lowerRow->Dias_Desde != upperRow->Dias_Desde || lowerRow->Dias_Hasta != upperRow->Dias_Hasta);
+    band.Tasa_Interpolada =
+        r.interpolate && bandsDiffer
+            ? lower + (band.Limite_Sup - core::Int(band.Limite_Sup / r.validity) * r.validity) *
+                          (upper - lower) / r.validity
+            : lower;
+}
+
+bool interpolatedRates(ImpliedFutures& r) {
     bool searching = true;
-    for (TInterpolacion& band : bands) {
-        double lower = 0;
-        double upper = 0;
-        const FuturesRow* lowerRow = nullptr;
-        const FuturesRow* upperRow = nullptr;
-        if (searching) {
-            const double from = band.Limite_Inf == 0 ? 1 : band.Limite_Inf;
-            for (const FuturesRow& row : futures) {
-                if (row.Dias_Desde < from && from <= row.Dias_Hasta) {
-                    lowerRow = &row;
-                    break;
-                }
-            }
-            if (lowerRow != nullptr) {
-                lower = lowerRow->Valor_Implicito;
-            } else {
-                searching = false;
-                interpolate = false;
-            }
-            if (wholeValidities(band.Limite_Sup) - wholeValidities(band.Limite_Inf) > 1) {
-                band.Limite_Sup = band.Limite_Inf + validity;
-            }
-            for (const FuturesRow& row : futures) {
-                if (row.Dias_Desde <= band.Limite_Sup && band.Limite_Sup < row.Dias_Hasta) {
-                    upperRow = &row;
-                    break;
-                }
-            }
-            if (upperRow != nullptr) {
-                upper = upperRow->Valor_Implicito;
-            } else {
-                interpolate = false;
-            }
-        }
-        if (!searching) {
-            lower = futures.empty() ? 0 : futures.back().Valor_Implicito;
-        }
-        const bool bandsDiffer = lowerRow != nullptr && upperRow != nullptr &&
-                                 (lowerRow->Dias_Desde != upperRow->Dias_Desde ||
-                                  lowerRow->Dias_Hasta != upperRow->Dias_Hasta);
-        band.Tasa_Interpolada =
-            interpolate && bandsDiffer
-                ? lower + (band.Limite_Sup - core::Int(band.Limite_Sup / validity) * validity) * (upper - lower) /
-                              validity
-                : lower;
+    for (TInterpolacion& band : r.bands) {
+        interpolateBand(r, band, searching);
     }
+    return true;
+}
 
-    for (const TInterpolacion& band : bands) {
-        TRegArrayMemDesarr& c = slot(Array_Mem_Desarr, static_cast<int>(band.Nro_Cupon));
+// Each coupon takes its band's rate, with its own operation, in the par rate's form.
+bool couponRates(ImpliedFutures& r) {
+    for (const TInterpolacion& band : r.bands) {
+        TRegArrayMemDesarr& c = slot(r.coupons, static_cast<int>(band.Nro_Cupon));
         c.Valor_Tasa = band.Tasa_Interpolada;
         c.Tasa_Flujo = band.Tasa_Interpolada;
         c.Real_Estimado = QStringLiteral("FUTUROIMP");
         double operated = c.Valor_Tasa;
         bool ok = true;
-        DM_Comun().aplica_operacion(c.Valor_Tasa, c.Factor, c.Operacion, codeForm.fBase_Porcen, adjustment, decimals,
-                                    operated, sModulo_Err, sString_Err, ok);
-        Result = ok;
-        if (!Result) {
-            return;
+        DM_Comun().aplica_operacion(c.Valor_Tasa, c.Factor, c.Operacion, r.codeForm.fBase_Porcen,
+                                    r.adjustment, r.decimals, operated, r.title, r.message, ok);
+        r.Result = ok;
+        if (!r.Result) {
+            return false;
         }
         c.Valor_Tasa = operated;
-        if (!floating_rate::toParRate(c.Valor_Tasa, codeForm, parForm, codeBase, false, iDiasBase_Descriptor,
-                                      sTipoInteres_Descriptor, sModulo_Err, sString_Err, Result)) {
+        if (!floating_rate::toParRate(c.Valor_Tasa, r.codeForm, r.parForm, r.codeBase, false, r.dayBase,
+                                      r.interestType, r.title, r.message, r.Result)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr ImpliedFuturesPhase kImpliedFuturesPhases[] = {rateDefinition,    rateForms,      currentCoupon,
+                                                         couponBands,       validityInDays, futuresTable,
+                                                         interpolatedRates, couponRates};
+
+}  // namespace
+
+void FloatingRateRoutines::Tasa_Futuros_Implicitos(
+    const QString& sNombreTablaReferencia, const TRegistro_Fechas& Reg_Fechas, int iDiasBase_Descriptor,
+    const QString& sTipoInteres_Descriptor, const TReg_descriptor& Reg_Des,
+    TArray_Mem_Desarr& Array_Mem_Desarr, TRegistro_TasFlot& Reg_TasFlot, bool& bTasas_Cargadas,
+    QString& sModulo_Err, QString& sString_Err, bool& Result) {
+    Result = false;
+    if (sNombreTablaReferencia.isEmpty()) {
+        return;
+    }
+    ImpliedFutures r{sNombreTablaReferencia,
+                     Reg_Fechas,
+                     iDiasBase_Descriptor,
+                     sTipoInteres_Descriptor,
+                     Reg_Des,
+                     Array_Mem_Desarr,
+                     Reg_TasFlot,
+                     sModulo_Err,
+                     sString_Err,
+                     Result};
+    r.code = Reg_TasFlot.Codigo_Tasa;
+    for (const ImpliedFuturesPhase phase : kImpliedFuturesPhases) {
+        if (!phase(r)) {
             return;
         }
     }
