@@ -453,209 +453,253 @@ void Desarrolla_Seleccion(Tdm_Proyeccion_Vctos& dm, ProjectionRun& run, qint64 p
 
 }  // namespace projection_engine
 
-void Tdm_Proyeccion_Vctos::Proyeccion_Vencimientos(TDateTime dFecha_Cierre, bool sEjecutaTSA, bool bSolo_Tsa,
-                                                   bool bEjecuta_Proceso, const QString& sProceso,
-                                                   const QString& sOpcion_que_llama,
-                                                   const TParametros& Reg_Parametros) {
-    TDM_Variables_Menu& menu = DM_Variables_Menu();
-    ProjectionRun run;
-    run.Reg_Parametros = Reg_Parametros;
-    run.bSolo_Tsa = bSolo_Tsa;
-    run.bEjecuta_Proceso = bEjecuta_Proceso;
-    run.sProceso = sProceso;
-    run.sOpcion_que_llama = sOpcion_que_llama;
-    const TParametros& p = run.Reg_Parametros;
-    const qint64 pid = session::RunId();
+namespace {
 
-    // 1-2. Defaults, the swap motive and the progress window.
+// What the phases of one projection run share, from its set-up to its closing.
+struct Proyeccion {
+    Proyeccion(Tdm_Proyeccion_Vctos& modulo, TDateTime cierre) : dm(modulo), dFecha_Cierre(cierre) {}
+
+    Tdm_Proyeccion_Vctos& dm;
+    TDateTime dFecha_Cierre;
+    ProjectionRun run;
+    qint64 pid = 0;
+    Retencion ret;
+    QString textoBorrado;  // the progress text of the deletion of earlier results
+    bool bProcesaOpcionIncluye = false;
+    QStringList carteras;
+    Instrumentos instrumentos;
+    QString sElimina_Indices;  // "SI" drops the result indexes for the run and builds them back
+    bool Result = true;
+};
+
+// 1-2. Defaults, the swap motive and the progress window.
+void abreVentana(Proyeccion& c) {
+    TDM_Variables_Menu& menu = DM_Variables_Menu();
     abortar() = false;
-    run.sAgencia_Default = DM_Ayuda_Tipo_Empresas().Default_TipEmp(menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario,
-                                                                   QStringLiteral("AGENCIACLA"));
-    run.sOrigen_Default = DM_Codigos_generales().default_codgen(QStringLiteral("ORIGEN"), QStringLiteral("FI"), QString());
-    run.sEjecuta_TSA = sEjecutaTSA;
-    run.sMotivo_Swap = paramProceso(QStringLiteral("PRYVCTO"), QStringLiteral("MOTIVOSWAP"));
+    c.run.sAgencia_Default = DM_Ayuda_Tipo_Empresas().Default_TipEmp(
+        menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario, QStringLiteral("AGENCIACLA"));
+    c.run.sOrigen_Default =
+        DM_Codigos_generales().default_codgen(QStringLiteral("ORIGEN"), QStringLiteral("FI"), QString());
+    c.run.sMotivo_Swap = paramProceso(QStringLiteral("PRYVCTO"), QStringLiteral("MOTIVOSWAP"));
     auto* ventana = new TFrmMensajesProcesos;
     ventana->setAttribute(Qt::WA_DeleteOnClose);
-    ventana->setWindowTitle(bEjecuta_Proceso ? QStringLiteral("Proyección de Flujos para Valorización de Flujos Ajustados")
-                                             : QStringLiteral("Tramificación de Flujos"));
+    ventana->setWindowTitle(c.run.bEjecuta_Proceso
+                                ? QStringLiteral("Proyección de Flujos para Valorización de Flujos Ajustados")
+                                : QStringLiteral("Tramificación de Flujos"));
     Mensajes_Procesos::FrmMensajesProcesos = ventana;
     ventana->show();
-    Mensajes_Procesos::Inicializar_Progreso(dFecha_Cierre, dFecha_Cierre);
+    Mensajes_Procesos::Inicializar_Progreso(c.dFecha_Cierre, c.dFecha_Cierre);
+}
 
-    // 3-4. Prepayable flows and the retention of earlier projections.
-    run.bExcluye_Prepagables_Calce =
-        DM_Comun().Existe_param_proceso(QStringLiteral("PRYVCTOS"), QStringLiteral("EXCPREPAGO"), QStringLiteral("NOELEG"));
-    Retencion ret;
+// 3-5. Prepayable flows, the retention of earlier projections and the writers' statements.
+void leeRetencion(Proyeccion& c) {
+    c.run.bExcluye_Prepagables_Calce = DM_Comun().Existe_param_proceso(
+        QStringLiteral("PRYVCTOS"), QStringLiteral("EXCPREPAGO"), QStringLiteral("NOELEG"));
     QString meses;
-    if (DM_Comun().Busca_param_proceso(QStringLiteral("PRYVCTOESP"), menu.sEmpresa_Usuario, meses)) {
-        ret.bConservar = true;
-        if (!esFinDeMes(dFecha_Cierre)) {
-            ret.bSolo_dia = true;
-            ret.dFecha = dFecha_Cierre;
+    if (DM_Comun().Busca_param_proceso(QStringLiteral("PRYVCTOESP"), DM_Variables_Menu().sEmpresa_Usuario,
+                                       meses)) {
+        c.ret.bConservar = true;
+        if (!esFinDeMes(c.dFecha_Cierre)) {
+            c.ret.bSolo_dia = true;
+            c.ret.dFecha = c.dFecha_Cierre;
         } else {
-            ret.dFecha = finDeMesAnterior(dFecha_Cierre, core::Trim(meses).toInt());
+            c.ret.dFecha = finDeMesAnterior(c.dFecha_Cierre, core::Trim(meses).toInt());
         }
     }
-
-    // 5. The writers' statements.
-    Prepara_Qry_Flujos();
-    if (bEjecuta_Proceso) {
-        Prepara_Qry_Flujos_Proceso();
+    c.dm.Prepara_Qry_Flujos();
+    if (c.run.bEjecuta_Proceso) {
+        c.dm.Prepara_Qry_Flujos_Proceso();
     }
+}
 
-    // 6. The user's country.
-    run.dFecha_Proceso = dFecha_Cierre;
+// 6. The user's country.
+void paisDelUsuario(Proyeccion& c) {
+    TDM_Variables_Menu& menu = DM_Variables_Menu();
+    c.run.dFecha_Proceso = c.dFecha_Cierre;
     menu.sPais_Usuario = DM_Paises().Pais_Para_CodGeo(menu.sCodigo_Div_Geo_Usuario);
     if (core::Trim(menu.sPais_Usuario).isEmpty()) {
         const QString texto = QStringLiteral("Error en definición de pais del usuario");
-        projection_engine::errorRow(run, QString(), texto, kModulo, texto);
+        projection_engine::errorRow(c.run, QString(), texto, kModulo, texto);
         abortar() = true;
     }
-    run.bFechaVig = DM_FuncionesMemory().transaccion_implica_Mem(menu.sEmpresa_Usuario, QStringLiteral("FECHAVIG"));
+    c.run.bFechaVig =
+        DM_FuncionesMemory().transaccion_implica_Mem(menu.sEmpresa_Usuario, QStringLiteral("FECHAVIG"));
+}
 
-    // 7-9. Earlier results: what the run replaces (deleted in step 14, inside the run's transaction).
-    const QString textoBorrado = bEjecuta_Proceso ? QStringLiteral("Borrando Tabla YQ_RES_FLUJOS_PROCDET .....")
-                                                  : QStringLiteral("Borrando Tabla YQ_RES_PROY_VCTOS .....");
-    if (bEjecuta_Proceso) {
-        run.sEjecuta_TSA = true;
+// 7-9. Earlier results: what the run replaces (deleted in step 14, inside the run's transaction).
+void alcanceDelReemplazo(Proyeccion& c) {
+    const TParametros& p = c.run.Reg_Parametros;
+    c.textoBorrado = c.run.bEjecuta_Proceso ? QStringLiteral("Borrando Tabla YQ_RES_FLUJOS_PROCDET .....")
+                                            : QStringLiteral("Borrando Tabla YQ_RES_PROY_VCTOS .....");
+    if (c.run.bEjecuta_Proceso) {
+        c.run.sEjecuta_TSA = true;
     }
     bool ok = true;
-    bool bProcesaOpcionIncluye = false;
     QString titulo;
     QString mensaje;
-    DM_Comun().Existe_Tabla_en_Base_de_datos(menu.sDriver, QStringLiteral("YQ_SUP_PVCTO_INCLUYE"), ok,
-                                             bProcesaOpcionIncluye, titulo, mensaje);
-    const QStringList carteras = carterasDelPid(pid);
-    const Instrumentos instrumentos = p.bInstrumentos ? instrumentosDelPid(pid, dFecha_Cierre) : Instrumentos{};
-    if (bProcesaOpcionIncluye && !p.bRecalcula_Posicion) {
+    DM_Comun().Existe_Tabla_en_Base_de_datos(DM_Variables_Menu().sDriver,
+                                             QStringLiteral("YQ_SUP_PVCTO_INCLUYE"), ok,
+                                             c.bProcesaOpcionIncluye, titulo, mensaje);
+    c.carteras = carterasDelPid(c.pid);
+    c.instrumentos = p.bInstrumentos ? instrumentosDelPid(c.pid, c.dFecha_Cierre) : Instrumentos{};
+    if (c.bProcesaOpcionIncluye && !p.bRecalcula_Posicion) {
         core::Query q = db().query();
         q.exec(QStringLiteral("SELECT count(fecha_cierre) FROM YQ_SUP_PVCTO_INCLUYE"));
-        bProcesaOpcionIncluye = q.next() && q.asDouble(0) != 0;
+        c.bProcesaOpcionIncluye = q.next() && q.asDouble(0) != 0;
     }
-    run.aMonedas_Adicionales = monedasAdicionales();
+    c.run.aMonedas_Adicionales = monedasAdicionales();
+}
 
-    // 11. Caches.
-    if (!cargaCaches(run)) {
+// 11. Caches; false when the run ends here (its window closed).
+bool cargaCachesDelRun(Proyeccion& c) {
+    if (!cargaCaches(c.run)) {
         terminaVentana(false);
-        return;
+        return false;
     }
-    run.dFecha_Hora_Servidor = DM_Comun().fecha_hora_Servidor();
+    c.run.dFecha_Hora_Servidor = DM_Comun().fecha_hora_Servidor();
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
     mostrar(QStringLiteral("Seleccionando Registros ..."));
     if (abortar()) {
         DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
         terminaVentana(false);
+        return false;
+    }
+    return true;
+}
+
+// 12. Result indexes dropped for the run when the company asks for it.
+void eliminaIndices(Proyeccion& c) {
+    c.sElimina_Indices = paramProceso(QStringLiteral("PROYVCTOS"), QStringLiteral("ELIMINAIDX"));
+    if (c.run.bEjecuta_Proceso) {
+        c.sElimina_Indices = QStringLiteral("NO");
+    }
+    if (c.sElimina_Indices != QLatin1String("SI")) {
         return;
     }
+    const bool sqlite = DM_Variables_Menu().sDriver == QLatin1String("SQLITE");
+    mostrar(QStringLiteral("Eliminando indices tabla YQ_RES_PROY_VCTOS ..."));
+    indices(QString(),
+            sqlite ? QStringList{QStringLiteral("DROP INDEX YQRESPROYVCTOS"),
+                                 QStringLiteral("DROP INDEX i2YQRESPROYVCTOS")}
+                   : QStringList{QStringLiteral("DROP INDEX YQ_RES_PROY_VCTOS.YQRESPROYVCTOS"),
+                                 QStringLiteral("DROP INDEX YQ_RES_PROY_VCTOS.i2YQRESPROYVCTOS")},
+            true, c.Result);
+    mostrar(QString());
+}
 
-    // 12. Result indexes dropped for the run when the company asks for it.
-    QString sElimina_Indices = paramProceso(QStringLiteral("PROYVCTOS"), QStringLiteral("ELIMINAIDX"));
-    if (bEjecuta_Proceso) {
-        sElimina_Indices = QStringLiteral("NO");
+// 13. Currencies of the adequacy test; false when the run ends here (its window closed).
+bool monedasDelTest(Proyeccion& c) {
+    c.dm.sMon_Proces.clear();
+    if (!c.run.sEjecuta_TSA) {
+        return true;
     }
-    const bool sqlite = menu.sDriver == QLatin1String("SQLITE");
-    bool Result = true;
-    if (sElimina_Indices == QLatin1String("SI")) {
-        mostrar(QStringLiteral("Eliminando indices tabla YQ_RES_PROY_VCTOS ..."));
-        indices(QString(),
-                sqlite ? QStringList{QStringLiteral("DROP INDEX YQRESPROYVCTOS"), QStringLiteral("DROP INDEX i2YQRESPROYVCTOS")}
-                       : QStringList{QStringLiteral("DROP INDEX YQ_RES_PROY_VCTOS.YQRESPROYVCTOS"),
-                                     QStringLiteral("DROP INDEX YQ_RES_PROY_VCTOS.i2YQRESPROYVCTOS")},
-                true, Result);
-        mostrar(QString());
+    c.dm.sMon_Proces = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("Mon_Proces"));
+    c.run.sMon_Conver = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("Mon_Conver"));
+    c.run.sUtilizaProyeccion = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("Utiliza_Pr"));
+    const QString tituloTsa = QStringLiteral("Proyección de Vencimientos");
+    if (c.dm.sMon_Proces.isEmpty()) {
+        abortar() = true;
+        DM_Comun().MensajeBox(
+            tituloTsa, QStringLiteral("No existe Moneda de Proceso en parametros de TSA, se debe ingresar "));
+    } else if (c.run.sUtilizaProyeccion == QLatin1String("S") && c.run.sMon_Conver.isEmpty()) {
+        abortar() = true;
+        DM_Comun().MensajeBox(
+            tituloTsa,
+            QStringLiteral("No existe Moneda de Conversión en parametros de TSA, se debe ingresar "));
     }
+    if (abortar()) {
+        DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
+        terminaVentana(false);
+        return false;
+    }
+    return true;
+}
 
-    // 13. Currencies of the adequacy test.
-    sMon_Proces.clear();
-    if (run.sEjecuta_TSA) {
-        sMon_Proces = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("Mon_Proces"));
-        run.sMon_Conver = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("Mon_Conver"));
-        run.sUtilizaProyeccion = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("Utiliza_Pr"));
-        const QString tituloTsa = QStringLiteral("Proyección de Vencimientos");
-        if (sMon_Proces.isEmpty()) {
-            abortar() = true;
-            DM_Comun().MensajeBox(tituloTsa, QStringLiteral("No existe Moneda de Proceso en parametros de TSA, se debe ingresar "));
-        } else if (run.sUtilizaProyeccion == QLatin1String("S") && run.sMon_Conver.isEmpty()) {
-            abortar() = true;
-            DM_Comun().MensajeBox(tituloTsa,
-                                  QStringLiteral("No existe Moneda de Conversión en parametros de TSA, se debe ingresar "));
-        }
-        if (abortar()) {
-            DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
-            terminaVentana(false);
-            return;
-        }
+// 14. The deletion of earlier results, the re-allocated positions and the selection; sets bFallido
+// when the selection failed (it has shown its statement and rolled the transaction back).
+void seleccionaDatos(Proyeccion& c, const core::TransactionGuard& transaccion) {
+    Tdm_Proyeccion_Vctos& dm = c.dm;
+    mostrar(c.textoBorrado);
+    borraResultadosAnteriores(c.run, c.ret, c.bProcesaOpcionIncluye, c.carteras, c.instrumentos);
+    mostrar(QStringLiteral("LLenando Tabla temporal Detalle OMD (Re-Allocation)."));
+    if (!abortar()) {
+        DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, false, false, true, true,
+                                             c.dFecha_Cierre);
     }
+    mostrar(QStringLiteral("Seleccionando Datos "));
+    if (abortar()) {
+        return;
+    }
+    dm.dFecha_Proceso = c.run.dFecha_Proceso;
+    dm.sEjecuta_TSA = c.run.sEjecuta_TSA;
+    dm.Seleccion_Datos(c.run.Reg_Parametros, listaSql(c.carteras), listaSql(c.instrumentos.sql),
+                       c.run.sOpcion_que_llama, c.bProcesaOpcionIncluye, abortar());
+    dm.bFallido = transaccion.ownsTransaction() && !db().InTransaction();
+    if (dm.bFallido) {
+        projection_engine::errorRow(c.run, QString(), QStringLiteral("Seleccionando Datos"), kModulo,
+                                    QStringLiteral("Error de base de datos en la selección de datos"));
+    }
+}
 
-    bFalloEscritura = false;
-    // 14-18. One transaction holds the deletion of the earlier results, the re-allocated positions,
-    // the selection and every flow row: a run that fails or is interrupted leaves the earlier
-    // results as they were, never none.
-    bFallido = false;
+// 14-18. One transaction holds the deletion of the earlier results, the re-allocated positions,
+// the selection and every flow row: a run that fails or is interrupted leaves the earlier
+// results as they were, never none.
+void desarrollaEnTransaccion(Proyeccion& c) {
+    Tdm_Proyeccion_Vctos& dm = c.dm;
+    dm.bFalloEscritura = false;
+    dm.bFallido = false;
     try {
         core::TransactionGuard transaccion(db());
-        mostrar(textoBorrado);
-        borraResultadosAnteriores(run, ret, bProcesaOpcionIncluye, carteras, instrumentos);
-        mostrar(QStringLiteral("LLenando Tabla temporal Detalle OMD (Re-Allocation)."));
-        if (!abortar()) {
-            DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, false, false, true, true, dFecha_Cierre);
-        }
-        mostrar(QStringLiteral("Seleccionando Datos "));
-        if (!abortar()) {
-            dFecha_Proceso = run.dFecha_Proceso;
-            sEjecuta_TSA = run.sEjecuta_TSA;
-            Seleccion_Datos(p, listaSql(carteras), listaSql(instrumentos.sql), sOpcion_que_llama,
-                            bProcesaOpcionIncluye, abortar());
-            // A failed selection has shown its statement and rolled the transaction back.
-            bFallido = transaccion.ownsTransaction() && !db().InTransaction();
-            if (bFallido) {
-                projection_engine::errorRow(run, QString(), QStringLiteral("Seleccionando Datos"), kModulo,
-                                            QStringLiteral("Error de base de datos en la selección de datos"));
-            }
-        }
-
+        seleccionaDatos(c, transaccion);
         // 15-17. The holdings of the selection; a flow row that cannot be written ends the loop. A
         // cancel before the loop keeps the earlier results (the transaction is rolled back).
         const bool canceladoAntes = abortar();
-        if (!bFallido && !canceladoAntes) {
-            projection_engine::Desarrolla_Seleccion(*this, run, pid);
-            bFallido = bFalloEscritura;
-            if (bImplica_LOG) {
-                Cierra_Log();
+        if (!dm.bFallido && !canceladoAntes) {
+            projection_engine::Desarrolla_Seleccion(dm, c.run, c.pid);
+            dm.bFallido = dm.bFalloEscritura;
+            if (dm.bImplica_LOG) {
+                dm.Cierra_Log();
             }
         }
-
         // 18. End of the run.
-        if (!bFallido && !canceladoAntes) {
+        if (!dm.bFallido && !canceladoAntes) {
             mostrar(QStringLiteral("Borrando Tabla temporal Detalle OMD (Re-Allocation)."));
-            DM_Comun().Borra_OMD_Re_Allocation(dFecha_Cierre);
-            borraTemporales(pid);
+            DM_Comun().Borra_OMD_Re_Allocation(c.dFecha_Cierre);
+            borraTemporales(c.pid);
             transaccion.commit();
         }
     } catch (const core::DbError& e) {
         DM_Comun().ShowError_SQL(e, QStringList{e.sql()}, QString());
-        projection_engine::errorRow(run, QString(), e.sql(), kModulo, e.driverText());
-        bFallido = true;
+        projection_engine::errorRow(c.run, QString(), e.sql(), kModulo, e.driverText());
+        dm.bFallido = true;
     }
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
+}
 
-    // 19. Indexes back.
-    if (sElimina_Indices == QLatin1String("SI")) {
-        indices(QStringLiteral("Creando indices tabla YQ_RES_PROY_VCTOS ..."),
-                {QStringLiteral("CREATE INDEX YQRESPROYVCTOS ON YQ_RES_PROY_VCTOS(FECHA_VENCIMIENTO, CARTERA, MONEDA_INSTRUM)"),
-                 QStringLiteral("CREATE UNIQUE INDEX i2YQRESPROYVCTOS ON YQ_RES_PROY_VCTOS(FECHA_PROCESO, FOLIO_INTERNO,"
-                                " ITEM_OMD, TRANSACCION, NRO_CUPON, CARTERA, EMPRESA)")},
-                false, Result);
+// 19. Indexes back.
+void recreaIndices(Proyeccion& c) {
+    if (c.sElimina_Indices != QLatin1String("SI")) {
+        return;
     }
+    indices(
+        QStringLiteral("Creando indices tabla YQ_RES_PROY_VCTOS ..."),
+        {QStringLiteral(
+             "CREATE INDEX YQRESPROYVCTOS ON YQ_RES_PROY_VCTOS(FECHA_VENCIMIENTO, CARTERA, MONEDA_INSTRUM)"),
+         QStringLiteral(
+             "CREATE UNIQUE INDEX i2YQRESPROYVCTOS ON YQ_RES_PROY_VCTOS(FECHA_PROCESO, FOLIO_INTERNO,"
+             " ITEM_OMD, TRANSACCION, NRO_CUPON, CARTERA, EMPRESA)")},
+        false, c.Result);
+}
 
-    // 20. Closing; a failed run has shown its error and says nothing of an end.
-    if (bFallido) {
+// 20. Closing; a failed run has shown its error and says nothing of an end.
+void cierraRun(Proyeccion& c) {
+    if (c.dm.bFallido) {
         mostrar(QStringLiteral("Proceso Fallido"));
         terminaVentana(false);
         return;
     }
     mostrar(QStringLiteral("Proceso Finalizado"));
-    if (p.sTipo_de_Proceso == QLatin1String("A")) {
+    if (c.run.Reg_Parametros.sTipo_de_Proceso == QLatin1String("A")) {
         terminaVentana(true);
     } else {
         terminaVentana(false);
@@ -663,4 +707,35 @@ void Tdm_Proyeccion_Vctos::Proyeccion_Vencimientos(TDateTime dFecha_Cierre, bool
                               abortar() ? QStringLiteral("Proyección de Vencimientos Abortado")
                                         : QStringLiteral("Proyección de Vencimientos Finalizado"));
     }
+}
+
+}  // namespace
+
+void Tdm_Proyeccion_Vctos::Proyeccion_Vencimientos(TDateTime dFecha_Cierre, bool sEjecutaTSA, bool bSolo_Tsa,
+                                                   bool bEjecuta_Proceso, const QString& sProceso,
+                                                   const QString& sOpcion_que_llama,
+                                                   const TParametros& Reg_Parametros) {
+    Proyeccion c(*this, dFecha_Cierre);
+    c.run.Reg_Parametros = Reg_Parametros;
+    c.run.bSolo_Tsa = bSolo_Tsa;
+    c.run.bEjecuta_Proceso = bEjecuta_Proceso;
+    c.run.sProceso = sProceso;
+    c.run.sOpcion_que_llama = sOpcion_que_llama;
+    c.run.sEjecuta_TSA = sEjecutaTSA;
+    c.pid = session::RunId();
+
+    abreVentana(c);
+    leeRetencion(c);
+    paisDelUsuario(c);
+    alcanceDelReemplazo(c);
+    if (!cargaCachesDelRun(c)) {
+        return;
+    }
+    eliminaIndices(c);
+    if (!monedasDelTest(c)) {
+        return;
+    }
+    desarrollaEnTransaccion(c);
+    recreaIndices(c);
+    cierraRun(c);
 }

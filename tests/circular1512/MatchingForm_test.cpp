@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -18,6 +19,7 @@
 #include "circular1512/matching/MatchingTranches.h"
 #include "circular1512/matching/forms/Tfrm_Input_Indices.h"
 #include "circular1512/matching/forms/Tfrm_Mant_Indices_de_calce.h"
+#include "circular1835/support/WidgetTree.h"
 #include "core/db/Query.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
@@ -27,6 +29,7 @@
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -246,6 +249,16 @@ TEST_F(MatchingForm, DemoProjectionGivesTheTranchesComputedByHand) {
         EXPECT_NEAR(filas[k - 1].activos, esperado[k], 1e-4) << k;
     }
     EXPECT_GT(env.db().scalar(u"SELECT COUNT(*) FROM YQ_FIN_IND_CALCE_DET WHERE CARTERA = 'VIDA01'"_s).toInt(), 0);
+}
+
+// The window's widgets, captions, places in their layouts and the order Tab walks them, pinned
+// whole (worked from the window as built before its constructor was split into helpers).
+TEST_F(MatchingForm, BuildsTheWidgetsItShows) {
+    Tfrm_Mant_Indices_de_calce form;
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    QFile pin(test::sourcePath(u"tests/circular1512/data/Tfrm_Mant_Indices_de_calce.tree.txt"_s));
+    ASSERT_TRUE(pin.open(QIODevice::ReadOnly));
+    EXPECT_EQ(test::widgetTree(form) + u'\n', QString::fromUtf8(pin.readAll()));
 }
 
 }  // namespace

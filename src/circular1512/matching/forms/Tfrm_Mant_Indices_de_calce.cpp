@@ -51,6 +51,40 @@ bool rechaza(const QString& texto) {
     return false;
 }
 
+QPushButton* boton(QWidget* parent, const QString& texto, const char* nombre, const QString& ayuda = {}) {
+    auto* b = new QPushButton(texto, parent);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setToolTip(ayuda);
+    return b;
+}
+
+QLineEdit* campoFecha(QWidget* parent, const char* nombre) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->setInputMask(QStringLiteral("99/99/9999"));
+    return e;
+}
+
+QCheckBox* casilla(QWidget* parent, const QString& texto, const char* nombre) {
+    auto* c = new QCheckBox(texto, parent);
+    c->setObjectName(QString::fromLatin1(nombre));
+    return c;
+}
+
+QComboBox* codigo(QWidget* parent, const char* nombre, const QString& lista) {
+    return session::reg::lookupField(parent, QString::fromLatin1(nombre), QString(), lista);
+}
+
+// A code typed in the field: at most 10 characters, upper case.
+void enMayusculas(QComboBox* c) {
+    c->lineEdit()->setMaxLength(10);
+    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& t) {
+        if (t != t.toUpper()) {
+            c->lineEdit()->setText(t.toUpper());
+        }
+    });
+}
+
 }  // namespace
 
 Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidget(parent) {
@@ -60,68 +94,79 @@ Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidge
     resize(768, 513);
 
     auto* raiz = new QVBoxLayout(this);
+    buildSelection(raiz);
+    buildOptions(raiz);
+    buildGrid(raiz);
+    buildTotals(raiz);
+    connectSignals();
+
+    runProjection = [](Tdm_Proyeccion_Vctos& dm, TDateTime fecha, const TParametros& parametros) {
+        dm.Proyeccion_Vencimientos(fecha, false, false, false, QString(), QStringLiteral("INDICES_CALCE"),
+                                   parametros);
+    };
+    FormCreate();
+    ed_tramos1->setEditText(QStringLiteral("TRAMOSSVS"));
+}
+
+// The key of the indices (fields by label) and the window's actions beside them.
+void Tfrm_Mant_Indices_de_calce::buildSelection(QVBoxLayout* raiz) {
     auto* arriba = new QGridLayout;
     raiz->addLayout(arriba);
 
-    Combo_Cartera = session::reg::lookupField(this, QStringLiteral("Combo_Cartera"), QString(), QStringLiteral("Carteras"));
-    CheckBoxConsolida = new QCheckBox(QStringLiteral("Consolida"), this);
-    CheckBoxConsolida->setObjectName(QStringLiteral("CheckBoxConsolida"));
-    edFecha_Cierre = new QLineEdit(this);
-    edFecha_Cierre->setObjectName(QStringLiteral("edFecha_Cierre"));
-    edFecha_Cierre->setInputMask(QStringLiteral("99/99/9999"));
-    edInstrumento =
-        session::reg::lookupField(this, QStringLiteral("edInstrumento"), QString(), QStringLiteral("Instrumentos"));
-    edInstrumentoCHK = new QCheckBox(this);
-    edInstrumentoCHK->setObjectName(QStringLiteral("edInstrumentoCHK"));
-    Combo_Moneda = session::reg::lookupField(this, QStringLiteral("Combo_Moneda"), QString(), QStringLiteral("Monedas"));
-    ed_tramos1 = session::reg::lookupField(this, QStringLiteral("ed_tramos1"), QString(), QStringLiteral("Tramos"));
+    Combo_Cartera = codigo(this, "Combo_Cartera", QStringLiteral("Carteras"));
+    CheckBoxConsolida = casilla(this, QStringLiteral("Consolida"), "CheckBoxConsolida");
+    edFecha_Cierre = campoFecha(this, "edFecha_Cierre");
+    edInstrumento = codigo(this, "edInstrumento", QStringLiteral("Instrumentos"));
+    edInstrumentoCHK = casilla(this, QString(), "edInstrumentoCHK");
+    Combo_Moneda = codigo(this, "Combo_Moneda", QStringLiteral("Monedas"));
+    ed_tramos1 = codigo(this, "ed_tramos1", QStringLiteral("Tramos"));
     ed_tramos1->setEnabled(false);
-    Combo_Grupo =
-        session::reg::lookupField(this, QStringLiteral("Combo_Grupo"), QString(), QStringLiteral("Grupos Pasivos"));
+    Combo_Grupo = codigo(this, "Combo_Grupo", QStringLiteral("Grupos Pasivos"));
     for (QComboBox* c : {Combo_Cartera, edInstrumento, Combo_Moneda, Combo_Grupo}) {
-        c->lineEdit()->setMaxLength(10);
-        connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& t) {
-            if (t != t.toUpper()) {
-                c->lineEdit()->setText(t.toUpper());
-            }
-        });
+        enMayusculas(c);
     }
 
+    const struct {
+        QString etiqueta;
+        QWidget* campo;
+        QWidget* extra;
+    } filas[] = {
+        {QStringLiteral("Cartera"), Combo_Cartera, CheckBoxConsolida},
+        {QStringLiteral("Fecha Cierre"), edFecha_Cierre, nullptr},
+        {QStringLiteral("Instrumento"), edInstrumento, edInstrumentoCHK},
+        {QStringLiteral("Moneda/Indice"), Combo_Moneda, nullptr},
+        {QStringLiteral("Tramos"), ed_tramos1, nullptr},
+        {QStringLiteral("Grupo Pasivos"), Combo_Grupo, nullptr},
+    };
     int fila = 0;
-    auto agrega = [&](const QString& etiqueta, QWidget* w, QWidget* extra = nullptr) {
-        arriba->addWidget(new QLabel(etiqueta, this), fila, 0);
-        arriba->addWidget(w, fila, 1);
-        if (extra != nullptr) {
-            arriba->addWidget(extra, fila, 2);
+    for (const auto& f : filas) {
+        arriba->addWidget(new QLabel(f.etiqueta, this), fila, 0);
+        arriba->addWidget(f.campo, fila, 1);
+        if (f.extra != nullptr) {
+            arriba->addWidget(f.extra, fila, 2);
         }
         ++fila;
-    };
-    agrega(QStringLiteral("Cartera"), Combo_Cartera, CheckBoxConsolida);
-    agrega(QStringLiteral("Fecha Cierre"), edFecha_Cierre);
-    agrega(QStringLiteral("Instrumento"), edInstrumento, edInstrumentoCHK);
-    agrega(QStringLiteral("Moneda/Indice"), Combo_Moneda);
-    agrega(QStringLiteral("Tramos"), ed_tramos1);
-    agrega(QStringLiteral("Grupo Pasivos"), Combo_Grupo);
+    }
 
-    auto boton = [this](const QString& texto, const char* nombre, const QString& ayuda = {}) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setToolTip(ayuda);
-        return b;
-    };
-    Boton_Ver = boton(QStringLiteral("Ver"), "Boton_Ver", QStringLiteral("Ver Información de Indices de Calce"));
-    Btn_Calcular = boton(QStringLiteral("Calcular"), "Btn_Calcular", QStringLiteral("Cálculo de Indices de Calce"));
-    Btn_Cancelar = boton(QStringLiteral("Cancelar"), "Btn_Cancelar");
+    Boton_Ver = boton(this, QStringLiteral("Ver"), "Boton_Ver",
+                      QStringLiteral("Ver Información de Indices de Calce"));
+    Btn_Calcular = boton(this, QStringLiteral("Calcular"), "Btn_Calcular",
+                         QStringLiteral("Cálculo de Indices de Calce"));
+    Btn_Cancelar = boton(this, QStringLiteral("Cancelar"), "Btn_Cancelar");
     Btn_Cancelar->hide();
-    Btn_Calce_Anual = boton(QStringLiteral("Flujos Anuales"), "Btn_Calce_Anual");
-    BTN_Imprimir = boton(QStringLiteral("&Informe"), "BTN_Imprimir", QStringLiteral("Impresión de Reportes"));
+    Btn_Calce_Anual = boton(this, QStringLiteral("Flujos Anuales"), "Btn_Calce_Anual");
+    BTN_Imprimir =
+        boton(this, QStringLiteral("&Informe"), "BTN_Imprimir", QStringLiteral("Impresión de Reportes"));
     BTN_Imprimir->setEnabled(false);
     auto* botones = new QVBoxLayout;
     for (QPushButton* b : {Boton_Ver, Btn_Calcular, Btn_Cancelar, Btn_Calce_Anual, BTN_Imprimir}) {
         botones->addWidget(b);
     }
     arriba->addLayout(botones, 0, 3, fila, 1);
+}
 
+// The reports, the order of the not-eligible one and the projection run before a calculation.
+void Tfrm_Mant_Indices_de_calce::buildOptions(QVBoxLayout* raiz) {
     RG_Informe = session::radioGroup(
         this, QStringLiteral("RG_Informe"), QStringLiteral("Informes"),
         {QStringLiteral("Total Pasivos/Activos"), QStringLiteral("Resumen por Instrumento "),
@@ -131,10 +176,8 @@ Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidge
     for (QRadioButton* rb : informes) {
         connect(rb, &QRadioButton::clicked, this, &Tfrm_Mant_Indices_de_calce::RG_InformeClick);
     }
-    Ed_fechaDesde = new QLineEdit(this);
-    Ed_fechaDesde->setObjectName(QStringLiteral("Ed_fechaDesde"));
+    Ed_fechaDesde = campoFecha(this, "Ed_fechaDesde");
     Ed_fechaDesde->setToolTip(QStringLiteral("Fecha desde para Flujos NO Elegibles"));
-    Ed_fechaDesde->setInputMask(QStringLiteral("99/99/9999"));
     Ed_fechaDesde->hide();
     Ed_fechaDesde->setEnabled(false);
     QList<QRadioButton*> orden;
@@ -145,14 +188,13 @@ Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidge
     ordenFecha = orden[1];
     Grupo_NOEleg->hide();
 
-    Chk_Proy_Vctos = new QCheckBox(QStringLiteral("Procesa Antes Proyección de Flujos Futuros"), this);
-    Chk_Proy_Vctos->setObjectName(QStringLiteral("Chk_Proy_Vctos"));
+    Chk_Proy_Vctos =
+        casilla(this, QStringLiteral("Procesa Antes Proyección de Flujos Futuros"), "Chk_Proy_Vctos");
     QList<QRadioButton*> posicion;
-    RadioGroup1 = session::radioGroup(this, QStringLiteral("RadioGroup1"),
-                                      QStringLiteral("Posición a la fecha (Flujos Futuros)"),
-                                      {QStringLiteral("Recalcula Posición"),
-                                       QStringLiteral("Utiliza posición generada por valorizador")},
-                                      posicion);
+    RadioGroup1 = session::radioGroup(
+        this, QStringLiteral("RadioGroup1"), QStringLiteral("Posición a la fecha (Flujos Futuros)"),
+        {QStringLiteral("Recalcula Posición"), QStringLiteral("Utiliza posición generada por valorizador")},
+        posicion);
     rbRecalcula = posicion[0];
     rbValorizador = posicion[1];
     RadioGroup1->setEnabled(false);
@@ -168,7 +210,10 @@ Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidge
     proyeccionLayout->addWidget(RadioGroup1);
     opciones->addLayout(proyeccionLayout);
     raiz->addLayout(opciones);
+}
 
+// The progress bar of a calculation and the grid of tranches.
+void Tfrm_Mant_Indices_de_calce::buildGrid(QVBoxLayout* raiz) {
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->hide();
@@ -184,11 +229,14 @@ Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidge
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     raiz->addWidget(DBGrid1, 1);
+}
 
+// The grid's edit buttons, the gauge, the totals and the status bar.
+void Tfrm_Mant_Indices_de_calce::buildTotals(QVBoxLayout* raiz) {
     auto* abajo = new QHBoxLayout;
-    BTN_Insertar = boton(QStringLiteral("Insertar"), "BTN_Insertar");
-    BTN_Eliminar = boton(QStringLiteral("Eliminar"), "BTN_Eliminar");
-    BTN_Modificar = boton(QStringLiteral("Modificar"), "BTN_Modificar");
+    BTN_Insertar = boton(this, QStringLiteral("Insertar"), "BTN_Insertar");
+    BTN_Eliminar = boton(this, QStringLiteral("Eliminar"), "BTN_Eliminar");
+    BTN_Modificar = boton(this, QStringLiteral("Modificar"), "BTN_Modificar");
     for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar}) {
         abajo->addWidget(b);
     }
@@ -212,9 +260,13 @@ Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidge
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     raiz->addWidget(StatusBar1);
+}
 
-    connect(CheckBoxConsolida, &QCheckBox::clicked, this, &Tfrm_Mant_Indices_de_calce::CheckBoxConsolidaClick);
-    connect(edInstrumento, &QComboBox::editTextChanged, edInstrumentoCHK, [this] { edInstrumentoCHK->setChecked(true); });
+void Tfrm_Mant_Indices_de_calce::connectSignals() {
+    connect(CheckBoxConsolida, &QCheckBox::clicked, this,
+            &Tfrm_Mant_Indices_de_calce::CheckBoxConsolidaClick);
+    connect(edInstrumento, &QComboBox::editTextChanged, edInstrumentoCHK,
+            [this] { edInstrumentoCHK->setChecked(true); });
     // A group typed or picked runs "Ver" once per change.
     auto grupoCambiado = [this] {
         const QString grupo = Combo_Grupo->currentText().trimmed();
@@ -234,12 +286,6 @@ Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidge
     connect(BTN_Modificar, &QPushButton::clicked, this, &Tfrm_Mant_Indices_de_calce::BTN_ModificarClick);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &Tfrm_Mant_Indices_de_calce::BTN_ModificarClick);
     connect(Chk_Proy_Vctos, &QCheckBox::clicked, this, &Tfrm_Mant_Indices_de_calce::Chk_Proy_VctosClick);
-
-    runProjection = [](Tdm_Proyeccion_Vctos& dm, TDateTime fecha, const TParametros& parametros) {
-        dm.Proyeccion_Vencimientos(fecha, false, false, false, QString(), QStringLiteral("INDICES_CALCE"), parametros);
-    };
-    FormCreate();
-    ed_tramos1->setEditText(QStringLiteral("TRAMOSSVS"));
 }
 
 Tfrm_Mant_Indices_de_calce::~Tfrm_Mant_Indices_de_calce() = default;

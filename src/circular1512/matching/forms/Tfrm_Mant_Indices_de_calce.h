@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTableWidget;
+class QVBoxLayout;
 class Tdm_Proyeccion_Vctos;
 
 namespace circular1512 {
@@ -95,6 +96,11 @@ class Tfrm_Mant_Indices_de_calce : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void buildSelection(QVBoxLayout* raiz);
+    void buildOptions(QVBoxLayout* raiz);
+    void buildGrid(QVBoxLayout* raiz);
+    void buildTotals(QVBoxLayout* raiz);
+    void connectSignals();
     void FormCreate();
     void recargaGrilla(const circular1512::MatchingKey& clave);
     void editaTramo(bool modifica);
