@@ -109,6 +109,70 @@ TEST_F(ReportScriptTest, VarParametersComeBackOnlyWhenTheRoutineGivesThem) {
     EXPECT_EQ(notes, expected);
 }
 
+// One call of each function the tests above leave out, with what it answers and writes back on
+// the demo data.
+TEST_F(ReportScriptTest, EveryOtherFunctionAnswersOnTheDemoData) {
+    const QStringList notes = notesOf(QStringLiteral(R"JS(
+        function show(result, refs) {
+            Report.notes.push([String(result)].concat(refs.map(function (r) { return String(r.value); })).join("|"));
+        }
+        var a = Ref(""), b = Ref(""), c = Ref(""), d = Ref(""), e = Ref(""), f = Ref(""), g = Ref(""), ok = Ref(null);
+        show(MyProc("x"), []);
+        show(Leer_Identidad_Direccion("CORDILLERA", 1, a, b, c, ok), [a, b, c, ok]);
+        var item = Ref(0), cargo = Ref("");
+        show(Leer_Contacto("CORDILLERA", 1, "28/06/2024", "GG", 1, a, item, cargo), [a, item, cargo]);
+        show(Determina_Cartera_Pid("CORDILLERA", 1), []);
+        ok = Ref(null);
+        show(Leer_Identidad("CORDILLERA", "J", a, b, c, d, ok), [a, b, c, d, ok]);
+        show(transaccion_implica_Mem("CRF", "CARTERA"), []);
+        var x = Ref(-1), y = Ref(-1);
+        show(aperturaComparativoXJV_TQW("01/01/2024", "28/06/2024", x, y), [x, y]);
+        show(cierreComparativoXJV_TQW("28/06/2024", x, y), [x, y]);
+        var nodo = Ref("antes");
+        show(Determina_Descripcion_nodo("INSTRUMENTO", "BB", "SVS", nodo), [nodo]);
+        var geo = Ref("antes"), gok = Ref(null);
+        show(Leer_Descripcion_Geo("13114", geo, gok), [geo, gok]);
+        var viv = Ref(-1);
+        show(Total_viviendas_cartera("28/06/2024", "VIDA01", viv), [viv]);
+        show(valor_pte_grafico("VIDA01", "28/06/2024", 1, 0, true, false, 1), []);
+        show(valor_pte_grafico_emisor("VIDA01", "28/06/2024", 1, 0, true, false, 1), []);
+        var clas = Ref("antes");
+        show(Busca_Descripcion_Clasificacion("INSTRUMENTO", 1, clas), [clas]);
+        var t1 = Ref(0), t2 = Ref(0), t3 = Ref(0), t4 = Ref(0), mask = Ref("");
+        show(com_imp_boleta_venta_rv("CLP", "CLP", "28/06/2024", 1000000, 5000, 950, 0, t1, t2, t3, t4, mask),
+             [t1, t2, t3, t4, mask]);
+        show(StrFormatoMin("BANCO DEL ESTADO", "P"), []);
+        var eq = Ref("antes"), eok = Ref(null);
+        show(Busca_Equivalencia_Mem("SVS", "EMISOR", "BCS", "28/06/2024", eq, eok), [eq, eok]);
+        show(Obtiene_Nro_Cuenta("CORDILLERA", "CC", "BESTADO", "CLP", "28/06/2024"), []);
+        ok = Ref(null);
+        show(Datos_Nemotecnico("BEST-G", "28/06/2024", a, b, c, d, e, f, g, ok), [a, b, c, d, e, f, g, ok]);
+    )JS"));
+    const QStringList expected = {
+        "undefined",
+        "undefined|Compañía de Seguros de Vida Cordillera S.A.|Av. Apoquindo 3500, piso 12|Las Condes - "
+        "Santiago|true",
+        "undefined|Compañía de Seguros de Vida Cordillera S.A.|0|",
+        "",
+        "undefined|Compañía de Seguros de Vida Cordillera S.A.|Cordillera Vida||96812370-K|true",
+        "false",
+        "undefined|0|0",
+        "undefined|0|0",
+        "false|antes",
+        "undefined|Las Condes|true",
+        "undefined|1",
+        "0",
+        "0",
+        "undefined|",
+        "undefined|1000000|1000000|5000|950|###,###,###,##0",
+        "Banco del estado",
+        "undefined|antes|false",
+        "",
+        "undefined|***|***|***|***||||false",
+    };
+    EXPECT_EQ(notes, expected) << notes.join(u'\n').toStdString();
+}
+
 TEST_F(ReportScriptTest, FunctionNamesAreMatchedInAnyCase) {
     EXPECT_EQ(notesOf(QStringLiteral("Report.notes.push(MyFunc('a', 1), MYFUNC('b', 2), myfunc('c', 3),"
                                      " mYfUnC('d', 4), typeof MyProc('e'));")),

@@ -95,6 +95,39 @@ TEST_F(FloatingNote, CouponsTakeTheirRatesFromTheFixingAndTheCurve) {
     }
 }
 
+// Every column the floating-rate table fills, to the last digit, so that a restructuring of its
+// computation shows any change.
+TEST_F(FloatingNote, TheWholeTableToTheLastDigit) {
+    in.Valoriza_Par_Pte = u"PAR"_s;
+    Outcome o;
+    Valoriza_General::Valoriza_Registro(in, out, o.title, o.message, o.ok);
+    ASSERT_TRUE(o.ok) << o.title.toStdString() << ": " << o.message.toStdString();
+    QStringList rows;
+    for (int i = 1; i <= 4; ++i) {
+        const TRegArrayMemDesarr& c = out.Array_Mem_Desarr[i];
+        QStringList row = {c.Real_Estimado, QString::number(c.Dias_Base_PAR)};
+        for (const double x :
+             {c.Fecha_Tasa, c.Valor_Tasa, c.Tasa_Flujo, c.Capitalizado_Cupon,
+              c.Saldo_insoluto_Sin_Capitalizaciones, c.Capitalizado, c.Saldo_Insoluto, c.Interes,
+              c.Amortizacion, c.Valor_Cupon, c.Amortizaciones_Segun_Fecha_de_Compra,
+              c.Saldo_Insoluto_Segun_Fecha_de_Compra, c.Capitalizado_Segun_Fecha_de_Compra,
+              c.Capitalizado_Entre_Compra_y_Calculo, c.Amortizaciones_de_Capitalizado_Entre_Compra_y_Calculo,
+              c.Capitalizado_Acumulado_Entre_Compra_y_Calculo_No_Amortizado}) {
+            row << QString::number(x, 'g', 17);
+        }
+        rows << row.join(u'|');
+    }
+    // Real/estimated, base days, rate date, rate, flow rate, capitalised (coupon, accumulated), balances,
+    // interest, amortisation, coupon, then the columns at purchase and between purchase and calculation.
+    const QStringList expected = {
+        u"CURVAS|365|45302|8.1408000000000005|7.3200000000000003|0|1000000|0|1000000|39796.2048|0|39796.2048|0|1000000|0|0|0|0"_s,
+        u"CURVAS|365|0|5.5322080482221594|5.132208048222159|0|1000000|0|1000000|27516.052299999999|0|27516.052299999999|0|1000000|0|0|0|0"_s,
+        u"CURVAS|365|0|5.3140674445761933|4.9140674445761929|0|1000000|0|1000000|26008.085800000001|0|26008.085800000001|0|1000000|0|0|0|0"_s,
+        u"CURVAS|365|0|5.3508035757136865|4.9508035757136861|0|0|0|0|26625.290099999998|1000000|1026625.2901|1000000|0|0|0|0|0"_s,
+    };
+    EXPECT_EQ(rows, expected) << rows.join(u'\n').toStdString();
+}
+
 TEST_F(FloatingNote, ValuesThroughTheEntryAtTheDemoDay) {
     in.Valoriza_Par_Pte = u"VAL"_s;
     Outcome o;

@@ -97,11 +97,254 @@ class Inputs {
     QVariantList& p_;
 };
 
+// One handler per function: reads its inputs, calls the program's routine and writes back what
+// the routine gives.
+using Handler = QVariant (*)(Inputs&);
+
+QVariant myFunc(Inputs& in) {
+    return frm_funciones_report().MyFunc(in.s(0), in.n(1));
+}
+
+QVariant myProc(Inputs& in) {
+    frm_funciones_report().MyProc(in.s(0));
+    return {};
+}
+
+QVariant leerIdentidadDireccion(Inputs& in) {
+    QString name, address, place;
+    bool ok = false;
+    DM_Identidad_Direccion().Leer_Identidad_Direccion(in.s(0), in.d(1), name, address, place, ok);
+    if (ok) {
+        in.put(2, name, address, place, true);
+    }
+    return {};
+}
+
+QVariant leerContacto(Inputs& in) {
+    QString contact, position = in.s(7);
+    double item = in.d(6);
+    DM_ComunInversiones().Leer_Contacto(in.s(0), in.d(1), in.dt(2), in.s(3), in.d(4), contact, item,
+                                        position);
+    if (!contact.isEmpty()) {
+        in.put(5, contact, item, position);
+    }
+    return {};
+}
+
+QVariant leerCartera(Inputs& in) {
+    QString description, client = in.s(3), currency = in.s(4), proration = in.s(5);
+    bool ok = false;
+    DM_Carteras().Leer_Cartera(in.s(0), in.s(1), description, client, currency, proration, ok);
+    if (ok) {
+        in.put(2, description, client, currency, proration, true);
+    }
+    return {};
+}
+
+QVariant determinaCarteraPid(Inputs& in) {
+    return DM_ComunInversiones().Determina_Cartera_Pid(in.s(0), in.d(1));
+}
+
+QVariant leerIdentidad(Inputs& in) {
+    QString surname, secondName, names, credential;
+    bool ok = false;
+    DM_Identidad_Direccion().Leer_Identidad(in.s(0), in.s(1), surname, secondName, names, credential, ok);
+    if (ok) {
+        in.put(2, surname, secondName, names, credential, true);
+    }
+    return {};
+}
+
+QVariant transaccionImplicaMem(Inputs& in) {
+    return DM_FuncionesMemory().transaccion_implica_Mem(in.s(0), in.s(1));
+}
+
+QVariant leerCodigoGeneral(Inputs& in) {
+    QString description;
+    bool ok = false;
+    DM_Codigos_generales().Leer_Codigo_General(in.s(0), in.s(1), description, ok);
+    if (ok) {
+        in.put(2, description, true);
+    }
+    return {};
+}
+
+QVariant nomInstrumento(Inputs& in) {
+    return DMAce().Nom_Instrumento(in.s(0));
+}
+
+QVariant aperturaComparativo(Inputs& in) {
+    double xjv = 0, tqw = 0;
+    frm_funciones_report().aperturaComparativoXJV_TQW(in.dt(0), in.dt(1), xjv, tqw);
+    in.put(2, xjv, tqw);
+    return {};
+}
+
+QVariant cierreComparativo(Inputs& in) {
+    double xjv = 0, tqw = 0;
+    frm_funciones_report().cierreComparativoXJV_TQW(in.dt(0), xjv, tqw);
+    in.put(1, xjv, tqw);
+    return {};
+}
+
+QVariant determinaDescripcionNodo(Inputs& in) {
+    QString description;
+    const bool found =
+        DM_ComunInversiones().Determina_Descripcion_nodo(in.s(0), in.s(1), in.s(2), description);
+    if (found) {
+        in.put(3, description);
+    }
+    return found;
+}
+
+QVariant leerDescripcionGeo(Inputs& in) {
+    QString description;
+    bool ok = false;
+    DM_Paises().Leer_Descripcion_Geo(in.s(0), description, ok);
+    if (ok) {
+        in.put(1, description, true);
+    }
+    return {};
+}
+
+QVariant divisionGeograficaPadre(Inputs& in) {
+    QString division = in.s(0);
+    bool ok = false;
+    DM_Paises().Division_Geografica_Padre(division, ok);
+    if (ok) {
+        in.put(0, division, true);
+    }
+    return {};
+}
+
+QVariant totalViviendasCartera(Inputs& in) {
+    double count = 0;
+    frm_funciones_report().Total_viviendas_cartera(in.dt(0), in.s(1), count);
+    in.put(2, count);
+    return {};
+}
+
+QVariant valorPteGrafico(Inputs& in) {
+    return frm_funciones_report().valor_pte_grafico(in.s(0), in.dt(1), in.d(2), in.d(3), in.b(4), in.b(5),
+                                                    in.n(6));
+}
+
+QVariant valorPteGraficoEmisor(Inputs& in) {
+    return frm_funciones_report().valor_pte_grafico_emisor(in.s(0), in.dt(1), in.d(2), in.d(3), in.b(4),
+                                                           in.b(5), in.n(6));
+}
+
+QVariant conversionUnidadMon(Inputs& in) {
+    double converted = in.d(5);
+    QString title = in.s(6), message = in.s(7);
+    bool ok = false;
+    DM_Leer_Valor_Cambio().conversion_unidad_mon(in.s(0), in.s(1), in.s(2), in.dt(3), in.d(4), converted,
+                                                 title, message, ok);
+    if (ok) {
+        in.put(5, converted, title, message, true);
+    }
+    return {};
+}
+
+QVariant buscaDescripcionClasificacion(Inputs& in) {
+    QString description;
+    DM_ComunInversiones().Busca_Descripcion_Clasificacion(in.s(0), in.d(1), description);
+    in.put(2, description);
+    return {};
+}
+
+QVariant comImpBoletaVentaRv(Inputs& in) {
+    double agreedMc = 0, agreed = 0, fees = 0, taxes = 0;
+    QString mask;
+    frm_funciones_report().com_imp_boleta_venta_rv(in.s(0), in.s(1), in.dt(2), in.d(3), in.d(4), in.d(5),
+                                                   in.d(6), agreedMc, agreed, fees, taxes, mask);
+    in.put(7, agreedMc, agreed, fees, taxes, mask);
+    return {};
+}
+
+QVariant strFormatoMin(Inputs& in) {
+    return DM_Comun().StrFormatoMin(in.s(0), in.s(1));
+}
+
+QVariant decimalesMoneda(Inputs& in) {
+    return DM_Comun().decimales_moneda(in.s(0), in.dt(1));
+}
+
+QVariant buscaEquivalenciaMem(Inputs& in) {
+    QString equivalent = in.s(4);
+    bool found = false;
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(in.s(0), in.s(1), in.s(2), in.dt(3), equivalent, found);
+    in.put(4, equivalent, found);
+    return {};
+}
+
+QVariant monedaNacional(Inputs&) {
+    return DM_Comun().moneda_nacional();
+}
+
+QVariant obtieneNroCuenta(Inputs& in) {
+    // The script names the account holder; the account is looked up for no particular portfolio.
+    return DM_Ayuda_Custodios().Obtiene_Nro_Cuenta(in.s(0), in.s(1), QString(), in.s(2), in.s(3), in.dt(4));
+}
+
+QVariant leerCodigoGeneralTmp(Inputs& in) {
+    QString description;
+    bool found = false;
+    DM_Codigos_generales().Leer_Codigo_General_Tmp(in.s(0), in.s(1), description, found);
+    in.put(2, description, found);
+    return {};
+}
+
+QVariant datosNemotecnico(Inputs& in) {
+    QString issuer, instrument, series, sector, country, run, currency;
+    bool found = false;
+    DM_Comun_Gestion().Datos_Nemotecnico(in.s(0), in.dt(1), issuer, instrument, series, sector, country, run,
+                                         currency, found);
+    in.put(2, issuer, instrument, series, sector, country, run, currency, found);
+    return {};
+}
+
+struct Dispatch {
+    const char* name;  // as the script hands it over: upper case
+    Handler call;
+};
+
+const Dispatch kHandlers[] = {
+    {"MYFUNC", myFunc},
+    {"MYPROC", myProc},
+    {"LEER_IDENTIDAD_DIRECCION", leerIdentidadDireccion},
+    {"LEER_CONTACTO", leerContacto},
+    {"LEER_CARTERA", leerCartera},
+    {"DETERMINA_CARTERA_PID", determinaCarteraPid},
+    {"LEER_IDENTIDAD", leerIdentidad},
+    {"TRANSACCION_IMPLICA_MEM", transaccionImplicaMem},
+    {"LEER_CODIGO_GENERAL", leerCodigoGeneral},
+    {"NOM_INSTRUMENTO", nomInstrumento},
+    {"APERTURACOMPARATIVOXJV_TQW", aperturaComparativo},
+    {"CIERRECOMPARATIVOXJV_TQW", cierreComparativo},
+    {"DETERMINA_DESCRIPCION_NODO", determinaDescripcionNodo},
+    {"LEER_DESCRIPCION_GEO", leerDescripcionGeo},
+    {"DIVISION_GEOGRAFICA_PADRE", divisionGeograficaPadre},
+    {"TOTAL_VIVIENDAS_CARTERA", totalViviendasCartera},
+    {"VALOR_PTE_GRAFICO", valorPteGrafico},
+    {"VALOR_PTE_GRAFICO_EMISOR", valorPteGraficoEmisor},
+    {"CONVERSION_UNIDAD_MON", conversionUnidadMon},
+    {"BUSCA_DESCRIPCION_CLASIFICACION", buscaDescripcionClasificacion},
+    {"COM_IMP_BOLETA_VENTA_RV", comImpBoletaVentaRv},
+    {"STRFORMATOMIN", strFormatoMin},
+    {"DECIMALES_MONEDA", decimalesMoneda},
+    {"BUSCA_EQUIVALENCIA_MEM", buscaEquivalenciaMem},
+    {"MONEDA_NACIONAL", monedaNacional},
+    {"OBTIENE_NRO_CUENTA", obtieneNroCuenta},
+    {"LEER_CODIGO_GENERAL_TMP", leerCodigoGeneralTmp},
+    {"DATOS_NEMOTECNICO", datosNemotecnico},
+};
+
 }  // namespace
 
 TFunctions::TFunctions(ReportScript& script) {
-    const ScriptCallback callback = [this](QObject* instance, const QString& className, const QString& methodName,
-                                           QVariantList& params) {
+    const ScriptCallback callback = [this](QObject* instance, const QString& className,
+                                           const QString& methodName, QVariantList& params) {
         return CallMethod(instance, className, methodName, params);
     };
     for (const Registration& f : kFunctions) {
@@ -111,167 +354,13 @@ TFunctions::TFunctions(ReportScript& script) {
 }
 
 QVariant TFunctions::CallMethod(QObject*, const QString&, const QString& MethodName, QVariantList& Params) {
-    Inputs in(Params);
-    const QString& m = MethodName;
-    QVariant result;
-
-    if (m == QLatin1String("MYFUNC")) {
-        result = frm_funciones_report().MyFunc(in.s(0), in.n(1));
-    }
-    if (m == QLatin1String("MYPROC")) {
-        frm_funciones_report().MyProc(in.s(0));
-    }
-    if (m == QLatin1String("LEER_IDENTIDAD_DIRECCION")) {
-        QString name, address, place;
-        bool ok = false;
-        DM_Identidad_Direccion().Leer_Identidad_Direccion(in.s(0), in.d(1), name, address, place, ok);
-        if (ok) {
-            in.put(2, name, address, place, true);
+    for (const Dispatch& d : kHandlers) {
+        if (MethodName == QLatin1String(d.name)) {
+            Inputs in(Params);
+            return d.call(in);
         }
     }
-    if (m == QLatin1String("LEER_CONTACTO")) {
-        QString contact, position = in.s(7);
-        double item = in.d(6);
-        DM_ComunInversiones().Leer_Contacto(in.s(0), in.d(1), in.dt(2), in.s(3), in.d(4), contact, item, position);
-        if (!contact.isEmpty()) {
-            in.put(5, contact, item, position);
-        }
-    }
-    if (m == QLatin1String("LEER_CARTERA")) {
-        QString description, client = in.s(3), currency = in.s(4), proration = in.s(5);
-        bool ok = false;
-        DM_Carteras().Leer_Cartera(in.s(0), in.s(1), description, client, currency, proration, ok);
-        if (ok) {
-            in.put(2, description, client, currency, proration, true);
-        }
-    }
-    if (m == QLatin1String("DETERMINA_CARTERA_PID")) {
-        result = DM_ComunInversiones().Determina_Cartera_Pid(in.s(0), in.d(1));
-    }
-    if (m == QLatin1String("LEER_IDENTIDAD")) {
-        QString surname, secondName, names, credential;
-        bool ok = false;
-        DM_Identidad_Direccion().Leer_Identidad(in.s(0), in.s(1), surname, secondName, names, credential, ok);
-        if (ok) {
-            in.put(2, surname, secondName, names, credential, true);
-        }
-    }
-    if (m == QLatin1String("TRANSACCION_IMPLICA_MEM")) {
-        result = DM_FuncionesMemory().transaccion_implica_Mem(in.s(0), in.s(1));
-    }
-    if (m == QLatin1String("LEER_CODIGO_GENERAL")) {
-        QString description;
-        bool ok = false;
-        DM_Codigos_generales().Leer_Codigo_General(in.s(0), in.s(1), description, ok);
-        if (ok) {
-            in.put(2, description, true);
-        }
-    }
-    if (m == QLatin1String("NOM_INSTRUMENTO")) {
-        result = DMAce().Nom_Instrumento(in.s(0));
-    }
-    if (m == QLatin1String("APERTURACOMPARATIVOXJV_TQW")) {
-        double xjv = 0, tqw = 0;
-        frm_funciones_report().aperturaComparativoXJV_TQW(in.dt(0), in.dt(1), xjv, tqw);
-        in.put(2, xjv, tqw);
-    }
-    if (m == QLatin1String("CIERRECOMPARATIVOXJV_TQW")) {
-        double xjv = 0, tqw = 0;
-        frm_funciones_report().cierreComparativoXJV_TQW(in.dt(0), xjv, tqw);
-        in.put(1, xjv, tqw);
-    }
-    if (m == QLatin1String("DETERMINA_DESCRIPCION_NODO")) {
-        QString description;
-        const bool found = DM_ComunInversiones().Determina_Descripcion_nodo(in.s(0), in.s(1), in.s(2), description);
-        if (found) {
-            in.put(3, description);
-        }
-        result = found;
-    }
-    if (m == QLatin1String("LEER_DESCRIPCION_GEO")) {
-        QString description;
-        bool ok = false;
-        DM_Paises().Leer_Descripcion_Geo(in.s(0), description, ok);
-        if (ok) {
-            in.put(1, description, true);
-        }
-    }
-    if (m == QLatin1String("DIVISION_GEOGRAFICA_PADRE")) {
-        QString division = in.s(0);
-        bool ok = false;
-        DM_Paises().Division_Geografica_Padre(division, ok);
-        if (ok) {
-            in.put(0, division, true);
-        }
-    }
-    if (m == QLatin1String("TOTAL_VIVIENDAS_CARTERA")) {
-        double count = 0;
-        frm_funciones_report().Total_viviendas_cartera(in.dt(0), in.s(1), count);
-        in.put(2, count);
-    }
-    if (m == QLatin1String("VALOR_PTE_GRAFICO")) {
-        result = frm_funciones_report().valor_pte_grafico(in.s(0), in.dt(1), in.d(2), in.d(3), in.b(4), in.b(5),
-                                                          in.n(6));
-    }
-    if (m == QLatin1String("VALOR_PTE_GRAFICO_EMISOR")) {
-        result = frm_funciones_report().valor_pte_grafico_emisor(in.s(0), in.dt(1), in.d(2), in.d(3), in.b(4),
-                                                                 in.b(5), in.n(6));
-    }
-    if (m == QLatin1String("CONVERSION_UNIDAD_MON")) {
-        double converted = in.d(5);
-        QString title = in.s(6), message = in.s(7);
-        bool ok = false;
-        DM_Leer_Valor_Cambio().conversion_unidad_mon(in.s(0), in.s(1), in.s(2), in.dt(3), in.d(4), converted, title,
-                                                     message, ok);
-        if (ok) {
-            in.put(5, converted, title, message, true);
-        }
-    }
-    if (m == QLatin1String("BUSCA_DESCRIPCION_CLASIFICACION")) {
-        QString description;
-        DM_ComunInversiones().Busca_Descripcion_Clasificacion(in.s(0), in.d(1), description);
-        in.put(2, description);
-    }
-    if (m == QLatin1String("COM_IMP_BOLETA_VENTA_RV")) {
-        double agreedMc = 0, agreed = 0, fees = 0, taxes = 0;
-        QString mask;
-        frm_funciones_report().com_imp_boleta_venta_rv(in.s(0), in.s(1), in.dt(2), in.d(3), in.d(4), in.d(5),
-                                                       in.d(6), agreedMc, agreed, fees, taxes, mask);
-        in.put(7, agreedMc, agreed, fees, taxes, mask);
-    }
-    if (m == QLatin1String("STRFORMATOMIN")) {
-        result = DM_Comun().StrFormatoMin(in.s(0), in.s(1));
-    }
-    if (m == QLatin1String("DECIMALES_MONEDA")) {
-        result = DM_Comun().decimales_moneda(in.s(0), in.dt(1));
-    }
-    if (m == QLatin1String("BUSCA_EQUIVALENCIA_MEM")) {
-        QString equivalent = in.s(4);
-        bool found = false;
-        DM_FuncionesMemory().Busca_Equivalencia_Mem(in.s(0), in.s(1), in.s(2), in.dt(3), equivalent, found);
-        in.put(4, equivalent, found);
-    }
-    if (m == QLatin1String("MONEDA_NACIONAL")) {
-        result = DM_Comun().moneda_nacional();
-    }
-    if (m == QLatin1String("OBTIENE_NRO_CUENTA")) {
-        // The script names the account holder; the account is looked up for no particular portfolio.
-        result = DM_Ayuda_Custodios().Obtiene_Nro_Cuenta(in.s(0), in.s(1), QString(), in.s(2), in.s(3), in.dt(4));
-    }
-    if (m == QLatin1String("LEER_CODIGO_GENERAL_TMP")) {
-        QString description;
-        bool found = false;
-        DM_Codigos_generales().Leer_Codigo_General_Tmp(in.s(0), in.s(1), description, found);
-        in.put(2, description, found);
-    }
-    if (m == QLatin1String("DATOS_NEMOTECNICO")) {
-        QString issuer, instrument, series, sector, country, run, currency;
-        bool found = false;
-        DM_Comun_Gestion().Datos_Nemotecnico(in.s(0), in.dt(1), issuer, instrument, series, sector, country, run,
-                                             currency, found);
-        in.put(2, issuer, instrument, series, sector, country, run, currency, found);
-    }
-    return result;
+    return {};
 }
 
 }  // namespace reports
