@@ -132,12 +132,12 @@ int main(int argc, char** argv) {
     DM_Global_Var().Fecha_Nula = core::DateToStr(0);
     llenaTenencias(tenencias);
 
-    circular1835::generator::Inputs form;
+    generator::Inputs form;
     form.cartera = u"VIDA01"_s;
     form.fechaProceso = kFecha;
-    circular1835::generator::ReadOptions opciones;
+    generator::ReadOptions opciones;
     opciones.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
-    circular1835::generator::ErrorList errores(60);
+    generator::ErrorList errores(60);
     QTemporaryDir carpeta;
     form.directorioDestino = carpeta.path();
     core::NullProgress progreso;
@@ -152,13 +152,13 @@ int main(int argc, char** argv) {
     DM_Global_Var().bCierre = true;
     const double cpu = bench_floor::cpuNow();
     auto start = std::chrono::steady_clock::now();
-    const circular1835::generator::ReadOutcome outcome =
+    const generator::ReadOutcome outcome =
         circular1835::ejecutaLecturaB2(form, QString(), errores, opciones);
     const double tLectura = seconds(std::chrono::steady_clock::now() - start);
     const int filas = cuenta(u"YQ_SUP_1835_B2"_s);
 
     start = std::chrono::steady_clock::now();
-    const circular1835::generator::WriteOutcome archivo =
+    const generator::WriteOutcome archivo =
         circular1835::generaArchivoB2(form, false, true, ui, progreso);
     const double tArchivo = seconds(std::chrono::steady_clock::now() - start);
     const double cpuTotal = bench_floor::cpuNow() - cpu;
@@ -195,5 +195,5 @@ int main(int argc, char** argv) {
     std::printf("Ratio B2 time / floor time: %.1f (read step %.1f, file %.1f)\n", total / tPiso,
                 tLectura / tPiso, tArchivo / tPiso);
     std::printf("Ratio of CPU times: %.2f (%.2f s / %.2f s)\n", cpuTotal / piso.cpu, cpuTotal, piso.cpu);
-    return outcome.fin == circular1835::generator::ReadOutcome::Fin::Terminado && archivo.ok ? 0 : 1;
+    return outcome.fin == generator::ReadOutcome::Fin::Terminado && archivo.ok ? 0 : 1;
 }

@@ -159,12 +159,12 @@ int main(int argc, char** argv) {
     bench_demo::startDemoUser();
     llenaTenencias(tenencias);
 
-    circular1835::generator::Inputs form;
+    generator::Inputs form;
     form.cartera = u"VIDA01"_s;
     form.fechaProceso = kFecha;
-    circular1835::generator::ReadOptions opciones;
+    generator::ReadOptions opciones;
     opciones.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
-    circular1835::generator::ErrorList errores(60);
+    generator::ErrorList errores(60);
     circular1835::b5::B5Inputs b5;
     // An untimed first run writes the rows the floor writes again; they go before the timed run as
     // before the floor, so that both start from the same pages.
@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     DM_Global_Var().bCierre = true;
     const double cpu = bench_floor::cpuNow();
     auto start = std::chrono::steady_clock::now();
-    const circular1835::generator::ReadOutcome outcome =
+    const generator::ReadOutcome outcome =
         circular1835::b5::ejecutaLecturaB5(form, b5, errores, opciones);
     const double tLectura = seconds(std::chrono::steady_clock::now() - start);
     const double cpuLectura = bench_floor::cpuNow() - cpu;
@@ -208,5 +208,5 @@ int main(int argc, char** argv) {
         filas2 + filas3, tPiso, (filas2 + filas3) / tPiso);
     std::printf("Ratio B5 read time / floor time: %.1f\n", tLectura / tPiso);
     std::printf("Ratio of CPU times: %.2f (%.2f s / %.2f s)\n", cpuLectura / piso.cpu, cpuLectura, piso.cpu);
-    return outcome.fin == circular1835::generator::ReadOutcome::Fin::Terminado ? 0 : 1;
+    return outcome.fin == generator::ReadOutcome::Fin::Terminado ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 
 #include "core/db/Query.h"
 
-namespace circular1835::generator {
+namespace generator {
 
 void ErrorList::setHolding(const QString& nemotecnico, const QString& emisor, const QString& instrumento,
                            const QString& serie) {
@@ -65,4 +65,4 @@ void ErrorList::Inserta_Errores(const QString& modulo, const QString& mensaje) {
 
 void ErrorList::clear() { rows_.clear(); }
 
-}  // namespace circular1835::generator
+}  // namespace generator

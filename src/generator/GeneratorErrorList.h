@@ -11,7 +11,7 @@ namespace core {
 class Query;
 }
 
-namespace circular1835::generator {
+namespace generator {
 
 struct ErrorRow {
     QString error;
@@ -45,4 +45,4 @@ class ErrorList {
     int columnIndexes_[4] = {-1, -1, -1, -1};
 };
 
-}  // namespace circular1835::generator
+}  // namespace generator

@@ -14,7 +14,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Carteras.h"
 
-namespace circular1835::generator {
+namespace generator {
 
 namespace {
 core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
@@ -162,4 +162,4 @@ bool exportCsv(const QString& sql, const core::Params& params, const QString& se
 
 double numberOfText(const QString& text) { return text.trimmed().isEmpty() ? 0 : text.trimmed().toDouble(); }
 
-}  // namespace circular1835::generator
+}  // namespace generator

@@ -17,7 +17,7 @@ namespace core {
 class Ui;
 }
 
-namespace circular1835::generator {
+namespace generator {
 
 // Letter, the date as yymmdd, the group letter, then 'ending' (".TXT", or a variant's).
 QString fileName(QChar letter, TDateTime fechaProceso, const QString& grupo,
@@ -85,4 +85,4 @@ bool exportCsv(const QString& sql, const core::Params& params, const QString& se
                const QString& done = QStringLiteral("El Archivo se Genero exitosamente"),
                bool* failed = nullptr);
 
-}  // namespace circular1835::generator
+}  // namespace generator

@@ -16,7 +16,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
 
-namespace circular1835::generator {
+namespace generator {
 
 namespace {
 
@@ -368,4 +368,4 @@ Scope scopeOf(const ReadRun& run, const QString& prefix) {
                    prefix, QString());
 }
 
-}  // namespace circular1835::generator
+}  // namespace generator

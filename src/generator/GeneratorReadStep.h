@@ -23,7 +23,7 @@ class WorkTableWriter;
 struct WorkTable;
 }  // namespace core
 
-namespace circular1835::generator {
+namespace generator {
 
 // How the steps a window started ended: the automatic run writes no file whose read step did not
 // end, and reports such a file as failed.
@@ -184,4 +184,4 @@ Scope scopeOf(const ReadRun& run, const QString& prefix);
 Scope scopeOf(bool consolida, const QString& empresa, const QString& cartera, const QStringList& empresas,
               const QStringList& carteras, const QString& prefix, const QString& suffix);
 
-}  // namespace circular1835::generator
+}  // namespace generator

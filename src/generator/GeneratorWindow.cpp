@@ -27,7 +27,7 @@
 #include "session/fields/TypedField.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
 
-namespace circular1835::generator {
+namespace generator {
 
 QStringList custodyNodes() {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
@@ -322,4 +322,4 @@ void GeneratorWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-}  // namespace circular1835::generator
+}  // namespace generator

@@ -23,7 +23,7 @@ class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 
-namespace circular1835::generator {
+namespace generator {
 
 // A file's values of the window.
 struct WindowFile {
@@ -145,4 +145,4 @@ QStringList custodyNodes();  // throws DbError
 // locked when accepted, cleared and the tick undone when refused; unticked: the box cleared.
 void consolidaClick(QCheckBox* consolida, QComboBox* cartera);
 
-}  // namespace circular1835::generator
+}  // namespace generator

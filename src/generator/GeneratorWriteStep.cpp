@@ -17,7 +17,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
 
-namespace circular1835::generator {
+namespace generator {
 
 AsWrittenInsert::AsWrittenInsert(const QString& table, const QStringList& columns,
                                  const std::function<bool(const QString&)>& isDate)
@@ -261,4 +261,4 @@ QString pricedPortfolios(const QString& dateParam) {
            dateParam;
 }
 
-}  // namespace circular1835::generator
+}  // namespace generator

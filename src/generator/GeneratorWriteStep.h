@@ -23,7 +23,7 @@ class WorkTableWriter;
 struct WorkTable;
 }  // namespace core
 
-namespace circular1835::generator {
+namespace generator {
 
 struct WriteRun {
     qint64 pid = 0;
@@ -133,4 +133,4 @@ QString fileCreatedMessage(const QString& path, bool exitosamente = true);
 WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body,
                           core::Ui& ui, core::Progress& progress);
 
-}  // namespace circular1835::generator
+}  // namespace generator

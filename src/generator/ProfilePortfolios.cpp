@@ -5,7 +5,7 @@
 #include "core/db/Query.h"
 #include "session/dmBaseDatos.h"
 
-namespace circular1835::generator {
+namespace generator {
 
 namespace {
 
@@ -62,4 +62,4 @@ ProfilePortfolios profilePortfolios(const QString& empresa, const QString& perfi
     return result;
 }
 
-}  // namespace circular1835::generator
+}  // namespace generator

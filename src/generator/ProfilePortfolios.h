@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-namespace circular1835::generator {
+namespace generator {
 
 struct PortfolioChoice {
     QString codigo;
@@ -23,4 +23,4 @@ struct ProfilePortfolios {
 // " Informe Consolidado") and gives no list. Throws core::DbError.
 ProfilePortfolios profilePortfolios(const QString& empresa, const QString& perfil);
 
-}  // namespace circular1835::generator
+}  // namespace generator

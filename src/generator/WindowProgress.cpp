@@ -8,7 +8,7 @@
 #include "reports/progress/TfrmAvance_Proceso.h"
 #include "reports/progress/WindowProgress.h"
 
-namespace circular1835::generator {
+namespace generator {
 
 WindowProgress::WindowProgress(Paso paso, bool bCierre, QProgressBar* barra, const QString& archivo)
     : paso_(paso), barra_(barra) {
@@ -78,4 +78,4 @@ void WindowProgress::finish() {
         proceso_->close();
 }
 
-}  // namespace circular1835::generator
+}  // namespace generator

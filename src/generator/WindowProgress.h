@@ -12,7 +12,7 @@ class QProgressBar;
 class TfrmAvance_Proceso;
 class TFrmMensajesProcesos;
 
-namespace circular1835::generator {
+namespace generator {
 
 class WindowProgress : public core::Progress {
   public:
@@ -41,4 +41,4 @@ class WindowProgress : public core::Progress {
     bool cancelled_ = false;
 };
 
-}  // namespace circular1835::generator
+}  // namespace generator

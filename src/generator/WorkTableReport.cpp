@@ -11,7 +11,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/startup/RunId.h"
 
-namespace circular1835::generator {
+namespace generator {
 
 bool showWorkTableReport(const WorkTableReport& report, const Inputs& form, const QString& caption,
                          const QString& missingPortfolio, core::Ui& ui) {
@@ -57,4 +57,4 @@ bool showWorkTableReport(const WorkTableReport& report, const Inputs& form, cons
     return false;
 }
 
-}  // namespace circular1835::generator
+}  // namespace generator

@@ -15,7 +15,7 @@ namespace reports {
 class Report;
 }
 
-namespace circular1835::generator {
+namespace generator {
 
 struct WorkTableReport {
     QString workTable;
@@ -30,4 +30,4 @@ struct WorkTableReport {
 bool showWorkTableReport(const WorkTableReport& report, const Inputs& form, const QString& caption,
                          const QString& missingPortfolio, core::Ui& ui);
 
-}  // namespace circular1835::generator
+}  // namespace generator

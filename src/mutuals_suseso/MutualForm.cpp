@@ -30,7 +30,6 @@
 
 namespace mutuals_suseso {
 
-namespace generator = circular1835::generator;
 
 MutualForm::MutualForm(const MutualFormValues& values, QWidget* parent)
     : QWidget(parent), errores(values.nemotecnicoWidth), values_(values) {

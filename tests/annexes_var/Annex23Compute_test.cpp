@@ -25,7 +25,7 @@ namespace {
 
 using annexes_var::AnnexFileKind;
 using annexes_var::AnnexOutcome;
-namespace gen = circular1835::generator;
+namespace gen = generator;
 
 const TDateTime kCierre23 = core::EncodeDate(2024, 11, 29);
 

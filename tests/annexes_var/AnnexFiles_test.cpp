@@ -21,7 +21,7 @@
 namespace {
 
 using annexes_var::AnnexFileKind;
-namespace gen = circular1835::generator;
+namespace gen = generator;
 
 const TDateTime kCierreAnexos = core::EncodeDate(2024, 11, 29);
 

@@ -14,7 +14,7 @@
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
-namespace gen = circular1835::generator;
+namespace gen = generator;
 
 namespace {
 

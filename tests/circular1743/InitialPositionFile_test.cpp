@@ -15,7 +15,7 @@
 #include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 
-namespace gen = circular1835::generator;
+namespace gen = generator;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
 
-namespace gen = circular1835::generator;
+namespace gen = generator;
 
 namespace {
 

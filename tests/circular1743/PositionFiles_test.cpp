@@ -27,7 +27,7 @@
 #include "support/TestEnv.h"
 
 using circular1743::PositionFile;
-namespace gen = circular1835::generator;
+namespace gen = generator;
 
 namespace {
 

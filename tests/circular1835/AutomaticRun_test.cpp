@@ -144,7 +144,7 @@ TEST(AutomaticRun, OneFileReadAndWrittenMovesTheBarThroughBothPhases) {
     run.tick({9});
     QStringList labels;
     run.window->alAlimentar = [&](int, circular1835::automatic::Phase,
-                                  circular1835::generator::GeneratorWindow&) {
+                                  generator::GeneratorWindow&) {
         labels << run.window->Label_Mensaje->text();
     };
     env.ui().clear();
@@ -244,7 +244,7 @@ TEST(AutomaticRun, AnAbortSkipsEveryEntryNotStartedInBothPhases) {
     run.tick({0, 2, 3, 9});
     QStringList steps;
     run.window->alAlimentar = [&](int entry, circular1835::automatic::Phase phase,
-                                  circular1835::generator::GeneratorWindow&) {
+                                  generator::GeneratorWindow&) {
         steps << QString::number(entry) +
                      (phase == circular1835::automatic::Phase::Lectura ? u"L"_s : u"G"_s);
         if (entry == 2)
@@ -326,7 +326,7 @@ TEST(AutomaticRun, WritesEveryFileAsItsWindowAloneAndAFailedReadWritesNothing) {
         b10.Chk_MHCleas->setChecked(true);
         runAlone(b10, d, &TFrmGeneracionb10::BtnGeneraClick, {});
         runAlone(b11, d, &TFrmgeneracionb11::BtnLecturaClick, {});
-        for (auto* w : std::initializer_list<circular1835::generator::GeneratorWindow*>{
+        for (auto* w : std::initializer_list<generator::GeneratorWindow*>{
                  &b1, &b2, &b3, &b4, &b5, &b6, &b7, &b8, &b11})
             w->DirectoryEdit1->setText(d);
         b1.BtnGeneraClick();
@@ -352,7 +352,7 @@ TEST(AutomaticRun, WritesEveryFileAsItsWindowAloneAndAFailedReadWritesNothing) {
     run.tick({5, 6, 9});
     QStringList steps;
     run.window->alAlimentar = [&](int entry, circular1835::automatic::Phase phase,
-                                  circular1835::generator::GeneratorWindow&) {
+                                  generator::GeneratorWindow&) {
         steps << QString::number(entry) +
                      (phase == circular1835::automatic::Phase::Lectura ? u"L"_s : u"G"_s);
     };

@@ -31,8 +31,8 @@ struct Fixture {
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
     core::NullProgress progress;
-    circular1835::generator::ErrorList errores;
-    circular1835::generator::Inputs form;
+    generator::ErrorList errores;
+    generator::Inputs form;
 
     Fixture() {
         test::startDemoUserSession();
@@ -65,16 +65,16 @@ struct Fixture {
         form.consolida = true;
         form.cartera = u"CONSOLIDA"_s;
     }
-    circular1835::generator::ReadOutcome lee() {
-        circular1835::generator::ReadOptions options;
+    generator::ReadOutcome lee() {
+        generator::ReadOptions options;
         options.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
         return circular1835::ejecutaLecturaB11(form, errores, options);
     }
-    circular1835::generator::WriteOutcome genera() {
+    generator::WriteOutcome genera() {
         escrito = circular1835::generaArchivoB11(form, true, env.ui(), progress);
         return escrito;
     }
-    circular1835::generator::WriteOutcome escrito;
+    generator::WriteOutcome escrito;
     // Work rows as "CARTERA|INSTRUMENTO|TRAMO|VALOR".
     QStringList trabajo() {
         core::Query q = env.db().query();
@@ -119,7 +119,7 @@ TEST(B11File, CopiesTheUfTranchesOfThePortfolioAndWritesTheirSums) {
     fx.calce("VIDA01", "TRAMO01", "BB", 50, "UF", "OTRA");  // another scheme
     fx.calce("PATRIM01", "TRAMO01", "BB", 50);              // another portfolio
     const auto leido = fx.lee();
-    ASSERT_EQ(leido.fin, circular1835::generator::ReadOutcome::Fin::Terminado);
+    ASSERT_EQ(leido.fin, generator::ReadOutcome::Fin::Terminado);
     EXPECT_EQ(fx.trabajo(),
               (QStringList{u"VIDA01|BB|3|10.5|UF"_s, u"VIDA01|BE|9|3|UF"_s, u"VIDA01|BE|10|7.9996|UF"_s}));
     ASSERT_EQ(fx.errores.rows().size(), 1u);
@@ -149,7 +149,7 @@ TEST(B11File, AConsolidatedRunAddsThePortfoliosAndTheExternalRows) {
         u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGAEXT');"
         "INSERT INTO YQ_EXTERNA_B11 VALUES (202403, 'BB', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10);"
         "INSERT INTO YQ_EXTERNA_B11 VALUES (202402, 'BB', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)"_s);
-    ASSERT_EQ(fx.lee().fin, circular1835::generator::ReadOutcome::Fin::Terminado);
+    ASSERT_EQ(fx.lee().fin, generator::ReadOutcome::Fin::Terminado);
     const QStringList w = fx.trabajo();
     ASSERT_EQ(w.size(), 12);
     EXPECT_EQ(w.filter(u"CONSOLIDA|BB|"_s).size(), 10);
@@ -163,7 +163,7 @@ TEST(B11File, AConsolidatedRunAddsThePortfoliosAndTheExternalRows) {
     EXPECT_EQ(r[1].mid(18 + 16 * 2, 16), u"0000000000015750"_s);
 
     // A second read replaces the scope's rows, it does not add to them.
-    ASSERT_EQ(fx.lee().fin, circular1835::generator::ReadOutcome::Fin::Terminado);
+    ASSERT_EQ(fx.lee().fin, generator::ReadOutcome::Fin::Terminado);
     EXPECT_EQ(fx.trabajo(), w);
 }
 
@@ -174,11 +174,11 @@ TEST(B11File, AFailureHalfWayKeepsTheEarlierWorkRowsAndAnEmptyTableWritesHeaderA
 
     fx.calce("VIDA01", "TRAMO01", "BB", 1);
     fx.calce("VIDA01", "TRAMO02", "BB", 2);
-    ASSERT_EQ(fx.lee().fin, circular1835::generator::ReadOutcome::Fin::Terminado);
+    ASSERT_EQ(fx.lee().fin, generator::ReadOutcome::Fin::Terminado);
     const QStringList before = fx.trabajo();
     fx.calce("VIDA01", "TRAMO03", "BB", 3);
     test::inject(fx.env, test::Fault::raise(u"YQ_SUP_1835_B11"_s, 2));
-    EXPECT_EQ(fx.lee().fin, circular1835::generator::ReadOutcome::Fin::Fallido);
+    EXPECT_EQ(fx.lee().fin, generator::ReadOutcome::Fin::Fallido);
     EXPECT_TRUE(fx.env.ui().contains(test::kInjectedFault));
     EXPECT_EQ(fx.trabajo(), before);
 }

@@ -123,7 +123,7 @@ class B12FileTest : public ::testing::Test {
         form.fechaProceso = core::EncodeDate(2024, 6, 30);
         form.directorioDestino = dir.path();
     }
-    circular1835::generator::WriteOutcome write() {
+    generator::WriteOutcome write() {
         return circular1835::generaArchivoB12(form, true, env.ui(), progress);
     }
     QStringList records(const QString& path) { return test::fileRecords(path); }
@@ -188,11 +188,11 @@ class B12FileTest : public ::testing::Test {
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
     core::NullProgress progress;
-    circular1835::generator::Inputs form;
+    generator::Inputs form;
 };
 
 TEST_F(B12FileTest, TheDemoFileReadsBackFieldByFieldAsItsWorkRow) {
-    circular1835::generator::ErrorList errores{60};
+    generator::ErrorList errores{60};
     ASSERT_EQ(circular1835::ejecutaLecturaB12(form, errores).insertados, 1);
     const auto out = write();
     ASSERT_TRUE(out.ok) << env.ui().lastMessage().text.toStdString();

@@ -17,7 +17,7 @@
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
-using circular1835::generator::ReadOutcome;
+using generator::ReadOutcome;
 
 namespace {
 
@@ -101,8 +101,8 @@ class B12ReadStepTest : public ::testing::Test {
     int rows() { return env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B12"_s).toInt(); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
-    circular1835::generator::Inputs form;
-    circular1835::generator::ErrorList errores{60};
+    generator::Inputs form;
+    generator::ErrorList errores{60};
 };
 
 TEST_F(B12ReadStepTest, TheDemoLoanIsReadWithItsArrearsInsuranceAndResults) {
@@ -183,7 +183,7 @@ TEST_F(B12ReadStepTest, TheEndMessageSaysWhenTheRunListedErrors) {
         env.ui().answerQuestion(true);  // the second run replaces the first one's rows
         bool reporte = false;
         int mensajesAntesDelReporte = -1;
-        circular1835::generator::ReadOptions opciones;
+        generator::ReadOptions opciones;
         opciones.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
         opciones.muestraErrores = [&] {
             reporte = true;

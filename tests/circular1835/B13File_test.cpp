@@ -91,8 +91,8 @@ class B13FileTest : public ::testing::Test {
         form.directorioDestino = dir.path();
         test::insertB13Closing(env);
     }
-    circular1835::generator::ReadOutcome read() { return circular1835::ejecutaLecturaB13(form, errores); }
-    circular1835::generator::WriteOutcome write() {
+    generator::ReadOutcome read() { return circular1835::ejecutaLecturaB13(form, errores); }
+    generator::WriteOutcome write() {
         return circular1835::generaArchivoB13(form, true, env.ui(), progress);
     }
     QStringList records(const QString& path) { return test::fileRecords(path); }
@@ -102,8 +102,8 @@ class B13FileTest : public ::testing::Test {
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
     core::NullProgress progress;
-    circular1835::generator::Inputs form;
-    circular1835::generator::ErrorList errores;
+    generator::Inputs form;
+    generator::ErrorList errores;
 };
 
 TEST_F(B13FileTest, TheClosingReadsAsWorkedByHandAndItsFileReadsBackFieldByField) {
@@ -303,10 +303,10 @@ TEST(B13ReadStep, EachRuleOfTheSelectionAndItsChecks) {
         DM_Global_Var().bCierre = true;
         test::insertB13Closing(env);
         env.exec(QString::fromUtf8(c.change));
-        circular1835::generator::Inputs form;
+        generator::Inputs form;
         form.cartera = u"VIDA01"_s;
         form.fechaProceso = core::EncodeDate(2024, 10, 31);
-        circular1835::generator::ErrorList errores;
+        generator::ErrorList errores;
         EXPECT_EQ(circular1835::ejecutaLecturaB13(form, errores).insertados, 5);
         const QStringList texts = test::errorTexts(errores);
         if (c.query)
@@ -375,7 +375,7 @@ TEST_F(B13FileTest, AReadThatFailsHalfWayKeepsTheEarlierRows) {
     env.exec(u"UPDATE YQ_SUP_1835_B13 SET FACTURACION_MES = 1"_s);
     const test::TableSnapshot before(env, {u"YQ_SUP_1835_B13"_s});
     test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B13"_s, 3));
-    EXPECT_EQ(read().fin, circular1835::generator::ReadOutcome::Fin::Fallido);
+    EXPECT_EQ(read().fin, generator::ReadOutcome::Fin::Fallido);
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_1835_B13"_s}), before);
     EXPECT_GE(test::databaseErrorBoxes(env), 1);
     EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_TEMP_B13_PASO1"_s).toInt(), 0);

@@ -79,8 +79,8 @@ class B14FileTest : public ::testing::Test {
         form.directorioDestino = dir.path();
         insertB1Row(env);
     }
-    circular1835::generator::ReadOutcome read() { return circular1835::ejecutaLecturaB14(form, errores); }
-    circular1835::generator::WriteOutcome write() {
+    generator::ReadOutcome read() { return circular1835::ejecutaLecturaB14(form, errores); }
+    generator::WriteOutcome write() {
         return circular1835::generaArchivoB14(form, true, env.ui(), progress);
     }
     QStringList records(const QString& path) { return test::fileRecords(path); }
@@ -89,8 +89,8 @@ class B14FileTest : public ::testing::Test {
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
     core::NullProgress progress;
-    circular1835::generator::Inputs form;
-    circular1835::generator::ErrorList errores;
+    generator::Inputs form;
+    generator::ErrorList errores;
 };
 
 TEST_F(B14FileTest, TheDemoFileReadsBackFieldByFieldAsItsWorkRows) {
@@ -204,10 +204,10 @@ TEST(B14ReadStep, ARowItCannotReportIsListedAndLeftOut) {
         DM_Global_Var().bCierre = true;
         insertB1Row(env);
         env.exec(QString::fromLatin1(c.spoil));
-        circular1835::generator::Inputs form;
+        generator::Inputs form;
         form.cartera = u"VIDA01"_s;
         form.fechaProceso = core::EncodeDate(2024, 3, 29);
-        circular1835::generator::ErrorList errores;
+        generator::ErrorList errores;
         circular1835::ejecutaLecturaB14(form, errores);
         EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B14"_s).toInt(), c.rows);
         const QStringList texts = test::errorTexts(errores);

@@ -39,7 +39,7 @@ QStringList tableRows(test::TestEnv& env, const QString& table, const QString& o
     return out;
 }
 
-QStringList errorRows(const circular1835::generator::ErrorList& errores) {
+QStringList errorRows(const generator::ErrorList& errores) {
     QStringList out;
     for (const auto& e : errores.rows())
         out << u"error: "_s +
@@ -126,9 +126,9 @@ TEST(B1B7DemoWorkRows, TheB7WorkRowsAndErrorsEqualTheReviewedCopy) {
     in.form.fechaProceso = test::dmy(28, 6, 2024);
     for (int i = 0; i < 3; ++i)
         env.ui().answerQuestion(true);
-    circular1835::generator::ErrorList errores{60};
+    generator::ErrorList errores{60};
     ASSERT_EQ(circular1835::b7::runB7ReadStep(in, errores).fin,
-              circular1835::generator::ReadOutcome::Fin::Terminado);
+              generator::ReadOutcome::Fin::Terminado);
     QStringList lines;
     for (const QString& table : {u"YQ_SUP_1835_B7_3"_s, u"YQ_SUP_1835_B7_5"_s, u"YQ_SUP_1835_B7_6"_s})
         lines << tableRows(env, table, u"FECHA_PROCESO, FOLIO_OPERACION, ITEM_OPERACION"_s);

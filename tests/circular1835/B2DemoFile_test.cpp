@@ -98,13 +98,13 @@ QString expectedDetail(const WorkRow& r, bool tsa) {
 }
 
 struct Written {
-    circular1835::generator::WriteOutcome outcome;
+    generator::WriteOutcome outcome;
     QStringList lines;
     QByteArray bytes;
 };
 
 Written write(test::B2DemoClosing& demo, const QTemporaryDir& dir, bool tsa) {
-    circular1835::generator::Inputs in = demo.window->inputs();
+    generator::Inputs in = demo.window->inputs();
     in.directorioDestino = dir.path();
     core::NullProgress progress;
     Written w;
@@ -273,7 +273,7 @@ TEST(B2DemoFile, AFailureHalfWayLeavesEverythingAsItWas) {
         test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B2"_s, 2));
         env.ui().answerQuestion(true);  // replace the rows of the date
         demo.read();
-        EXPECT_EQ(demo.window->ultimaLectura.fin, circular1835::generator::ReadOutcome::Fin::Fallido);
+        EXPECT_EQ(demo.window->ultimaLectura.fin, generator::ReadOutcome::Fin::Fallido);
         EXPECT_EQ(test::databaseErrorBoxes(env), 1);
         EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
         EXPECT_TRUE(test::TableSnapshot(env, {u"YQ_SUP_1835_B2"_s}) == before);

@@ -45,7 +45,7 @@ TEST(B2DemoRun, TheDemoClosingFillsTheWorkTable) {
         << errores.join(u'\n').toStdString();
     EXPECT_EQ(errores.join(u'\n').toStdString(), "BSANTANDER: Datos Emisor :  : No existe Pais,para Emisor BSANTANDER");
     EXPECT_EQ(demo.reportes, 1);
-    EXPECT_EQ(demo.window->ultimaLectura.fin, circular1835::generator::ReadOutcome::Fin::Terminado);
+    EXPECT_EQ(demo.window->ultimaLectura.fin, generator::ReadOutcome::Fin::Terminado);
 
     const struct {
         const char* nemo;
@@ -185,7 +185,7 @@ TEST(B2DemoRun, TheMenuOpensTheGeneratorWindow) {
     // A run without a portfolio stops at once with its message.
     window->BtnLecturaClick();
     EXPECT_TRUE(env.ui().contains(u" Debe Seleccionar una Cartera"_s));
-    EXPECT_EQ(window->ultimaLectura.fin, circular1835::generator::ReadOutcome::Fin::Detenido);
+    EXPECT_EQ(window->ultimaLectura.fin, generator::ReadOutcome::Fin::Detenido);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(B2Detail, ADetailKeptFromRowToRowGivesWhatAFreshOneGives) {
          u" "_s, u"no"_s, u"Banco #1"_s, u""_s, u""_s, u""_s, u""_s},
         first,
     };
-    circular1835::generator::AsWrittenInsert insert(u"YQ_SUPER_B2"_s, circular1835::b2AsWrittenColumns());
+    generator::AsWrittenInsert insert(u"YQ_SUPER_B2"_s, circular1835::b2AsWrittenColumns());
     B2Detail kept(true);
     B2WorkRow row;  // written over row after row, as the reader does
     row.Unidades = 1000;

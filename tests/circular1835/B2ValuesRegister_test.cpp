@@ -302,7 +302,7 @@ TEST_F(B2ValuesRegisterTest, ACorrectedAndAnAddedRowReachTheRegeneratedFile) {
     EXPECT_EQ(stored(u"AAPL"_s, u"INGRESO"_s), "");
 
     QTemporaryDir dir;
-    circular1835::generator::Inputs in;
+    generator::Inputs in;
     in.cartera = u"VIDA01"_s;
     in.fechaProceso = core::FromQDate(QDate(2024, 6, 28));
     in.directorioDestino = dir.path();

@@ -25,7 +25,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using Fin = circular1835::generator::ReadOutcome::Fin;
+using Fin = generator::ReadOutcome::Fin;
 
 QString column(test::TestEnv& env, const QString& nemo, const QString& col) {
     const QVariant v = env.db().scalar(u"SELECT "_s + col + u" FROM YQ_SUP_1835_B3 WHERE CARTERA = 'PATRIM01'"

@@ -34,13 +34,13 @@ using test::fixed::text;
 namespace {
 
 struct Written {
-    circular1835::generator::WriteOutcome outcome;
+    generator::WriteOutcome outcome;
     QStringList lines;
     QByteArray bytes;
 };
 
-Written write(const circular1835::generator::Inputs& form, const QTemporaryDir& dir) {
-    circular1835::generator::Inputs in = form;
+Written write(const generator::Inputs& form, const QTemporaryDir& dir) {
+    generator::Inputs in = form;
     in.directorioDestino = dir.path();
     core::NullProgress progress;
     Written w;
@@ -52,8 +52,8 @@ Written write(const circular1835::generator::Inputs& form, const QTemporaryDir& 
     return w;
 }
 
-circular1835::generator::Inputs inputs(const QString& cartera) {
-    circular1835::generator::Inputs in;
+generator::Inputs inputs(const QString& cartera) {
+    generator::Inputs in;
     in.cartera = cartera;
     in.fechaProceso = core::FromQDate(QDate(2024, 6, 28));
     return in;
@@ -270,7 +270,7 @@ TEST(B3File, TheFiguresAndTextsKeepTheirFields) {
     const QString pid = QString::number(session::RunId());
     env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s + pid +
              u", 'CORDILLERA', 'PATRIM01'), ("_s + pid + u", 'CORDILLERA', 'VIDA01')"_s);
-    circular1835::generator::Inputs consolidado = inputs(u"CONSOLIDA"_s);
+    generator::Inputs consolidado = inputs(u"CONSOLIDA"_s);
     consolidado.consolida = true;
     QTemporaryDir otra;
     const Written c = write(consolidado, otra);

@@ -105,7 +105,7 @@ TEST_F(B3ValuesRegisterTest, ACorrectedRowShowsInTheRegeneratedFile) {
     EXPECT_EQ(q.asString(3).trimmed(), u"NO"_s);
 
     QTemporaryDir dir;
-    circular1835::generator::Inputs in;
+    generator::Inputs in;
     in.cartera = u"PATRIM01"_s;
     in.fechaProceso = core::FromQDate(QDate(2024, 6, 28));
     in.directorioDestino = dir.path();

@@ -28,7 +28,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using Fin = circular1835::generator::ReadOutcome::Fin;
+using Fin = generator::ReadOutcome::Fin;
 
 QVariant column(test::TestEnv& env, const QString& rol, const QString& col) {
     return env.db().scalar(u"SELECT "_s + col + u" FROM YQ_SUP_1835_B4 WHERE Rol = :rol"_s, {{u":rol"_s, rol}});

@@ -31,13 +31,13 @@ using test::fixed::text;
 namespace {
 
 struct Written {
-    circular1835::generator::WriteOutcome outcome;
+    generator::WriteOutcome outcome;
     QStringList lines;
 };
 
-Written write(const circular1835::generator::Inputs& form, const QTemporaryDir& dir,
+Written write(const generator::Inputs& form, const QTemporaryDir& dir,
               const circular1835::B4WriteOptions& options = {}) {
-    circular1835::generator::Inputs in = form;
+    generator::Inputs in = form;
     in.directorioDestino = dir.path();
     core::NullProgress progress;
     Written w;

@@ -25,7 +25,7 @@
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
-using Fin = circular1835::generator::ReadOutcome::Fin;
+using Fin = generator::ReadOutcome::Fin;
 
 namespace {
 

@@ -47,11 +47,11 @@ class B5FileTest : public ::testing::Test {
         form.cartera = u"VIDA01"_s;
         form.fechaProceso = core::EncodeDate(2026, 1, 30);
         form.directorioDestino = dir.path();
-        circular1835::generator::ReadOptions op;
+        generator::ReadOptions op;
         op.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
         circular1835::b5::B5Inputs b5;
         EXPECT_EQ(circular1835::b5::ejecutaLecturaB5(form, b5, errores, op).fin,
-                  circular1835::generator::ReadOutcome::Fin::Terminado);
+                  generator::ReadOutcome::Fin::Terminado);
         DM_Global_Var().bCierre = true;
         // A property abroad: its book value above the appraisal, partly in own use; and a
         // subsidiary with a loss and a lower value.
@@ -82,7 +82,7 @@ class B5FileTest : public ::testing::Test {
             "47480,"
             " -0.4, 'AA', 'SEC')"_s);
     }
-    circular1835::generator::WriteOutcome write(bool var = false) {
+    generator::WriteOutcome write(bool var = false) {
         return circular1835::b5::generaArchivoB5(form, var, true, errores, env.ui(), progress);
     }
     QStringList records(const QString& path) { return test::fileRecords(path); }
@@ -91,8 +91,8 @@ class B5FileTest : public ::testing::Test {
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
     core::NullProgress progress;
-    circular1835::generator::Inputs form;
-    circular1835::generator::ErrorList errores;
+    generator::Inputs form;
+    generator::ErrorList errores;
 };
 
 // The Treasury note's record from its work row (see the read step's test for where each value

@@ -16,7 +16,7 @@
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
-using Fin = circular1835::generator::ReadOutcome::Fin;
+using Fin = generator::ReadOutcome::Fin;
 
 namespace {
 
@@ -46,12 +46,12 @@ void compara(test::TestEnv& env, const QString& tabla, const QString& nemo,
 
 // The read step over the work rows of the closing; no error row.
 void lee(test::TestEnv& env) {
-    circular1835::generator::ErrorList errores;
+    generator::ErrorList errores;
     circular1835::b5::B5Inputs b5;
-    circular1835::generator::Inputs form;
+    generator::Inputs form;
     form.cartera = u"VIDA01"_s;
     form.fechaProceso = core::EncodeDate(2026, 1, 30);
-    circular1835::generator::ReadOptions op;
+    generator::ReadOptions op;
     op.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
     const auto out = circular1835::b5::ejecutaLecturaB5(form, b5, errores, op);
     DM_Global_Var().bCierre = false;
@@ -266,13 +266,13 @@ TEST(B5ReadForeignHoldings, TheProgressCountsEveryPassAndACancelKeepsNothing) {
         test::startDemoUserSession();
         for (const char* sql : test::kB5ForeignWorkRows)
             env.exec(QString::fromUtf8(sql));
-        circular1835::generator::ErrorList errores;
+        generator::ErrorList errores;
         circular1835::b5::B5Inputs b5;
-        circular1835::generator::Inputs form;
+        generator::Inputs form;
         form.cartera = u"VIDA01"_s;
         form.fechaProceso = core::EncodeDate(2026, 1, 30);
         int total = -1;
-        circular1835::generator::ReadOptions op;
+        generator::ReadOptions op;
         op.abreProgreso = [&](bool) {
             auto p = std::make_unique<Cancela>();
             p->en = en;

@@ -17,7 +17,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using circular1835::b5::nombreEmisorB5;
-using Fin = circular1835::generator::ReadOutcome::Fin;
+using Fin = generator::ReadOutcome::Fin;
 
 namespace {
 
@@ -100,7 +100,7 @@ int filas(test::TestEnv& env, const QString& tabla, const QString& condicion = u
 
 struct PequenoCierre {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    circular1835::generator::ErrorList errores;
+    generator::ErrorList errores;
     circular1835::b5::B5Inputs b5;
 
     PequenoCierre() {
@@ -130,11 +130,11 @@ struct PequenoCierre {
         env.exec(
             u"INSERT INTO YQ_SUP_TSA_ROLES (Fecha_Cierre, Empresa, Rol) VALUES ('2024-05-31', 'CORDILLERA', 'US-100')"_s);
     }
-    circular1835::generator::ReadOutcome lee() {
-        circular1835::generator::Inputs form;
+    generator::ReadOutcome lee() {
+        generator::Inputs form;
         form.cartera = u"VIDA01"_s;
         form.fechaProceso = core::EncodeDate(2024, 5, 31);
-        circular1835::generator::ReadOptions op;
+        generator::ReadOptions op;
         op.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
         const auto out = circular1835::b5::ejecutaLecturaB5(form, b5, errores, op);
         DM_Global_Var().bCierre = false;

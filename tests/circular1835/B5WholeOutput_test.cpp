@@ -29,7 +29,7 @@
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
-using Fin = circular1835::generator::ReadOutcome::Fin;
+using Fin = generator::ReadOutcome::Fin;
 
 namespace {
 
@@ -73,7 +73,7 @@ QString escritas(test::TestEnv& env) {
     return filas(env, {"YQ_SUPER_B5_2", "YQ_SUPER_B5_3", "YQ_SUPER_B5_4", "YQ_SUPER_B5_5"});
 }
 
-QString errores(const circular1835::generator::ErrorList& lista) {
+QString errores(const generator::ErrorList& lista) {
     QStringList out;
     for (const auto& e : lista.rows())
         out << e.nemotecnico + u"|"_s + e.emisor + u"|"_s + e.instrumento + u"|"_s + e.serie + u"|"_s +
@@ -192,11 +192,11 @@ TEST(B5WholeOutput, DamagedReferenceDataGivesItsErrorRowsInOrder) {
             env.exec(QString::fromUtf8(sql));
         for (const char* sql : c.danos)
             env.exec(QString::fromUtf8(sql));
-        circular1835::generator::ErrorList lista;
-        circular1835::generator::Inputs form;
+        generator::ErrorList lista;
+        generator::Inputs form;
         form.cartera = u"VIDA01"_s;
         form.fechaProceso = core::EncodeDate(2026, 1, 30);
-        circular1835::generator::ReadOptions op;
+        generator::ReadOptions op;
         op.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
         const auto out = circular1835::b5::ejecutaLecturaB5(form, {}, lista, op);
         DM_Global_Var().bCierre = false;

@@ -61,7 +61,7 @@ TEST(B5Window, TheVaRButtonShowsOnlyWithItsRightAndWaitsForARead) {
 TEST(B5Window, TheVaRButtonIsUsableOnceAReadEnds) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     startSession();
-    using Fin = circular1835::generator::ReadOutcome::Fin;
+    using Fin = generator::ReadOutcome::Fin;
     struct Case {
         const char* cartera;
         Fin fin;
@@ -134,14 +134,14 @@ TEST(B5Window, TheErrorListKeepsItsNewestRowFirst) {
 
 TEST(B5File, HeaderAndTrailerFrameTheRecordsAtTheirLength) {
     test::TestEnv env;
-    circular1835::generator::FileCompany company;
+    generator::FileCompany company;
     company.rut = 96812370;
     company.dv = u"5"_s;
     company.nombre = u"Seguros Cordillera S.A."_s;
     QString header, trailer, error;
     ASSERT_TRUE(core::renderRecord(
         circular1835::b5::b5HeaderLayout(),
-        circular1835::generator::headerValues(company, core::FromQDate(QDate(2024, 3, 31))), header, &error))
+        generator::headerValues(company, core::FromQDate(QDate(2024, 3, 31))), header, &error))
         << error.toStdString();
     EXPECT_EQ(header.size(), 611);
     EXPECT_EQ(header.left(11), u"10968123705"_s);
@@ -150,7 +150,7 @@ TEST(B5File, HeaderAndTrailerFrameTheRecordsAtTheirLength) {
     EXPECT_TRUE(header.mid(77).trimmed().isEmpty());
     // No detail at all: the header and the trailer are the file's two records.
     ASSERT_TRUE(core::renderRecord(circular1835::b5::b5TrailerLayout(),
-                                   circular1835::generator::trailerValues(2), trailer, &error));
+                                   generator::trailerValues(2), trailer, &error));
     EXPECT_EQ(trailer.size(), 611);
     EXPECT_EQ(trailer.left(7), u"6000002"_s);
     EXPECT_TRUE(trailer.mid(7).trimmed().isEmpty());

@@ -26,7 +26,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using Fin = circular1835::generator::ReadOutcome::Fin;
+using Fin = generator::ReadOutcome::Fin;
 
 QString column(test::TestEnv& env, const QString& codigo, const QString& col, const QString& nemo = QString()) {
     return env.db()
@@ -102,7 +102,7 @@ TEST(B6DemoRun, TheFundClassificationOfThePortfolioDecidesOrRefuses) {
     demo.read();
     EXPECT_EQ(demo.window->ultimaLectura.insertados, 0);
     ASSERT_EQ(demo.window->T_Paradox.rows().size(), 1u);
-    const circular1835::generator::ErrorRow& e = demo.window->T_Paradox.rows().front();
+    const generator::ErrorRow& e = demo.window->T_Paradox.rows().front();
     EXPECT_EQ(e.moduloError, u"Clasificacion Cartera (CLAFON-132/GRUPO) :  : No Existe Clasificacion de cartera ;GENERAL01"_s);
     EXPECT_EQ(e.instrumento, u"PSCO"_s);
     EXPECT_EQ(demo.reportes, 1);

@@ -105,7 +105,7 @@ TEST(B6File, TheDemoFileReadsBackFieldByFieldAgainstItsWorkRows) {
     QTemporaryDir dir;
     demo.window->DirectoryEdit1->setText(dir.path());
     demo.window->BtnGeneraClick();
-    const circular1835::generator::WriteOutcome& w = demo.window->ultimaEscritura;
+    const generator::WriteOutcome& w = demo.window->ultimaEscritura;
     ASSERT_TRUE(w.ok) << env.ui().lastMessage().text.toStdString();
     // The group node "Seguros de Vida" of the first row's portfolio gives the letter.
     EXPECT_EQ(QFileInfo(w.archivo).fileName().toStdString(), "O240628S.TXT");

@@ -40,7 +40,7 @@ class B7FileTest : public ::testing::Test {
         form.fechaProceso = core::EncodeDate(2024, 6, 28);
         form.directorioDestino = dir.path();
     }
-    circular1835::generator::WriteOutcome write() {
+    generator::WriteOutcome write() {
         return circular1835::b7::generaArchivoB7(form, true, env.ui(), progress);
     }
     static QStringList records(const QString& path) { return test::fileRecords(path); }
@@ -75,7 +75,7 @@ class B7FileTest : public ::testing::Test {
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
     core::NullProgress progress;
-    circular1835::generator::Inputs form;
+    generator::Inputs form;
 };
 
 const QString kBlank20 = QString(20, u' ');
@@ -369,7 +369,7 @@ TEST(B7FileFaults, AFailedWriteLeavesTheLastFileAndItsReposAsTheyWere) {
         DM_Global_Var().bCierre = true;
         QTemporaryDir dir;
         core::NullProgress progress;
-        circular1835::generator::Inputs form;
+        generator::Inputs form;
         form.cartera = u"VIDA01"_s;
         form.fechaProceso = core::EncodeDate(2024, 6, 28);
         form.directorioDestino = dir.path();

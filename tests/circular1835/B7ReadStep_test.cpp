@@ -24,7 +24,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using circular1835::b7::B7ReadInputs;
 using circular1835::b7::runB7ReadStep;
-using Fin = circular1835::generator::ReadOutcome::Fin;
+using Fin = generator::ReadOutcome::Fin;
 using test::dmy;
 
 const TDateTime kFecha = dmy(28, 6, 2024);
@@ -32,7 +32,7 @@ const TDateTime kFecha = dmy(28, 6, 2024);
 class B7ReadStep : public ::testing::Test {
   protected:
     test::TestEnv env{test::TestEnv::WithDemoData};
-    circular1835::generator::ErrorList errores{60};
+    generator::ErrorList errores{60};
     B7ReadInputs in;
 
     void SetUp() override {
@@ -314,7 +314,7 @@ TEST_F(B7ReadStep, ChecksAndQuestionsEndTheStepWithNothingChanged) {
 
 // A failure of the repo rows, of the forward valuation, or of the forward or swap rows after it
 // undoes the whole step: the date's earlier rows of every type and valuation stay as they were.
-void expectFailureKeepsEarlierRows(test::TestEnv& env, circular1835::generator::ErrorList& errores,
+void expectFailureKeepsEarlierRows(test::TestEnv& env, generator::ErrorList& errores,
                                    const B7ReadInputs& in, const QString& table) {
     const QStringList tables{u"YQ_SUP_1835_B7_6"_s, u"YQ_SUP_1835_B7_3"_s, u"YQ_SUP_1835_B7_5"_s,
                              u"YQ_RES_VALORIZA_FORWARD"_s};

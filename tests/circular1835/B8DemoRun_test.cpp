@@ -182,7 +182,7 @@ TEST(B8DemoRun, EachCodeIsTheSumOfItsWorkRowsAndTheFileReadsBackFieldByField) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     DemoB8 demo(env);
     demo.window->BtnLecturaClick();
-    ASSERT_EQ(demo.window->ultimaLectura.fin, circular1835::generator::ReadOutcome::Fin::Terminado)
+    ASSERT_EQ(demo.window->ultimaLectura.fin, generator::ReadOutcome::Fin::Terminado)
         << env.ui().lastMessage().text.toStdString();
 
     const QMap<QString, double> expected = expectedTotals(env);
@@ -204,7 +204,7 @@ TEST(B8DemoRun, EachCodeIsTheSumOfItsWorkRowsAndTheFileReadsBackFieldByField) {
         EXPECT_NEAR(got[it.key()], it.value(), 1e-6) << it.key().toStdString();
 
     demo.window->BtnGeneraClick();
-    const circular1835::generator::WriteOutcome& w = demo.window->ultimaEscritura;
+    const generator::WriteOutcome& w = demo.window->ultimaEscritura;
     ASSERT_TRUE(w.ok) << env.ui().lastMessage().text.toStdString();
     EXPECT_TRUE(demo.window->BtnTXT->isEnabled());
     QFile f(w.archivo);

@@ -42,7 +42,7 @@ struct Fixture {
     test::TestEnv env;
     QTemporaryDir dir;
     core::NullProgress progress;
-    circular1835::generator::Inputs form;
+    generator::Inputs form;
 
     Fixture() {
         test::startDemoUserSession();
@@ -76,7 +76,7 @@ struct Fixture {
             q.bind(u":v%1"_s.arg(i), w.v[i]);
         q.exec();
     }
-    circular1835::generator::WriteOutcome run(bool bCierre = true) {
+    generator::WriteOutcome run(bool bCierre = true) {
         return circular1835::generaArchivoB8(form, bCierre, env.ui(), progress);
     }
     QStringList records() const {

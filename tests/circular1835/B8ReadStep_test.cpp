@@ -17,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using circular1835::generator::ReadOutcome;
+using generator::ReadOutcome;
 
 // The amounts of a B8 row in the work table's order, after the code.
 struct B8Row {
@@ -56,16 +56,16 @@ QMap<QString, B8Row> b8Rows(test::TestEnv& env, const QString& empresa, const QS
 
 struct ReadRun {
     ReadOutcome outcome;
-    circular1835::generator::ErrorList errores{60};
+    generator::ErrorList errores{60};
 };
 
 ReadRun read(const QString& cartera, bool consolida = false) {
-    circular1835::generator::Inputs in;
+    generator::Inputs in;
     in.cartera = cartera;
     in.consolida = consolida;
     in.fechaProceso = core::EncodeDate(2024, 6, 28);
     in.directorioDestino = u"/tmp/b8"_s;
-    circular1835::generator::ReadOptions options;
+    generator::ReadOptions options;
     options.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
     ReadRun run;
     run.outcome = circular1835::ejecutaLecturaB8(in, run.errores, options);
@@ -298,13 +298,13 @@ TEST(B8ReadStep, RefusesMissingInputsBeforeTouchingAnything) {
     test::TestEnv env;
     test::startDemoUserSession();
     env.exec(b6("P1", "CJ", "EE", 100));
-    EXPECT_EQ(read(QString()).outcome.foco, circular1835::generator::Control::Cartera);
+    EXPECT_EQ(read(QString()).outcome.foco, generator::Control::Cartera);
     EXPECT_EQ(env.ui().lastMessage().text, u"Seleccione una Cartera"_s);
-    circular1835::generator::Inputs in;
+    generator::Inputs in;
     in.cartera = u"P1"_s;
-    circular1835::generator::ErrorList errores;
+    generator::ErrorList errores;
     EXPECT_EQ(circular1835::ejecutaLecturaB8(in, errores).foco,
-              circular1835::generator::Control::FechaProceso);
+              generator::Control::FechaProceso);
     EXPECT_EQ(env.ui().lastMessage().text, u"Seleccione Fecha Proceso"_s);
     EXPECT_TRUE(b8Rows(env, u"CORDILLERA"_s, u"P1"_s).isEmpty());
 }

@@ -57,7 +57,7 @@ struct Fixture {
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
     core::NullProgress progress;
-    circular1835::generator::ErrorList errores;
+    generator::ErrorList errores;
     circular1835::TmpDescB9 lista;
     circular1835::B9Inputs in;
     QString rutEmpresa, dvEmpresa;

@@ -169,7 +169,7 @@ TEST(B9B11DemoRun, FileB11ReadsBackFieldByFieldAgainstItsWorkRows) {
     window.Fecha_Proceso->setText(u"31/07/2024"_s);
     window.DirectoryEdit1->setText(dir.path());
     window.BtnLecturaClick();
-    ASSERT_EQ(window.ultimaLectura.fin, circular1835::generator::ReadOutcome::Fin::Terminado);
+    ASSERT_EQ(window.ultimaLectura.fin, generator::ReadOutcome::Fin::Terminado);
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso terminado"_s);
     {
         const AutomaticRun automatic(u"Generando Archivo "_s);

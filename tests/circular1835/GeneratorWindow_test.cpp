@@ -36,10 +36,10 @@ namespace {
 // window goes, and its check must not run on what is left of the window (nor say anything).
 TEST(GeneratorWindow, ClosingWithAnUnknownPortfolioBeingTypedChecksNothingOnTheWayOut) {
     test::TestEnv env;
-    circular1835::generator::WindowFile file;
+    generator::WindowFile file;
     file.objectName = u"FrmPrueba"_s;
     file.caption = u"Prueba"_s;
-    auto* window = new circular1835::generator::GeneratorWindow(file, nullptr);
+    auto* window = new generator::GeneratorWindow(file, nullptr);
     window->show();
     QApplication::setActiveWindow(window);
     QLineEdit* box = window->Combo_Cartera->lineEdit();
@@ -62,10 +62,10 @@ TEST(GeneratorWindow, ARefusedConsolidationFreesThePortfolioBoxAndLeavesTheUserI
     test::startDemoUserSession();
     DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
     env.exec(u"UPDATE YQ_SYS_PERFIL SET CONSOLIDA = 'OTRO' WHERE COD_PERFIL = 'INVERSIONES'"_s);
-    circular1835::generator::WindowFile file;
+    generator::WindowFile file;
     file.objectName = u"FrmPrueba"_s;
     file.caption = u"Prueba"_s;
-    circular1835::generator::GeneratorWindow window(file, nullptr);
+    generator::GeneratorWindow window(file, nullptr);
     window.show();
     QApplication::setActiveWindow(&window);
     window.Fecha_Proceso->setFocus();
@@ -89,7 +89,7 @@ TEST(GeneratorWindow, ARefusedConsolidationFreesThePortfolioBoxAndLeavesTheUserI
 
 // A window with a read and a write button, a csv button that waits for a write, and an exit that
 // is no step control.
-class StepWindow : public circular1835::generator::GeneratorWindow {
+class StepWindow : public generator::GeneratorWindow {
   public:
     StepWindow() : GeneratorWindow(file(), nullptr) {
         BtnLectura = addButton("BtnLectura", u"&Proceso"_s);
@@ -118,8 +118,8 @@ class StepWindow : public circular1835::generator::GeneratorWindow {
     }
 
   private:
-    static circular1835::generator::WindowFile file() {
-        circular1835::generator::WindowFile f;
+    static generator::WindowFile file() {
+        generator::WindowFile f;
         f.objectName = u"FrmPasos"_s;
         f.caption = u"Pasos"_s;
         return f;
@@ -239,7 +239,7 @@ TEST(GeneratorWindow, TheCopiesSaveDialogsOpenOnTheWindowsFolder) {
     TFrmgeneracionb6 b6;
     TFrmGeneracionB8 b8;
     const struct {
-        circular1835::generator::GeneratorWindow& window;
+        generator::GeneratorWindow& window;
         std::function<void()> click;
         QStringList names;
     } cases[] = {
@@ -280,8 +280,8 @@ TEST(GeneratorWindow, AReadStepsProcessWindowClosesAtItsEnd) {
     };
     for (bool cancelled : {false, true}) {
         SCOPED_TRACE(cancelled);
-        circular1835::generator::WindowProgress progress(
-            circular1835::generator::WindowProgress::Paso::Lectura, false, nullptr, u"B13"_s);
+        generator::WindowProgress progress(
+            generator::WindowProgress::Paso::Lectura, false, nullptr, u"B13"_s);
         EXPECT_EQ(processWindows(), 1);
         progress.start(u"Limpiando tablas paso"_s, 3);
         progress.setRecord(1);

@@ -53,8 +53,8 @@ TEST(ReadStepPlans, NoPerHoldingLookUpOfFilesB1ToB14ReadsAGrowingTableWhole) {
             }
             test::closeProgressWindows();
             DM_Global_Var().bCierre = true;
-            circular1835::generator::ErrorList errores(60);
-            circular1835::generator::Inputs form;
+            generator::ErrorList errores(60);
+            generator::Inputs form;
             form.cartera = u"VIDA01"_s;
             form.fechaProceso = core::EncodeDate(2024, 6, 30);
             circular1835::ejecutaLecturaB12(form, errores);

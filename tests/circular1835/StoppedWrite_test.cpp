@@ -135,7 +135,7 @@ TEST(StoppedWrite, DISABLED_WritesUntilStopped) {
     } else {
         test::B6DemoClosing demo;
         demo.read();
-        circular1835::generator::Inputs form = demo.window->inputs();
+        generator::Inputs form = demo.window->inputs();
         form.directorioDestino = folder;
         circular1835::generaArchivoB6(form, true, env.ui(), progress);
     }

@@ -18,7 +18,7 @@ constexpr FieldKind kLayAmount = FieldKind::Amount;  // whole part and 2 decimal
 constexpr FieldKind kLayDate = FieldKind::Date;
 constexpr unsigned kLaySign = core::field_rule::Signed;
 // The annexes report the company's name as its identity holds it.
-constexpr auto kNameAsStored = circular1835::generator::HeaderName::AsStored;
+constexpr auto kNameAsStored = generator::HeaderName::AsStored;
 
 QString layoutKey(const char* key) {
     return QString::fromLatin1(key);
@@ -149,11 +149,11 @@ RecordLayout equityTrailer(const char* name) {
 }
 
 const RecordLayout kA1Header =
-    circular1835::generator::headerLayout(layoutKey("A1 encabezado"), 178, kNameAsStored);
+    generator::headerLayout(layoutKey("A1 encabezado"), 178, kNameAsStored);
 const RecordLayout kA2Header =
-    circular1835::generator::headerLayout(layoutKey("A2 encabezado"), 160, kNameAsStored);
+    generator::headerLayout(layoutKey("A2 encabezado"), 160, kNameAsStored);
 const RecordLayout kA3Header =
-    circular1835::generator::headerLayout(layoutKey("A3 encabezado"), 122, kNameAsStored);
+    generator::headerLayout(layoutKey("A3 encabezado"), 122, kNameAsStored);
 const RecordLayout kA1Detail = annex1Detail("A1 detalle");
 const RecordLayout kA2Detail = annex2Detail("A2 detalle");
 const RecordLayout kA3Detail = annex3Detail("A3 detalle");

@@ -11,7 +11,7 @@
 
 namespace annexes_var {
 
-namespace gen = circular1835::generator;
+namespace gen = generator;
 
 namespace {
 

@@ -22,8 +22,8 @@ QString annexFileName(AnnexFileKind kind, TDateTime fechaProceso);
 
 // The VaR variants list the rows they cannot write (no "SUPERVAR" type) in 'errores', which is
 // emptied first; the annex files leave it alone.
-circular1835::generator::WriteOutcome writeAnnexFile(AnnexFileKind kind, const QString& caption,
-                                                     const circular1835::generator::Inputs& form,
+generator::WriteOutcome writeAnnexFile(AnnexFileKind kind, const QString& caption,
+                                                     const generator::Inputs& form,
                                                      AnnexErrorList& errores, core::Ui& ui,
                                                      core::Progress& progress);
 

@@ -260,20 +260,20 @@ void AnnexWindow::BtnErroresClick() {
 }
 
 void AnnexWindow::BtnGeneraClick() {
-    circular1835::generator::Inputs form;
+    generator::Inputs form;
     form.cartera = Combo_Cartera->currentText();
     form.consolida = CheckBoxConsolida->isChecked();
     form.fechaProceso = session::fields::dateOf(Fecha_Proceso).value_or(core::kNullDate);
     form.directorioDestino = DirectoryEdit1->text();
     setRunning(true);
     BarProgress progress(*this);
-    const circular1835::generator::WriteOutcome outcome =
+    const generator::WriteOutcome outcome =
         writeAnnexFile(static_cast<AnnexFileKind>(anexo_ - 1 + (var_ ? 3 : 0)), caption(), form, errores,
                        core::ui(), progress);
     setRunning(false);
-    if (outcome.foco == circular1835::generator::Control::Cartera)
+    if (outcome.foco == generator::Control::Cartera)
         Combo_Cartera->setFocus();
-    else if (outcome.foco == circular1835::generator::Control::FechaProceso)
+    else if (outcome.foco == generator::Control::FechaProceso)
         Fecha_Proceso->setFocus();
     else if (!outcome.ok && form.directorioDestino.trimmed().isEmpty())
         DirectoryEdit1->setFocus();

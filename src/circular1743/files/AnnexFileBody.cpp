@@ -5,7 +5,7 @@
 
 namespace circular1743 {
 
-namespace gen = circular1835::generator;
+namespace gen = generator;
 
 int AnnexWriteBody::count(const gen::WriteRun& run) {
     const gen::Scope s = selection_(run);

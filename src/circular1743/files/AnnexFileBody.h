@@ -22,22 +22,22 @@ struct AnnexLayouts {
     const core::RecordLayout* trailer = nullptr;
 };
 
-class AnnexWriteBody : public circular1835::generator::WriteBody {
+class AnnexWriteBody : public generator::WriteBody {
   public:
-    using Selection = std::function<circular1835::generator::Scope(const circular1835::generator::WriteRun&)>;
+    using Selection = std::function<generator::Scope(const generator::WriteRun&)>;
     // 'order': the selection's ORDER BY clause.
-    AnnexWriteBody(circular1835::generator::ErrorList& errores, Selection selection, QString order)
+    AnnexWriteBody(generator::ErrorList& errores, Selection selection, QString order)
         : errores_(errores), selection_(std::move(selection)), order_(std::move(order)) {}
 
-    QString groupLetter(const circular1835::generator::WriteRun&) override { return QString(); }
-    int count(const circular1835::generator::WriteRun& run) override;  // throws DbError
+    QString groupLetter(const generator::WriteRun&) override { return QString(); }
+    int count(const generator::WriteRun& run) override;  // throws DbError
     // The list holds the problems of this file only, from its header on.
-    void begin(const circular1835::generator::WriteRun& run) override;
-    void open(const circular1835::generator::WriteRun& run) override;  // throws DbError
+    void begin(const generator::WriteRun& run) override;
+    void open(const generator::WriteRun& run) override;  // throws DbError
     bool next() override { return query_->next(); }
 
   protected:
-    circular1835::generator::ErrorList& errores_;
+    generator::ErrorList& errores_;
     TDateTime fecha_ = 0;
     QString empresa_;
     std::unique_ptr<core::Query> query_;

@@ -8,7 +8,7 @@
 
 namespace circular1743 {
 
-namespace gen = circular1835::generator;
+namespace gen = generator;
 
 AnnexFileWindow::AnnexFileWindow(const gen::WindowFile& window, const AnnexButton& button, AnnexWrite write,
                                  QWidget* parent)

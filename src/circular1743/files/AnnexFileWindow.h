@@ -9,8 +9,8 @@
 
 namespace circular1743 {
 
-using AnnexWrite = std::function<circular1835::generator::WriteOutcome(
-    const circular1835::generator::Inputs&, circular1835::generator::ErrorList&, core::Ui&, core::Progress&)>;
+using AnnexWrite = std::function<generator::WriteOutcome(
+    const generator::Inputs&, generator::ErrorList&, core::Ui&, core::Progress&)>;
 
 struct AnnexButton {
     const char* name;
@@ -19,14 +19,14 @@ struct AnnexButton {
     QString archivo;  // names the file in the progress windows
 };
 
-class AnnexFileWindow : public circular1835::generator::GeneratorWindow {
+class AnnexFileWindow : public generator::GeneratorWindow {
     Q_OBJECT
   public:
     QPushButton* BtnErrores = nullptr;
     QPushButton* BTN_Salir = nullptr;
 
   protected:
-    AnnexFileWindow(const circular1835::generator::WindowFile& window, const AnnexButton& button,
+    AnnexFileWindow(const generator::WindowFile& window, const AnnexButton& button,
                     AnnexWrite write, QWidget* parent);
     QPushButton* writeButton() const { return writeButton_; }
     void writeFile();

@@ -24,7 +24,7 @@
 
 namespace circular1743 {
 
-namespace gen = circular1835::generator;
+namespace gen = generator;
 
 namespace {
 

@@ -25,8 +25,8 @@ inline const QString kInitialPositionCaption =
 
 const AnnexLayouts& initialPositionLayouts();
 
-circular1835::generator::WriteOutcome writeInitialPositionFile(const circular1835::generator::Inputs& form,
-                                                               circular1835::generator::ErrorList& errores,
+generator::WriteOutcome writeInitialPositionFile(const generator::Inputs& form,
+                                                               generator::ErrorList& errores,
                                                                core::Ui& ui, core::Progress& progress);
 
 // The name a supervisor's file gives a portfolio of the company: its description, cleaned, when it

@@ -23,8 +23,8 @@ inline const QString kOperationsCaption =
 
 const AnnexLayouts& operationsLayouts();
 
-circular1835::generator::WriteOutcome writeOperationsFile(const circular1835::generator::Inputs& form,
-                                                          circular1835::generator::ErrorList& errores,
+generator::WriteOutcome writeOperationsFile(const generator::Inputs& form,
+                                                          generator::ErrorList& errores,
                                                           core::Ui& ui, core::Progress& progress);
 
 }  // namespace circular1743

@@ -11,6 +11,6 @@ namespace circular1743 {
 QString copyColumns(int tipo);
 
 // False when a copy failed: the later types are not written.
-bool copyPositionTables(PositionFile file, const circular1835::generator::Inputs& form, core::Ui& ui);
+bool copyPositionTables(PositionFile file, const generator::Inputs& form, core::Ui& ui);
 
 }  // namespace circular1743

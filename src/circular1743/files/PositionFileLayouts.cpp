@@ -21,7 +21,7 @@ constexpr FieldKind D = FieldKind::Date;
 constexpr unsigned kAbs = rule::Absolute;
 constexpr unsigned kSigned = rule::Signed;
 // Both files report the company's name as its identity holds it.
-constexpr auto kNameAsStored = circular1835::generator::HeaderName::AsStored;
+constexpr auto kNameAsStored = generator::HeaderName::AsStored;
 
 QString s(const char* text) {
     return QString::fromLatin1(text);
@@ -58,9 +58,9 @@ std::vector<RecordField> b16Lead(const char* tipo) {
 }
 
 const RecordLayout kB16Header =
-    circular1835::generator::headerLayout(s("B16 encabezado"), kB16Length, kNameAsStored);
+    generator::headerLayout(s("B16 encabezado"), kB16Length, kNameAsStored);
 const RecordLayout kB16Trailer =
-    circular1835::generator::trailerLayout(QStringLiteral("B16 término"), kB16Length, QLatin1Char('8'), 7);
+    generator::trailerLayout(QStringLiteral("B16 término"), kB16Length, QLatin1Char('8'), 7);
 
 const RecordLayout kB16Tipo2 = layout("B16 opciones", kB16Detail, b16Lead("2"),
                                       {
@@ -228,9 +228,9 @@ std::vector<RecordField> dpLead(const char* tipo) {
 }
 
 const RecordLayout kDpHeader =
-    circular1835::generator::headerLayout(s("DP encabezado"), kDpLength, kNameAsStored);
+    generator::headerLayout(s("DP encabezado"), kDpLength, kNameAsStored);
 const RecordLayout kDpTrailer =
-    circular1835::generator::trailerLayout(QStringLiteral("DP término"), kDpLength, QLatin1Char('8'), 7);
+    generator::trailerLayout(QStringLiteral("DP término"), kDpLength, QLatin1Char('8'), 7);
 
 const RecordLayout kDpTipo2 = layout("DP opciones", kDpLength, dpLead("2"),
                                      {

@@ -23,7 +23,7 @@
 
 namespace circular1743 {
 
-namespace gen = circular1835::generator;
+namespace gen = generator;
 
 PositionFileWindow::PositionFileWindow(PositionFile file, const gen::WindowFile& window,
                                        const QString& txtCaption, const QString& txtHint, QWidget* parent)

@@ -15,7 +15,7 @@ class QRadioButton;
 
 namespace circular1743 {
 
-class PositionFileWindow : public circular1835::generator::GeneratorWindow {
+class PositionFileWindow : public generator::GeneratorWindow {
     Q_OBJECT
   public:
     QGroupBox* RG_Mant = nullptr;
@@ -34,7 +34,7 @@ class PositionFileWindow : public circular1835::generator::GeneratorWindow {
     static std::unique_ptr<QDialog> registerWindow(int tipo, QWidget* parent);
 
   protected:
-    PositionFileWindow(PositionFile file, const circular1835::generator::WindowFile& window,
+    PositionFileWindow(PositionFile file, const generator::WindowFile& window,
                        const QString& txtCaption, const QString& txtHint, QWidget* parent);
 
   private:

@@ -14,7 +14,7 @@
 
 namespace circular1743 {
 
-namespace gen = circular1835::generator;
+namespace gen = generator;
 
 namespace {
 

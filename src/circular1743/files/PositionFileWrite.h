@@ -25,14 +25,14 @@ enum class PositionFile { B16, DP };
 inline const QString kPositionFileCaption =
     QStringLiteral("Archivo de Posicion Mensual al Cierre en Instrumentos Derivados");
 
-circular1835::generator::WriteOutcome writePositionFile(PositionFile file,
-                                                        const circular1835::generator::Inputs& form,
-                                                        circular1835::generator::ErrorList& errores,
+generator::WriteOutcome writePositionFile(PositionFile file,
+                                                        const generator::Inputs& form,
+                                                        generator::ErrorList& errores,
                                                         core::Ui& ui, core::Progress& progress);
 
 // The register table of a record type and the condition on its rows of the window's date and
 // portfolio (or consolidated selection): " WHERE ..." with its parameters. Throws DbError.
 QString positionTable(int tipo);
-circular1835::generator::Scope positionSelection(const circular1835::generator::Inputs& form);
+generator::Scope positionSelection(const generator::Inputs& form);
 
 }  // namespace circular1743

@@ -4,8 +4,8 @@ TFrmGeneracionB16* FrmGeneracionB16 = nullptr;
 
 namespace {
 
-circular1835::generator::WindowFile windowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile windowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("FrmGeneracionB16");
     f.caption = circular1743::kPositionFileCaption;
     f.errorWidth = 60;

@@ -6,8 +6,8 @@ TFrmPICircular1743* FrmPICircular1743 = nullptr;
 
 namespace {
 
-circular1835::generator::WindowFile piWindowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile piWindowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("FrmPiCircular1743");
     f.caption = circular1743::kInitialPositionCaption;
     f.errorWidth = 60;

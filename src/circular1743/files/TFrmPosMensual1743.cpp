@@ -5,8 +5,8 @@ TFrmPosMensual1743* FrmPosMensual1743 = nullptr;
 
 namespace {
 
-circular1835::generator::WindowFile windowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile windowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("FrmPosMensual1743");
     f.caption = circular1743::kPositionFileCaption;
     f.errorWidth = 60;

@@ -6,8 +6,8 @@ TFrmVACircular1743* FrmVACircular1743 = nullptr;
 
 namespace {
 
-circular1835::generator::WindowFile vaWindowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile vaWindowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("FrmVACircular1743");
     f.caption = circular1743::kOperationsCaption;
     f.errorWidth = 60;

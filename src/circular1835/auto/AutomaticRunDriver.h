@@ -11,7 +11,7 @@
 
 #include "generator/GeneratorErrorList.h"
 
-namespace circular1835::generator {
+namespace generator {
 class GeneratorWindow;
 }
 

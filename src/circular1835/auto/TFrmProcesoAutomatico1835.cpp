@@ -167,13 +167,13 @@ TFrmProcesoAutomatico1835::~TFrmProcesoAutomatico1835() {
 
 void TFrmProcesoAutomatico1835::FormShow() {
     try {
-        const auto portfolios = circular1835::generator::profilePortfolios(
+        const auto portfolios = generator::profilePortfolios(
             DM_Variables_Menu().sEmpresa_Usuario, DM_Variables_Menu().sperfil_usuario);
         for (const auto& c : portfolios.carteras)
             Combo_Cartera->addItem(c.codigo);
         Combo_Cartera->setCurrentIndex(-1);
         Combo_Cartera->setEditText(QString());
-        const QStringList nodos = circular1835::generator::custodyNodes();
+        const QStringList nodos = generator::custodyNodes();
         QComboBox* const cajas[] = {Ed_Custodiable, Ed_Excepciones, Ed_NoCustodiable};
         for (int i = 0; i < 3; ++i) {
             cajas[i]->addItems(nodos);
@@ -195,7 +195,7 @@ int TFrmProcesoAutomatico1835::opcion() const {
 }
 
 void TFrmProcesoAutomatico1835::CheckBoxConsolidaClick() {
-    circular1835::generator::consolidaClick(CheckBoxConsolida, Combo_Cartera);
+    generator::consolidaClick(CheckBoxConsolida, Combo_Cartera);
 }
 
 void TFrmProcesoAutomatico1835::Combo_CarteraNotInList() {
@@ -220,7 +220,7 @@ void TFrmProcesoAutomatico1835::Boton_AbortarClick() {
 
 void TFrmProcesoAutomatico1835::BTN_ErrorClick() {
     const QString titulo = QStringLiteral("ERRORES EN GENERACION CIRCULAR 1835 AL ") + edFecha_Cierre->text();
-    circular1835::generator::showErrorReport(T_Errores, titulo, titulo);
+    generator::showErrorReport(T_Errores, titulo, titulo);
 }
 
 void TFrmProcesoAutomatico1835::BTN_SalirClick() {
@@ -360,7 +360,7 @@ void TFrmProcesoAutomatico1835::runPhase(Phase phase, const RunInputs& in,
             if (!r.terminado) {
                 falloEntrada = true;
                 bError = true;
-                circular1835::generator::ErrorRow row;
+                generator::ErrorRow row;
                 row.error = phase == Phase::Lectura
                                 ? QStringLiteral("Lectura no terminada: el archivo no se generó")
                                 : QStringLiteral("Generación no terminada: el archivo no se generó");

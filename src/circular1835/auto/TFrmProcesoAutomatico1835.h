@@ -48,7 +48,7 @@ class TFrmProcesoAutomatico1835 : public QWidget {
     QProgressBar* ProgressBar1 = nullptr;
 
     // The rows in error of every run in this window, oldest run first.
-    std::deque<circular1835::generator::ErrorRow> T_Errores;
+    std::deque<generator::ErrorRow> T_Errores;
     // The entries whose step did not end in the last run.
     QStringList fallidos;
 

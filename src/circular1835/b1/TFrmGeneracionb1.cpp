@@ -28,8 +28,8 @@ using circular1835::kCaptionGeneracionB1;
 
 namespace {
 
-circular1835::generator::WindowFile windowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile windowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("FrmGeneracionb1");
     f.caption = kCaptionGeneracionB1;
     f.custodyGroup = QStringLiteral("Paremetros Clasificacion Custodia");
@@ -92,7 +92,7 @@ TFrmGeneracionb1::~TFrmGeneracionb1() {
 
 circular1835::B1FormInputs TFrmGeneracionb1::entradas() const {
     circular1835::B1FormInputs in;
-    static_cast<circular1835::generator::Inputs&>(in) = inputs();
+    static_cast<generator::Inputs&>(in) = inputs();
     in.fechaTsa = session::fields::dateOf(Fecha_TSA).value_or(core::kNullDate);
     in.filtroEmisores = Chk_Emisores->isChecked();
     in.filtroInstrumentos = Chk_Instrumentos->isChecked();

@@ -9,7 +9,7 @@
 #include "generator/GeneratorWindow.h"
 #include "core/DateTime.h"
 
-class TFrmGeneracionb1 : public circular1835::generator::GeneratorWindow {
+class TFrmGeneracionb1 : public generator::GeneratorWindow {
     Q_OBJECT
   public:
     explicit TFrmGeneracionb1(QWidget* parent = nullptr);

@@ -9,7 +9,7 @@
 #include "circular1835/b2/B2WorkRow.h"
 #include "core/RecordLayout.h"
 
-namespace circular1835::generator {
+namespace generator {
 class AsWrittenInsert;
 }
 

@@ -21,8 +21,8 @@ TFrmGeneracionb2* FrmGeneracionb2 = nullptr;
 
 namespace {
 
-circular1835::generator::WindowFile windowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile windowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("FrmGeneracionb2");
     f.caption = circular1835::kCaptionGeneracionB2;
     f.custodyGroup = QStringLiteral("Parámetros Clasificación Custodia");

@@ -6,7 +6,7 @@
 
 class QLabel;
 
-class TFrmGeneracionb2 : public circular1835::generator::GeneratorWindow {
+class TFrmGeneracionb2 : public generator::GeneratorWindow {
     Q_OBJECT
   public:
     explicit TFrmGeneracionb2(QWidget* parent = nullptr);
@@ -26,8 +26,8 @@ class TFrmGeneracionb2 : public circular1835::generator::GeneratorWindow {
     QString sHolding;  // the holding of the user's company, when the profile consolidates by holding
 
     // How the read step is run from this window; tests replace the progress.
-    circular1835::generator::ReadOptions opcionesLectura;
-    circular1835::generator::ReadOutcome ultimaLectura;
+    generator::ReadOptions opcionesLectura;
+    generator::ReadOutcome ultimaLectura;
 
     void BtnLecturaClick();
     void BtnGeneraClick();

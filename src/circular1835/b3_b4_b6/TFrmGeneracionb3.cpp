@@ -23,8 +23,8 @@ TFrmGeneracionb3* FrmGeneracionb3 = nullptr;
 
 namespace {
 
-circular1835::generator::WindowFile windowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile windowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("FrmGeneracionb3");
     f.caption = circular1835::kCaptionGeneracionB3;
     f.custodyGroup = QStringLiteral("Parametros Clasificacion Custodia");
@@ -113,8 +113,8 @@ void TFrmGeneracionb3::BtnInformeClick() {
     if (running()) return;
     const auto release = busy();
     if (!session::fields::checkFields(this, windowTitle())) return;
-    const circular1835::generator::Inputs in = inputs();
-    circular1835::generator::WorkTableReport report;
+    const generator::Inputs in = inputs();
+    generator::WorkTableReport report;
     report.workTable = QStringLiteral("YQ_SUP_1835_B3");
     report.order = QStringLiteral("FECHA_PROCESO, EMPRESA, CARTERA");
     report.name = QStringLiteral("INFORME ARCHIVO B3 CARTERA ") + in.cartera + QStringLiteral(" AL ") + Fecha_Proceso->text();
@@ -139,7 +139,7 @@ void TFrmGeneracionb3::BtnInformeClick() {
         r.addColumn(QStringLiteral("CLASIFICACION_DE_RIESGO"), QStringLiteral("Clasificación\nde Riesgo"), 8);
         r.totalLabel = QStringLiteral("TOTALES :");
     };
-    circular1835::generator::showWorkTableReport(report, in, windowTitle(), QStringLiteral("Seleccione una Cartera"),
+    generator::showWorkTableReport(report, in, windowTitle(), QStringLiteral("Seleccione una Cartera"),
                                                  core::ui());
 }
 

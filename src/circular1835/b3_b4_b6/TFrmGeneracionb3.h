@@ -4,7 +4,7 @@
 
 #include "generator/GeneratorWindow.h"
 
-class TFrmGeneracionb3 : public circular1835::generator::GeneratorWindow {
+class TFrmGeneracionb3 : public generator::GeneratorWindow {
     Q_OBJECT
   public:
     explicit TFrmGeneracionb3(QWidget* parent = nullptr);
@@ -25,8 +25,8 @@ class TFrmGeneracionb3 : public circular1835::generator::GeneratorWindow {
     QString sProceso_TSA;
 
     // How the read step is run from this window; tests replace the progress.
-    circular1835::generator::ReadOptions opcionesLectura;
-    circular1835::generator::ReadOutcome ultimaLectura;
+    generator::ReadOptions opcionesLectura;
+    generator::ReadOutcome ultimaLectura;
 
     void BTN_CalculoClick();
     void BtnGeneraClick();

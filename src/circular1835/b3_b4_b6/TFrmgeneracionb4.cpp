@@ -23,8 +23,8 @@ TFrmgeneracionb4* Frmgeneracionb4 = nullptr;
 
 namespace {
 
-circular1835::generator::WindowFile windowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile windowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("Frmgeneracionb4");
     f.caption = circular1835::kCaptionGeneracionB4;
     f.errorWidth = 250;
@@ -121,8 +121,8 @@ void TFrmgeneracionb4::BtnInformeClick() {
     if (running()) return;
     const auto release = busy();
     if (!session::fields::checkFields(this, windowTitle())) return;
-    const circular1835::generator::Inputs in = inputs();
-    circular1835::generator::WorkTableReport report;
+    const generator::Inputs in = inputs();
+    generator::WorkTableReport report;
     report.workTable = QStringLiteral("YQ_SUP_1835_B4");
     report.order = QStringLiteral("Fecha_Proceso, EMPRESA, CARTERA");
     report.name = QStringLiteral("INFORME BIENES RAICES B4");
@@ -147,6 +147,6 @@ void TFrmgeneracionb4::BtnInformeClick() {
         r.addColumn(QStringLiteral("TASACION_1"), QStringLiteral("Tasación 1"), 8, ColumnFormat::Number);
         r.addColumn(QStringLiteral("TASACION_2"), QStringLiteral("Tasación 2"), 8, ColumnFormat::Number);
     };
-    circular1835::generator::showWorkTableReport(report, in, windowTitle(), QStringLiteral(" Debe Seleccionar una Cartera"),
+    generator::showWorkTableReport(report, in, windowTitle(), QStringLiteral(" Debe Seleccionar una Cartera"),
                                                  core::ui());
 }

@@ -6,7 +6,7 @@
 #include "circular1835/b3_b4_b6/B4WriteStep.h"
 #include "generator/GeneratorWindow.h"
 
-class TFrmgeneracionb4 : public circular1835::generator::GeneratorWindow {
+class TFrmgeneracionb4 : public generator::GeneratorWindow {
     Q_OBJECT
   public:
     explicit TFrmgeneracionb4(QWidget* parent = nullptr);
@@ -28,9 +28,9 @@ class TFrmgeneracionb4 : public circular1835::generator::GeneratorWindow {
     bool bCarga_Externa = false;
 
     // How the steps are run from this window; tests replace the progress.
-    circular1835::generator::ReadOptions opcionesLectura;
-    circular1835::generator::ReadOutcome ultimaLectura;
-    circular1835::generator::WriteOutcome ultimaEscritura;
+    generator::ReadOptions opcionesLectura;
+    generator::ReadOutcome ultimaLectura;
+    generator::WriteOutcome ultimaEscritura;
 
     void BtnLecturaClick();
     void BtnGeneraClick();

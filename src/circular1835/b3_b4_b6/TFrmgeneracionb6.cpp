@@ -19,8 +19,8 @@ TFrmgeneracionb6* Frmgeneracionb6 = nullptr;
 
 namespace {
 
-circular1835::generator::WindowFile windowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile windowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("Frmgeneracionb6");
     f.caption = circular1835::kCaptionGeneracionB6;
     f.errorWidth = 250;
@@ -97,7 +97,7 @@ void TFrmgeneracionb6::BtnInformeClick() {
     if (running()) return;
     const auto release = busy();
     if (!session::fields::checkFields(this, windowTitle())) return;
-    circular1835::generator::WorkTableReport report;
+    generator::WorkTableReport report;
     report.workTable = QStringLiteral("YQ_SUP_1835_B6");
     report.order = QStringLiteral("FECHA_PROCESO, EMPRESA, CARTERA, ITEM_ORDEN");
     report.name = QStringLiteral(" ");
@@ -122,6 +122,6 @@ void TFrmgeneracionb6::BtnInformeClick() {
         r.addColumn(QStringLiteral("CUSTODIA"), QStringLiteral("Custodia"), 6);
         r.addColumn(QStringLiteral("DESCRIPCION_CUSTODIA"), QStringLiteral("Descripción\nCustodia"), 12);
     };
-    circular1835::generator::showWorkTableReport(report, inputs(), windowTitle(), QStringLiteral("Seleccione una Cartera"),
+    generator::showWorkTableReport(report, inputs(), windowTitle(), QStringLiteral("Seleccione una Cartera"),
                                                  core::ui());
 }

@@ -5,7 +5,7 @@
 #include "circular1835/b3_b4_b6/B6WriteStep.h"
 #include "generator/GeneratorWindow.h"
 
-class TFrmgeneracionb6 : public circular1835::generator::GeneratorWindow {
+class TFrmgeneracionb6 : public generator::GeneratorWindow {
     Q_OBJECT
   public:
     explicit TFrmgeneracionb6(QWidget* parent = nullptr);
@@ -19,9 +19,9 @@ class TFrmgeneracionb6 : public circular1835::generator::GeneratorWindow {
     QPushButton* TransparentButton1 = nullptr;
 
     // How the steps are run from this window; tests replace the progress.
-    circular1835::generator::ReadOptions opcionesLectura;
-    circular1835::generator::ReadOutcome ultimaLectura;
-    circular1835::generator::WriteOutcome ultimaEscritura;
+    generator::ReadOptions opcionesLectura;
+    generator::ReadOutcome ultimaLectura;
+    generator::WriteOutcome ultimaEscritura;
 
     void BtnLecturaClick();
     void BtnGeneraClick();

@@ -32,8 +32,8 @@ namespace {
 
 const QString kPrograma_VaR = QStringLiteral("XJV_SU_50_12_06");
 
-circular1835::generator::WindowFile windowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile windowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("FrmGeneracionb5");
     f.caption = QStringLiteral("Generación Archivo B5 (1835)");
     f.errorWidth = 80;
@@ -150,7 +150,7 @@ void TFrmGeneracionb5::BtnTXTClick() {
 
 void TFrmGeneracionb5::copiasSeparadas() {
     const auto release = busy();
-    using circular1835::generator::exportCsv;
+    using generator::exportCsv;
     struct Copia {
         const char* tabla;
         const char* columnas;
@@ -206,8 +206,8 @@ void TFrmGeneracionb5::copiasSeparadas() {
         bool failed = false;
         exportCsv(QStringLiteral("SELECT ") + QLatin1String(c.columnas) + QStringLiteral(" FROM ") +
                       QLatin1String(c.tabla),
-                  {}, circular1835::generator::csvSeparator(), archivo,
-                  circular1835::generator::copyProposal(DirectoryEdit1->text(), archivo), windowTitle(),
+                  {}, generator::csvSeparator(), archivo,
+                  generator::copyProposal(DirectoryEdit1->text(), archivo), windowTitle(),
                   core::ui(), QStringLiteral("El Archivo se Genero exitosamente"), &failed);
         if (failed)
             break;
@@ -224,7 +224,7 @@ void TFrmGeneracionb5::BtnLecturaClick() {
             b5.tsaCfm = Chk_TSA_CFM->isChecked();
             ultimaLectura = circular1835::b5::ejecutaLecturaB5(inputs(), b5, T_Paradox, opcionesLectura);
             focusOn(ultimaLectura.foco);
-            return ultimaLectura.fin == circular1835::generator::ReadOutcome::Fin::Terminado;
+            return ultimaLectura.fin == generator::ReadOutcome::Fin::Terminado;
         },
         XJV_SU_50_12_06);
 }

@@ -10,7 +10,7 @@ class QGroupBox;
 class QPlainTextEdit;
 class QRadioButton;
 
-class TFrmGeneracionb5 : public circular1835::generator::GeneratorWindow {
+class TFrmGeneracionb5 : public generator::GeneratorWindow {
     Q_OBJECT
   public:
     explicit TFrmGeneracionb5(QWidget* parent = nullptr);
@@ -35,9 +35,9 @@ class TFrmGeneracionb5 : public circular1835::generator::GeneratorWindow {
     bool bSel_Var = false;
 
     // The last read step's outcome (tests and the automatic run read it).
-    circular1835::generator::ReadOutcome ultimaLectura;
-    circular1835::generator::ReadOptions opcionesLectura;
-    circular1835::generator::WriteOutcome ultimaEscritura;
+    generator::ReadOutcome ultimaLectura;
+    generator::ReadOptions opcionesLectura;
+    generator::WriteOutcome ultimaEscritura;
 
     void BtnLecturaClick();
     void BtnGeneraClick();

@@ -16,7 +16,7 @@ class Progress;
 class Query;
 }  // namespace core
 
-namespace circular1835::generator {
+namespace generator {
 class ErrorList;
 }
 

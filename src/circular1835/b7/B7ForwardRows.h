@@ -11,7 +11,7 @@
 namespace core {
 class Progress;
 }
-namespace circular1835::generator {
+namespace generator {
 class ErrorList;
 }
 

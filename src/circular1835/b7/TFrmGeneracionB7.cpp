@@ -31,8 +31,8 @@ TFrmGeneracionB7* FrmGeneracionB7 = nullptr;
 
 namespace {
 
-circular1835::generator::WindowFile windowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile windowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("FrmGeneracionB7");
     f.caption = QStringLiteral("Generación Archivo B7 (1835)");
     f.errorWidth = 60;
@@ -134,9 +134,9 @@ void TFrmGeneracionB7::BtnLecturaClick() {
             reports::previewLoadErrors(t, QStringLiteral("Errores en Valorización"));
         };
         const auto fin = circular1835::b7::runB7ReadStep(in, T_Paradox, op);
-        if (fin.fin == circular1835::generator::ReadOutcome::Fin::Fallido)
+        if (fin.fin == generator::ReadOutcome::Fin::Fallido)
             lecturaFallida_ = runKey();
-        else if (fin.fin == circular1835::generator::ReadOutcome::Fin::Terminado &&
+        else if (fin.fin == generator::ReadOutcome::Fin::Terminado &&
                  lecturaFallida_ == runKey())
             lecturaFallida_.clear();
         focusOn(fin.foco);
@@ -145,7 +145,7 @@ void TFrmGeneracionB7::BtnLecturaClick() {
 }
 
 QString TFrmGeneracionB7::runKey() const {
-    const circular1835::generator::Inputs in = inputs();
+    const generator::Inputs in = inputs();
     return in.cartera + QLatin1Char('|') + QString::number(in.consolida) + QLatin1Char('|') +
            QString::number(in.fechaProceso, 'f', 0);
 }

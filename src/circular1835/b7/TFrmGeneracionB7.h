@@ -9,7 +9,7 @@
 class QGroupBox;
 class QRadioButton;
 
-class TFrmGeneracionB7 : public circular1835::generator::GeneratorWindow {
+class TFrmGeneracionB7 : public generator::GeneratorWindow {
     Q_OBJECT
   public:
     explicit TFrmGeneracionB7(QWidget* parent = nullptr);
@@ -28,7 +28,7 @@ class TFrmGeneracionB7 : public circular1835::generator::GeneratorWindow {
     QPushButton* BtnTXT = nullptr;
 
     // The outcome of the last "&Generación", for the automatic run.
-    circular1835::generator::WriteOutcome ultimaEscritura;
+    generator::WriteOutcome ultimaEscritura;
 
     void BtnLecturaClick();
     void BtnGeneraClick();

@@ -16,8 +16,8 @@ TFrmGeneracionB8* FrmGeneracionB8 = nullptr;
 
 namespace {
 
-circular1835::generator::WindowFile windowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile windowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("FrmGeneracionB8");
     f.caption = circular1835::kCaptionGeneracionB8;
     f.errorWidth = 60;

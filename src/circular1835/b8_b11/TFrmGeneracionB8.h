@@ -5,7 +5,7 @@
 #include "circular1835/b8_b11/B8WriteStep.h"
 #include "generator/GeneratorWindow.h"
 
-class TFrmGeneracionB8 : public circular1835::generator::GeneratorWindow {
+class TFrmGeneracionB8 : public generator::GeneratorWindow {
     Q_OBJECT
   public:
     explicit TFrmGeneracionB8(QWidget* parent = nullptr);
@@ -19,9 +19,9 @@ class TFrmGeneracionB8 : public circular1835::generator::GeneratorWindow {
     QPushButton* TransparentButton1 = nullptr;
 
     // How the steps are run from this window; tests replace the progress.
-    circular1835::generator::ReadOptions opcionesLectura;
-    circular1835::generator::ReadOutcome ultimaLectura;
-    circular1835::generator::WriteOutcome ultimaEscritura;
+    generator::ReadOptions opcionesLectura;
+    generator::ReadOutcome ultimaLectura;
+    generator::WriteOutcome ultimaEscritura;
 
     void BtnLecturaClick();
     void BtnGeneraClick();

@@ -16,8 +16,8 @@ TFrmGeneracionb10* FrmGeneracionb10 = nullptr;
 
 namespace {
 
-circular1835::generator::WindowFile windowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile windowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("FrmGeneracionb10");
     f.caption = circular1835::kCaptionGeneracionB9B10;
     f.erroresTitulo = QStringLiteral("ERRORES EN GENERACION ARCHIVO B9,B10 (1835) AL ");

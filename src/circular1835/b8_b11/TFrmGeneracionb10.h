@@ -8,7 +8,7 @@
 class QCheckBox;
 class QLabel;
 
-class TFrmGeneracionb10 : public circular1835::generator::GeneratorWindow {
+class TFrmGeneracionb10 : public generator::GeneratorWindow {
     Q_OBJECT
   public:
     explicit TFrmGeneracionb10(QWidget* parent = nullptr);

@@ -12,8 +12,8 @@ TFrmgeneracionb11* Frmgeneracionb11 = nullptr;
 
 namespace {
 
-circular1835::generator::WindowFile windowFile() {
-    circular1835::generator::WindowFile f;
+generator::WindowFile windowFile() {
+    generator::WindowFile f;
     f.objectName = QStringLiteral("Frmgeneracionb11");
     f.caption = circular1835::kCaptionGeneracionB11;
     f.folderProcess = QStringLiteral("SVS-1835");

@@ -5,7 +5,7 @@
 #include "circular1835/b8_b11/B11Steps.h"
 #include "generator/GeneratorWindow.h"
 
-class TFrmgeneracionb11 : public circular1835::generator::GeneratorWindow {
+class TFrmgeneracionb11 : public generator::GeneratorWindow {
     Q_OBJECT
   public:
     explicit TFrmgeneracionb11(QWidget* parent = nullptr);
@@ -16,9 +16,9 @@ class TFrmgeneracionb11 : public circular1835::generator::GeneratorWindow {
     QPushButton* TransparentButton1 = nullptr;
 
     // How the steps are run from this window; tests replace the progress.
-    circular1835::generator::ReadOptions opcionesLectura;
-    circular1835::generator::ReadOutcome ultimaLectura;
-    circular1835::generator::WriteOutcome ultimaEscritura;
+    generator::ReadOptions opcionesLectura;
+    generator::ReadOutcome ultimaLectura;
+    generator::WriteOutcome ultimaEscritura;
 
     void BtnLecturaClick();
     void BtnGeneraClick();

@@ -8,7 +8,7 @@
 
 #include "core/DateTime.h"
 
-namespace circular1835::generator {
+namespace generator {
 class ErrorList;
 }
 

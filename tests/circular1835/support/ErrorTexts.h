@@ -8,7 +8,7 @@
 
 namespace test {
 
-inline QStringList errorTexts(const circular1835::generator::ErrorList& errores) {
+inline QStringList errorTexts(const generator::ErrorList& errores) {
     QStringList texts;
     for (const auto& row : errores.rows())
         texts << row.error;
