@@ -368,7 +368,11 @@ TEST_F(Posting, AForwardsBankLineTakesItsForwardTablesBankAndAccount) {
     fwd.field(QStringLiteral("Fecha_cierre_anterior")).setAsDate(core::EncodeDate(2024, 5, 31));
     fwd.field(QStringLiteral("Fecha_Inicio_anterior")).setAsDate(core::EncodeDate(2024, 1, 1));
     fwd.post();
-    for (const char* proceso : {"ANEXO1", "DBPART3NOC"}) {
+    const struct {
+        const char* proceso;
+        const char* pinned;  // the journal's kept copy
+    } casos[] = {{"ANEXO1", "ANEXO1"}, {"DBPART3NOC", "noc"}};
+    for (const auto& [proceso, pinned] : casos) {
         env.exec(
             QStringLiteral("DELETE FROM YQ_CON_ASIENTO;"
                            "INSERT INTO YQ_CON_ENLACE (Cod_contabilidad, Tipo_operacion, Proceso, Operacion)"
@@ -385,7 +389,7 @@ TEST_F(Posting, AForwardsBankLineTakesItsForwardTablesBankAndAccount) {
         EXPECT_EQ(journal(), QStringLiteral("1105|D|100|0,4101|H|100|0")) << proceso;
         test::pinned::expect(
             test::pinned::journal(env),
-            QStringLiteral("annexes_var/data/posting_forward_%1.txt").arg(QString::fromLatin1(proceso)));
+            QStringLiteral("annexes_var/data/posting_forward_%1.txt").arg(QString::fromLatin1(pinned)));
     }
 }
 
