@@ -38,7 +38,7 @@ QStringList rows(const QString& sql) {
     return test::ssnRows(sql);
 }
 
-QString listed(const SsnErrorList& errors) {
+QString listed(const generator::RunErrorList& errors) {
     return test::ssnErrors(errors).join(u'\n');
 }
 
@@ -119,7 +119,7 @@ TEST(SsnDeposits, TheDepositsOfTheClosingAreStoredWithTheSupervisorsCodes) {
         u"INSERT INTO YQ_SSN_PLAZO_FIJO (EMPRESA, CARTERA, FECHA_DE_CIERRE, FECHA_CIERRE_ANTERIOR,"
         " FECHA_INICIO_ANTERIOR, TIPO_CONVERSION, FOLIO_INTERNO) VALUES ('AR01', 'CART2', '2024-03-31',"
         " '2023-12-31', '2023-10-01', 'Moneda_Cartera', 'VIEJO')"_s);
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     env.ui().answerChoice(0);
     ASSERT_EQ(runDataSet(plazoFijoMember(), test::ssnInputs(), errors, progress, computePlazoFijo).outcome,
@@ -172,7 +172,7 @@ TEST(SsnDeposits, TheDepositsOfTheClosingAreStoredWithTheSupervisorsCodes) {
 TEST(SsnDeposits, ARowErrorOrAFailureHalfWayKeepsThePreviousRun) {
     test::TestEnv env;
     deposits(env);
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     ASSERT_EQ(runDataSet(plazoFijoMember(), test::ssnInputs(), errors, progress, computePlazoFijo).outcome,
               RunOutcome::Done);
@@ -211,7 +211,7 @@ TEST(SsnDeposits, CodesMissingOrTooLongAreListedAndFailTheRun) {
     env.exec(u"UPDATE YQ_GAAP_DPART1 SET Cartera = 'MALA'"_s);
     SsnInputs in = test::ssnInputs();
     in.cartera = u"MALA"_s;
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     EXPECT_EQ(runDataSet(plazoFijoMember(), in, errors, progress, computePlazoFijo).outcome,
               RunOutcome::WithErrors);
@@ -242,7 +242,7 @@ TEST(SsnCheques, TheChequesAreStoredAndACodeTooLongFailsTheRun) {
     env.exec(
         u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Valor_Invertido_UM)"
         " VALUES ('AR01', 'COMPRA', '103', 1, 985.4)"_s);
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     ASSERT_EQ(runDataSet(chequeMember(), test::ssnInputs(), errors, progress, computeCheques).outcome,
               RunOutcome::Done)
@@ -280,7 +280,7 @@ TEST(SsnMonthlyFile, TheDemoClosingDeliversStockDepositAndChequeInOneFile) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     test::startDemoUserSession();
     const SsnInputs in = test::demoInputs();
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     // Only the deposit first: the monthly array holds its item alone.
     ASSERT_EQ(runDataSet(plazoFijoMember(), in, errors, progress, computePlazoFijo).outcome, RunOutcome::Done)

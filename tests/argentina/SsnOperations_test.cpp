@@ -33,7 +33,7 @@ QString sep() {
 }
 
 // Sorted: the source rows come in no fixed order.
-QStringList listed(const SsnErrorList& errors) {
+QStringList listed(const generator::RunErrorList& errors) {
     QStringList texts = test::ssnErrors(errors);
     texts.sort();
     return texts;
@@ -96,7 +96,7 @@ TEST(SsnPurchases, ThePurchasesOfTheClosingAreStoredAndWrittenAsTheWeeklyFile) {
         u"INSERT INTO YQ_SSN_COMPRAS (EMPRESA, CARTERA, FECHA_DE_CIERRE, FECHA_CIERRE_ANTERIOR,"
         " FECHA_INICIO_ANTERIOR, TIPO_CONVERSION, FOLIO_INTERNO) VALUES ('AR01', 'CART2', '2024-03-31',"
         " '2023-12-31', '2023-10-01', 'Moneda_Cartera', 'VIEJO')"_s);
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     env.ui().answerChoice(0);
     ASSERT_EQ(runDataSet(comprasMember(), test::ssnInputs(), errors, progress, computeCompras).outcome,
@@ -145,7 +145,7 @@ TEST(SsnPurchases, ThePurchasesOfTheClosingAreStoredAndWrittenAsTheWeeklyFile) {
 TEST(SsnPurchases, EveryCodeProblemIsListedAndTheRunKeepsThePreviousRows) {
     test::TestEnv env;
     purchases(env);
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     ASSERT_EQ(runDataSet(comprasMember(), test::ssnInputs(), errors, progress, computeCompras).outcome,
               RunOutcome::Done);
@@ -208,7 +208,7 @@ TEST(SsnPurchases, EveryCodeProblemIsListedAndTheRunKeepsThePreviousRows) {
 TEST(SsnPurchases, AClosingWithoutPurchasesEmptiesTheRunAndWritesNoFile) {
     test::TestEnv env;
     purchases(env);
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     ASSERT_EQ(runDataSet(comprasMember(), test::ssnInputs(), errors, progress, computeCompras).outcome,
               RunOutcome::Done);
@@ -251,7 +251,7 @@ void sales(test::TestEnv& env) {
 TEST(SsnSales, TheSalesCarryTheirPricesAndThePaseVtOfTheirValuation) {
     test::TestEnv env;
     sales(env);
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     ASSERT_EQ(runDataSet(ventasMember(), test::ssnInputs(), errors, progress, computeVentas).outcome,
               RunOutcome::Done)
@@ -289,7 +289,7 @@ TEST(SsnSales, AConsolidatedSetTakesItsPortfoliosWhateverTheirCompanyUnlikeThePu
     SsnInputs in = test::ssnInputs();
     in.consolida = true;
     in.cartera = u"CONSOLIDA"_s;
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     EXPECT_EQ(runDataSet(ventasMember(), in, errors, progress, computeVentas).outcome, RunOutcome::Done);
     EXPECT_EQ(test::ssnRows(u"SELECT COUNT(*) FROM YQ_SSN_VENTAS"_s), QStringList{u"2"_s});
@@ -343,7 +343,7 @@ SsnInputs forPortfolio(const char* cartera) {
 TEST(SsnConstitutions, TheDepositsBoughtInThePeriodAreStoredPerPortfolioAndWrittenForTheCompany) {
     test::TestEnv env;
     constitutions(env);
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     ASSERT_EQ(runDataSet(constitucionMember(), forPortfolio("CART2"), errors, progress, computeConstituciones)
                   .outcome,
@@ -396,7 +396,7 @@ TEST(SsnWeeklyFile, ThePurchasesSalesAndConstitutionsGoInOneFileAsTheirOwnFilesH
     constitutions(env);
     sale(env, u"YQ_GAAP_DPART4"_s, u"400"_s, u"BONO"_s, u"BONO24"_s, u"RF"_s, u"VENTA"_s, u"200"_s);
     const SsnInputs in = test::ssnInputs();
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     // Only the constitutions first: the array holds their items alone.
     ASSERT_EQ(runDataSet(constitucionMember(), in, errors, progress, computeConstituciones).outcome,

@@ -9,7 +9,7 @@
 #include "argentina/ssn/StockClassification.h"
 
 using namespace Qt::StringLiterals;
-using argentina::ssn::SsnErrorList;
+using generator::RunErrorList;
 using argentina::ssn::StockClassifier;
 using argentina::ssn::StockRow;
 using argentina::ssn::StockWorkRow;
@@ -39,7 +39,7 @@ StockWorkRow workRow() {
     return w;
 }
 
-QStringList errorTexts(const SsnErrorList& errors) {
+QStringList errorTexts(const generator::RunErrorList& errors) {
     QStringList texts;
     for (int r : errors.T_Errores.rows())
         texts << errors.T_Errores.at(r, u"Modulo"_s).asString() + u" | "_s +
@@ -189,7 +189,7 @@ TEST(SsnStockClassification, RowsAreClassifiedIntoTheSupervisorCodes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SsnErrorList errors;
+        generator::RunErrorList errors;
         StockClassifier classifier(inputs, {}, errors);
         StockWorkRow w = workRow();
         w.CUSTODIA_DESTINO = u"CAJA"_s;
@@ -204,7 +204,7 @@ TEST(SsnStockClassification, RowsAreClassifiedIntoTheSupervisorCodes) {
 TEST(SsnStockClassification, FixedTermDepositsAreLeftOutButTheirRateIsChecked) {
     test::TestEnv env;
     test::ssnReferenceRows(env);
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     StockClassifier classifier(test::ssnInputs(), {}, errors);
     StockWorkRow w = workRow();
     w.INSTRUMENTO = u"PLAZO"_s;

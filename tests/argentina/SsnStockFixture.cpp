@@ -87,7 +87,7 @@ QStringList ssnRows(const QString& sql) {
     return out;
 }
 
-QStringList ssnErrors(const argentina::ssn::SsnErrorList& errors) {
+QStringList ssnErrors(const generator::RunErrorList& errors) {
     QStringList texts;
     for (int r : errors.T_Errores.rows())
         texts << errors.T_Errores.at(r, u"Modulo"_s).asString() + u" / "_s +

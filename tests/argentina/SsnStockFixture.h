@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "argentina/ssn/SsnErrorList.h"
+#include "generator/RunErrorList.h"
 #include "argentina/ssn/SsnJsonFile.h"
 #include "argentina/ssn/SsnRunKey.h"
 #include "support/Dates.h"
@@ -56,7 +56,7 @@ void operation(TestEnv& env, const QString& transaccion, const QString& folio, c
 // whichever driver read them.
 QStringList ssnRows(const QString& sql);
 // "Modulo / Error" of each listed problem, in the list's order.
-QStringList ssnErrors(const argentina::ssn::SsnErrorList& errors);
+QStringList ssnErrors(const generator::RunErrorList& errors);
 
 // The JSON file 'write' saves to a temporary path the dialog is answered with, parsed back; an
 // empty object when nothing was written.

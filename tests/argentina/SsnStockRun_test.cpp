@@ -45,7 +45,7 @@ QStringList rows(const QString& sql) {
     return out;
 }
 
-QString listed(const SsnErrorList& errors) {
+QString listed(const generator::RunErrorList& errors) {
     QStringList texts;
     for (int r : errors.T_Errores.rows())
         texts << errors.T_Errores.at(r, u"Error"_s).asString();
@@ -129,7 +129,7 @@ TEST(SsnStockRun, CommitsTheClassifiedStockOrKeepsThePreviousRun) {
     test::TestEnv env;
     holdings(env);
     const SsnInputs in = test::ssnInputs();
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
 
     EXPECT_EQ(runDataSet(stockMember(), in, errors, progress, computeStock).outcome, RunOutcome::Done)
@@ -196,7 +196,7 @@ TEST(SsnStockRun, MissingInputsAreRefusedBeforeAnythingIsSaved) {
     for (const Case& c : cases) {
         SsnInputs in = test::ssnInputs();
         c.change(in);
-        SsnErrorList errors;
+        generator::RunErrorList errors;
         core::NullProgress progress;
         const RunResult result = runDataSet(stockMember(), in, errors, progress, computeStock);
         EXPECT_EQ(result.outcome, RunOutcome::Refused) << c.message.toStdString();
@@ -209,7 +209,7 @@ TEST(SsnStockRun, MissingInputsAreRefusedBeforeAnythingIsSaved) {
 TEST(SsnStockRun, AStopByTheUserRollsTheRunBack) {
     test::TestEnv env;
     holdings(env);
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     progress.cancel();
     EXPECT_EQ(runDataSet(stockMember(), test::ssnInputs(), errors, progress, computeStock).outcome,
@@ -222,7 +222,7 @@ TEST(SsnStockDemo, TheDemoClosingGivesTheBranchStock) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     test::startDemoUserSession();
     const SsnInputs in = test::demoInputs();
-    SsnErrorList errors;
+    generator::RunErrorList errors;
     core::NullProgress progress;
     ASSERT_EQ(runDataSet(stockMember(), in, errors, progress, computeStock).outcome, RunOutcome::Done)
         << listed(errors).toStdString();

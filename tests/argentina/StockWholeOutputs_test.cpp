@@ -70,7 +70,7 @@ TEST(SsnStockWholeOutputs, TheDemoStockWithAndWithoutTheFinancialValue) {
             env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('%1', '%2')"_s.arg(
                 DM_Variables_Menu().sEmpresa_Usuario, QString::fromLatin1(implicancia)));
         }
-        SsnErrorList errors;
+        generator::RunErrorList errors;
         core::NullProgress progress;
         ASSERT_EQ(runDataSet(stockMember(), test::demoInputs(), errors, progress, computeStock).outcome,
                   RunOutcome::Done);

@@ -56,7 +56,7 @@ class CatalogueLoadTest : public ::testing::Test {
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
-    argentina::ssn::SsnErrorList errors;
+    generator::RunErrorList errors;
 };
 
 TEST_F(CatalogueLoadTest, AFileReplacesTheRowsOfItsFirstDateAndAddsTheOthers) {

@@ -82,7 +82,7 @@ QString issueRateText(double rate) {
            QLatin1Char(',') + decimals;
 }
 
-DepositClassifier::DepositClassifier(const SsnInputs& inputs, SsnErrorList& errors)
+DepositClassifier::DepositClassifier(const SsnInputs& inputs, generator::RunErrorList& errors)
     : inputs_(inputs),
       errors_(errors),
       grupo_(dmBaseDatos().Conexion_BaseDatos.query()),

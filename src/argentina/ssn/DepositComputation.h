@@ -18,7 +18,7 @@ QString issueRateText(double rate);
 class DepositClassifier {
   public:
     // Prepares the economic-group and acquisition-value reads. Throws core::DbError.
-    DepositClassifier(const SsnInputs& inputs, SsnErrorList& errors);
+    DepositClassifier(const SsnInputs& inputs, generator::RunErrorList& errors);
 
     // False for a holding of another class (nothing to store). Throws core::DbError.
     bool plazoFijo(const GaapHoldingRow& holding, PlazoFijoRow& out);
@@ -64,7 +64,7 @@ class DepositClassifier {
     QString extraDatum(const GaapHoldingRow& h, const QString& tipo, const QString& what, int width);
 
     SsnInputs inputs_;
-    SsnErrorList& errors_;
+    generator::RunErrorList& errors_;
     core::Query grupo_;
     core::Query adquisicion_;
 };

@@ -60,7 +60,7 @@ bool fixedIncome(const Source& g) {
 // What a purchase and a sale take alike from their movement; false for an operation that is not
 // reported.
 template <class Source, class Row>
-bool codeOperation(const Source& g, const SsnInputs& in, SsnErrorList& errors, Row& r) {
+bool codeOperation(const Source& g, const SsnInputs& in, generator::RunErrorList& errors, Row& r) {
     const TDateTime cierre = in.closing.cierre;
     bool ok = true;
     convertToReport(g.MONEDA_CONVERSION, in.monedaInforme, cierre, 1.0, errors, ok);

@@ -49,7 +49,7 @@ bool refuseNoPortfolio(const QStringList& carteras, const QString& caption) {
     return true;
 }
 
-RunResult runDataSet(const DataSetMember& member, const SsnInputs& inputs, SsnErrorList& errors,
+RunResult runDataSet(const DataSetMember& member, const SsnInputs& inputs, generator::RunErrorList& errors,
                      core::Progress& progress, const ComputeDataSet& compute) {
     errors.clear();
     if (const MissingInput missing = refuseMissingInput(inputs, member.caption);

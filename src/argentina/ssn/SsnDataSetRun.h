@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "argentina/ssn/SsnErrorList.h"
+#include "generator/RunErrorList.h"
 #include "argentina/ssn/SsnRunKey.h"
 
 namespace core {
@@ -43,7 +43,7 @@ enum class MissingInput { None, Cartera, FechaCierre, Moneda };
 struct RunContext {
     const SsnInputs& inputs;
     QStringList carteras;
-    SsnErrorList& errors;
+    generator::RunErrorList& errors;
     core::Progress& progress;
 };
 
@@ -64,7 +64,7 @@ bool refuseNoClosing(const GaapClosing& closing, const QString& caption);
 // The consolidated choice that left no portfolio is told as a missing portfolio; true when refused.
 bool refuseNoPortfolio(const QStringList& carteras, const QString& caption);
 
-RunResult runDataSet(const DataSetMember& member, const SsnInputs& inputs, SsnErrorList& errors,
+RunResult runDataSet(const DataSetMember& member, const SsnInputs& inputs, generator::RunErrorList& errors,
                      core::Progress& progress, const ComputeDataSet& compute);
 
 }  // namespace argentina::ssn

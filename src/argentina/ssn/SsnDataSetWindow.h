@@ -8,7 +8,7 @@
 
 #include "argentina/ssn/SsnClosingPanel.h"
 #include "argentina/ssn/SsnDataSetRun.h"
-#include "argentina/ssn/SsnErrorList.h"
+#include "generator/RunErrorList.h"
 #include "argentina/ssn/SsnRunKey.h"
 
 class QCheckBox;
@@ -22,7 +22,7 @@ struct DataSetWindow {
     QString objectName;
     const DataSetMember* member = nullptr;
     bool gaapParts[5] = {true, false, false, false, false};  // the picker's flags, parts 1 to 5
-    ErrorListing listing = ErrorListing::AsListed;
+    generator::ErrorListing listing = generator::ErrorListing::AsListed;
     QString erroresTitulo;
     QString erroresNombre;
 };
@@ -50,7 +50,7 @@ class SsnDataSetWindow : public QWidget {
     QPushButton* BTN_Excel = nullptr;
     QPushButton* BTN_Salir = nullptr;
 
-    SsnErrorList T_Errores;
+    generator::RunErrorList T_Errores;
 
     void FormShow();
     void BtnBuscaFechaCierreClick();

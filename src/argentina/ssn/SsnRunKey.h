@@ -8,21 +8,15 @@
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
+#include "generator/GaapClosing.h"
 
 namespace argentina::ssn {
 
-struct GaapClosing {
-    TDateTime cierre = 0;
-    TDateTime anterior = 0;
-    TDateTime inicioAnterior = 0;
-    QString tipoConversion;    // "Moneda_Origen", "Moneda_Cartera", "Moneda_Conversion", "Moneda_Caja"
-    QString monedaConversion;  // counts only with "Moneda_Conversion"
-
-    bool byCurrency() const { return tipoConversion == QLatin1String("Moneda_Conversion"); }
-};
-
-// "MONEDA CAJA", "MONEDA ORIGEN", "MONEDA CONVERSION"; any other type is shown as "MONEDA CARTERA".
-QString conversionLabel(const QString& tipoConversion);
+// The SSN runs read the frame's GAAP closing and pick their rows with its condition.
+using generator::closingCondition;
+using generator::conversionLabel;
+using generator::GaapClosing;
+using generator::RunCondition;
 
 // The inputs of a data-set window as the user left them.
 struct SsnInputs {
@@ -50,14 +44,6 @@ QStringList runPortfolios(const SsnInputs& inputs, const QString& empresa = {});
 QString ssnEquivalence(const QString& proceso, const QString& objeto, const QString& codigo, TDateTime fecha,
                        bool& found);
 
-// "A = :x AND ..." on the closing (dates, type, the currency only with "Moneda_Conversion") with
-// the columns of an SSN result table, prefixed by 'alias' (with its dot, or empty). 'tag' ends the
-// parameters' names, so that one statement can hold two conditions.
-struct RunCondition {
-    QString sql;
-    core::Params params;
-};
-RunCondition closingCondition(const GaapClosing& closing, const QString& alias = {}, const QString& tag = {});
 // The closing and the run's scope: the portfolios (Cartera IN ...) or, with none given, the user's
 // company.
 RunCondition runCondition(const GaapClosing& closing, const QStringList& carteras, const QString& alias = {});

@@ -24,7 +24,7 @@ QString quoted(const QString& text) {
 }
 
 double convertToReport(const QString& from, const QString& to, TDateTime fecha, double amount,
-                       SsnErrorList& errors, bool& ok) {
+                       generator::RunErrorList& errors, bool& ok) {
     ok = true;
     if (from == to)
         return amount;
@@ -41,7 +41,7 @@ double convertToReport(const QString& from, const QString& to, TDateTime fecha, 
     return 0;
 }
 
-QString speciesType(const QString& instrumento, TDateTime fecha, SsnErrorList& errors) {
+QString speciesType(const QString& instrumento, TDateTime fecha, generator::RunErrorList& errors) {
     bool found = false;
     const QString tipo =
         ssnEquivalence(QStringLiteral("SSN_TIPESP"), QStringLiteral("INSTRUM"), instrumento, fecha, found);
@@ -52,7 +52,7 @@ QString speciesType(const QString& instrumento, TDateTime fecha, SsnErrorList& e
     return tipo;
 }
 
-QString checkedSpeciesType(const QString& tipo, const QString& instrumento, SsnErrorList& errors) {
+QString checkedSpeciesType(const QString& tipo, const QString& instrumento, generator::RunErrorList& errors) {
     if (tipo.size() <= 2)
         return tipo;
     errors.Inserta_Errores(QStringLiteral("Equivalencia tipo especie "),
@@ -66,7 +66,7 @@ bool speciesOfOtherDataSet(const QString& tipo) {
     return tipo == u"PF" || tipo == u"PAG" || tipo == u"NO_SSN";
 }
 
-QString affectationCode(const QString& cartera, TDateTime fecha, SsnErrorList& errors) {
+QString affectationCode(const QString& cartera, TDateTime fecha, generator::RunErrorList& errors) {
     bool found = false;
     QString code =
         ssnEquivalence(QStringLiteral("SSN_AFECTA"), QStringLiteral("CARTERA"), cartera, fecha, found);

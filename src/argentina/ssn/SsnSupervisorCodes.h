@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "argentina/ssn/SsnErrorList.h"
+#include "generator/RunErrorList.h"
 #include "core/DateTime.h"
 
 namespace argentina::ssn {
@@ -20,18 +20,18 @@ bool isNumericCode(const QString& text);
 // 'amount' in 'from' as 'to' (parity "BC") at 'fecha'; 0, with the "Conversión Moneda" error row,
 // when no exchange value exists.
 double convertToReport(const QString& from, const QString& to, TDateTime fecha, double amount,
-                       SsnErrorList& errors, bool& ok);
+                       generator::RunErrorList& errors, bool& ok);
 
 // The SSN species type of the instrument; missing, its error row and an empty type.
-QString speciesType(const QString& instrumento, TDateTime fecha, SsnErrorList& errors);
+QString speciesType(const QString& instrumento, TDateTime fecha, generator::RunErrorList& errors);
 // A species type the supervisor accepts: at most two characters, else its error row and empty.
-QString checkedSpeciesType(const QString& tipo, const QString& instrumento, SsnErrorList& errors);
+QString checkedSpeciesType(const QString& tipo, const QString& instrumento, generator::RunErrorList& errors);
 // Operations of these species types are reported by their own data sets.
 bool speciesOfOtherDataSet(const QString& tipo);
 
 // The SSN affectation code of the portfolio: missing, "000"; not a number, empty; longer than
 // three characters, "000"; each with its error row.
-QString affectationCode(const QString& cartera, TDateTime fecha, SsnErrorList& errors);
+QString affectationCode(const QString& cartera, TDateTime fecha, generator::RunErrorList& errors);
 
 // The holding whose valuation types are asked.
 struct ValuedHolding {

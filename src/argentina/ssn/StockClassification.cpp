@@ -39,7 +39,7 @@ bool isInteger(const QString& text) {
 
 }  // namespace
 
-StockClassifier::StockClassifier(const SsnInputs& inputs, const StockSwitches& switches, SsnErrorList& errors)
+StockClassifier::StockClassifier(const SsnInputs& inputs, const StockSwitches& switches, generator::RunErrorList& errors)
     : inputs_(inputs),
       switches_(switches),
       errors_(errors),

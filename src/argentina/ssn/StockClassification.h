@@ -16,7 +16,7 @@ namespace argentina::ssn {
 class StockClassifier {
   public:
     // Prepares the economic-group test and the purchase-detail read. Throws core::DbError.
-    StockClassifier(const SsnInputs& inputs, const StockSwitches& switches, SsnErrorList& errors);
+    StockClassifier(const SsnInputs& inputs, const StockSwitches& switches, generator::RunErrorList& errors);
 
     // False for a row whose species is not reported ("PF", "PAG", "NO_SSN"). Throws DbError.
     bool classify(const StockWorkRow& work, StockRow& out);
@@ -56,7 +56,7 @@ class StockClassifier {
 
     SsnInputs inputs_;
     StockSwitches switches_;
-    SsnErrorList& errors_;
+    generator::RunErrorList& errors_;
     core::Query grupo_;
     core::Query compra_;
     QString origenPrecio_;

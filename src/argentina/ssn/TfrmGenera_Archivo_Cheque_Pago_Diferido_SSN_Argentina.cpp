@@ -11,7 +11,7 @@ DataSetWindow chequeWindow() {
     DataSetWindow window;
     window.objectName = QStringLiteral("frmGenera_Archivo_Cheque_Pago_Diferido_SSN_Argentina");
     window.member = &chequeMember();
-    window.listing = ErrorListing::DistinctByModule;
+    window.listing = generator::ErrorListing::DistinctByModule;
     window.erroresTitulo = QStringLiteral("Errores en Generación archivo Cheque Pago Diferido SSN");
     window.erroresNombre = QStringLiteral("Errores en Generación de archivo de Cheque Pago Diferido SSN");
     return window;

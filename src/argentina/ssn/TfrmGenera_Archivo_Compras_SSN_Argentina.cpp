@@ -13,7 +13,7 @@ DataSetWindow comprasWindow() {
     window.member = &comprasMember();
     window.gaapParts[0] = false;
     window.gaapParts[2] = true;
-    window.listing = ErrorListing::DistinctByModule;
+    window.listing = generator::ErrorListing::DistinctByModule;
     window.erroresTitulo = QStringLiteral("Errores en Generación archivo Compras SSN");
     window.erroresNombre = QStringLiteral("Errores en Generación de archivo de Compras SSN");
     return window;

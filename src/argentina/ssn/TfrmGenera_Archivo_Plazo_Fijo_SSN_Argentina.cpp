@@ -11,7 +11,7 @@ DataSetWindow plazoFijoWindow() {
     DataSetWindow window;
     window.objectName = QStringLiteral("frmGenera_Archivo_Plazo_Fijo_SSN_Argentina");
     window.member = &plazoFijoMember();
-    window.listing = ErrorListing::DistinctByModule;
+    window.listing = generator::ErrorListing::DistinctByModule;
     window.erroresTitulo = QStringLiteral("Errores en Generación archivo Plazo Fijo SSN");
     window.erroresNombre = QStringLiteral("Errores en Generación de archivo de Plazo Fijo SSN");
     return window;

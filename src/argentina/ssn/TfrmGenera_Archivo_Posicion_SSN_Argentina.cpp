@@ -11,7 +11,7 @@ DataSetWindow stockWindow() {
     DataSetWindow window;
     window.objectName = QStringLiteral("frmGenera_Archivo_Posicion_SSN_Argentina");
     window.member = &stockMember();
-    window.listing = ErrorListing::AsListed;
+    window.listing = generator::ErrorListing::AsListed;
     window.erroresTitulo = QStringLiteral("Errores en Generación archivo Stock SSN");
     window.erroresNombre = QStringLiteral("Errores en Generación de archivo de Stock SSN");
     return window;

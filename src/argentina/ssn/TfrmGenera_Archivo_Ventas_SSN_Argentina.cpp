@@ -14,7 +14,7 @@ DataSetWindow ventasWindow() {
     window.gaapParts[0] = false;
     window.gaapParts[3] = true;
     window.gaapParts[4] = true;
-    window.listing = ErrorListing::DistinctByModule;
+    window.listing = generator::ErrorListing::DistinctByModule;
     window.erroresTitulo = QStringLiteral("Errores en Generación archivo Ventas SSN");
     window.erroresNombre = QStringLiteral("Errores en Generación archivo Ventas SSN");
     return window;

@@ -12,7 +12,7 @@ namespace {
 
 const QString kModulo = QStringLiteral("Validando Carga Catalogo");
 
-void addError(argentina::ssn::SsnErrorList& errors, const QString& text) {
+void addError(generator::RunErrorList& errors, const QString& text) {
     core::MemTable& t = errors.T_Errores;
     t.append();
     t.setValue(QStringLiteral("Modulo"), kModulo);
@@ -30,7 +30,7 @@ struct DateParts {
 
 }  // namespace
 
-session::reg::LoadOutcome loadSeriesCatalogue(const QString& fileName, argentina::ssn::SsnErrorList& errors,
+session::reg::LoadOutcome loadSeriesCatalogue(const QString& fileName, generator::RunErrorList& errors,
                                               const CatalogueLoadHooks& hooks) {
     errors.clear();
     const QString name = fileName.trimmed();

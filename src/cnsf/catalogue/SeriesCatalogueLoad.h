@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "argentina/ssn/SsnErrorList.h"
+#include "generator/RunErrorList.h"
 #include "session/register/LoadRun.h"
 
 namespace cnsf {
@@ -18,7 +18,7 @@ struct CatalogueLoadHooks {
 
 // Tells the user how the load ended ("Carga Catalogo Finalizada Exitosamente", "Carga Catalogo
 // Tiene Errores"); the errors go to 'errors', emptied first.
-session::reg::LoadOutcome loadSeriesCatalogue(const QString& fileName, argentina::ssn::SsnErrorList& errors,
+session::reg::LoadOutcome loadSeriesCatalogue(const QString& fileName, generator::RunErrorList& errors,
                                               const CatalogueLoadHooks& hooks = {});
 
 }  // namespace cnsf

@@ -89,7 +89,7 @@ session::reg::LoadOutcome TFrmCarga_Catalogo::BitBtn1Click() {
 }
 
 void TFrmCarga_Catalogo::BTN_ErrorClick() {
-    argentina::ssn::previewErrors(T_Errores, argentina::ssn::ErrorListing::AsListed,
+    generator::previewErrors(T_Errores, generator::ErrorListing::AsListed,
                                   QStringLiteral("ERRORES EN EL PROCESO DE VALORIZACION"),
                                   QStringLiteral("ERRORES EN EL PROCESO DE VALORIZACION"));
 }

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "argentina/ssn/SsnErrorList.h"
+#include "generator/RunErrorList.h"
 #include "session/register/LoadRun.h"
 
 class QLabel;
@@ -27,7 +27,7 @@ class TFrmCarga_Catalogo : public QWidget {
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* StatusBar1 = nullptr;
 
-    argentina::ssn::SsnErrorList T_Errores;
+    generator::RunErrorList T_Errores;
 
     session::reg::LoadOutcome BitBtn1Click();
     void BTN_ErrorClick();

@@ -29,7 +29,7 @@ namespace {
 const QString kModulo = QStringLiteral("Archivo CI");
 const QString kTitulo = QStringLiteral("Generación Archivo CI");
 
-QString selectionHalf(const QString& gaapTable, const argentina::ssn::RunCondition& closing,
+QString selectionHalf(const QString& gaapTable, const generator::RunCondition& closing,
                       const QString& tag) {
     return QStringLiteral(
                "SELECT DISTINCT z.FOLIO_INTERNO, z.TRANSACCION, z.MONEDA_OPERACION, z.ITEM_OMD, z.EMISOR,"
@@ -42,8 +42,8 @@ QString selectionHalf(const QString& gaapTable, const argentina::ssn::RunConditi
 }
 
 QList<Position> selectTitles(const GaapClosing& closing) {
-    const auto first = argentina::ssn::closingCondition(closing, QStringLiteral("z."), QStringLiteral("1"));
-    const auto second = argentina::ssn::closingCondition(closing, QStringLiteral("z."), QStringLiteral("2"));
+    const auto first = generator::closingCondition(closing, QStringLiteral("z."), QStringLiteral("1"));
+    const auto second = generator::closingCondition(closing, QStringLiteral("z."), QStringLiteral("2"));
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(selectionHalf(QStringLiteral("YQ_GAAP_DPART1"), first, QString()) + QStringLiteral(" UNION ") +
               selectionHalf(QStringLiteral("YQ_GAAP_DAPART1"), second, QStringLiteral("2")) +

@@ -143,7 +143,7 @@ bool pickGaapClosing(GaapClosing& closing, QString& shownType) {
             chosen.cierre, chosen.anterior, chosen.inicioAnterior, chosen.tipoConversion,
             chosen.monedaConversion, true, false, false, false, false, {}))
         return false;
-    shownType = argentina::ssn::conversionLabel(chosen.tipoConversion);
+    shownType = generator::conversionLabel(chosen.tipoConversion);
     chosen.tipoConversion = conversionKey(shownType, chosen.tipoConversion);
     chosen.monedaConversion = chosen.monedaConversion.trimmed();
     closing = chosen;

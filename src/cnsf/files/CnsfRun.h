@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <functional>
 
-#include "argentina/ssn/SsnRunKey.h"
+#include "generator/GaapClosing.h"
 #include "core/DateTime.h"
 #include "records/CouponTableRecord.h"
 #include "records/SeriesDescriptor.h"
@@ -22,7 +22,7 @@ class Query;
 
 namespace cnsf {
 
-using argentina::ssn::GaapClosing;
+using generator::GaapClosing;
 
 // One position of a run's selection, its columns by upper-case name (a column may be named by a
 // parameter); the FECHA_ columns as TDateTime.

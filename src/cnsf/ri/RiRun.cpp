@@ -34,7 +34,7 @@ namespace {
 const QString kModulo = QStringLiteral("Archivo RI");
 const QString kXs = QStringLiteral("XXXXXXXXXXXXXXXXXXXX");
 
-QString selectionHalf(const QString& gaapTable, const argentina::ssn::RunCondition& closing) {
+QString selectionHalf(const QString& gaapTable, const generator::RunCondition& closing) {
     return QStringLiteral(
                "SELECT z.FOLIO_INTERNO, z.TRANSACCION, z.MONEDA_OPERACION, z.DATE_ACQUIRED AS "
                "FECHA_OPERACION,"
@@ -56,8 +56,8 @@ QString selectionHalf(const QString& gaapTable, const argentina::ssn::RunConditi
 }
 
 QList<Position> selectPositions(const GaapClosing& closing) {
-    const auto first = argentina::ssn::closingCondition(closing, QStringLiteral("z."), QStringLiteral("1"));
-    const auto second = argentina::ssn::closingCondition(closing, QStringLiteral("z."), QStringLiteral("2"));
+    const auto first = generator::closingCondition(closing, QStringLiteral("z."), QStringLiteral("1"));
+    const auto second = generator::closingCondition(closing, QStringLiteral("z."), QStringLiteral("2"));
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(selectionHalf(QStringLiteral("YQ_GAAP_DPART1"), first) + QStringLiteral(" UNION ") +
               selectionHalf(QStringLiteral("YQ_GAAP_DAPART1"), second) + QStringLiteral(" ORDER BY 1"));

@@ -1,4 +1,4 @@
-#include "argentina/ssn/SsnErrorList.h"
+#include "generator/RunErrorList.h"
 
 #include <QSet>
 
@@ -8,19 +8,19 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
 
-namespace argentina::ssn {
+namespace generator {
 
-SsnErrorList::SsnErrorList() {
+RunErrorList::RunErrorList() {
     T_Errores.addField(QStringLiteral("Error"), core::FieldType::String, 250);
     T_Errores.addField(QStringLiteral("Modulo"), core::FieldType::String, 60);
 }
 
-void SsnErrorList::Inserta_Errores(const QString& modulo, const QString& error) {
+void RunErrorList::Inserta_Errores(const QString& modulo, const QString& error) {
     Inserta_Aviso(modulo, error);
     raised_ = true;
 }
 
-void SsnErrorList::Inserta_Aviso(const QString& modulo, const QString& error) {
+void RunErrorList::Inserta_Aviso(const QString& modulo, const QString& error) {
     T_Errores.first();
     T_Errores.insert();
     T_Errores.setValue(QStringLiteral("Error"), error.left(250));
@@ -28,7 +28,7 @@ void SsnErrorList::Inserta_Aviso(const QString& modulo, const QString& error) {
     T_Errores.post();
 }
 
-core::MemTable errorReportRows(const SsnErrorList& errors, ErrorListing listing) {
+core::MemTable errorReportRows(const RunErrorList& errors, ErrorListing listing) {
     core::MemTable rows;
     rows.copyFrom(errors.T_Errores);
     if (listing == ErrorListing::AsListed)
@@ -51,7 +51,7 @@ core::MemTable errorReportRows(const SsnErrorList& errors, ErrorListing listing)
     return distinct;
 }
 
-void previewErrors(const SsnErrorList& errors, ErrorListing listing, const QString& title,
+void previewErrors(const RunErrorList& errors, ErrorListing listing, const QString& title,
                    const QString& reportName) {
     try {
         const core::MemTable rows = errorReportRows(errors, listing);
@@ -71,4 +71,4 @@ void previewErrors(const SsnErrorList& errors, ErrorListing listing, const QStri
     }
 }
 
-}  // namespace argentina::ssn
+}  // namespace generator

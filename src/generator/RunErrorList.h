@@ -1,16 +1,17 @@
 #pragma once
-// The error list of an SSN window: one row per problem a run found (Error, Modulo), the newest
-// first, emptied by each run and kept until the next one, and its printed report.
+// The error list of a run that names each problem by its module: one row per problem (Error,
+// Modulo), the newest first, emptied by each run and kept until the next one, and its printed
+// report.
 
 #include <QString>
 
 #include "core/db/MemTable.h"
 
-namespace argentina::ssn {
+namespace generator {
 
-class SsnErrorList {
+class RunErrorList {
   public:
-    SsnErrorList();
+    RunErrorList();
 
     core::MemTable T_Errores{QStringLiteral("T_Errores")};
 
@@ -35,11 +36,11 @@ class SsnErrorList {
 enum class ErrorListing { AsListed, DistinctByModule };
 
 // The rows the report prints, in its order.
-core::MemTable errorReportRows(const SsnErrorList& errors, ErrorListing listing);
+core::MemTable errorReportRows(const RunErrorList& errors, ErrorListing listing);
 
 // The report under the user's company heading, previewed modally; its export exports the rows.
 // A database error of the heading is shown.
-void previewErrors(const SsnErrorList& errors, ErrorListing listing, const QString& title,
+void previewErrors(const RunErrorList& errors, ErrorListing listing, const QString& title,
                    const QString& reportName);
 
-}  // namespace argentina::ssn
+}  // namespace generator
