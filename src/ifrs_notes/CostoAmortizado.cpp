@@ -138,12 +138,9 @@ class Computation : PositionPlacement {
             if (valuation(run_.company, b.cartera, b.emisor, b.instrumento, b.serie, b.motivo) ==
                 QLatin1String("MERCADO"))
                 continue;
-            QString modulo, error;
-            const std::optional<double> valor = recognitionBondValue(b, modulo, error);
-            if (!valor) {
-                run_.error(modulo, error);
+            const std::optional<double> valor = recognitionBondValue(b);
+            if (!valor)
                 continue;
-            }
             Position p;
             static_cast<PlacedPosition&>(p) = b;
             p.tasaCompra = b.tasa;

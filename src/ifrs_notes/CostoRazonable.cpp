@@ -100,12 +100,9 @@ class Computation : PositionPlacement {
             if (valuation(run_.company, p.cartera, p.emisor, p.instrumento, p.serie, p.motivo) !=
                 QLatin1String("MERCADO"))
                 continue;
-            QString modulo, error;
-            const std::optional<double> valor = recognitionBondValue(b, modulo, error);
-            if (!valor) {
-                run_.error(modulo, error);
+            const std::optional<double> valor = recognitionBondValue(b);
+            if (!valor)
                 continue;
-            }
             p.nivel[0] = *valor;
             p.libro = p.nivel[0];
             const QString pais = paisEmisor(p.emisor);

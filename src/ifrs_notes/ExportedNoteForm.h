@@ -11,11 +11,7 @@ class TExportedNoteForm : public TNoteForm {
   protected:
     using TNoteForm::TNoteForm;
 
-    bool checkInputs() override { return true; }
     void deleteOldRows(const NoteRun&) override {}
-    NoteWorkbookFile workbookFile() const override { return {}; }
-    NoteWorkbook workbook(const NoteRun&) override { return {}; }
-    QString errorTitle() const override { return {}; }
     bool exportDetail(TDateTime, const QString&) override { return false; }
 };
 

@@ -14,6 +14,9 @@ TFrmCartera_Inversiones::TFrmCartera_Inversiones(QWidget* parent)
     : TNoteForm(QStringLiteral("FrmCartera_Inversiones"),
                 QStringLiteral("Nota 13.5 Información Cartera de Inversiones"), QStringLiteral("CARTERAINV"),
                 parent, NoteShape::Fixed) {
+    setOutputs({QStringLiteral("CARTERA_INVERSION_"), QStringLiteral("CARTERA_INVERSION"),
+                QStringLiteral("Guardar Cartera Inversion")},
+               QString());
     auto* group = new QGroupBox(QStringLiteral("Código Clasificación CUI"), this);
     group->setObjectName(QStringLiteral("Group_CUI"));
     auto* layout = new QGridLayout(group);
@@ -36,14 +39,6 @@ void TFrmCartera_Inversiones::deleteOldRows(const NoteRun& run) {
 void TFrmCartera_Inversiones::compute(const NoteRun& run) {
     T_CustodiaCartera = carteraInversionLines(run, ed_CodigoClasif->currentText().trimmed());
     storeCarteraInversion(run, T_CustodiaCartera);
-}
-
-NoteWorkbookFile TFrmCartera_Inversiones::workbookFile() const {
-    NoteWorkbookFile file;
-    file.prefix = QStringLiteral("CARTERA_INVERSION_");
-    file.dialogName = QStringLiteral("CARTERA_INVERSION");
-    file.dialogTitle = QStringLiteral("Guardar Cartera Inversion");
-    return file;
 }
 
 bool TFrmCartera_Inversiones::writeWorkbookFile(const QString& path, const NoteRun& run, bool& written,

@@ -16,14 +16,10 @@ class TFrmCartera_Inversiones : public ifrs_notes::TNoteForm {
 
   protected:
     QList<Parameter> parameters() override;
-    bool checkInputs() override { return true; }
     void deleteOldRows(const ifrs_notes::NoteRun& run) override;
     void compute(const ifrs_notes::NoteRun& run) override;
-    ifrs_notes::NoteWorkbookFile workbookFile() const override;
-    ifrs_notes::NoteWorkbook workbook(const ifrs_notes::NoteRun&) override { return {}; }
     bool writeWorkbookFile(const QString& path, const ifrs_notes::NoteRun& run, bool& written,
                            QString* error) override;
     void openWorkbook(const QString& path) override;
-    QString errorTitle() const override { return {}; }
     bool exportDetail(TDateTime closing, const QString& classification) override;
 };

@@ -11,6 +11,10 @@ TFrmOp_Compromiso_Instrum_Financiero::TFrmOp_Compromiso_Instrum_Financiero(QWidg
     : TListedNoteForm(QStringLiteral("FrmOp_Compromiso_Instrum_Financiero"),
                       QStringLiteral("Nota 9.2 Op. de Comp. Efectuados Sobre Instrumentos Financieros"),
                       QStringLiteral("COMPROMISO"), parent, true) {
+    setOutputs(
+        {QStringLiteral("OPERACIONES_COMPROMISOS_"), QStringLiteral("OPERACIONES_COMPROMISOS"),
+         QStringLiteral("Guardar Operaciones Compromisos")},
+        QStringLiteral("ERRORES EN OPERACIONES DE COMPROMISOS EFECTUADOS SOBRE INSTRUMENTOS FINANCIERO AL "));
     BTN_Detalle->setToolTip(
         QStringLiteral("Detalle Nota 9.2 Op. de Comp. Efectuados Sobre Instrumentos Financieros"));
     disableErrorsOnDateChange();
@@ -25,14 +29,6 @@ void TFrmOp_Compromiso_Instrum_Financiero::compute(const NoteRun& run) {
     Valida_Instrum_IFRS_Compromiso(run);
 }
 
-NoteWorkbookFile TFrmOp_Compromiso_Instrum_Financiero::workbookFile() const {
-    NoteWorkbookFile file;
-    file.prefix = QStringLiteral("OPERACIONES_COMPROMISOS_");
-    file.dialogName = QStringLiteral("OPERACIONES_COMPROMISOS");
-    file.dialogTitle = QStringLiteral("Guardar Operaciones Compromisos");
-    return file;
-}
-
 bool TFrmOp_Compromiso_Instrum_Financiero::writeListedWorkbook(const QString& path, const NoteRun& run,
                                                                bool& found, QString* error) {
     status(QStringLiteral("Generando Archivo"));
@@ -44,11 +40,6 @@ void TFrmOp_Compromiso_Instrum_Financiero::sayWritten(bool found) {
                                : QStringLiteral("No Existen Datos para Generar Archivo");
     status(found ? QStringLiteral("Archivo Generado") : said);
     core::ui().information(windowTitle(), said);
-}
-
-QString TFrmOp_Compromiso_Instrum_Financiero::errorTitle() const {
-    return QStringLiteral(
-        "ERRORES EN OPERACIONES DE COMPROMISOS EFECTUADOS SOBRE INSTRUMENTOS FINANCIERO AL ");
 }
 
 bool TFrmOp_Compromiso_Instrum_Financiero::exportDetail(TDateTime closing, const QString&) {

@@ -11,13 +11,11 @@ class TFrmOp_Compromiso_Instrum_Financiero : public ifrs_notes::TListedNoteForm 
   protected:
     void deleteOldRows(const ifrs_notes::NoteRun& run) override;
     void compute(const ifrs_notes::NoteRun& run) override;
-    ifrs_notes::NoteWorkbookFile workbookFile() const override;
     QString rowsTable() const override { return QStringLiteral("YQ_COMPROMISO_INSTRUM"); }
     QString rowsDateColumn() const override { return QStringLiteral("Fecha_Cierre"); }
     bool writeListedWorkbook(const QString& path, const ifrs_notes::NoteRun& run, bool& found,
                              QString* error) override;
     void sayWritten(bool found) override;
     bool errorsBeforeWorkbook() const override { return false; }
-    QString errorTitle() const override;
     bool exportDetail(TDateTime closing, const QString& classification) override;
 };

@@ -11,9 +11,7 @@ class TFrmContratosdeForward : public ifrs_notes::TListedNoteForm {
   protected:
     void deleteOldRows(const ifrs_notes::NoteRun& run) override;
     void compute(const ifrs_notes::NoteRun& run) override;
-    ifrs_notes::NoteWorkbookFile workbookFile() const override;
     QString rowsTable() const override { return QStringLiteral("YQ_TEMP_NOTA_8_2_6"); }
     bool writeListedWorkbook(const QString& path, const ifrs_notes::NoteRun& run, bool& found,
                              QString* error) override;
-    QString errorTitle() const override;
 };

@@ -10,7 +10,11 @@ using namespace ifrs_notes;
 
 TFrmContratosSwaps::TFrmContratosSwaps(QWidget* parent)
     : TListedNoteForm(QStringLiteral("FrmContratosSwaps"), QStringLiteral("Nota 8.2.8 Contratos Swaps"),
-                      QStringLiteral("NOTA828"), parent) {}
+                      QStringLiteral("NOTA828"), parent) {
+    setOutputs({QStringLiteral("CONTRATOS_SWAPS_"), QStringLiteral("CONTRATOS_SWAPS"),
+                QStringLiteral("Guardar Contratos Swaps")},
+               QStringLiteral("ERRORES EN CONTRATOS SWAPS AL "));
+}
 
 // Asked for before anything is deleted, so that a missing origin leaves the last run's rows.
 bool TFrmContratosSwaps::beforeRun() {
@@ -31,19 +35,7 @@ void TFrmContratosSwaps::compute(const NoteRun& run) {
     Valida_Contratos_Swaps(run, origen_.trimmed());
 }
 
-NoteWorkbookFile TFrmContratosSwaps::workbookFile() const {
-    NoteWorkbookFile file;
-    file.prefix = QStringLiteral("CONTRATOS_SWAPS_");
-    file.dialogName = QStringLiteral("CONTRATOS_SWAPS");
-    file.dialogTitle = QStringLiteral("Guardar Contratos Swaps");
-    return file;
-}
-
 bool TFrmContratosSwaps::writeListedWorkbook(const QString& path, const NoteRun& run, bool& found,
                                              QString* error) {
     return writeContratosSwapsWorkbook(path, run, found, error);
-}
-
-QString TFrmContratosSwaps::errorTitle() const {
-    return QStringLiteral("ERRORES EN CONTRATOS SWAPS AL ");
 }

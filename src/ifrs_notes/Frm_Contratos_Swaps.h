@@ -12,11 +12,9 @@ class TFrmContratosSwaps : public ifrs_notes::TListedNoteForm {
     bool beforeRun() override;
     void deleteOldRows(const ifrs_notes::NoteRun& run) override;
     void compute(const ifrs_notes::NoteRun& run) override;
-    ifrs_notes::NoteWorkbookFile workbookFile() const override;
     QString rowsTable() const override { return QStringLiteral("YQ_TEMP_NOTA_8_2_8"); }
     bool writeListedWorkbook(const QString& path, const ifrs_notes::NoteRun& run, bool& found,
                              QString* error) override;
-    QString errorTitle() const override;
 
   private:
     QString origen_;  // ("1835-IFRS", "ORIGEN"), written into every row

@@ -12,16 +12,14 @@ TFrmCosto_Amortizado::TFrmCosto_Amortizado(QWidget* parent)
     : TNoteForm(QStringLiteral("FrmCosto_Amortizado"),
                 QStringLiteral("Nota 9 Activos Financieros a Costo Amortizado"), QStringLiteral("AMORTIZADO"),
                 parent) {
+    setOutputs({QStringLiteral("COSTO_AMORTIZADO_"), QStringLiteral("COSTO AMORTIZADO"),
+                QStringLiteral("Guardar Costo Amortizado")},
+               QStringLiteral("ERRORES EN ACTIVOS FINANCIEROS A COSTO AMORTIZADO AL "));
     Cbo_Motivo =
         generalCodeLookup(QStringLiteral("Cbo_Motivo"), QStringLiteral("Motivo"), QStringLiteral("MOTINV"));
     addInput(QStringLiteral("Excep. Motivo:"), Cbo_Motivo);
     finish();
     disableErrorsOnDateChange();
-}
-
-QList<TNoteForm::Parameter> TFrmCosto_Amortizado::parameters() {
-    return {dateParameter(QStringLiteral("FECHACIERR")),
-            comboParameter(QStringLiteral("CLASIFICA"), edCod_Clasif)};
 }
 
 bool TFrmCosto_Amortizado::beforeRun() {
@@ -36,20 +34,8 @@ void TFrmCosto_Amortizado::compute(const NoteRun& run) {
     Valida_Instrum_IFRS_Amortizado(run, Cbo_Motivo->currentText().trimmed(), base_);
 }
 
-NoteWorkbookFile TFrmCosto_Amortizado::workbookFile() const {
-    NoteWorkbookFile file;
-    file.prefix = QStringLiteral("COSTO_AMORTIZADO_");
-    file.dialogName = QStringLiteral("COSTO AMORTIZADO");
-    file.dialogTitle = QStringLiteral("Guardar Costo Amortizado");
-    return file;
-}
-
 NoteWorkbook TFrmCosto_Amortizado::workbook(const NoteRun& run) {
     return costoAmortizadoWorkbook(run, lines);
-}
-
-QString TFrmCosto_Amortizado::errorTitle() const {
-    return QStringLiteral("ERRORES EN ACTIVOS FINANCIEROS A COSTO AMORTIZADO AL ");
 }
 
 bool TFrmCosto_Amortizado::exportDetail(TDateTime closing, const QString& classification) {

@@ -13,14 +13,10 @@ class TFrmCosto_Amortizado : public ifrs_notes::TNoteForm {
     QComboBox* Cbo_Motivo = nullptr;
 
   protected:
-    QList<Parameter> parameters() override;
-    bool checkInputs() override { return true; }
     bool beforeRun() override;
     void deleteOldRows(const ifrs_notes::NoteRun& run) override;
     void compute(const ifrs_notes::NoteRun& run) override;
-    ifrs_notes::NoteWorkbookFile workbookFile() const override;
     ifrs_notes::NoteWorkbook workbook(const ifrs_notes::NoteRun& run) override;
-    QString errorTitle() const override;
     bool exportDetail(TDateTime closing, const QString& classification) override;
     ifrs_notes::LineLevels lineLevels() const override { return ifrs_notes::LineLevels::ByDepth; }
 

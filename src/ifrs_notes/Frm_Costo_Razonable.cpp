@@ -25,6 +25,9 @@ QString text(const QComboBox* field) {
 
 TFrmCosto_Razonable::TFrmCosto_Razonable(QWidget* parent)
     : TNoteForm(QStringLiteral("FrmCosto_Razonable"), kCaption, QStringLiteral("RAZONABLE"), parent) {
+    setOutputs({QStringLiteral("VALOR_RAZONABLE_"), QStringLiteral("VALOR RAZONABLE"),
+                QStringLiteral("Guardar Valor Razonable")},
+               QStringLiteral("ERRORES EN ACTIVOS FINANCIEROS A VALOR RAZONABLE AL "));
     edExcep_Clasif = classificationLookup(QStringLiteral("edExcep_Clasif"), QStringLiteral("Excepcion OCI"));
     addInput(QStringLiteral("Excepción\nEfectos OCI:"), edExcep_Clasif);
     Cbo_Motivo =
@@ -72,20 +75,8 @@ void TFrmCosto_Razonable::compute(const NoteRun& run) {
     Valida_Instrum_IFRS_Razonable(run, inputs);
 }
 
-NoteWorkbookFile TFrmCosto_Razonable::workbookFile() const {
-    NoteWorkbookFile file;
-    file.prefix = QStringLiteral("VALOR_RAZONABLE_");
-    file.dialogName = QStringLiteral("VALOR RAZONABLE");
-    file.dialogTitle = QStringLiteral("Guardar Valor Razonable");
-    return file;
-}
-
 NoteWorkbook TFrmCosto_Razonable::workbook(const NoteRun& run) {
     return costoRazonableWorkbook(run, lines);
-}
-
-QString TFrmCosto_Razonable::errorTitle() const {
-    return QStringLiteral("ERRORES EN ACTIVOS FINANCIEROS A VALOR RAZONABLE AL ");
 }
 
 bool TFrmCosto_Razonable::exportDetail(TDateTime closing, const QString& classification) {

@@ -22,8 +22,6 @@ class TFrmCosto_Razonable : public ifrs_notes::TNoteForm {
     bool checkInputs() override;
     void deleteOldRows(const ifrs_notes::NoteRun& run) override;
     void compute(const ifrs_notes::NoteRun& run) override;
-    ifrs_notes::NoteWorkbookFile workbookFile() const override;
     ifrs_notes::NoteWorkbook workbook(const ifrs_notes::NoteRun& run) override;
-    QString errorTitle() const override;
     bool exportDetail(TDateTime closing, const QString& classification) override;
 };

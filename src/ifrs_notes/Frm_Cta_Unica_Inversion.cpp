@@ -30,6 +30,9 @@ QString cuiText(const QComboBox* field) {
 
 TFrmCta_Unica_Inversion::TFrmCta_Unica_Inversion(QWidget* parent)
     : TNoteForm(QStringLiteral("FrmCta_Unica_Inversion"), kCuiCaption, QStringLiteral("CUI"), parent) {
+    setOutputs({QStringLiteral("INVERSION(CUI)_"), QStringLiteral("INVERSION(CUI)"),
+                QStringLiteral("Guardar Inversiones (CUI)")},
+               QStringLiteral("ERRORES EN INVERSIÓN SEGUROS CON CUENTA ÚNICA DE INVERSIÓN (CUI) AL "));
     addPriceLevels(Cbo_Nivel1, Cbo_Nivel2, Cbo_Nivel3);
 
     auto* fondos = new QGroupBox(QStringLiteral("Código Clasificación Tipo Fondo"), this);
@@ -184,20 +187,8 @@ void TFrmCta_Unica_Inversion::compute(const NoteRun& run) {
     Valida_Instrum_IFRS_CUI(run, inputs);
 }
 
-NoteWorkbookFile TFrmCta_Unica_Inversion::workbookFile() const {
-    NoteWorkbookFile file;
-    file.prefix = QStringLiteral("INVERSION(CUI)_");
-    file.dialogName = QStringLiteral("INVERSION(CUI)");
-    file.dialogTitle = QStringLiteral("Guardar Inversiones (CUI)");
-    return file;
-}
-
 NoteWorkbook TFrmCta_Unica_Inversion::workbook(const NoteRun& run) {
     return cuentaUnicaWorkbook(run, lines);
-}
-
-QString TFrmCta_Unica_Inversion::errorTitle() const {
-    return QStringLiteral("ERRORES EN INVERSIÓN SEGUROS CON CUENTA ÚNICA DE INVERSIÓN (CUI) AL ");
 }
 
 bool TFrmCta_Unica_Inversion::exportDetail(TDateTime closing, const QString& classification) {

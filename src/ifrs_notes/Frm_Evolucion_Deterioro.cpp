@@ -12,15 +12,13 @@ using namespace ifrs_notes;
 TFrmEvolucion_Deterioro::TFrmEvolucion_Deterioro(QWidget* parent)
     : TNoteForm(QStringLiteral("FrmEvolucion_Deterioro"), QStringLiteral("Evolución Deterioro"),
                 QStringLiteral("DETERIORO"), parent, NoteShape::Classified) {
+    setOutputs({QStringLiteral("EVOLUCION_DETERIORO"), QStringLiteral("EVOLUCION DETERIORO"),
+                QStringLiteral("Guardar Evolucion Deterioro")},
+               QStringLiteral("ERRORES EN EVOLUCION DETERIORO AL "));
     finish();
     BTN_Excel->setToolTip(QStringLiteral("Genera Excel Evolución Deterioro"));
     BTN_Detalle->setToolTip(QStringLiteral("Genera Detalle Evolución Deterioro"));
     disableErrorsOnDateChange();
-}
-
-QList<TNoteForm::Parameter> TFrmEvolucion_Deterioro::parameters() {
-    return {dateParameter(QStringLiteral("FECHACIERR")),
-            comboParameter(QStringLiteral("CLASIFICA"), edCod_Clasif)};
 }
 
 void TFrmEvolucion_Deterioro::deleteOldRows(const NoteRun& run) {
@@ -32,23 +30,11 @@ void TFrmEvolucion_Deterioro::compute(const NoteRun& run) {
     Valida_Instrum_Deterioro(run);
 }
 
-NoteWorkbookFile TFrmEvolucion_Deterioro::workbookFile() const {
-    NoteWorkbookFile file;
-    file.prefix = QStringLiteral("EVOLUCION_DETERIORO");
-    file.dialogName = QStringLiteral("EVOLUCION DETERIORO");
-    file.dialogTitle = QStringLiteral("Guardar Evolucion Deterioro");
-    return file;
-}
-
 bool TFrmEvolucion_Deterioro::writeWorkbookFile(const QString& path, const NoteRun& run, bool& written,
                                                 QString* error) {
     status(QStringLiteral("Preparando Informe"));
     written = true;  // the totals are written even when they are all 0
     return writeEvolucionWorkbook(path, run.closing, leo_sumo_datos(run), error);
-}
-
-QString TFrmEvolucion_Deterioro::errorTitle() const {
-    return QStringLiteral("ERRORES EN EVOLUCION DETERIORO AL ");
 }
 
 bool TFrmEvolucion_Deterioro::exportDetail(TDateTime, const QString& classification) {

@@ -10,15 +10,10 @@ class TFrmEvolucion_Deterioro : public ifrs_notes::TNoteForm {
     explicit TFrmEvolucion_Deterioro(QWidget* parent = nullptr);
 
   protected:
-    QList<Parameter> parameters() override;
-    bool checkInputs() override { return true; }
     void deleteOldRows(const ifrs_notes::NoteRun& run) override;
     void compute(const ifrs_notes::NoteRun& run) override;
-    ifrs_notes::NoteWorkbookFile workbookFile() const override;
-    ifrs_notes::NoteWorkbook workbook(const ifrs_notes::NoteRun&) override { return {}; }
     bool writeWorkbookFile(const QString& path, const ifrs_notes::NoteRun& run, bool& written,
                            QString* error) override;
-    QString errorTitle() const override;
     bool exportDetail(TDateTime closing, const QString& classification) override;
 
   private:

@@ -7,12 +7,10 @@ using namespace ifrs_notes;
 TFrmInventarioInversiones::TFrmInventarioInversiones(QWidget* parent)
     : TNoteForm(QStringLiteral("FrmInventarioInversiones"),
                 QStringLiteral("Nota 48.4 Inventario de Inversiones"), QStringLiteral("INVENTARIO"), parent) {
+    setOutputs({QStringLiteral("INVENTARIO_INVERSION"), QStringLiteral("INVENTARIO INVERSION"),
+                QStringLiteral("Guardar Inventario Inversion")},
+               QStringLiteral("ERRORES EN INVENTARIO DE INVERSIONES AL "));
     finish();
-}
-
-QList<TNoteForm::Parameter> TFrmInventarioInversiones::parameters() {
-    return {dateParameter(QStringLiteral("FECHACIERR")),
-            comboParameter(QStringLiteral("CLASIFICA"), edCod_Clasif)};
 }
 
 void TFrmInventarioInversiones::deleteOldRows(const NoteRun& run) {
@@ -23,23 +21,11 @@ void TFrmInventarioInversiones::compute(const NoteRun& run) {
     Valida_Instrum_IFRS_Inventario(run);
 }
 
-NoteWorkbookFile TFrmInventarioInversiones::workbookFile() const {
-    NoteWorkbookFile file;
-    file.prefix = QStringLiteral("INVENTARIO_INVERSION");
-    file.dialogName = QStringLiteral("INVENTARIO INVERSION");
-    file.dialogTitle = QStringLiteral("Guardar Inventario Inversion");
-    return file;
-}
-
 // Every line of the tree is written, with zeros where nothing was placed.
 bool TFrmInventarioInversiones::writeWorkbookFile(const QString& path, const NoteRun& run, bool& written,
                                                   QString* error) {
     written = true;
     return writeInventarioWorkbook(path, run, error);
-}
-
-QString TFrmInventarioInversiones::errorTitle() const {
-    return QStringLiteral("ERRORES EN INVENTARIO DE INVERSIONES AL ");
 }
 
 bool TFrmInventarioInversiones::exportDetail(TDateTime closing, const QString& classification) {

@@ -10,15 +10,13 @@ using namespace ifrs_notes;
 TFrmMeses_en_Mora::TFrmMeses_en_Mora(QWidget* parent)
     : TNoteForm(QStringLiteral("FrmMeses_en_Mora"), QStringLiteral("Informe Meses en Mora"),
                 QStringLiteral("MESESMORA"), parent) {
+    setOutputs({QStringLiteral("MESES_EN_MORA_"), QStringLiteral("MESES_EN_MORA"),
+                QStringLiteral("Guardar Meses en Mora")},
+               QStringLiteral("ERRORES EN MESES EN MORA AL "));
     finish();
     // Amounts are written as stored.
     Group_Resultados->setVisible(false);
     disableErrorsOnDateChange();
-}
-
-QList<TNoteForm::Parameter> TFrmMeses_en_Mora::parameters() {
-    return {dateParameter(QStringLiteral("FECHACIERR")),
-            comboParameter(QStringLiteral("CLASIFICA"), edCod_Clasif)};
 }
 
 void TFrmMeses_en_Mora::deleteOldRows(const NoteRun& run) {
@@ -28,14 +26,6 @@ void TFrmMeses_en_Mora::deleteOldRows(const NoteRun& run) {
 void TFrmMeses_en_Mora::compute(const NoteRun& run) {
     status(QStringLiteral("Carga Método Valuación"));
     Valida_Instrum_IFRS_Amortizado(run, QStringLiteral("Meses en Mora"));
-}
-
-NoteWorkbookFile TFrmMeses_en_Mora::workbookFile() const {
-    NoteWorkbookFile file;
-    file.prefix = QStringLiteral("MESES_EN_MORA_");
-    file.dialogName = QStringLiteral("MESES_EN_MORA");
-    file.dialogTitle = QStringLiteral("Guardar Meses en Mora");
-    return file;
 }
 
 bool TFrmMeses_en_Mora::writeWorkbookFile(const QString& path, const NoteRun& run, bool& written,

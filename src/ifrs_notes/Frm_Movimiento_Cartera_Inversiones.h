@@ -20,12 +20,8 @@ class TFrmMovCartera_Inversiones : public ifrs_notes::TNoteForm {
 
   protected:
     QList<Parameter> parameters() override;
-    bool checkInputs() override { return true; }
     void deleteOldRows(const ifrs_notes::NoteRun& run) override;
     void compute(const ifrs_notes::NoteRun& run) override;
-    ifrs_notes::NoteWorkbookFile workbookFile() const override { return {}; }
-    ifrs_notes::NoteWorkbook workbook(const ifrs_notes::NoteRun&) override { return {}; }
     bool writeOutput(const ifrs_notes::NoteRun& run) override;
-    QString errorTitle() const override { return {}; }
     bool exportDetail(TDateTime closing, const QString& classification) override;
 };

@@ -15,14 +15,12 @@ TFrmResultado_Inversiones::TFrmResultado_Inversiones(QWidget* parent)
     : TNoteForm(QStringLiteral("FrmResultado_Inversiones"), QStringLiteral("Nota 35 Resultado Inversion"),
                 QStringLiteral("NOTA35"), parent, NoteShape::Classified,
                 QStringLiteral("Clasificación CUI :"), QStringLiteral("Clasificacion CUI")) {
+    setOutputs({QStringLiteral("RESULTADO_INVERSION"), QStringLiteral("RESULTADO INVERSION"),
+                QStringLiteral("Guardar Resultado Inversion")},
+               QString());
     finish();
     Group_Resultados->setVisible(true);
     BTN_Error->setVisible(false);
-}
-
-QList<TNoteForm::Parameter> TFrmResultado_Inversiones::parameters() {
-    return {dateParameter(QStringLiteral("FECHACIERR")),
-            comboParameter(QStringLiteral("CLASIFICA"), edCod_Clasif)};
 }
 
 void TFrmResultado_Inversiones::deleteOldRows(const NoteRun& run) {
@@ -32,14 +30,6 @@ void TFrmResultado_Inversiones::deleteOldRows(const NoteRun& run) {
 void TFrmResultado_Inversiones::compute(const NoteRun& run) {
     dFecha = run.closing;
     obtengo_datos(run, run.classification);
-}
-
-NoteWorkbookFile TFrmResultado_Inversiones::workbookFile() const {
-    NoteWorkbookFile file;
-    file.prefix = QStringLiteral("RESULTADO_INVERSION");
-    file.dialogName = QStringLiteral("RESULTADO INVERSION");
-    file.dialogTitle = QStringLiteral("Guardar Resultado Inversion");
-    return file;
 }
 
 bool TFrmResultado_Inversiones::writeWorkbookFile(const QString& path, const NoteRun& run, bool& written,

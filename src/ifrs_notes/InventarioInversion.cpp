@@ -510,12 +510,9 @@ class InventarioComputation : PositionPlacement {
                                                                     QStringLiteral("FI"), QString());
         placeEach(bonos, [&](const MaturedBond& b) {
             run_.progress->setText(QStringLiteral("Obteniendo Datos RF, Instrumento ") + b.instrumento);
-            QString modulo, error;
-            const std::optional<double> valor = recognitionBondValue(b, modulo, error);
-            if (!valor) {
-                run_.error(modulo, error);
+            const std::optional<double> valor = recognitionBondValue(b);
+            if (!valor)
                 return;
-            }
             InventarioRow r;
             r.fecha = run_.closing;
             r.empresa = run_.company;

@@ -14,8 +14,6 @@ class TListedNoteForm : public TNoteForm {
                     QWidget* parent, bool withDetail = false);
 
     QList<Parameter> parameters() override { return {dateParameter(QStringLiteral("FECHACIERR"))}; }
-    bool checkInputs() override { return true; }
-    NoteWorkbook workbook(const NoteRun&) override { return {}; }
     bool writeWorkbookFile(const QString& path, const NoteRun& run, bool& written, QString* error) override;
     bool writeOutput(const NoteRun& run) override;
     bool exportDetail(TDateTime, const QString&) override { return false; }

@@ -235,6 +235,16 @@ void TNoteForm::disableErrorsOnDateChange() {
     connect(Ed_Fecha, &QLineEdit::textChanged, BTN_Error, [this] { BTN_Error->setEnabled(false); });
 }
 
+QList<TNoteForm::Parameter> TNoteForm::parameters() {
+    return {dateParameter(QStringLiteral("FECHACIERR")),
+            comboParameter(QStringLiteral("CLASIFICA"), edCod_Clasif)};
+}
+
+void TNoteForm::setOutputs(const NoteWorkbookFile& workbookFile, const QString& errorTitle) {
+    workbookFile_ = workbookFile;
+    errorTitle_ = errorTitle;
+}
+
 void TNoteForm::status(const QString& text) {
     StatusBar1->showMessage(text);
     QCoreApplication::processEvents();
@@ -442,7 +452,7 @@ bool TNoteForm::writeWorkbooks(const NoteRun& run) {
     bool written = false;
     bool bBorrar = true;
     while (bBorrar) {
-        const QString path = chooseNoteWorkbookPath(workbookFile(), bBorrar);
+        const QString path = chooseNoteWorkbookPath(workbookFile_, bBorrar);
         if (path.isEmpty())
             continue;
         QString error;
@@ -473,7 +483,7 @@ void TNoteForm::endRun() {
 }
 
 void TNoteForm::BTN_ErrorClick() {
-    reports::previewErrorList(T_Paradox, errorTitle() + Ed_Fecha->text().trimmed(), true);
+    reports::previewErrorList(T_Paradox, errorTitle_ + Ed_Fecha->text().trimmed(), true);
 }
 
 void TNoteForm::BTN_DetalleClick() {

@@ -122,14 +122,18 @@ class TNoteForm : public QWidget {
                     const QString& classification, const QString& title);
     // A change of the date disables the error report of the last run.
     void disableErrorsOnDateChange();
+    // The names the workbook's save dialog proposes, and the error report's title (the date
+    // follows it); a note that writes no workbook and keeps no error list gives none.
+    void setOutputs(const NoteWorkbookFile& workbookFile, const QString& errorTitle);
 
     // What a press of the run keeps whatever its checks say, before them.
     virtual void beforeChecks() {}
-    // The note's parameters under its process key, in the order they are restored.
-    virtual QList<Parameter> parameters() = 0;
+    // The note's parameters under its process key, in the order they are restored; by default the
+    // closing date and the classification.
+    virtual QList<Parameter> parameters();
     // The note's own required inputs, each refused with its message; the classification's is the
     // frame's own.
-    virtual bool checkInputs() = 0;
+    virtual bool checkInputs() { return true; }
     // The note's checks on the saved inputs and the database, before anything is deleted; false
     // stops the run once the note has said why.
     virtual bool beforeRun() { return true; }
@@ -137,9 +141,12 @@ class TNoteForm : public QWidget {
     virtual void deleteOldRows(const NoteRun& run) = 0;
     // Fills the note's result table. Database errors reach the frame.
     virtual void compute(const NoteRun& run) = 0;
-    virtual NoteWorkbookFile workbookFile() const = 0;
-    // The workbook of the lines walked, its values summed from the result table.
-    virtual NoteWorkbook workbook(const NoteRun& run) = 0;
+    // The workbook of the lines walked, its values summed from the result table; none for a note
+    // that writes its file itself.
+    virtual NoteWorkbook workbook(const NoteRun& run) {
+        Q_UNUSED(run);
+        return {};
+    }
     // Writes the workbook into the file; written false when it holds no line. False with the reason
     // when the file cannot be written.
     virtual bool writeWorkbookFile(const QString& path, const NoteRun& run, bool& written, QString* error);
@@ -149,7 +156,6 @@ class TNoteForm : public QWidget {
     // export of its own. False when it could not be written.
     virtual bool writeOutput(const NoteRun& run);
 
-    virtual QString errorTitle() const = 0;
     // The detail export of the result rows of the date; false when there is nothing to export.
     virtual bool exportDetail(TDateTime closing, const QString& classification) = 0;
     virtual LineLevels lineLevels() const { return LineLevels::One; }
@@ -167,6 +173,8 @@ class TNoteForm : public QWidget {
 
     QString caption_;
     QString processKey_;
+    NoteWorkbookFile workbookFile_;
+    QString errorTitle_;
     QFormLayout* inputs_ = nullptr;
     QList<QRadioButton*> unitButtons_;
     std::unique_ptr<core::Progress> progress_;

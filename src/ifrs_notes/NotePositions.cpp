@@ -186,19 +186,21 @@ double PositionPlacement::unidades(double valor) const {
     return valor;
 }
 
-std::optional<double> PositionPlacement::recognitionBondValue(const MaturedBond& b, QString& modulo,
-                                                              QString& error) const {
+std::optional<double> PositionPlacement::recognitionBondValue(const MaturedBond& b) const {
     double vendidos = 0;
     DM_ComunInversiones().Determina_Nominales_Vendidos(run_.closing, run_.company, b.transaccion.trimmed(),
                                                        b.folio.trimmed(), b.item, vendidos);
     double nominal = b.nominal - vendidos;
     double tasa = b.tasa;
     double precio = 0, inversion = 0, parUm = 0, par = 0, final = 0;
+    QString modulo, error;
     bool ok = false;
     Valoriza_General::ValorizaBonoReco(b.nemotecnico.trimmed(), b.vencimiento, QStringLiteral("PTE"), nominal,
                                        tasa, precio, inversion, parUm, par, final, modulo, error, ok);
-    if (!ok)
+    if (!ok) {
+        run_.error(modulo, error);
         return std::nullopt;
+    }
     return DM_FuncionesMemory().Redondeo_moneda_Mem(b.moneda, run_.closing, final);
 }
 

@@ -113,9 +113,9 @@ class PositionPlacement {
     double unidades(double valor) const;
 
     // The bond's value at maturity of the nominal not sold by the closing date, rounded by its
-    // operation currency's rule; none when the valuation fails (its module and message given).
-    std::optional<double> recognitionBondValue(const MaturedBond& bond, QString& modulo,
-                                               QString& error) const;
+    // operation currency's rule; none when the valuation fails (its module and message go to the
+    // run's error list).
+    std::optional<double> recognitionBondValue(const MaturedBond& bond) const;
     std::vector<MaturedBond> maturedBonds(const MaturedBondQuery& how);
     // The rows of the date held in the run's portfolios by the user's company whose transaction is a
     // purchase, less the motive left out; then, unless ('SUPERB1','EFECTEQUIV') exists, the deposits
