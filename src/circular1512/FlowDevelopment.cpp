@@ -149,6 +149,7 @@ class Desarrollo {
     bool durations(const TArray_Mem_Desarr& tabla);
     bool elegibilidadOfc868();
     void elegibilidadMonedas(const QString& moneda);
+    bool elegibilidadComun();
     void cuponera();
     void bonoReconocimiento();
     void instrumentoUnico();
@@ -389,6 +390,20 @@ void Desarrollo::elegibilidadMonedas(const QString& moneda) {
     }
 }
 
+// What a coupon table and a unique instrument check after their own rules: the currency, the
+// office circular's instrument rule (false: the holding was reported and stops) and a derivative
+// outside the swap motive.
+bool Desarrollo::elegibilidadComun() {
+    elegibilidadMonedas(t_.sMoneda);
+    if (!elegibilidadOfc868()) {
+        return false;
+    }
+    if (implica(t_.sTransaccion, "DERIVADO") && t_.sMotivo != run_.sMotivo_Swap) {
+        t_.sElegible = QStringLiteral("N");
+    }
+    return true;
+}
+
 void Desarrollo::cuponera() {
     const TDateTime corte = run_.dFecha_Proceso;
     // Rating factor from the position of the rating in the ordered list.
@@ -458,12 +473,8 @@ void Desarrollo::cuponera() {
         t_.sMoneda_Pacto == QLatin1String("US$")) {
         t_.sElegible = QStringLiteral("N");
     }
-    elegibilidadMonedas(t_.sMoneda);
-    if (!elegibilidadOfc868()) {
+    if (!elegibilidadComun()) {
         return;
-    }
-    if (implica(t_.sTransaccion, "DERIVADO") && t_.sMotivo != run_.sMotivo_Swap) {
-        t_.sElegible = QStringLiteral("N");
     }
 
     const QString& codigo = t_.sInstrumento_Equiv;
@@ -539,12 +550,8 @@ void Desarrollo::instrumentoUnico() {
         t_.sMoneda_Pacto == QLatin1String("US$")) {
         t_.sElegible = QStringLiteral("N");
     }
-    elegibilidadMonedas(t_.sMoneda);
-    if (!elegibilidadOfc868()) {
+    if (!elegibilidadComun()) {
         return;
-    }
-    if (implica(t_.sTransaccion, "DERIVADO") && t_.sMotivo != run_.sMotivo_Swap) {
-        t_.sElegible = QStringLiteral("N");
     }
     // The rating factor is not determined for unique instruments: their final flow is weighted as a
     // holding without rating (factor 1).

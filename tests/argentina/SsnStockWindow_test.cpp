@@ -30,7 +30,7 @@ TEST(SsnStockWindow, TheClosingChosenSetsTheInputsAndARunKeepsThem) {
     TfrmGenera_Archivo_Posicion_SSN_Argentina form;
     form.FormShow();
     // Nothing stored yet: empty inputs, and the run asks for a portfolio first.
-    EXPECT_EQ(form.edFecha_Cierre->text(), QString());
+    EXPECT_EQ(form.closingPanel().edFecha_Cierre->text(), QString());
     EXPECT_EQ(form.BTN_ProcesoClick(), RunOutcome::Refused);
     EXPECT_EQ(env.ui().lastMessage().text, u" Debe Ingresar Cartera Válida"_s);
 
@@ -38,10 +38,10 @@ TEST(SsnStockWindow, TheClosingChosenSetsTheInputsAndARunKeepsThem) {
     session::DialogScript script;
     script.then([](QDialog& d) { session::acceptButton(static_cast<TFrmBusqueda&>(d).Botones)->click(); });
     form.BtnBuscaFechaCierreClick();
-    EXPECT_EQ(form.edFecha_Cierre->text(), u"31/03/2024"_s);
-    EXPECT_EQ(form.edFecha_Cierre_Anterior->text(), u"31/12/2023"_s);
-    EXPECT_EQ(form.edTipo_Conversion->text(), u"MONEDA CONVERSION"_s);
-    EXPECT_EQ(form.edMoneda_Conversion->text(), u"USD"_s);
+    EXPECT_EQ(form.closingPanel().edFecha_Cierre->text(), u"31/03/2024"_s);
+    EXPECT_EQ(form.closingPanel().edFecha_Cierre_Anterior->text(), u"31/12/2023"_s);
+    EXPECT_EQ(form.closingPanel().edTipo_Conversion->text(), u"MONEDA CONVERSION"_s);
+    EXPECT_EQ(form.closingPanel().edMoneda_Conversion->text(), u"USD"_s);
     EXPECT_EQ(form.edMoneda->currentText(), u"USD"_s);  // the closing's currency becomes the report's
 
     // The closing holds nothing in the portfolio: an empty stock is committed all the same.
@@ -51,9 +51,9 @@ TEST(SsnStockWindow, TheClosingChosenSetsTheInputsAndARunKeepsThem) {
 
     TfrmGenera_Archivo_Posicion_SSN_Argentina next;
     next.FormShow();
-    EXPECT_EQ(next.edFecha_Cierre->text(), u"31/03/2024"_s);
-    EXPECT_EQ(next.edFecha_Inicio_Cierre_Anterior->text(), u"01/10/2023"_s);
-    EXPECT_EQ(next.edTipo_Conversion->text(), u"MONEDA CONVERSION"_s);
+    EXPECT_EQ(next.closingPanel().edFecha_Cierre->text(), u"31/03/2024"_s);
+    EXPECT_EQ(next.closingPanel().edFecha_Inicio_Cierre_Anterior->text(), u"01/10/2023"_s);
+    EXPECT_EQ(next.closingPanel().edTipo_Conversion->text(), u"MONEDA CONVERSION"_s);
     EXPECT_EQ(next.edMoneda->currentText(), u"USD"_s);
     EXPECT_EQ(next.inputs().closing.tipoConversion, u"Moneda_Conversion"_s);
 }

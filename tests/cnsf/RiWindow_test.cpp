@@ -59,7 +59,7 @@ TEST(RiWindow, RefusesWithoutClosingOrFolderThenRunsTheKeptClosing) {
         settings.writeString(s, u"Moneda Conversion"_s, u"MXN"_s);
     }
     window->FormActivate();
-    EXPECT_EQ(window->DEd_Fecha_Cierre->text(), u"31/03/2025"_s);
+    EXPECT_EQ(window->closingPanel().edFecha_Cierre->text(), u"31/03/2025"_s);
     EXPECT_EQ(window->Btn_GenerarClick(), FileRunOutcome::Declined);
     EXPECT_EQ(env.ui().lastMessage().text, u"Seleccione Directorio destino"_s);
 

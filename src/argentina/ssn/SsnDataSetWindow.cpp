@@ -58,13 +58,8 @@ SsnDataSetWindow::SsnDataSetWindow(const DataSetWindow& window, QWidget* parent)
     edMoneda = codeBox(this, "edMoneda", QStringLiteral("Monedas"));
     add(QStringLiteral("Moneda de Conversión :"), edMoneda, nullptr);
     closing_.build(this, add);
-    edFecha_Cierre = closing_.edFecha_Cierre;
-    edFecha_Cierre_Anterior = closing_.edFecha_Cierre_Anterior;
-    edFecha_Inicio_Cierre_Anterior = closing_.edFecha_Inicio_Cierre_Anterior;
-    edTipo_Conversion = closing_.edTipo_Conversion;
-    edMoneda_Conversion = closing_.edMoneda_Conversion;
-    BtnBuscaFechaCierre = closing_.BtnBuscaFechaCierre;
-    connect(BtnBuscaFechaCierre, &QPushButton::clicked, this, &SsnDataSetWindow::BtnBuscaFechaCierreClick);
+    connect(closing_.BtnBuscaFechaCierre, &QPushButton::clicked, this,
+            &SsnDataSetWindow::BtnBuscaFechaCierreClick);
     edProcesoValuacionClean = codeBox(this, "edProcesoValuacionClean", QStringLiteral("Proceso GAAP"));
     add(QStringLiteral("Proceso GAAP Market Value"), edProcesoValuacionClean, nullptr);
 
@@ -136,13 +131,13 @@ void SsnDataSetWindow::Chk_CarterasClick() {
 SsnInputs SsnDataSetWindow::inputs() const {
     SsnInputs in;
     in.closing = closing_.closing;
-    in.closing.monedaConversion = edMoneda_Conversion->text().trimmed();
+    in.closing.monedaConversion = closing_.edMoneda_Conversion->text().trimmed();
     in.monedaInforme = edMoneda->currentText().trimmed();
     in.procesoValuacion = edProcesoValuacionClean->currentText().trimmed();
     in.consolida = Chk_Carteras->isChecked();
     in.cartera = Ed_Cartera->currentText().trimmed();
-    in.tipoConversionLabel = edTipo_Conversion->text();
-    in.monedaConversionText = edMoneda_Conversion->text().trimmed();
+    in.tipoConversionLabel = closing_.edTipo_Conversion->text();
+    in.monedaConversionText = closing_.edMoneda_Conversion->text().trimmed();
     return in;
 }
 

@@ -8,8 +8,8 @@
 
 #include "argentina/ssn/SsnClosingPanel.h"
 #include "argentina/ssn/SsnDataSetRun.h"
-#include "generator/RunErrorList.h"
 #include "argentina/ssn/SsnRunKey.h"
+#include "generator/RunErrorList.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,12 +36,6 @@ class SsnDataSetWindow : public QWidget {
     QComboBox* Ed_Cartera = nullptr;
     QCheckBox* Chk_Carteras = nullptr;
     QComboBox* edMoneda = nullptr;
-    QLineEdit* edFecha_Cierre = nullptr;
-    QLineEdit* edFecha_Cierre_Anterior = nullptr;
-    QLineEdit* edFecha_Inicio_Cierre_Anterior = nullptr;
-    QLineEdit* edTipo_Conversion = nullptr;
-    QLineEdit* edMoneda_Conversion = nullptr;
-    QPushButton* BtnBuscaFechaCierre = nullptr;
     QComboBox* edProcesoValuacionClean = nullptr;
     QPushButton* BTN_Proceso = nullptr;
     QPushButton* BTN_Errores = nullptr;
@@ -63,6 +57,8 @@ class SsnDataSetWindow : public QWidget {
 
     // The inputs as the window holds them.
     SsnInputs inputs() const;
+    // The closing's rows: its fields and the button that picks it.
+    const SsnClosingPanel& closingPanel() const { return closing_; }
 
   protected:
     virtual void computeDataSet(const RunContext& context) = 0;

@@ -29,8 +29,7 @@ namespace {
 const QString kModulo = QStringLiteral("Archivo CI");
 const QString kTitulo = QStringLiteral("Generación Archivo CI");
 
-QString selectionHalf(const QString& gaapTable, const generator::RunCondition& closing,
-                      const QString& tag) {
+QString selectionHalf(const QString& gaapTable, const generator::RunCondition& closing, const QString& tag) {
     return QStringLiteral(
                "SELECT DISTINCT z.FOLIO_INTERNO, z.TRANSACCION, z.MONEDA_OPERACION, z.ITEM_OMD, z.EMISOR,"
                " z.INSTRUMENTO, z.NEMOTECNICO, z.FECHA_EMISION, z.FECHA_VENCIMIENTO, z.TASA_EMISION,"
@@ -42,18 +41,7 @@ QString selectionHalf(const QString& gaapTable, const generator::RunCondition& c
 }
 
 QList<Position> selectTitles(const GaapClosing& closing) {
-    const auto first = generator::closingCondition(closing, QStringLiteral("z."), QStringLiteral("1"));
-    const auto second = generator::closingCondition(closing, QStringLiteral("z."), QStringLiteral("2"));
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(selectionHalf(QStringLiteral("YQ_GAAP_DPART1"), first, QString()) + QStringLiteral(" UNION ") +
-              selectionHalf(QStringLiteral("YQ_GAAP_DAPART1"), second, QStringLiteral("2")) +
-              QStringLiteral(" ORDER BY 1"));
-    q.bindAll(first.params);
-    q.bindAll(second.params);
-    q.bind(QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario);
-    q.bind(QStringLiteral(":empresa2"), DM_Variables_Menu().sEmpresa_Usuario);
-    q.exec();
-    return readPositions(q);
+    return selectGaapPart1(closing, selectionHalf);
 }
 
 // The latest publication on or before the date; the null date when there is none.

@@ -22,17 +22,6 @@ namespace cnsf {
 
 namespace {
 
-QLineEdit* readOnly(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    return edit;
-}
-
-QString dateText(TDateTime d) {
-    return d == core::kNullDate ? QString() : core::DateToStr(d);
-}
-
 TDateTime textDate(const QString& text) {
     TDateTime d = core::kNullDate;
     return core::TryStrToDate(text.trimmed(), d) ? d : core::kNullDate;
@@ -46,18 +35,9 @@ CnsfFileWindow::CnsfFileWindow(const FileWindow& window, QWidget* parent) : QWid
     auto* layout = new QHBoxLayout(this);
     grid_ = new QGridLayout;
     layout->addLayout(grid_, 1);
-    DEd_Fecha_Cierre = readOnly(this, "DEd_Fecha_Cierre");
-    BtnBuscaFechaCierre = new QPushButton(QStringLiteral("..."), this);
-    BtnBuscaFechaCierre->setObjectName(QStringLiteral("BtnBuscaFechaCierre"));
-    addRow(QStringLiteral("Fecha de Cierre:"), DEd_Fecha_Cierre, BtnBuscaFechaCierre);
-    edFecha_Cierre_Anterior = readOnly(this, "edFecha_Cierre_Anterior");
-    addRow(QStringLiteral("Fecha Cierre Anterior:"), edFecha_Cierre_Anterior);
-    edFecha_Inicio_Cierre_Anterior = readOnly(this, "edFecha_Inicio_Cierre_Anterior");
-    addRow(QStringLiteral("Fecha Inicio Cierre  Anterior:"), edFecha_Inicio_Cierre_Anterior);
-    edTipo_Conversion = readOnly(this, "edTipo_Conversion");
-    addRow(QStringLiteral("Tipo Conversión:"), edTipo_Conversion);
-    edMoneda_Conversion = readOnly(this, "edMoneda_Conversion");
-    addRow(QStringLiteral("Moneda Conversión:"), edMoneda_Conversion);
+    closing_.build(
+        this, {QStringLiteral("Fecha de Cierre:"), "DEd_Fecha_Cierre", QString()},
+        [this](const QString& label, QWidget* field, QWidget* button) { addRow(label, field, button); });
     DirectoryEdit1 = new QLineEdit(this);
     // Kept as typed: capitals would name another folder where paths are case-sensitive.
     DirectoryEdit1->setObjectName(QStringLiteral("DirectoryEdit1"));
@@ -75,7 +55,8 @@ CnsfFileWindow::CnsfFileWindow(const FileWindow& window, QWidget* parent) : QWid
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    connect(BtnBuscaFechaCierre, &QPushButton::clicked, this, &CnsfFileWindow::BtnBuscaFechaCierreClick);
+    connect(closing_.BtnBuscaFechaCierre, &QPushButton::clicked, this,
+            &CnsfFileWindow::BtnBuscaFechaCierreClick);
     connect(BtnGenerar, &QPushButton::clicked, this, [this] { Btn_GenerarClick(); });
     connect(Btn_Excel, &QPushButton::clicked, this, &CnsfFileWindow::Btn_ExcelClick);
     connect(BBtn_Salir, &QPushButton::clicked, this, &QWidget::close);
@@ -101,25 +82,19 @@ void CnsfFileWindow::showEvent(QShowEvent* event) {
     }
 }
 
-void CnsfFileWindow::showClosing() {
-    DEd_Fecha_Cierre->setText(dateText(closing_.cierre));
-    edFecha_Cierre_Anterior->setText(dateText(closing_.anterior));
-    edFecha_Inicio_Cierre_Anterior->setText(dateText(closing_.inicioAnterior));
-}
-
 void CnsfFileWindow::FormActivate() {
     DM_Global_Var().bError_Informe = false;
     const core::IniSettings settings(DM_Variables_Menu().sArchivo_Ini);
     const QString& s = window_.section;
-    closing_.cierre = textDate(settings.readString(s, QStringLiteral("Fecha Cierre")));
-    closing_.anterior = textDate(settings.readString(s, QStringLiteral("Fecha Cierre Anterior")));
-    closing_.inicioAnterior =
-        textDate(settings.readString(s, QStringLiteral("Fecha Inicio Cierre Anterior")));
-    closing_.tipoConversion = settings.readString(s, QStringLiteral("Tipo Conversion String"));
-    closing_.monedaConversion = settings.readString(s, QStringLiteral("Moneda Conversion")).trimmed();
-    showClosing();
-    edTipo_Conversion->setText(settings.readString(s, QStringLiteral("Tipo Conversion")));
-    edMoneda_Conversion->setText(closing_.monedaConversion);
+    GaapClosing& closing = closing_.closing;
+    closing.cierre = textDate(settings.readString(s, QStringLiteral("Fecha Cierre")));
+    closing.anterior = textDate(settings.readString(s, QStringLiteral("Fecha Cierre Anterior")));
+    closing.inicioAnterior = textDate(settings.readString(s, QStringLiteral("Fecha Inicio Cierre Anterior")));
+    closing.tipoConversion = settings.readString(s, QStringLiteral("Tipo Conversion String"));
+    closing.monedaConversion = settings.readString(s, QStringLiteral("Moneda Conversion")).trimmed();
+    closing_.showDates();
+    closing_.showConversion(settings.readString(s, QStringLiteral("Tipo Conversion")),
+                            closing.monedaConversion);
     if (settings.valueExists(s, QStringLiteral("Directorio")))
         DirectoryEdit1->setText(settings.readString(s, QStringLiteral("Directorio")));
     try {
@@ -131,17 +106,16 @@ void CnsfFileWindow::FormActivate() {
 
 void CnsfFileWindow::BtnBuscaFechaCierreClick() {
     QString shown;
-    if (!pickGaapClosing(closing_, shown))
+    if (!pickGaapClosing(closing_.closing, shown))
         return;
-    showClosing();
-    edTipo_Conversion->setText(shown);
-    edMoneda_Conversion->setText(closing_.monedaConversion);
+    closing_.showDates();
+    closing_.showConversion(shown, closing_.closing.monedaConversion);
 }
 
 FileRunOutcome CnsfFileWindow::Btn_GenerarClick() {
-    if (closing_.cierre == core::kNullDate) {
+    if (closing_.closing.cierre == core::kNullDate) {
         core::ui().error(window_.caption, QStringLiteral("Seleccione Fecha Proceso"));
-        DEd_Fecha_Cierre->setFocus();
+        closing_.edFecha_Cierre->setFocus();
         return FileRunOutcome::Declined;
     }
     if (DirectoryEdit1->text().trimmed().isEmpty()) {
@@ -152,13 +126,14 @@ FileRunOutcome CnsfFileWindow::Btn_GenerarClick() {
     try {
         core::IniSettings settings(DM_Variables_Menu().sArchivo_Ini);
         const QString& s = window_.section;
-        settings.writeString(s, QStringLiteral("Fecha Cierre"), DEd_Fecha_Cierre->text());
-        settings.writeString(s, QStringLiteral("Fecha Cierre Anterior"), edFecha_Cierre_Anterior->text());
+        settings.writeString(s, QStringLiteral("Fecha Cierre"), closing_.edFecha_Cierre->text());
+        settings.writeString(s, QStringLiteral("Fecha Cierre Anterior"),
+                             closing_.edFecha_Cierre_Anterior->text());
         settings.writeString(s, QStringLiteral("Fecha Inicio Cierre Anterior"),
-                             edFecha_Inicio_Cierre_Anterior->text());
-        settings.writeString(s, QStringLiteral("Tipo Conversion"), edTipo_Conversion->text());
-        settings.writeString(s, QStringLiteral("Tipo Conversion String"), closing_.tipoConversion);
-        settings.writeString(s, QStringLiteral("Moneda Conversion"), edMoneda_Conversion->text());
+                             closing_.edFecha_Inicio_Cierre_Anterior->text());
+        settings.writeString(s, QStringLiteral("Tipo Conversion"), closing_.edTipo_Conversion->text());
+        settings.writeString(s, QStringLiteral("Tipo Conversion String"), closing_.closing.tipoConversion);
+        settings.writeString(s, QStringLiteral("Moneda Conversion"), closing_.edMoneda_Conversion->text());
         settings.writeString(s, QStringLiteral("Directorio"), DirectoryEdit1->text());
         saveOwn(settings);
     } catch (const core::DbError& error) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "cnsf/files/CnsfRun.h"
+#include "generator/GaapClosingPanel.h"
 
 class QGridLayout;
 class QLineEdit;
@@ -30,12 +31,6 @@ struct FileWindow {
 class CnsfFileWindow : public QWidget {
     Q_OBJECT
   public:
-    QLineEdit* DEd_Fecha_Cierre = nullptr;
-    QPushButton* BtnBuscaFechaCierre = nullptr;
-    QLineEdit* edFecha_Cierre_Anterior = nullptr;
-    QLineEdit* edFecha_Inicio_Cierre_Anterior = nullptr;
-    QLineEdit* edTipo_Conversion = nullptr;
-    QLineEdit* edMoneda_Conversion = nullptr;
     QLineEdit* DirectoryEdit1 = nullptr;
     QPushButton* BtnGenerar = nullptr;
     QPushButton* Btn_Excel = nullptr;
@@ -47,7 +42,9 @@ class CnsfFileWindow : public QWidget {
     FileRunOutcome Btn_GenerarClick();
     void Btn_ExcelClick();
 
-    const GaapClosing& closing() const { return closing_; }
+    const GaapClosing& closing() const { return closing_.closing; }
+    // The closing's rows: its fields (the date's named DEd_Fecha_Cierre) and the picker's button.
+    const generator::GaapClosingPanel& closingPanel() const { return closing_; }
 
   protected:
     CnsfFileWindow(const FileWindow& window, QWidget* parent);
@@ -63,10 +60,8 @@ class CnsfFileWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void showClosing();
-
     FileWindow window_;
-    GaapClosing closing_;
+    generator::GaapClosingPanel closing_;
     QGridLayout* grid_ = nullptr;
     bool shown_ = false;
 };

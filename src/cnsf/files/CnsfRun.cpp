@@ -16,6 +16,7 @@
 #include "reports/errors/TfrmErrores.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/dialogs/Frm_AyudaCierres.h"
 #include "session/dmBaseDatos.h"
 #include "valuation/entry/Valoriza_General.h"
@@ -35,6 +36,21 @@ QList<Position> readPositions(core::Query& q) {
         positions << p;
     }
     return positions;
+}
+
+QList<Position> selectGaapPart1(const GaapClosing& closing, Part1Half half) {
+    const auto first = generator::closingCondition(closing, QStringLiteral("z."), QStringLiteral("1"));
+    const auto second = generator::closingCondition(closing, QStringLiteral("z."), QStringLiteral("2"));
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(half(QStringLiteral("YQ_GAAP_DPART1"), first, QString()) + QStringLiteral(" UNION ") +
+              half(QStringLiteral("YQ_GAAP_DAPART1"), second, QStringLiteral("2")) +
+              QStringLiteral(" ORDER BY 1"));
+    q.bindAll(first.params);
+    q.bindAll(second.params);
+    q.bind(QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario);
+    q.bind(QStringLiteral(":empresa2"), DM_Variables_Menu().sEmpresa_Usuario);
+    q.exec();
+    return readPositions(q);
 }
 
 QString companyCredential(const QString& empresa) {

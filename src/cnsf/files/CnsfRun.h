@@ -8,8 +8,8 @@
 #include <QVariant>
 #include <functional>
 
-#include "generator/GaapClosing.h"
 #include "core/DateTime.h"
+#include "generator/GaapClosing.h"
 #include "records/CouponTableRecord.h"
 #include "records/SeriesDescriptor.h"
 
@@ -37,6 +37,14 @@ struct Position {
 };
 // The rows of an executed selection. Throws core::DbError.
 QList<Position> readPositions(core::Query& query);
+
+// The user's company's positions of the closing in both GAAP part-1 tables, united and ordered by
+// the first column. 'half' selects one table's positions under its closing condition (alias z.);
+// 'tag' ends its :empresa parameter: empty for YQ_GAAP_DPART1, "2" for YQ_GAAP_DAPART1. Throws
+// core::DbError.
+using Part1Half = QString (*)(const QString& gaapTable, const generator::RunCondition& closing,
+                              const QString& tag);
+QList<Position> selectGaapPart1(const GaapClosing& closing, Part1Half half);
 
 // Credencial of the company's identity: character 1 is the company type, characters 2 to 5 the
 // company key; empty when the identity has no row. Throws core::DbError.

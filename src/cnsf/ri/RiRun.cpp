@@ -34,7 +34,7 @@ namespace {
 const QString kModulo = QStringLiteral("Archivo RI");
 const QString kXs = QStringLiteral("XXXXXXXXXXXXXXXXXXXX");
 
-QString selectionHalf(const QString& gaapTable, const generator::RunCondition& closing) {
+QString selectionHalf(const QString& gaapTable, const generator::RunCondition& closing, const QString& tag) {
     return QStringLiteral(
                "SELECT z.FOLIO_INTERNO, z.TRANSACCION, z.MONEDA_OPERACION, z.DATE_ACQUIRED AS "
                "FECHA_OPERACION,"
@@ -51,22 +51,11 @@ QString selectionHalf(const QString& gaapTable, const generator::RunCondition& c
                "b.Folio_Interno"
                " AND a.Transaccion = b.Transaccion AND a.Empresa = b.Empresa AND a.Empresa = :empresa%3"
                " AND a.folio_preimpreso <> ''")
-        .arg(gaapTable, closing.sql,
-             gaapTable.endsWith(QLatin1String("DAPART1")) ? QStringLiteral("2") : QString());
+        .arg(gaapTable, closing.sql, tag);
 }
 
 QList<Position> selectPositions(const GaapClosing& closing) {
-    const auto first = generator::closingCondition(closing, QStringLiteral("z."), QStringLiteral("1"));
-    const auto second = generator::closingCondition(closing, QStringLiteral("z."), QStringLiteral("2"));
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(selectionHalf(QStringLiteral("YQ_GAAP_DPART1"), first) + QStringLiteral(" UNION ") +
-              selectionHalf(QStringLiteral("YQ_GAAP_DAPART1"), second) + QStringLiteral(" ORDER BY 1"));
-    q.bindAll(first.params);
-    q.bindAll(second.params);
-    q.bind(QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario);
-    q.bind(QStringLiteral(":empresa2"), DM_Variables_Menu().sEmpresa_Usuario);
-    q.exec();
-    return readPositions(q);
+    return selectGaapPart1(closing, selectionHalf);
 }
 
 QHash<QString, QString> valueColumnsByMotive() {
