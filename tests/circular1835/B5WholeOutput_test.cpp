@@ -209,3 +209,54 @@ TEST(B5WholeOutput, DamagedReferenceDataGivesItsErrorRowsInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A read of the foreign work rows with the Treasury note held twice: a second purchase, folio
+// 90302, a copy of the first; the SQL statements damage the reference data before it.
+QString leeNotaDosVeces(std::initializer_list<const char*> danos, QString& salida) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    for (const char* sql : test::kB5ForeignWorkRows)
+        env.exec(QString::fromUtf8(sql));
+    for (const char* tabla : {"YQ_TRA_OMD", "YQ_TRA_OMD_DET_RF", "YQ_RES_MERCADO", "YQ_SUP_1835_B1"}) {
+        const QString t = QLatin1String(tabla);
+        env.exec(u"CREATE TEMP TABLE copia AS SELECT * FROM "_s + t + u" WHERE Folio_Interno = '90301'"_s);
+        env.exec(u"UPDATE copia SET Folio_Interno = '90302'"_s);
+        env.exec(u"INSERT INTO "_s + t + u" SELECT * FROM copia"_s);
+        env.exec(u"DROP TABLE copia"_s);
+    }
+    for (const char* sql : danos)
+        env.exec(QString::fromUtf8(sql));
+    generator::ErrorList lista;
+    generator::Inputs form;
+    form.cartera = u"VIDA01"_s;
+    form.fechaProceso = core::EncodeDate(2026, 1, 30);
+    generator::ReadOptions op;
+    op.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
+    EXPECT_EQ(circular1835::b5::ejecutaLecturaB5(form, {}, lista, op).fin, Fin::Terminado);
+    DM_Global_Var().bCierre = false;
+    salida = filas(env, {"YQ_SUP_1835_B5_2"}, delDia(u"2026-01-30"_s) + u" ORDER BY FOLIO_INTERNO"_s);
+    return errores(lista);
+}
+
+}  // namespace
+
+// Two holdings of one series under one motive: each gets the equity effect, and without a group
+// for the portfolio each gets its own error row and is left out.
+TEST(B5WholeOutput, EveryHoldingOfASeriesGetsItsEquityEffectOrItsErrorRow) {
+    QString filasDeuda;
+    EXPECT_EQ(leeNotaDosVeces({}, filasDeuda), QString());
+    const QStringList deuda = filasDeuda.split(u'\n').filter(u"FOLIO_INTERNO=9030"_s);
+    ASSERT_EQ(deuda.size(), 2);
+    for (const QString& fila : deuda)
+        EXPECT_TRUE(fila.endsWith(u"|EFECTO_PATRIMONIO=SI"_s)) << fila.toStdString();
+
+    const QString sinGrupo = leeNotaDosVeces(
+        {"DELETE FROM YQ_SYS_CLASIF_OBJ WHERE Objeto = 'CARTERA' AND Codigo_Clasif = 'GRUPO'"}, filasDeuda);
+    const QString errorNota =
+        u"UST4.25-34|USTREASURY|BEXT|4.25-34| Clasificacion Cartera (GRUPO)  : No Existe "
+        u"Clasificacion de cartera :VIDA01"_s;
+    EXPECT_EQ(sinGrupo.split(u'\n').count(errorNota), 2) << sinGrupo.toStdString();
+    EXPECT_FALSE(filasDeuda.contains(u"FOLIO_INTERNO=9030"_s));
+}

@@ -259,6 +259,14 @@ class B5ReadBody : public generator::ReadBody {
     bool efectoPatrimonio(const QString& empresa, const QString& cartera, const QString& emisor,
                           const QString& instrumento, const QString& serie, const QString& motivo,
                           ErrorList& errores, QString& efecto);
+    struct Efecto {
+        bool ok = false;
+        QString efecto;
+        bool porGrupo = false;  // settled by the portfolio's group, which the session keeps
+        QString grupo;
+    };
+    Efecto leeEfecto(const QString& empresa, const QString& cartera, const QString& emisor,
+                     const QString& instrumento, const QString& serie, const QString& motivo);
     QString grupoCartera(const QString& cartera) const;
     QString datoAdicional(const QString& nemotecnico, const QString& cartera, const QString& tipo) const;
     QString tipoAmortizacion(const FilaDeuda& r, ErrorList& errores, bool& ok) const;
@@ -337,6 +345,7 @@ class B5ReadBody : public generator::ReadBody {
     B1IdentityCaches identidades_;
     SupervisorValuationCaches valuaciones_;
     QHash<QString, QString> grupos_;  // 'GRUPO' node by portfolio
+    QHash<QString, Efecto> efectos_;  // by company, portfolio, issuer, instrument, series and motive
 
     Pass pass_ = Pass::FixedVariable;
     B5FixedVariableRow row2_;

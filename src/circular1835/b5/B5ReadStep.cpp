@@ -133,6 +133,7 @@ void B5ReadBody::setUp(const ReadRun& run) {
     identidades_.Carga_Tipo_Emisor_Mem(fecha_);
     identidades_.Carga_Valores_Equivalencia_Instrum(fecha_);
     grupos_.clear();
+    efectos_.clear();
     amortizaciones_.clear();
     for (auto* memo : {&paises_, &reguladores_, &razones_, &fantasias_, &custodios_, &incrementos_,
                        &nombresBolsa_, &naciones_, &unidadesMoneda_, &nombres_})
@@ -658,34 +659,58 @@ QString B5ReadBody::grupoCartera(const QString& cartera) const {
 }
 
 // The equity effect: a process parameter by instrument, portfolio or company, else by whether the
-// portfolio's group is life insurance. False: the portfolio has no group (error row).
+// portfolio's group is life insurance. False: the portfolio has no group (error row). The holdings
+// of one issuer's series under one motive share it: it is worked out once, and each holding replays
+// what it leaves behind (the session's group, the error row).
 bool B5ReadBody::efectoPatrimonio(const QString& empresa, const QString& cartera, const QString& emisor,
                                   const QString& instrumento, const QString& serie, const QString& motivo,
                                   ErrorList& errores, QString& efecto) {
+    QString clave;
+    for (const QString& parte : {empresa.trimmed(), cartera.trimmed(), emisor.trimmed(),
+                                 instrumento.trimmed(), serie.trimmed(), motivo})
+        clave += parte + QChar(0x1f);
+    const Efecto e = leeUnaVez(
+        efectos_, clave, [&] { return leeEfecto(empresa, cartera, emisor, instrumento, serie, motivo); });
+    if (e.porGrupo)
+        DM_Variables_Menu().sGrupo_Cartera = e.grupo;
+    if (!e.ok) {
+        errores.Inserta_Errores(QStringLiteral(" Clasificacion Cartera (GRUPO) "),
+                                QStringLiteral("No Existe Clasificacion de cartera :") + cartera);
+        return false;
+    }
+    efecto = e.efecto;
+    return true;
+}
+
+B5ReadBody::Efecto B5ReadBody::leeEfecto(const QString& empresa, const QString& cartera,
+                                         const QString& emisor, const QString& instrumento,
+                                         const QString& serie, const QString& motivo) {
+    Efecto e;
     QString valorizacion;
     valuaciones_.Busca_Valor_Super_Mem(QStringLiteral("SVS"), empresa.trimmed(), cartera_,
                                        DM_Variables_Menu().sPais_Usuario, emisor.trimmed(),
                                        instrumento.trimmed(), serie.trimmed(), motivo, valorizacion);
     const QString proceso = QStringLiteral("EFECTPATRI");
     for (const QString& clave : {instrumento.trimmed(), cartera.trimmed(), empresa.trimmed()}) {
-        if (parametro(proceso, clave, efecto))
-            return true;
+        if (parametro(proceso, clave, e.efecto)) {
+            e.ok = true;
+            return e;
+        }
     }
     const QString c = cartera.trimmed();
     auto it = grupos_.constFind(c);
     if (it == grupos_.constEnd())
         it = grupos_.insert(c, grupoCartera(c));
-    DM_Variables_Menu().sGrupo_Cartera = it.value();
-    if (it.value().isEmpty()) {
-        errores.Inserta_Errores(QStringLiteral(" Clasificacion Cartera (GRUPO) "),
-                                QStringLiteral("No Existe Clasificacion de cartera :") + cartera);
-        return false;
-    }
+    e.porGrupo = true;
+    e.grupo = it.value();
+    if (e.grupo.isEmpty())
+        return e;
+    e.ok = true;
     if (valorizacion == QLatin1String("COMPRA"))
-        efecto = QStringLiteral("NA");
+        e.efecto = QStringLiteral("NA");
     else
-        efecto = it.value() != QLatin1String("VIDA") ? QStringLiteral("SI") : QStringLiteral("NO");
-    return true;
+        e.efecto = e.grupo != QLatin1String("VIDA") ? QStringLiteral("SI") : QStringLiteral("NO");
+    return e;
 }
 
 // The ticker's extra datum of the type for the portfolio in force at the date; empty when none.
