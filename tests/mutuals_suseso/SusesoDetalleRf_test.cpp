@@ -21,6 +21,7 @@
 #include "mutuals_suseso/DetalleRfRun.h"
 #include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/MutualPositionsFixture.h"
+#include "mutuals_suseso/PinnedOutput.h"
 #include "mutuals_suseso/SusesoStockRfFile.h"
 #include "mutuals_suseso/TFrmSuseso_DetalleRF.h"
 #include "session/DM_Variables_Menu.h"
@@ -136,6 +137,19 @@ TEST_F(SusesoDetalleRf, EachMovementOfThePeriodIsReportedInTheSupervisorsCodes) 
         origen << r.FOLIO_INTERNO_ORIG.str();
     origen.sort();
     EXPECT_EQ(origen, (QStringList{u"924011"_s, u"924022"_s, u"924033"_s}));
+}
+
+TEST_F(SusesoDetalleRf, TheRunKeepsItsWholeOutput) {
+    execRf(
+        env,
+        u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('SUSESO', 'FOLIOORIG')"_s);
+    ASSERT_EQ(run().fin, MutualRunOutcome::Fin::Terminado) << env.ui().lastMessage().text.toStdString();
+    test::expectPinned(
+        test::pinnedRows(env,
+                         u"SELECT * FROM YQ_SUS_DETALLE_RF ORDER BY FOLIO_INTERNO, TIPO_OPERACION,"
+                         " VALOR_NOMINAL"_s) +
+            u"\n[errores]\n"_s + test::pinnedRows(errores.T_Paradox),
+        u"tests/mutuals_suseso/data/DetalleRf.txt"_s);
 }
 
 TEST(SusesoDetalleRfRules, TheOwnFolioAndItsCounterAreCutToTenCharacters) {

@@ -15,6 +15,7 @@
 #include "mutuals_suseso/DetalleRvRows.h"
 #include "mutuals_suseso/DetalleRvRun.h"
 #include "mutuals_suseso/MutualErrorList.h"
+#include "mutuals_suseso/PinnedOutput.h"
 #include "mutuals_suseso/SusesoStockRfFile.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -128,6 +129,16 @@ TEST_F(SusesoDetalleRv, EachMovementOfThePeriodIsReportedOnceInTheSupervisorsCod
     EXPECT_DOUBLE_EQ(venta.VALOR_NOMINAL, 1200);  // the result's nominal without its sign
     EXPECT_DOUBLE_EQ(venta.VALOR_OPERACION_MC, 2200000);
     EXPECT_EQ(venta.FECHA_OPERACION, core::EncodeDate(2023, 9, 20));
+}
+
+TEST_F(SusesoDetalleRv, TheRunKeepsItsWholeOutput) {
+    ASSERT_EQ(run().fin, MutualRunOutcome::Fin::Terminado) << env.ui().lastMessage().text.toStdString();
+    test::expectPinned(
+        test::pinnedRows(env,
+                         u"SELECT * FROM YQ_SUS_DETALLE_RV ORDER BY FOLIO_INTERNO, TIPO_OPERACION,"
+                         " VALOR_OPERACION_MC"_s) +
+            u"\n[errores]\n"_s + test::pinnedRows(errores.T_Paradox),
+        u"tests/mutuals_suseso/data/DetalleRv.txt"_s);
 }
 
 TEST(SusesoDetalleRvErrors, MovementsItCannotReportAreListedAndLeftOut) {
