@@ -5,26 +5,9 @@
 
 namespace mutuals_suseso {
 
-MutualFormValues susesoDetalleValues(const QString& objectName, const QString& caption,
-                                     const QString& proceso, const QString& erroresTitulo) {
-    MutualFormValues v;
-    v.objectName = objectName;
-    v.caption = caption;
-    v.proceso = proceso;
-    v.fechaParametro = QStringLiteral("FECHA_FIN");
-    v.fechaObjeto = QStringLiteral("EdFecha_Final");
-    v.fechaEtiqueta = QStringLiteral("Fecha Final  :");
-    v.fechaInicialParametro = QStringLiteral("FECHA_INI");
-    v.fechaInicialEtiqueta = QStringLiteral("Fecha Inicial :");
-    v.nemotecnicoWidth = 30;
-    v.erroresTitulo = erroresTitulo;
-    v.valoriza = true;
-    return v;
-}
-
-SusesoDetalleForm::SusesoDetalleForm(const MutualFormValues& values, Run run, SusesoStock archivo,
-                                     QWidget* parent)
-    : MutualPeriodForm(values, run, parent), archivo_(archivo) {
+SusesoDetalleForm::SusesoDetalleForm(const mutual_runs::MutualFormValues& values, Run run,
+                                     SusesoStock archivo, QWidget* parent)
+    : mutual_runs::MutualPeriodForm(values, run, parent), archivo_(archivo) {
     BtnGenera = addButton("BtnGenera", QStringLiteral("&Archivo Plano"));
     BtnExcel = addButton("BtnExcel", QStringLiteral("Genera Excel"));
     for (QPushButton* b : {BtnGenera, BtnExcel}) {

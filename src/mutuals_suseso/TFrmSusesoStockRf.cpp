@@ -7,8 +7,10 @@
 
 namespace mutuals_suseso {
 
-SusesoStockForm::SusesoStockForm(SusesoStock stock, const MutualFormValues& values, QWidget* parent)
-    : StockRfForm(StockRfKind::Suseso, values, QStringLiteral("Paremetros Clasificacion Custodia"), parent),
+SusesoStockForm::SusesoStockForm(SusesoStock stock, const mutual_runs::MutualFormValues& values,
+                                 QWidget* parent)
+    : mutual_runs::StockRfForm(mutual_runs::StockRfKind::Suseso, values,
+                               QStringLiteral("Paremetros Clasificacion Custodia"), parent),
       stock_(stock) {
     BtnGenera = addButton("BtnGenera", QStringLiteral("&Archivo Plano"));
     BtnGenera->setEnabled(false);
@@ -31,15 +33,15 @@ void SusesoStockForm::BtnExcelClick() {
 
 TFrmSusesoStockRf::TFrmSusesoStockRf(QWidget* parent)
     : SusesoStockForm(SusesoStock::RentaFija,
-                      stockRfFormValues(QStringLiteral("FrmSusesoStockRf"),
-                                        QStringLiteral("Stock RF( Valorización Cartera )")),
+                      mutual_runs::stockRfFormValues(QStringLiteral("FrmSusesoStockRf"),
+                                                     QStringLiteral("Stock RF( Valorización Cartera )")),
                       parent) {}
 
 namespace {
 
-MutualFormValues stockRvValues() {
-    MutualFormValues v = stockRfFormValues(QStringLiteral("FrmSusesoStockRV"),
-                                           QStringLiteral("Stock RV( Valorización Cartera )"));
+mutual_runs::MutualFormValues stockRvValues() {
+    mutual_runs::MutualFormValues v = mutual_runs::stockRfFormValues(
+        QStringLiteral("FrmSusesoStockRV"), QStringLiteral("Stock RV( Valorización Cartera )"));
     v.erroresTitulo = QStringLiteral("Errores en Archivo SUSESO Stock RV");
     v.valoriza = true;
     return v;
@@ -50,7 +52,8 @@ MutualFormValues stockRvValues() {
 TFrmSusesoStockRV::TFrmSusesoStockRV(QWidget* parent)
     : SusesoStockForm(SusesoStock::RentaVariable, stockRvValues(), parent) {}
 
-StockRfOutcome TFrmSusesoStockRV::runStock(const StockRfInputs& in, core::Progress& progress) {
+mutual_runs::StockRfOutcome TFrmSusesoStockRV::runStock(const mutual_runs::StockRfInputs& in,
+                                                        core::Progress& progress) {
     return runStockRv(windowTitle(), in, errores, progress);
 }
 

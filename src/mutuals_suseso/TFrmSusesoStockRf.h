@@ -2,12 +2,12 @@
 // The SUSESO stock windows: "Stock RF( Valorización Cartera )" and "Stock RV( Valorización
 // Cartera )", the stock of a closing date, its text file and its Excel copy.
 
-#include "mutuals_suseso/StockRfForm.h"
+#include "mutual_runs/StockRfForm.h"
 #include "mutuals_suseso/SusesoStockRfFile.h"
 
 namespace mutuals_suseso {
 
-class SusesoStockForm : public StockRfForm {
+class SusesoStockForm : public mutual_runs::StockRfForm {
     Q_OBJECT
   public:
     QPushButton* BtnGenera = nullptr;
@@ -17,7 +17,7 @@ class SusesoStockForm : public StockRfForm {
     void BtnExcelClick();
 
   protected:
-    SusesoStockForm(SusesoStock stock, const MutualFormValues& values, QWidget* parent);
+    SusesoStockForm(SusesoStock stock, const mutual_runs::MutualFormValues& values, QWidget* parent);
 
   private:
     SusesoStock stock_;
@@ -35,7 +35,8 @@ class TFrmSusesoStockRV : public SusesoStockForm {
     explicit TFrmSusesoStockRV(QWidget* parent = nullptr);
 
   protected:
-    StockRfOutcome runStock(const StockRfInputs& in, core::Progress& progress) override;
+    mutual_runs::StockRfOutcome runStock(const mutual_runs::StockRfInputs& in,
+                                         core::Progress& progress) override;
 };
 
 }  // namespace mutuals_suseso

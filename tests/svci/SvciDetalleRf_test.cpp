@@ -14,9 +14,9 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/MutualPositionsFixture.h"
-#include "mutuals_suseso/PinnedOutput.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/MutualPositionsFixture.h"
+#include "mutual_runs/PinnedOutput.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -27,7 +27,7 @@
 #include "svci/SvciSend.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::MutualRunOutcome;
+using mutual_runs::MutualRunOutcome;
 using svci::SvciDetalleRfRow;
 
 namespace {
@@ -59,7 +59,7 @@ class SvciDetalleRf : public ::testing::Test {
             env.exec(QString::fromUtf8(sql));
     }
     MutualRunOutcome run(core::Progress& p) {
-        mutuals_suseso::MutualPeriodInputs in;
+        mutual_runs::MutualPeriodInputs in;
         in.cartera = test::kMutualPortfolio;
         in.fechaInicial = core::EncodeDate(2024, 6, 1);
         in.fechaFinal = core::EncodeDate(2024, 6, 28);
@@ -89,7 +89,7 @@ class SvciDetalleRf : public ::testing::Test {
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
 };
 
