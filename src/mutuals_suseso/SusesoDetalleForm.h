@@ -3,25 +3,15 @@
 // period, the run, and the rows of the final date to the text file or to Excel once a run ended.
 
 #include "mutual_runs/MutualPeriodForm.h"
-#include "mutuals_suseso/SusesoStockRfFile.h"
+#include "mutuals_suseso/SusesoFileButtons.h"
 
 namespace mutuals_suseso {
 
-class SusesoDetalleForm : public mutual_runs::MutualPeriodForm {
+class SusesoDetalleForm : public mutual_runs::MutualPeriodForm, public SusesoFileButtons {
     Q_OBJECT
-  public:
-    QPushButton* BtnGenera = nullptr;
-    QPushButton* BtnExcel = nullptr;
-
-    void BtnGeneraClick();
-    void BtnExcelClick();
-
   protected:
     SusesoDetalleForm(const mutual_runs::MutualFormValues& values, Run run, SusesoStock archivo,
                       QWidget* parent);
-
-  private:
-    SusesoStock archivo_;
 };
 
 }  // namespace mutuals_suseso

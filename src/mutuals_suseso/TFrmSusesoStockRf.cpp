@@ -11,24 +11,13 @@ SusesoStockForm::SusesoStockForm(SusesoStock stock, const mutual_runs::MutualFor
                                  QWidget* parent)
     : mutual_runs::StockRfForm(mutual_runs::StockRfKind::Suseso, values,
                                QStringLiteral("Paremetros Clasificacion Custodia"), parent),
-      stock_(stock) {
+      SusesoFileButtons(*this, stock, [this](const auto& work) { runOutput(work); }) {
     BtnGenera = addButton("BtnGenera", QStringLiteral("&Archivo Plano"));
     BtnGenera->setEnabled(false);
     salidas << BtnGenera;
-    connect(BtnGenera, &QPushButton::clicked, this, &SusesoStockForm::BtnGeneraClick);
     BtnExcel = addButton("BtnExcel", QStringLiteral("&Genera Excel"));
-    connect(BtnExcel, &QPushButton::clicked, this, &SusesoStockForm::BtnExcelClick);
+    connectButtons();
     FormShow();
-}
-
-void SusesoStockForm::BtnGeneraClick() {
-    runOutput([this](TDateTime fecha) {
-        generaArchivoSuseso(stock_, windowTitle(), DirectoryEdit1->text().trimmed(), fecha);
-    });
-}
-
-void SusesoStockForm::BtnExcelClick() {
-    runOutput([this](TDateTime fecha) { generaExcelSuseso(stock_, windowTitle(), fecha); });
 }
 
 TFrmSusesoStockRf::TFrmSusesoStockRf(QWidget* parent)

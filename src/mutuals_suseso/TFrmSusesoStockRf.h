@@ -3,24 +3,14 @@
 // Cartera )", the stock of a closing date, its text file and its Excel copy.
 
 #include "mutual_runs/StockRfForm.h"
-#include "mutuals_suseso/SusesoStockRfFile.h"
+#include "mutuals_suseso/SusesoFileButtons.h"
 
 namespace mutuals_suseso {
 
-class SusesoStockForm : public mutual_runs::StockRfForm {
+class SusesoStockForm : public mutual_runs::StockRfForm, public SusesoFileButtons {
     Q_OBJECT
-  public:
-    QPushButton* BtnGenera = nullptr;
-    QPushButton* BtnExcel = nullptr;
-
-    void BtnGeneraClick();
-    void BtnExcelClick();
-
   protected:
     SusesoStockForm(SusesoStock stock, const mutual_runs::MutualFormValues& values, QWidget* parent);
-
-  private:
-    SusesoStock stock_;
 };
 
 class TFrmSusesoStockRf : public SusesoStockForm {
