@@ -15,9 +15,9 @@
 
 namespace mutuals_suseso {
 
-MutualFormValues nota3717FormValues(const QString& objectName, const QString& caption,
-                                    const QString& proceso) {
-    MutualFormValues v;
+mutual_runs::MutualFormValues nota3717FormValues(const QString& objectName, const QString& caption,
+                                                 const QString& proceso) {
+    mutual_runs::MutualFormValues v;
     v.objectName = objectName;
     v.caption = caption;
     v.proceso = proceso;
@@ -33,9 +33,9 @@ MutualFormValues nota3717FormValues(const QString& objectName, const QString& ca
     return v;
 }
 
-Circular3717NoteForm::Circular3717NoteForm(const QString& nota, const MutualFormValues& values,
+Circular3717NoteForm::Circular3717NoteForm(const QString& nota, const mutual_runs::MutualFormValues& values,
                                            const QString& tituloExcel, QWidget* parent)
-    : MutualForm(values, parent), nota_(nota), tituloExcel_(tituloExcel) {
+    : mutual_runs::MutualForm(values, parent), nota_(nota), tituloExcel_(tituloExcel) {
     T_Errores.copyStructureFrom(DM_Circular3717.T_Errores);
     EdFecha_Cierre = EdFecha_Calculo;
     EdFecha_Cierre_Ant = EdFecha_Inicial;
@@ -69,8 +69,8 @@ bool Circular3717NoteForm::checks(bool guarda) {
     return noteChecks(guarda);
 }
 
-ConsolidatedLists Circular3717NoteForm::listas() const {
-    return consolidatedLists(CheckBoxConsolida->isChecked(), Combo_Cartera->currentText());
+mutual_runs::ConsolidatedLists Circular3717NoteForm::listas() const {
+    return mutual_runs::consolidatedLists(CheckBoxConsolida->isChecked(), Combo_Cartera->currentText());
 }
 
 bool Circular3717NoteForm::runProcess() {

@@ -4,13 +4,13 @@
 // (31 December of the year before, derived), the run of the notes engine with its own error list,
 // and the summary, detail and Excel outputs each note gives.
 
-#include "mutuals_suseso/ConsolidatedLists.h"
-#include "mutuals_suseso/MutualForm.h"
+#include "mutual_runs/ConsolidatedLists.h"
+#include "mutual_runs/MutualForm.h"
 #include "mutuals_suseso/TDM_Circular3717.h"
 
 namespace mutuals_suseso {
 
-class Circular3717NoteForm : public MutualForm {
+class Circular3717NoteForm : public mutual_runs::MutualForm {
     Q_OBJECT
   public:
     QLineEdit* EdFecha_Cierre = nullptr;      // the frame's closing date
@@ -27,12 +27,12 @@ class Circular3717NoteForm : public MutualForm {
     void EdFecha_CierreExit();
 
   protected:
-    Circular3717NoteForm(const QString& nota, const MutualFormValues& values, const QString& tituloExcel,
-                         QWidget* parent);
+    Circular3717NoteForm(const QString& nota, const mutual_runs::MutualFormValues& values,
+                         const QString& tituloExcel, QWidget* parent);
     bool runProcess() override;
     // Checks 1 and 2: the portfolio and the two dates; 'guarda' also keeps the dates.
     bool checks(bool guarda);
-    ConsolidatedLists listas() const;
+    mutual_runs::ConsolidatedLists listas() const;
     TDateTime fechaAnterior() const;
     virtual void BTN_InformeClick() = 0;
     virtual void BTN_DetalleClick() = 0;
@@ -44,8 +44,8 @@ class Circular3717NoteForm : public MutualForm {
     QString tituloExcel_;
 };
 
-MutualFormValues nota3717FormValues(const QString& objectName, const QString& caption,
-                                    const QString& proceso);
+mutual_runs::MutualFormValues nota3717FormValues(const QString& objectName, const QString& caption,
+                                                 const QString& proceso);
 
 class TFrmNota73137CostoAmorizado : public Circular3717NoteForm {
     Q_OBJECT

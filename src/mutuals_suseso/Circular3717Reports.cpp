@@ -25,7 +25,8 @@ const QString kMercadoDeLaNota = QStringLiteral(
 
 }  // namespace
 
-core::MemTable nota7Resumen(const ConsolidatedLists& listas, TDateTime cierre, TDateTime anterior) {
+core::MemTable nota7Resumen(const mutual_runs::ConsolidatedLists& listas, TDateTime cierre,
+                            TDateTime anterior) {
     core::MemTable t(QStringLiteral("T_InformeNota8"));
     QStringList montos;
     for (const char* sufijo : {"1", "0"})
@@ -66,7 +67,7 @@ core::MemTable nota7Resumen(const ConsolidatedLists& listas, TDateTime cierre, T
     return t;
 }
 
-core::MemTable nota7Detalle(const ConsolidatedLists& listas, TDateTime cierre) {
+core::MemTable nota7Detalle(const mutual_runs::ConsolidatedLists& listas, TDateTime cierre) {
     core::MemTable t(QStringLiteral("T_InformeNota8Det"));
     const QStringList lado = {QStringLiteral("Tasa_Anual"),    QStringLiteral("Dias_Vcto"),
                               QStringLiteral("Capital"),       QStringLiteral("Reajuste"),
@@ -148,7 +149,8 @@ core::MemTable nota7Detalle(const ConsolidatedLists& listas, TDateTime cierre) {
     return t;
 }
 
-core::MemTable nota8Detalle(const ConsolidatedLists& listas, TDateTime cierre, TDateTime anterior) {
+core::MemTable nota8Detalle(const mutual_runs::ConsolidatedLists& listas, TDateTime cierre,
+                            TDateTime anterior) {
     core::MemTable t(QStringLiteral("T_InformeNota9Det"));
     const QStringList lado = {QStringLiteral("Tasa_Anual"),      QStringLiteral("Dias_Vcto"),
                               QStringLiteral("Capital"),         QStringLiteral("Reajuste"),
@@ -379,7 +381,7 @@ reports::Report nota8DetalleReport(const core::MemTable& lineas, TDateTime cierr
     return r;
 }
 
-void exportNota3717(const QString& nota, const ConsolidatedLists& listas, TDateTime cierre,
+void exportNota3717(const QString& nota, const mutual_runs::ConsolidatedLists& listas, TDateTime cierre,
                     const QString& titulo) {
     core::Params params{{QStringLiteral(":Nota"), nota}, {QStringLiteral(":Fecha"), core::ToIsoText(cierre)}};
     const QString sql =

@@ -5,20 +5,22 @@
 
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
-#include "mutuals_suseso/ConsolidatedLists.h"
+#include "mutual_runs/ConsolidatedLists.h"
 #include "reports/preview/Report.h"
 
 namespace mutuals_suseso {
 
 // Note 7 summary lines (T_InformeNota8): per portfolio description, the closing date's amounts
 // (suffix 1) and the previous closing's (suffix 0). Throws core::DbError.
-core::MemTable nota7Resumen(const ConsolidatedLists& listas, TDateTime cierre, TDateTime anterior);
+core::MemTable nota7Resumen(const mutual_runs::ConsolidatedLists& listas, TDateTime cierre,
+                            TDateTime anterior);
 // Note 7 detail lines (T_InformeNota8Det): financial investments current and non-current, matured
 // and unpaid investments. Throws core::DbError.
-core::MemTable nota7Detalle(const ConsolidatedLists& listas, TDateTime cierre);
+core::MemTable nota7Detalle(const mutual_runs::ConsolidatedLists& listas, TDateTime cierre);
 // Note 8 lines (T_InformeNota9Det): financial investments, matured and unpaid investments and
 // equity holdings. Throws core::DbError.
-core::MemTable nota8Detalle(const ConsolidatedLists& listas, TDateTime cierre, TDateTime anterior);
+core::MemTable nota8Detalle(const mutual_runs::ConsolidatedLists& listas, TDateTime cierre,
+                            TDateTime anterior);
 
 // The printed reports over those tables (thousands where the note prints thousands).
 reports::Report nota7ResumenReport(const core::MemTable& lineas, TDateTime cierre, TDateTime anterior);
@@ -27,7 +29,7 @@ reports::Report nota8ResumenReport(const core::MemTable& lineas, TDateTime cierr
 reports::Report nota8DetalleReport(const core::MemTable& lineas, TDateTime cierre);
 
 // Every row of the note at the closing for the selection, to Excel under 'titulo'.
-void exportNota3717(const QString& nota, const ConsolidatedLists& listas, TDateTime cierre,
+void exportNota3717(const QString& nota, const mutual_runs::ConsolidatedLists& listas, TDateTime cierre,
                     const QString& titulo);
 
 }  // namespace mutuals_suseso

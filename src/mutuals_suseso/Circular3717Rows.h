@@ -2,8 +2,7 @@
 // A row of the notes of Circular 3717: a position of the closing with its current or non-current
 // side filled.
 
-#include "core/WorkRow.h"
-#include "core/db/WorkTable.h"
+#include "mutual_runs/RunRow.h"
 
 namespace mutuals_suseso {
 
@@ -35,12 +34,6 @@ namespace mutuals_suseso {
     NUMBER(VALOR_PTE_ACT_NOCORR, "")         \
     NUMBER(VALOR_PTE_TOTAL, "")
 
-struct Sup3717Row {
-    XJV_WORK_ROW_MEMBERS(SUP_3717_COLUMNS)
-    static const core::WorkTable& table();
-    void bindInto(core::WorkTableWriter& writer) const;
-    void readFrom(const core::WorkTableReader& reader);
-    void recordValues(core::RecordValues& values) const;
-};
+MUTUAL_RUN_ROW(Sup3717Row, SUP_3717_COLUMNS);
 
 }  // namespace mutuals_suseso

@@ -16,7 +16,7 @@ namespace mutuals_suseso {
 namespace {
 
 // The investment motive of the item in force at the date: the latest one started on or before it.
-QString motivoEnVigor(const MutualPosition& p, TDateTime fecha) {
+QString motivoEnVigor(const mutual_runs::MutualPosition& p, TDateTime fecha) {
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
     q.prepare(QStringLiteral(
         "SELECT Cod_Motivo FROM YQ_TRA_OMD_MOTIVO WHERE Empresa = :e AND Transaccion = :t AND Folio_Interno "
@@ -36,24 +36,26 @@ bool esDeposito(const QString& instrumento) {
     return instrumento == QLatin1String("DPR") || instrumento == QLatin1String("DPF");
 }
 
-class Cuadro3 : public MutualTableRun {
+class Cuadro3 : public mutual_runs::MutualTableRun {
   public:
-    Cuadro3(const QString& caption, const Cuadro3Inputs& in, MutualErrorList& errores,
+    Cuadro3(const QString& caption, const Cuadro3Inputs& in, mutual_runs::MutualErrorList& errores,
             core::Progress& progress)
-        : MutualTableRun(caption, errores, progress), cin_(in) {
+        : mutual_runs::MutualTableRun(caption, errores, progress), cin_(in) {
         cin_.cartera = cin_.cartera.trimmed();
     }
-    MutualRunOutcome run() override { return replaceWith(&Cuadro3::rowsOf); }
+    mutual_runs::MutualRunOutcome run() override { return replaceWith(&Cuadro3::rowsOf); }
 
   protected:
     bool checks() override {
         if (cin_.cartera.isEmpty())
-            return refuse(QStringLiteral("Debe Seleccionar una Cartera Válida"), MutualControl::Cartera);
+            return refuse(QStringLiteral("Debe Seleccionar una Cartera Válida"),
+                          mutual_runs::MutualControl::Cartera);
         if (cin_.fechaCierre == core::kNullDate)
-            return refuse(QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"), MutualControl::Fecha);
+            return refuse(QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"),
+                          mutual_runs::MutualControl::Fecha);
         return true;
     }
-    RowsOfDate key() const override {
+    mutual_runs::RowsOfDate key() const override {
         return {QStringLiteral("Fecha_Cierre = :Fecha_Cierre AND Empresa = :Empresa AND Cartera = :Cartera"),
                 {{QStringLiteral(":Fecha_Cierre"), core::ToQDate(cin_.fechaCierre)},
                  {QStringLiteral(":Empresa"), empresa_},
@@ -61,19 +63,22 @@ class Cuadro3 : public MutualTableRun {
                 QString()};
     }
 
-    std::vector<MutualPosition> select() override {
-        const QString serieN = positionBranch(PositionSource::Serie, QStringLiteral("'N'"),
-                                              QStringLiteral("a"), QStringLiteral(":Fecha"));
-        const QString serieC = positionBranch(PositionSource::Serie, QStringLiteral("c.Emision_Implicita"),
-                                              QStringLiteral("a"), QStringLiteral(":Fecha"));
-        const QString item = positionBranch(PositionSource::Item, QStringLiteral("'N'"), QStringLiteral("a"),
-                                            QStringLiteral(":Fecha"));
+    std::vector<mutual_runs::MutualPosition> select() override {
+        const QString serieN =
+            mutual_runs::positionBranch(mutual_runs::PositionSource::Serie, QStringLiteral("'N'"),
+                                        QStringLiteral("a"), QStringLiteral(":Fecha"));
+        const QString serieC = mutual_runs::positionBranch(mutual_runs::PositionSource::Serie,
+                                                           QStringLiteral("c.Emision_Implicita"),
+                                                           QStringLiteral("a"), QStringLiteral(":Fecha"));
+        const QString item =
+            mutual_runs::positionBranch(mutual_runs::PositionSource::Item, QStringLiteral("'N'"),
+                                        QStringLiteral("a"), QStringLiteral(":Fecha"));
         const QString comunes = QStringLiteral(" AND a.Fecha_Operacion <= :Fecha") +
-                                implies(QStringLiteral("COMPRA")) +
+                                mutual_runs::implies(QStringLiteral("COMPRA")) +
                                 QStringLiteral(" AND a.Cartera = :Cartera");
-        const QString pacto =
-            implies(QStringLiteral("PACTO")) + QStringLiteral(" AND b.Fecha_Vcto_Pacto >= :Fecha");
-        const QString sinPacto = implies(QStringLiteral("PACTO"), false);
+        const QString pacto = mutual_runs::implies(QStringLiteral("PACTO")) +
+                              QStringLiteral(" AND b.Fecha_Vcto_Pacto >= :Fecha");
+        const QString sinPacto = mutual_runs::implies(QStringLiteral("PACTO"), false);
         const QString explicita = QStringLiteral(
             " AND (c.Emision_Implicita IS NULL OR c.Emision_Implicita <> 'S') AND c.Fecha_Vencimiento >= "
             ":Fecha");
@@ -84,11 +89,12 @@ class Cuadro3 : public MutualTableRun {
             serieN + comunes + pacto + explicita,    item + comunes + pacto + vigente,
             serieC + comunes + sinPacto + implicita, serieC + comunes + pacto + implicita,
         };
-        return selectPositions(ramas.join(QStringLiteral(" UNION ")) +
-                                   QStringLiteral(" ORDER BY Emisor, Instrumento, Serie, Nemotecnico"),
-                               {{QStringLiteral(":Empresa"), empresa_},
-                                {QStringLiteral(":Cartera"), cin_.cartera},
-                                {QStringLiteral(":Fecha"), core::ToIsoText(cin_.fechaCierre)}});
+        return mutual_runs::selectPositions(
+            ramas.join(QStringLiteral(" UNION ")) +
+                QStringLiteral(" ORDER BY Emisor, Instrumento, Serie, Nemotecnico"),
+            {{QStringLiteral(":Empresa"), empresa_},
+             {QStringLiteral(":Cartera"), cin_.cartera},
+             {QStringLiteral(":Fecha"), core::ToIsoText(cin_.fechaCierre)}});
     }
 
     void loadCaches() override {
@@ -97,7 +103,7 @@ class Cuadro3 : public MutualTableRun {
                                                                     QString(), QString());
     }
 
-    void rowsOf(const MutualPosition& p, std::vector<Cuadro3Row>& filas) {
+    void rowsOf(const mutual_runs::MutualPosition& p, std::vector<Cuadro3Row>& filas) {
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
         const TDateTime fecha = cin_.fechaCierre;
         // 2-3 the nominal still held: what was not sold and is not under a repurchase agreement
@@ -108,12 +114,12 @@ class Cuadro3 : public MutualTableRun {
         mem.Determina_Nominales_Pactados_Mem(fecha, fecha, p.empresa, p.transaccion, p.folio, p.item,
                                              pactados, pactadosReales);
         const double held = std::fabs(std::fabs(p.valorNominal - vendidos) - pactados);
-        if (fiveDecimals(held) <= 0)
+        if (mutual_runs::fiveDecimals(held) <= 0)
             return;
         // 4-6 the purchase-rate valuation
         DM_ComunInversiones().Valida_Descriptor_Flujos_Cargados(
             in_, val_, p.nemotecnico, p.emisor, p.instrumento, p.serie, p.tipoInstrum, p.transaccion);
-        fillValuationInput(p, fecha, in_);
+        mutual_runs::fillValuationInput(p, fecha, in_);
         // Each position's valuation starts from its own motive, country and process.
         in_.Proceso_Valuacion.clear();
         in_.Motivo_Operacion.clear();
@@ -192,8 +198,9 @@ class Cuadro3 : public MutualTableRun {
         r.Nemotecnico = in_.Nemotecnico;
         r.Fecha_Cierre = fecha;
         r.Fecha_Emision = fechaEmision;
-        r.Plazo = plazo(fechaVencimiento, p.fechaOperacion);
-        r.Numero_Unidades = mem.Redondeo_moneda_Mem(p.monedaInstrum, fecha, unidades(p, val_, held));
+        r.Plazo = mutual_runs::plazo(fechaVencimiento, p.fechaOperacion);
+        r.Numero_Unidades =
+            mem.Redondeo_moneda_Mem(p.monedaInstrum, fecha, mutual_runs::unidades(p, val_, held));
         r.Tasa_Mercado_Mdo = val_.Rate_Used_Valuacion;
         r.Valor_Invertido_UM = invertidoUM;
         r.Valor_Invertido_MC = invertidoMC;
@@ -212,8 +219,8 @@ class Cuadro3 : public MutualTableRun {
 
 }  // namespace
 
-MutualRunOutcome runCuadro3(const QString& caption, const Cuadro3Inputs& in, MutualErrorList& errores,
-                            core::Progress& progress) {
+mutual_runs::MutualRunOutcome runCuadro3(const QString& caption, const Cuadro3Inputs& in,
+                                         mutual_runs::MutualErrorList& errores, core::Progress& progress) {
     return Cuadro3(caption, in, errores, progress).run();
 }
 

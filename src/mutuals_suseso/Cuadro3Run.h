@@ -2,7 +2,7 @@
 // Table 3 of the mutual: every fixed-income position a portfolio of the user's company still holds
 // at a closing date, valued at its purchase rate and at market, one row per purchase item.
 
-#include "mutuals_suseso/MutualTableRun.h"
+#include "mutual_runs/MutualTableRun.h"
 
 namespace mutuals_suseso {
 
@@ -14,7 +14,7 @@ struct Cuadro3Inputs {
     ValorContable valorContable = ValorContable::TasaCompra;
 };
 
-MutualRunOutcome runCuadro3(const QString& caption, const Cuadro3Inputs& in, MutualErrorList& errores,
-                            core::Progress& progress);
+mutual_runs::MutualRunOutcome runCuadro3(const QString& caption, const Cuadro3Inputs& in,
+                                         mutual_runs::MutualErrorList& errores, core::Progress& progress);
 
 }  // namespace mutuals_suseso

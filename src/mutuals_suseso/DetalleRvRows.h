@@ -1,18 +1,12 @@
 #pragma once
 // A row of the SUSESO equity movements of a period: one purchase, maturity, sale or drawing item.
 
-#include "core/WorkRow.h"
-#include "core/db/WorkTable.h"
+#include "mutuals_suseso/StockRvRows.h"
 
 namespace mutuals_suseso {
 
 #define SUS_DETALLE_RV_COLUMNS(TEXT, NUMBER, DATE) \
-    TEXT(EMPRESA, 10, "")                          \
-    TEXT(CARTERA, 10, "")                          \
-    DATE(FECHA_PROCESO, "")                        \
-    TEXT(TIPO_FONDO, 1, "")                        \
-    TEXT(FOLIO_INTERNO, 10, "")                    \
-    NUMBER(ITEM_OMD, "")                           \
+    SUS_RV_KEY_COLUMNS(TEXT, NUMBER, DATE)         \
     DATE(FECHA_OPERACION, "")                      \
     TEXT(TIPO_OPERACION, 2, "")                    \
     TEXT(RUT_EMISOR, 11, "")                       \
@@ -28,12 +22,6 @@ namespace mutuals_suseso {
     TEXT(RELACIONADO, 2, "")                       \
     TEXT(CLASIF_RIESGO, 15, "")
 
-struct SusDetalleRvRow {
-    XJV_WORK_ROW_MEMBERS(SUS_DETALLE_RV_COLUMNS)
-    static const core::WorkTable& table();
-    void bindInto(core::WorkTableWriter& writer) const;
-    void readFrom(const core::WorkTableReader& reader);
-    void recordValues(core::RecordValues& values) const;
-};
+MUTUAL_RUN_ROW(SusDetalleRvRow, SUS_DETALLE_RV_COLUMNS);
 
 }  // namespace mutuals_suseso

@@ -5,10 +5,10 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/db/WorkTable.h"
-#include "mutuals_suseso/ConsolidatedLists.h"
+#include "mutual_runs/ConsolidatedLists.h"
+#include "mutual_runs/StockRfRun.h"
+#include "mutual_runs/SusesoDetalleRun.h"
 #include "mutuals_suseso/DetalleRvRows.h"
-#include "mutuals_suseso/StockRfRun.h"
-#include "mutuals_suseso/SusesoDetalleRun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
@@ -37,14 +37,14 @@ const QString kNotCancelled = QStringLiteral(
     " AND NOT EXISTS (SELECT 1 FROM YQ_CTR_ANULACION n WHERE n.Folio = h.Folio_Interno"
     " AND n.Transaccion = h.Transaccion AND n.Empresa = h.Empresa)");
 
-class DetalleRv : public SusesoDetalleRun {
+class DetalleRv : public mutual_runs::SusesoDetalleRun {
   public:
-    using SusesoDetalleRun::SusesoDetalleRun;
-    MutualRunOutcome run() override { return replaceWith(&DetalleRv::rowsOf); }
+    using mutual_runs::SusesoDetalleRun::SusesoDetalleRun;
+    mutual_runs::MutualRunOutcome run() override { return replaceWith(&DetalleRv::rowsOf); }
 
   protected:
-    std::vector<MutualPosition> select() override {
-        const ConsolidatedLists listas = stockLists(pin_.cartera);
+    std::vector<mutual_runs::MutualPosition> select() override {
+        const mutual_runs::ConsolidatedLists listas = mutual_runs::stockLists(pin_.cartera);
         core::Params p{{QStringLiteral(":Fecha_Inicial"), core::ToIsoText(pin_.fechaInicial)},
                        {QStringLiteral(":Fecha_Final"), core::ToIsoText(pin_.fechaFinal)}};
         const QString filtroResultado = listas.condition(QStringLiteral("a"), p);
@@ -122,10 +122,10 @@ class DetalleRv : public SusesoDetalleRun {
         q.prepare(partes.join(QStringLiteral(" UNION ")));
         q.bindAll(p);
         q.exec();
-        std::vector<MutualPosition> filas;
+        std::vector<mutual_runs::MutualPosition> filas;
         while (q.next()) {
             const auto s = [&q](const char* c) { return q.asString(QString::fromLatin1(c)).trimmed(); };
-            MutualPosition m;
+            mutual_runs::MutualPosition m;
             m.empresa = s("Empresa");
             m.cartera = s("Cartera");
             m.transaccion = s("Transaccion");
@@ -147,7 +147,7 @@ class DetalleRv : public SusesoDetalleRun {
         return filas;
     }
 
-    void rowsOf(const MutualPosition& p, std::vector<SusDetalleRvRow>& filas) {
+    void rowsOf(const mutual_runs::MutualPosition& p, std::vector<SusDetalleRvRow>& filas) {
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
         CodigosSuseso c;
         if (!codigosSuseso(p, c))
@@ -175,12 +175,7 @@ class DetalleRv : public SusesoDetalleRun {
                                              sector, pais, runM, monedaM, enMaestro);
 
         SusDetalleRvRow r;
-        r.EMPRESA = p.empresa;
-        r.CARTERA = p.cartera;
-        r.FECHA_PROCESO = pin_.fechaFinal;
-        r.TIPO_FONDO = c.tipoFondo;
-        r.FOLIO_INTERNO = p.folio;
-        r.ITEM_OMD = p.item;
+        movementKeys(r, p, c.tipoFondo);
         r.FECHA_OPERACION = p.fechaOperacion;
         r.TIPO_OPERACION = p.tipoOperacion;
         r.RUT_EMISOR = rut;
@@ -201,8 +196,8 @@ class DetalleRv : public SusesoDetalleRun {
 
 }  // namespace
 
-MutualRunOutcome runDetalleRv(const QString& caption, const MutualPeriodInputs& in, MutualErrorList& errores,
-                              core::Progress& progress) {
+mutual_runs::MutualRunOutcome runDetalleRv(const QString& caption, const mutual_runs::MutualPeriodInputs& in,
+                                           mutual_runs::MutualErrorList& errores, core::Progress& progress) {
     return DetalleRv(caption, in, errores, progress).run();
 }
 

@@ -11,7 +11,7 @@
 
 namespace mutuals_suseso {
 
-MutualRunOutcome runDetalleRv(const QString& caption, const MutualPeriodInputs& in, MutualErrorList& errores,
-                              core::Progress& progress);
+mutual_runs::MutualRunOutcome runDetalleRv(const QString& caption, const mutual_runs::MutualPeriodInputs& in,
+                                           mutual_runs::MutualErrorList& errores, core::Progress& progress);
 
 }  // namespace mutuals_suseso

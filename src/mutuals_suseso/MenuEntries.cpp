@@ -1,5 +1,6 @@
 #include "mutuals_suseso/MenuEntries.h"
 
+#include "mutual_runs/SusesoMenu.h"
 #include "mutuals_suseso/Circular3717NoteForm.h"
 #include "mutuals_suseso/MutualFileForm.h"
 #include "mutuals_suseso/TFrmCuadro1.h"
@@ -14,13 +15,9 @@
 
 namespace mutuals_suseso {
 
-QStringList susesoMenuPath() {
-    return {QStringLiteral("Circulares"), QStringLiteral("SUSESO")};
-}
-
 void addMenuEntries() {
     using session::newForm;
-    const QStringList suseso = susesoMenuPath();
+    const QStringList suseso = mutual_runs::susesoMenuPath();
     const QStringList ifrs = suseso + QStringList{QStringLiteral("IFRS")};
     const QStringList mutual = {QStringLiteral("Circulares"), QStringLiteral("Mutual")};
     const QStringList mutualIfrs = mutual + QStringList{QStringLiteral("IFRS")};

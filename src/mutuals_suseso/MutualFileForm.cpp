@@ -9,9 +9,9 @@ namespace mutuals_suseso {
 
 namespace {
 
-MutualFormValues values(MutualFile archivo, const QString& caption) {
+mutual_runs::MutualFormValues values(MutualFile archivo, const QString& caption) {
     const QString numero = QString::number(static_cast<int>(archivo));
-    MutualFormValues v;
+    mutual_runs::MutualFormValues v;
     v.objectName = QStringLiteral("FrmArchivo") + numero;
     v.caption = caption;
     v.proceso = QStringLiteral("ARCHIVO") + numero;
@@ -31,7 +31,7 @@ MutualFormValues values(MutualFile archivo, const QString& caption) {
 }  // namespace
 
 MutualFileForm::MutualFileForm(MutualFile archivo, const QString& caption, QWidget* parent)
-    : MutualForm(values(archivo, caption), parent), archivo_(archivo) {
+    : mutual_runs::MutualForm(values(archivo, caption), parent), archivo_(archivo) {
     Chk_Corregido = new QCheckBox(QStringLiteral("Archivo Corregido"), this);
     Chk_Corregido->setObjectName(QStringLiteral("Chk_Corregido"));
     addInput(QString(), Chk_Corregido);
@@ -48,11 +48,11 @@ bool MutualFileForm::runProcess() {
     in.corregido = Chk_Corregido->isChecked();
     FormProgress progress(*this);
     const MutualFileOutcome out = runMutualFile(archivo_, windowTitle(), in, errores, progress);
-    if (out.run.foco == MutualControl::Cartera)
+    if (out.run.foco == mutual_runs::MutualControl::Cartera)
         Combo_Cartera->setFocus();
-    if (out.run.foco == MutualControl::Fecha)
+    if (out.run.foco == mutual_runs::MutualControl::Fecha)
         EdFecha_Calculo->setFocus();
-    if (out.run.foco == MutualControl::Carpeta)
+    if (out.run.foco == mutual_runs::MutualControl::Carpeta)
         DirectoryEdit1->setFocus();
     return !out.ruta.isEmpty();
 }

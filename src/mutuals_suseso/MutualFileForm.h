@@ -2,12 +2,12 @@
 // The windows of the mutual's text files 25 and 26: a portfolio or the consolidated pairs, the
 // closing date (and for file 25 the first day of the period), the folder and "Archivo Corregido".
 
-#include "mutuals_suseso/MutualForm.h"
+#include "mutual_runs/MutualForm.h"
 #include "mutuals_suseso/MutualTextFile.h"
 
 namespace mutuals_suseso {
 
-class MutualFileForm : public MutualForm {
+class MutualFileForm : public mutual_runs::MutualForm {
     Q_OBJECT
   public:
     MutualFileForm(MutualFile archivo, const QString& caption, QWidget* parent = nullptr);

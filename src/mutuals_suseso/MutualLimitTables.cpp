@@ -6,7 +6,7 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
-#include "mutuals_suseso/SeriesInForce.h"
+#include "mutual_runs/SeriesInForce.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -113,13 +113,13 @@ class LimitTableRun {
             progress_.finish();
             result_.clear();
             DM_Comun().ShowError(e);
-            out_.fin = MutualRunOutcome::Fin::Fallido;
+            out_.fin = mutual_runs::MutualRunOutcome::Fin::Fallido;
         }
         return out_;
     }
 
   private:
-    bool refuse(const QString& message, MutualControl control) {
+    bool refuse(const QString& message, mutual_runs::MutualControl control) {
         core::ui().warning(caption_, message);
         out_.foco = control;
         return false;
@@ -127,20 +127,22 @@ class LimitTableRun {
 
     bool checks() {
         if (in_.cartera.trimmed().isEmpty())
-            return refuse(QStringLiteral("Debe Seleccionar una Cartera Válida"), MutualControl::Cartera);
+            return refuse(QStringLiteral("Debe Seleccionar una Cartera Válida"),
+                          mutual_runs::MutualControl::Cartera);
         if (in_.fechaCierre == core::kNullDate)
-            return refuse(QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"), MutualControl::Fecha);
+            return refuse(QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"),
+                          mutual_runs::MutualControl::Fecha);
         if (cuadro_ == CuadroLimites::Cuadro4 && in_.clasificacion.trimmed().isEmpty())
             return refuse(QStringLiteral("Debe Seleccionar Clasificación Válida"),
-                          MutualControl::Clasificacion);
+                          mutual_runs::MutualControl::Clasificacion);
         if (cuadro_ == CuadroLimites::Cuadro6) {
             if (in_.nodosGrilla == 0)
                 return refuse(
                     QStringLiteral("No existe Detalle de Clasificaciones Para :") + in_.clasificacion,
-                    MutualControl::Cartera);
+                    mutual_runs::MutualControl::Cartera);
             if (in_.nodosMarcados.isEmpty())
                 return refuse(QStringLiteral("Debe Seleccionar Detalle de Clasificaciones"),
-                              MutualControl::Ninguno);
+                              mutual_runs::MutualControl::Ninguno);
         }
         return true;
     }
@@ -277,7 +279,8 @@ class LimitTableRun {
                           "SELECT c.Codigo_Identidad, c.Codigo_Instrumento, c.Serie, b.Nemotecnico, '',"
                           " SUM(i.Valor_Contable_MC / 1000.0)") +
                       kCuadro3ConItem +
-                      seriesJoins(QStringLiteral("b.Nemotecnico"), QStringLiteral(":Fecha_Cierre")) +
+                      mutual_runs::seriesJoins(QStringLiteral("b.Nemotecnico"),
+                                               QStringLiteral(":Fecha_Cierre")) +
                       QStringLiteral(" WHERE") + kCuadro3Clave +
                       QStringLiteral(
                           " AND b.Tipo_Instrum = 'S'"
@@ -328,7 +331,7 @@ class LimitTableRun {
         for (const Grupo& g : filas) {
             if (progress_.cancelled()) {
                 progress_.finish();
-                out_.fin = MutualRunOutcome::Fin::Abortado;
+                out_.fin = mutual_runs::MutualRunOutcome::Fin::Abortado;
                 core::ui().warning(caption_, QStringLiteral("Proceso Abortado ..."));
                 return false;
             }
@@ -347,7 +350,7 @@ class LimitTableRun {
         }
         progress_.finish();
         computeShares();
-        out_.fin = MutualRunOutcome::Fin::Terminado;
+        out_.fin = mutual_runs::MutualRunOutcome::Fin::Terminado;
         return true;
     }
 

@@ -11,7 +11,7 @@
 
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
-#include "mutuals_suseso/MutualTableRun.h"
+#include "mutual_runs/MutualTableRun.h"
 
 namespace core {
 class Progress;
@@ -35,8 +35,8 @@ struct CuadroLimitesInputs {
 };
 
 struct CuadroLimitesOutcome {
-    MutualRunOutcome::Fin fin = MutualRunOutcome::Fin::Detenido;
-    MutualControl foco = MutualControl::Ninguno;
+    mutual_runs::MutualRunOutcome::Fin fin = mutual_runs::MutualRunOutcome::Fin::Detenido;
+    mutual_runs::MutualControl foco = mutual_runs::MutualControl::Ninguno;
     bool pasoChequeos = false;  // the inputs were accepted: the last result is gone
     QString sObjeto;            // "INSTRUM" or "EMISOR", for the report's words
 };

@@ -34,8 +34,8 @@ const QString kValorizacion = QStringLiteral(
 
 }  // namespace
 
-core::MemTable notaMutualResumen(NotaMutual nota, const ConsolidatedLists& listas, TDateTime cierre,
-                                 TDateTime anterior) {
+core::MemTable notaMutualResumen(NotaMutual nota, const mutual_runs::ConsolidatedLists& listas,
+                                 TDateTime cierre, TDateTime anterior) {
     core::MemTable t(nombreTabla(nota, QString()));
     addFields(t, {QStringLiteral("Detalle")},
               {QStringLiteral("Valor_Corriente_1"), QStringLiteral("Valor_NoCorriente_1"),
@@ -66,8 +66,8 @@ core::MemTable notaMutualResumen(NotaMutual nota, const ConsolidatedLists& lista
     return t;
 }
 
-core::MemTable notaMutualDetalle(NotaMutual nota, const ConsolidatedLists& listas, TDateTime cierre,
-                                 TDateTime anterior) {
+core::MemTable notaMutualDetalle(NotaMutual nota, const mutual_runs::ConsolidatedLists& listas,
+                                 TDateTime cierre, TDateTime anterior) {
     core::MemTable t(nombreTabla(nota, QStringLiteral("Det")));
     QStringList corr, noCorr;
     detalleFields(t,
@@ -230,7 +230,7 @@ reports::Report notaMutualDetalleReport(NotaMutual nota, const core::MemTable& l
     return r;
 }
 
-void exportNotaMutual8(const ConsolidatedLists& listas, TDateTime cierre, TDateTime anterior) {
+void exportNotaMutual8(const mutual_runs::ConsolidatedLists& listas, TDateTime cierre, TDateTime anterior) {
     core::Params params{{QStringLiteral(":Fecha"), core::ToIsoText(cierre)},
                         {QStringLiteral(":Anterior"), core::ToIsoText(anterior)}};
     const QString condicion = listas.condition(QStringLiteral("a"), params);

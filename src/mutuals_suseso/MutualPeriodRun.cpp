@@ -13,73 +13,39 @@
 
 namespace mutuals_suseso {
 
-PeriodRun::PeriodRun(const QString& caption, const MutualPeriodInputs& in, MutualErrorList& errores,
-                     core::Progress& progress)
-    : MutualTableRun(caption, errores, progress), pin_(in) {
-    pin_.cartera = pin_.cartera.trimmed();
-}
-
-bool PeriodRun::checks() {
-    if (pin_.cartera.isEmpty())
-        return refuse(QStringLiteral("Debe Seleccionar una Cartera Válida"), MutualControl::Cartera);
-    if (pin_.fechaInicial == core::kNullDate)
-        return refuse(QStringLiteral("Debe Seleccionar Fecha Inicial Válida"), MutualControl::FechaInicial);
-    if (pin_.fechaFinal == core::kNullDate)
-        return refuse(QStringLiteral("Debe Seleccionar Fecha Final Válida"), MutualControl::Fecha);
-    return true;
-}
-
-RowsOfDate PeriodRun::key() const {
-    return {QStringLiteral("Fecha_Inicial = :Fecha_Inicial AND Fecha_Final = :Fecha_Final"
-                           " AND Empresa = :Empresa AND Cartera = :Cartera"),
-            {{QStringLiteral(":Fecha_Inicial"), core::ToQDate(pin_.fechaInicial)},
-             {QStringLiteral(":Fecha_Final"), core::ToQDate(pin_.fechaFinal)},
-             {QStringLiteral(":Empresa"), empresa_},
-             {QStringLiteral(":Cartera"), pin_.cartera}},
-            QString()};
-}
-
-void PeriodRun::loadCaches() {
-    DM_FuncionesMemory().Carga_Valores_Memoria_Libros_Contables(
-        pin_.fechaInicial, pin_.fechaFinal, pin_.fechaFinal, false, false, false, QString(), QString());
-}
-
-core::Params PeriodRun::params() const {
-    return {{QStringLiteral(":Empresa"), empresa_},
-            {QStringLiteral(":Cartera"), pin_.cartera},
-            {QStringLiteral(":Fecha_Inicial"), core::ToIsoText(pin_.fechaInicial)},
-            {QStringLiteral(":Fecha_Final"), core::ToIsoText(pin_.fechaFinal)}};
-}
-
 namespace {
 
-class Cuadro1 : public PeriodRun {
+class Cuadro1 : public mutual_runs::PeriodRun {
   public:
-    using PeriodRun::PeriodRun;
-    MutualRunOutcome run() override { return replaceWith(&Cuadro1::rowsOf); }
+    using mutual_runs::PeriodRun::PeriodRun;
+    mutual_runs::MutualRunOutcome run() override { return replaceWith(&Cuadro1::rowsOf); }
 
   protected:
-    std::vector<MutualPosition> select() override {
+    std::vector<mutual_runs::MutualPosition> select() override {
         const QString fecha = QStringLiteral(":Fecha_Final");
         const QString comunes =
             QStringLiteral(" AND a.Fecha_Operacion BETWEEN :Fecha_Inicial AND :Fecha_Final") +
-            implies(QStringLiteral("COMPRA")) + implies(QStringLiteral("PACTO"), false) +
+            mutual_runs::implies(QStringLiteral("COMPRA")) +
+            mutual_runs::implies(QStringLiteral("PACTO"), false) +
             QStringLiteral(" AND a.Cartera = :Cartera");
         const QStringList partes = {
-            positionBranch(PositionSource::Serie, QStringLiteral("'N'"), QStringLiteral("a"), fecha) +
+            mutual_runs::positionBranch(mutual_runs::PositionSource::Serie, QStringLiteral("'N'"),
+                                        QStringLiteral("a"), fecha) +
                 comunes + QStringLiteral(" AND (c.Emision_Implicita IS NULL OR c.Emision_Implicita <> 'S')"),
-            positionBranch(PositionSource::Item, QStringLiteral("'N'"), QStringLiteral("a"), fecha) + comunes,
-            positionBranch(PositionSource::Serie, QStringLiteral("c.Emision_Implicita"), QStringLiteral("a"),
-                           fecha) +
+            mutual_runs::positionBranch(mutual_runs::PositionSource::Item, QStringLiteral("'N'"),
+                                        QStringLiteral("a"), fecha) +
+                comunes,
+            mutual_runs::positionBranch(mutual_runs::PositionSource::Serie,
+                                        QStringLiteral("c.Emision_Implicita"), QStringLiteral("a"), fecha) +
                 comunes + QStringLiteral(" AND c.Emision_Implicita = 'S'"),
         };
-        return selectPositions(partes.join(QStringLiteral(" UNION ")), params());
+        return mutual_runs::selectPositions(partes.join(QStringLiteral(" UNION ")), params());
     }
 
-    void rowsOf(const MutualPosition& p, std::vector<Cuadro1Row>& filas) {
+    void rowsOf(const mutual_runs::MutualPosition& p, std::vector<Cuadro1Row>& filas) {
         DM_ComunInversiones().Valida_Descriptor_Flujos_Cargados(
             in_, val_, p.nemotecnico, p.emisor, p.instrumento, p.serie, p.tipoInstrum, p.transaccion);
-        fillValuationInput(p, p.fechaOperacion, in_);
+        mutual_runs::fillValuationInput(p, p.fechaOperacion, in_);
         in_.Valoriza_Par_Pte = QStringLiteral("PAR");
         val_.Nominales = p.valorNominal;
         if (!valorizar())
@@ -95,9 +61,9 @@ class Cuadro1 : public PeriodRun {
         r.FECHA_INICIAL = pin_.fechaInicial;
         r.FECHA_FINAL = pin_.fechaFinal;
         r.Nemotecnico = in_.Nemotecnico;
-        r.PLAZO = plazo(p.fechaVencimiento, p.fechaOperacion);
-        r.NUMERO_UNIDADES = DM_FuncionesMemory().Redondeo_moneda_Mem(p.monedaInstrum, pin_.fechaFinal,
-                                                                     unidades(p, val_, p.valorNominal));
+        r.PLAZO = mutual_runs::plazo(p.fechaVencimiento, p.fechaOperacion);
+        r.NUMERO_UNIDADES = DM_FuncionesMemory().Redondeo_moneda_Mem(
+            p.monedaInstrum, pin_.fechaFinal, mutual_runs::unidades(p, val_, p.valorNominal));
         r.VALOR_INVERTIDO_UM = p.valorInvertidoUM;
         r.VALOR_INVERTIDO_MC = p.valorInvertidoMC;
         r.VALOR_PAR_UM = val_.Valor_Par_UM;
@@ -110,28 +76,30 @@ class Cuadro1 : public PeriodRun {
     }
 };
 
-class Cuadro2 : public PeriodRun {
+class Cuadro2 : public mutual_runs::PeriodRun {
   public:
-    using PeriodRun::PeriodRun;
-    MutualRunOutcome run() override { return replaceWith(&Cuadro2::rowsOf); }
+    using mutual_runs::PeriodRun::PeriodRun;
+    mutual_runs::MutualRunOutcome run() override { return replaceWith(&Cuadro2::rowsOf); }
 
   protected:
-    std::vector<MutualPosition> select() override {
+    std::vector<mutual_runs::MutualPosition> select() override {
         const QString fecha = QStringLiteral(":Fecha_Final");
         const QString serieN =
-            positionBranch(PositionSource::Serie, QStringLiteral("'N'"), QStringLiteral("b"), fecha) +
+            mutual_runs::positionBranch(mutual_runs::PositionSource::Serie, QStringLiteral("'N'"),
+                                        QStringLiteral("b"), fecha) +
             QStringLiteral(" AND (c.Emision_Implicita IS NULL OR c.Emision_Implicita <> 'S')");
-        const QString item =
-            positionBranch(PositionSource::Item, QStringLiteral("'N'"), QStringLiteral("b"), fecha);
-        const QString serieC = positionBranch(PositionSource::Serie, QStringLiteral("c.Emision_Implicita"),
-                                              QStringLiteral("b"), fecha) +
-                               QStringLiteral(" AND c.Emision_Implicita = 'S'");
-        const QString comunes =
-            implies(QStringLiteral("PACTO"), false) + QStringLiteral(" AND b.Cartera = :Cartera");
-        const QString tenidas =
-            implies(QStringLiteral("COMPRA")) + QStringLiteral(" AND a.Fecha_Operacion <= :Fecha_Final");
+        const QString item = mutual_runs::positionBranch(mutual_runs::PositionSource::Item,
+                                                         QStringLiteral("'N'"), QStringLiteral("b"), fecha);
+        const QString serieC =
+            mutual_runs::positionBranch(mutual_runs::PositionSource::Serie,
+                                        QStringLiteral("c.Emision_Implicita"), QStringLiteral("b"), fecha) +
+            QStringLiteral(" AND c.Emision_Implicita = 'S'");
+        const QString comunes = mutual_runs::implies(QStringLiteral("PACTO"), false) +
+                                QStringLiteral(" AND b.Cartera = :Cartera");
+        const QString tenidas = mutual_runs::implies(QStringLiteral("COMPRA")) +
+                                QStringLiteral(" AND a.Fecha_Operacion <= :Fecha_Final");
         const QString ventas =
-            implies(QStringLiteral("VENTA")) +
+            mutual_runs::implies(QStringLiteral("VENTA")) +
             QStringLiteral(" AND a.Fecha_Operacion BETWEEN :Fecha_Inicial AND :Fecha_Final");
         const QStringList partes = {
             serieN + comunes + tenidas + QStringLiteral(" AND c.Fecha_Vencimiento >= :Fecha_Inicial"),
@@ -141,20 +109,21 @@ class Cuadro2 : public PeriodRun {
             serieC + comunes + ventas,
             item + comunes + ventas,
         };
-        return selectPositions(partes.join(QStringLiteral(" UNION ")) +
-                                   QStringLiteral(" ORDER BY Emisor, Instrumento, Serie, Nemotecnico"),
-                               params());
+        return mutual_runs::selectPositions(
+            partes.join(QStringLiteral(" UNION ")) +
+                QStringLiteral(" ORDER BY Emisor, Instrumento, Serie, Nemotecnico"),
+            params());
     }
 
     // The nominal of the purchase item not sold on or before the day.
-    double heldOn(const MutualPosition& p, TDateTime dia) {
+    double heldOn(const mutual_runs::MutualPosition& p, TDateTime dia) {
         double vendidos = 0, reales = 0, delDia = 0;
         DM_FuncionesMemory().Determina_Nominales_Vendidos_Mem(dia, dia, dia, p.empresa, p.transaccion,
                                                               p.folio, p.item, vendidos, reales, delDia);
         return std::fabs(p.valorNominal - vendidos);
     }
 
-    Cuadro2Row baseRow(const MutualPosition& p) const {
+    Cuadro2Row baseRow(const mutual_runs::MutualPosition& p) const {
         Cuadro2Row r;
         r.Empresa = p.empresa;
         r.Transaccion = p.transaccion;
@@ -164,16 +133,16 @@ class Cuadro2 : public PeriodRun {
         r.Fecha_Inicial = pin_.fechaInicial;
         r.Fecha_Final = pin_.fechaFinal;
         r.Fecha_Vencimiento = p.fechaVencimiento;
-        r.Plazo = plazo(p.fechaVencimiento, p.fechaOperacion);
+        r.Plazo = mutual_runs::plazo(p.fechaVencimiento, p.fechaOperacion);
         r.Sorteo = QStringLiteral("N");
         return r;
     }
 
-    void rowsOf(const MutualPosition& p, std::vector<Cuadro2Row>& filas) {
+    void rowsOf(const mutual_runs::MutualPosition& p, std::vector<Cuadro2Row>& filas) {
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
         const bool compra = mem.transaccion_implica_Mem(p.transaccion, QStringLiteral("COMPRA"));
         const double nominal = compra ? heldOn(p, pin_.fechaInicial) : std::fabs(p.valorNominal);
-        if (fiveDecimals(nominal) <= 0)
+        if (mutual_runs::fiveDecimals(nominal) <= 0)
             return;
         if (compra && p.tipoInstrum == QLatin1String("U") && p.fechaVencimiento >= pin_.fechaInicial &&
             p.fechaVencimiento <= pin_.fechaFinal) {
@@ -186,8 +155,8 @@ class Cuadro2 : public PeriodRun {
     }
 
     // An instrument without descriptor maturing in the period, valued at par at its maturity.
-    void maturity(const MutualPosition& p, double nominal, std::vector<Cuadro2Row>& filas) {
-        fillValuationInput(p, p.fechaVencimiento, in_);
+    void maturity(const mutual_runs::MutualPosition& p, double nominal, std::vector<Cuadro2Row>& filas) {
+        mutual_runs::fillValuationInput(p, p.fechaVencimiento, in_);
         in_.Descriptor_Cargado = QStringLiteral("NO");
         in_.Tabla_Desarr_Cargada = QStringLiteral("NO");
         in_.Con_Cupon = true;
@@ -206,7 +175,7 @@ class Cuadro2 : public PeriodRun {
     }
 
     // The coupons a held instrument paid in the period, on the nominal held the day before each.
-    void coupons(const MutualPosition& p, std::vector<Cuadro2Row>& filas) {
+    void coupons(const mutual_runs::MutualPosition& p, std::vector<Cuadro2Row>& filas) {
         QString modulo, mensaje;
         bool ok = false;
         TReg_descriptor descriptor;
@@ -259,7 +228,7 @@ class Cuadro2 : public PeriodRun {
             Cuadro2Row r = baseRow(p);
             r.Nemotecnico = nemotecnico;
             r.Fecha_Vencimiento = vencimiento;
-            r.Plazo = plazo(vencimiento, p.fechaOperacion);
+            r.Plazo = mutual_runs::plazo(vencimiento, p.fechaOperacion);
             r.Rescate = QStringLiteral("R");
             r.Valor_Invertido_UM = monto;
             r.Valor_Invertido_MC = convertido;
@@ -270,8 +239,8 @@ class Cuadro2 : public PeriodRun {
     }
 
     // A sale, valued on its date at the rate of the position it sells.
-    void sale(const MutualPosition& p, std::vector<Cuadro2Row>& filas) {
-        fillValuationInput(p, p.fechaOperacion, in_);
+    void sale(const mutual_runs::MutualPosition& p, std::vector<Cuadro2Row>& filas) {
+        mutual_runs::fillValuationInput(p, p.fechaOperacion, in_);
         in_.Descriptor_Cargado = QStringLiteral("NO");
         in_.Tabla_Desarr_Cargada = QStringLiteral("NO");
         in_.Con_Cupon = true;
@@ -287,7 +256,7 @@ class Cuadro2 : public PeriodRun {
         r.Valor_Contable_UM = p.valorInvertidoUM;
         r.Valor_Contable_MC = p.valorInvertidoMC;
         r.Utilidad_Perdida = p.valorInvertidoMC - val_.ValorInvertidoMC;
-        r.Numero_Unidades = unidades(p, val_, p.valorNominal);
+        r.Numero_Unidades = mutual_runs::unidades(p, val_, p.valorNominal);
         r.Valor_Par_UM = val_.Valor_Par_UM;
         r.Valor_Par_MC = val_.Valor_Par_MC;
         r.Valor_Mercado_UM = val_.ValorInvertidoUM;
@@ -316,13 +285,13 @@ QString valorMercadoUmText(double valor) {
     return conDecimales.size() <= 10 ? conDecimales : QString::number(std::round(valor), 'f', 0);
 }
 
-MutualRunOutcome runCuadro1(const QString& caption, const MutualPeriodInputs& in, MutualErrorList& errores,
-                            core::Progress& progress) {
+mutual_runs::MutualRunOutcome runCuadro1(const QString& caption, const mutual_runs::MutualPeriodInputs& in,
+                                         mutual_runs::MutualErrorList& errores, core::Progress& progress) {
     return Cuadro1(caption, in, errores, progress).run();
 }
 
-MutualRunOutcome runCuadro2(const QString& caption, const MutualPeriodInputs& in, MutualErrorList& errores,
-                            core::Progress& progress) {
+mutual_runs::MutualRunOutcome runCuadro2(const QString& caption, const mutual_runs::MutualPeriodInputs& in,
+                                         mutual_runs::MutualErrorList& errores, core::Progress& progress) {
     return Cuadro2(caption, in, errores, progress).run();
 }
 

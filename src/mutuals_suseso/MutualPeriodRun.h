@@ -2,37 +2,14 @@
 // Tables 1 and 2 of the mutual: the purchases (table 1) and the sales, maturities and coupons
 // (table 2) of a portfolio of the user's company between two dates, valued into their tables.
 
-#include "mutuals_suseso/MutualTableRun.h"
+#include "mutual_runs/PeriodRun.h"
 
 namespace mutuals_suseso {
 
-struct MutualPeriodInputs {
-    QString cartera;
-    TDateTime fechaInicial = 0;  // 0: none, or a text that is no date
-    TDateTime fechaFinal = 0;
-    bool consolida = false;  // the run id's companies and portfolios, where the window offers it
-};
-
-// What the period runs share: the checks of the portfolio and both dates, the key of the mutual
-// tables and the caches of the period.
-class PeriodRun : public MutualTableRun {
-  public:
-    PeriodRun(const QString& caption, const MutualPeriodInputs& in, MutualErrorList& errores,
-              core::Progress& progress);
-
-  protected:
-    bool checks() override;
-    RowsOfDate key() const override;
-    void loadCaches() override;
-    core::Params params() const;
-
-    MutualPeriodInputs pin_;
-};
-
-MutualRunOutcome runCuadro1(const QString& caption, const MutualPeriodInputs& in, MutualErrorList& errores,
-                            core::Progress& progress);
-MutualRunOutcome runCuadro2(const QString& caption, const MutualPeriodInputs& in, MutualErrorList& errores,
-                            core::Progress& progress);
+mutual_runs::MutualRunOutcome runCuadro1(const QString& caption, const mutual_runs::MutualPeriodInputs& in,
+                                         mutual_runs::MutualErrorList& errores, core::Progress& progress);
+mutual_runs::MutualRunOutcome runCuadro2(const QString& caption, const mutual_runs::MutualPeriodInputs& in,
+                                         mutual_runs::MutualErrorList& errores, core::Progress& progress);
 
 // The amount of text of table 1's market value in the instrument's unit: the figure with two
 // decimals, or whole when that does not fit its ten characters.

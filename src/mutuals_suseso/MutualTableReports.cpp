@@ -4,7 +4,7 @@
 #include <QPageSize>
 
 #include "core/db/Query.h"
-#include "mutuals_suseso/SeriesInForce.h"
+#include "mutual_runs/SeriesInForce.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/lookups/DM_Carteras.h"
 
@@ -36,7 +36,7 @@ QString reportSql(const QString& tabla, const QString& columnas, const QString& 
         comun.arg(columnas,
                   datos + QStringLiteral("c.Codigo_Instrumento AS Instrumento, c.Serie AS Serie,"
                                          " c.Fecha_Vencimiento, g.Unidad_Mon AS Moneda_Instrum"),
-                  tabla, seriesJoins(QStringLiteral("i.Nemotecnico"), QStringLiteral(":Fecha")),
+                  tabla, mutual_runs::seriesJoins(QStringLiteral("i.Nemotecnico"), QStringLiteral(":Fecha")),
                   QStringLiteral("c.Codigo_Identidad"), condicion, cartera, QStringLiteral("="));
     const QString otro =
         comun.arg(columnas,

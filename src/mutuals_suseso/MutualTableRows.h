@@ -1,8 +1,7 @@
 #pragma once
 // The result rows of the mutual's tables 1 to 3, in their tables' column order.
 
-#include "core/WorkRow.h"
-#include "core/db/WorkTable.h"
+#include "mutual_runs/RunRow.h"
 
 namespace mutuals_suseso {
 
@@ -26,13 +25,7 @@ namespace mutuals_suseso {
     NUMBER(VALOR_CONTABLE_MC, "")            \
     TEXT(Nemotecnico, 30, "")
 
-struct Cuadro1Row {
-    XJV_WORK_ROW_MEMBERS(CUADRO_1_COLUMNS)
-    static const core::WorkTable& table();
-    void bindInto(core::WorkTableWriter& writer) const;
-    void readFrom(const core::WorkTableReader& reader);
-    void recordValues(core::RecordValues& values) const;
-};
+MUTUAL_RUN_ROW(Cuadro1Row, CUADRO_1_COLUMNS);
 
 #define CUADRO_2_COLUMNS(TEXT, NUMBER, DATE) \
     TEXT(Empresa, 10, "")                    \
@@ -59,13 +52,7 @@ struct Cuadro1Row {
     DATE(Fecha_Movimiento, "")               \
     TEXT(Nemotecnico, 30, "")
 
-struct Cuadro2Row {
-    XJV_WORK_ROW_MEMBERS(CUADRO_2_COLUMNS)
-    static const core::WorkTable& table();
-    void bindInto(core::WorkTableWriter& writer) const;
-    void readFrom(const core::WorkTableReader& reader);
-    void recordValues(core::RecordValues& values) const;
-};
+MUTUAL_RUN_ROW(Cuadro2Row, CUADRO_2_COLUMNS);
 
 #define CUADRO_3_COLUMNS(TEXT, NUMBER, DATE) \
     TEXT(Empresa, 10, "")                    \
@@ -88,12 +75,6 @@ struct Cuadro2Row {
     NUMBER(Valor_Mercado_UM, "")             \
     NUMBER(Valor_Mercado_MC, "")
 
-struct Cuadro3Row {
-    XJV_WORK_ROW_MEMBERS(CUADRO_3_COLUMNS)
-    static const core::WorkTable& table();
-    void bindInto(core::WorkTableWriter& writer) const;
-    void readFrom(const core::WorkTableReader& reader);
-    void recordValues(core::RecordValues& values) const;
-};
+MUTUAL_RUN_ROW(Cuadro3Row, CUADRO_3_COLUMNS);
 
 }  // namespace mutuals_suseso

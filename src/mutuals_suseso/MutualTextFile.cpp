@@ -10,8 +10,8 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/SeriesInForce.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/SeriesInForce.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -165,15 +165,15 @@ FileRow fileRowOf(const core::Query& q) {
 
 class FileRun {
   public:
-    FileRun(MutualFile archivo, const QString& caption, const MutualFileInputs& in, MutualErrorList& errores,
-            core::Progress& progress)
+    FileRun(MutualFile archivo, const QString& caption, const MutualFileInputs& in,
+            mutual_runs::MutualErrorList& errores, core::Progress& progress)
         : archivo_(archivo), caption_(caption), in_(in), errores_(errores), progress_(progress) {}
 
     MutualFileOutcome run();
 
   private:
     bool es25() const { return archivo_ == MutualFile::Archivo25; }
-    bool refuse(const QString& message, MutualControl control) {
+    bool refuse(const QString& message, mutual_runs::MutualControl control) {
         core::ui().warning(caption_, message);
         out_.run.foco = control;
         return false;
@@ -190,7 +190,7 @@ class FileRun {
     MutualFile archivo_;
     QString caption_;
     MutualFileInputs in_;
-    MutualErrorList& errores_;
+    mutual_runs::MutualErrorList& errores_;
     core::Progress& progress_;
     MutualFileOutcome out_;
     QString empresa_, agencia_;
@@ -198,11 +198,13 @@ class FileRun {
 
 bool FileRun::checks() {
     if (es25() && in_.cartera.trimmed().isEmpty())
-        return refuse(QStringLiteral("Debe Seleccionar Cartera"), MutualControl::Cartera);
+        return refuse(QStringLiteral("Debe Seleccionar Cartera"), mutual_runs::MutualControl::Cartera);
     if (in_.fechaCierre == core::kNullDate)
-        return refuse(QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"), MutualControl::Fecha);
+        return refuse(QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"),
+                      mutual_runs::MutualControl::Fecha);
     if (in_.carpeta.trimmed().isEmpty())
-        return refuse(QStringLiteral("Debe Seleccionar Directorio Destino"), MutualControl::Carpeta);
+        return refuse(QStringLiteral("Debe Seleccionar Directorio Destino"),
+                      mutual_runs::MutualControl::Carpeta);
     return true;
 }
 
@@ -225,7 +227,8 @@ std::vector<FileRow> FileRun::select() {
                                        " AND f.Cartera IN (SELECT p.Cartera FROM YQ_SYS_PARAM_EMPRESA p"
                                        " WHERE p.Empresa = :Empresa AND p.Pid = :Pid)")
                                  : QStringLiteral(" AND f.Cartera = :Cartera");
-    const QString series = seriesJoins(QStringLiteral("b.Nemotecnico"), QStringLiteral(":Fecha"));
+    const QString series =
+        mutual_runs::seriesJoins(QStringLiteral("b.Nemotecnico"), QStringLiteral(":Fecha"));
     const QString items = QStringLiteral(" JOIN YQ_FIN_INSTRUM h ON h.Cod_Instrumento = b.Instrumento");
     const auto bloque = [&](const QString& tabla, const QString& clave, bool serie, const QString& datos) {
         const QString nemotecnico =
@@ -512,7 +515,7 @@ MutualFileOutcome FileRun::run() {
         QString problema;
         if (!file.open(&problema)) {
             core::ui().error(caption_, problema);
-            out_.run.fin = MutualRunOutcome::Fin::Fallido;
+            out_.run.fin = mutual_runs::MutualRunOutcome::Fin::Fallido;
             return out_;
         }
         core::RecordValues cabecera;
@@ -549,20 +552,20 @@ MutualFileOutcome FileRun::run() {
         progress_.finish();
         if (abortado) {
             core::ui().warning(caption_, QStringLiteral("Proceso Abortado ..."));
-            out_.run.fin = MutualRunOutcome::Fin::Abortado;
+            out_.run.fin = mutual_runs::MutualRunOutcome::Fin::Abortado;
         } else if (errores_.empty()) {
             if (!file.commit(&problema)) {
                 core::ui().error(caption_, problema);
-                out_.run.fin = MutualRunOutcome::Fin::Fallido;
+                out_.run.fin = mutual_runs::MutualRunOutcome::Fin::Fallido;
                 return out_;
             }
             out_.ruta = ruta;
-            out_.run.fin = MutualRunOutcome::Fin::Terminado;
+            out_.run.fin = mutual_runs::MutualRunOutcome::Fin::Terminado;
             core::ui().information(caption_,
                                    QStringLiteral("Archivo ") + ruta + QStringLiteral(" Generado ..."));
             return out_;
         } else {
-            out_.run.fin = MutualRunOutcome::Fin::Terminado;
+            out_.run.fin = mutual_runs::MutualRunOutcome::Fin::Terminado;
         }
         file.discard();
         // The file the user chose to replace is gone: no file of the month is left half true.
@@ -573,7 +576,7 @@ MutualFileOutcome FileRun::run() {
     } catch (const core::DbError& e) {
         progress_.finish();
         DM_Comun().ShowError(e);
-        out_.run.fin = MutualRunOutcome::Fin::Fallido;
+        out_.run.fin = mutual_runs::MutualRunOutcome::Fin::Fallido;
     }
     return out_;
 }
@@ -608,7 +611,7 @@ QString rutField(const QString& credencial) {
 }
 
 MutualFileOutcome runMutualFile(MutualFile archivo, const QString& caption, const MutualFileInputs& in,
-                                MutualErrorList& errores, core::Progress& progress) {
+                                mutual_runs::MutualErrorList& errores, core::Progress& progress) {
     return FileRun(archivo, caption, in, errores, progress).run();
 }
 

@@ -9,7 +9,7 @@
 
 #include "core/DateTime.h"
 #include "core/RecordLayout.h"
-#include "mutuals_suseso/MutualTableRun.h"
+#include "mutual_runs/MutualTableRun.h"
 
 namespace mutuals_suseso {
 
@@ -25,12 +25,12 @@ struct MutualFileInputs {
 };
 
 struct MutualFileOutcome {
-    MutualRunOutcome run;
+    mutual_runs::MutualRunOutcome run;
     QString ruta;  // the file written; empty when none was
 };
 
 MutualFileOutcome runMutualFile(MutualFile archivo, const QString& caption, const MutualFileInputs& in,
-                                MutualErrorList& errores, core::Progress& progress);
+                                mutual_runs::MutualErrorList& errores, core::Progress& progress);
 
 // The file's name: the mutual's code, the file number and the closing month ("12325.MAR").
 QString mutualFileName(const QString& codigoMutual, MutualFile archivo, TDateTime fechaCierre);

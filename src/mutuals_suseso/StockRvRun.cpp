@@ -9,38 +9,19 @@
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
-#include "mutuals_suseso/ConsolidatedLists.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/RowRun.h"
+#include "mutual_runs/ConsolidatedLists.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/RowRun.h"
+#include "mutual_runs/RunReads.h"
+#include "mutual_runs/SusesoCustody.h"
 #include "mutuals_suseso/StockRvRows.h"
-#include "mutuals_suseso/SusesoCustody.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
-#include "session/lookups/DM_Ayuda_Empresas_Holding.h"
 #include "session/lookups/DM_Carteras.h"
 #include "session/lookups/DM_Comun_Gestion.h"
 
 namespace mutuals_suseso {
-
-void matchEquityLots(std::vector<EquityLot>& compras, std::vector<EquityLot>& ventas) {
-    for (EquityLot& compra : compras) {
-        for (EquityLot& venta : ventas) {
-            if (venta.nemotecnico != compra.nemotecnico || venta.empresa != compra.empresa ||
-                venta.cartera != compra.cartera || !venta.disponible)
-                continue;
-            if (venta.cantidad >= compra.saldo) {
-                venta.cantidad -= compra.saldo;
-                compra.saldo = 0;
-                if (venta.cantidad <= 0)
-                    venta.disponible = false;
-                break;
-            }
-            compra.saldo -= venta.cantidad;
-            venta.disponible = false;
-        }
-    }
-}
 
 namespace {
 
@@ -96,12 +77,13 @@ QString operaciones(const QString& implicancia) {
 
 class Run {
   public:
-    Run(const QString& caption, const StockRfInputs& in, MutualErrorList& errores, core::Progress& progress)
+    Run(const QString& caption, const mutual_runs::StockRfInputs& in, mutual_runs::MutualErrorList& errores,
+        core::Progress& progress)
         : caption_(caption), in_(in), errores_(errores), progress_(progress) {}
-    StockRfOutcome run();
+    mutual_runs::StockRfOutcome run();
 
   private:
-    RowsOfDate prepare();
+    mutual_runs::RowsOfDate prepare();
     // The purchase lots still open at the closing.
     std::vector<Tenencia> lotes();
     std::vector<Tenencia> posiciones();
@@ -111,27 +93,27 @@ class Run {
     void error(const QString& modulo, const QString& texto) { errores_.Inserta_Errores(modulo, texto); }
 
     QString caption_;
-    StockRfInputs in_;
-    MutualErrorList& errores_;
+    mutual_runs::StockRfInputs in_;
+    mutual_runs::MutualErrorList& errores_;
     core::Progress& progress_;
-    StockRfOutcome out_;
+    mutual_runs::StockRfOutcome out_;
     B1IdentityCaches identidad_;
-    ConsolidatedLists listas_;
+    mutual_runs::ConsolidatedLists listas_;
     QString empresaUsuario_;
     std::array<int, 3> nodos_{0, 0, 0};
 };
 
-StockRfOutcome Run::run() {
-    if (!stockInputsValid(caption_, in_, out_))
+mutual_runs::StockRfOutcome Run::run() {
+    if (!mutual_runs::stockInputsValid(caption_, in_, out_))
         return out_;
     empresaUsuario_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    RowRun<Tenencia, SusStockRvRow> filas;
+    mutual_runs::RowRun<Tenencia, SusStockRvRow> filas;
     filas.caption = caption_;
     filas.prepare = [this] { return prepare(); };
     // The lots go in whole before the valued positions, which alone show progress and can stop.
     filas.previas = [this] { return lotes(); };
     filas.select = [this] { return posiciones(); };
-    filas.rows = oneRowEach<Tenencia, SusStockRvRow>(
+    filas.rows = mutual_runs::oneRowEach<Tenencia, SusStockRvRow>(
         [this](const Tenencia& t, SusStockRvRow& r) { return derive(t, r); });
     filas.errorInsercion = [](const Tenencia& t) {
         decltype(SusStockRvRow::FOLIO_INTERNO) folio;  // as the row holds it
@@ -139,19 +121,19 @@ StockRfOutcome Run::run() {
         return QStringLiteral("ERROR al Insertar Registro en Tabla YQ_SUS_Stock_rv ") + folio.str() +
                QStringLiteral("-") + QString::number(t.item);
     };
-    replaceRows(filas, errores_, progress_, out_);
+    mutual_runs::replaceRows(filas, errores_, progress_, out_);
     return out_;
 }
 
-RowsOfDate Run::prepare() {
-    nodos_ = custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
+mutual_runs::RowsOfDate Run::prepare() {
+    nodos_ = mutual_runs::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();
     mem.Carga_Prohibicion_Emisor_Nemotecnico(in_.fechaCierre);
     mem.Carga_Prohibicion_Folios(in_.fechaCierre);
     identidad_.Carga_Custodias_Vigentes_Mem(in_.fechaCierre);
     mem.Carga_Identidad_Credencial_Mem();
-    listas_ = stockLists(in_.cartera);
-    return companyRowsOfDate(in_.fechaCierre, empresaUsuario_, QString());
+    listas_ = mutual_runs::stockLists(in_.cartera);
+    return mutual_runs::companyRowsOfDate(in_.fechaCierre, empresaUsuario_, QString());
 }
 
 std::vector<Tenencia> Run::lotes() {
@@ -159,7 +141,7 @@ std::vector<Tenencia> Run::lotes() {
     const QString filtro = listas_.condition(QStringLiteral("a"), params);
     const QString orden = QStringLiteral(" ORDER BY b.Nemotecnico, a.Fecha_Operacion, b.Valor_Nominal");
     std::vector<Tenencia> compras;
-    std::vector<EquityLot> saldos, ventas;
+    std::vector<mutual_runs::EquityLot> saldos, ventas;
     {
         core::Query q(dmBaseDatos().Conexion_BaseDatos);
         q.prepare(QStringLiteral(
@@ -184,7 +166,7 @@ std::vector<Tenencia> Run::lotes() {
         while (q.next())
             ventas.push_back({q.asString(0).trimmed(), q.asDouble(1), 0, true});
     }
-    matchEquityLots(saldos, ventas);
+    mutual_runs::matchEquityLots(saldos, ventas);
     std::vector<Tenencia> abiertos;
     for (size_t i = 0; i < compras.size(); ++i) {
         if (saldos[i].saldo <= 0)
@@ -291,17 +273,16 @@ bool Run::derive(const Tenencia& t, SusStockRvRow& r) {
     const bool prohibido =
         mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(t.emisor, t.nemotecnico) ||
         mem.Busca_Prohibicion_Folios_Mem(empresaFolio, t.cartera, t.transaccion, t.folio, t.item);
-    QString razon;
-    bool relacionado = false;
-    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, t.emisor, razon, relacionado);
-    const CustodyItem item{t.transaccion,
-                           t.folio,
-                           t.instrumento,
-                           t.item,
-                           identidad_.Custodia_Actual_Mem(t.empresa, t.transaccion, t.folio, t.item),
-                           t.custodiaDest};
-    HoldingCustody custodia;
-    if (!holdingCustody(item, fecha, nodos_, errores_, custodia))
+    const bool relacionado = mutual_runs::relatedIssuer(empresaUsuario_, t.emisor);
+    const mutual_runs::CustodyItem item{
+        t.transaccion,
+        t.folio,
+        t.instrumento,
+        t.item,
+        identidad_.Custodia_Actual_Mem(t.empresa, t.transaccion, t.folio, t.item),
+        t.custodiaDest};
+    mutual_runs::HoldingCustody custodia;
+    if (!mutual_runs::holdingCustody(item, fecha, nodos_, errores_, custodia))
         return false;
     QString rut;
     mem.Busca_Identidad_Credencial_Mem(t.emisor, rut);
@@ -393,8 +374,8 @@ bool Run::derive(const Tenencia& t, SusStockRvRow& r) {
 
 }  // namespace
 
-StockRfOutcome runStockRv(const QString& caption, const StockRfInputs& in, MutualErrorList& errores,
-                          core::Progress& progress) {
+mutual_runs::StockRfOutcome runStockRv(const QString& caption, const mutual_runs::StockRfInputs& in,
+                                       mutual_runs::MutualErrorList& errores, core::Progress& progress) {
     return Run(caption, in, errores, progress).run();
 }
 

@@ -10,26 +10,12 @@
 #include <QString>
 #include <vector>
 
-#include "mutuals_suseso/StockRfRun.h"
+#include "mutual_runs/EquityLotMatch.h"
+#include "mutual_runs/StockRfRun.h"
 
 namespace mutuals_suseso {
 
-// A purchase lot, or a sale, of the first-in first-out match.
-struct EquityLot {
-    QString nemotecnico;
-    double cantidad = 0;
-    double saldo = 0;        // purchases: what no sale has consumed
-    bool disponible = true;  // sales: can still consume purchases
-    // Where the match keeps to one company and portfolio; left empty, any sale of the ticker counts.
-    QString empresa{}, cartera{};
-};
-
-// Every purchase is matched with the sales of its ticker (and company and portfolio, where the lots
-// name them) in order, whatever their date; a sale that is larger than the purchase's balance
-// carries its remainder to the next one.
-void matchEquityLots(std::vector<EquityLot>& compras, std::vector<EquityLot>& ventas);
-
-StockRfOutcome runStockRv(const QString& caption, const StockRfInputs& in, MutualErrorList& errores,
-                          core::Progress& progress);
+mutual_runs::StockRfOutcome runStockRv(const QString& caption, const mutual_runs::StockRfInputs& in,
+                                       mutual_runs::MutualErrorList& errores, core::Progress& progress);
 
 }  // namespace mutuals_suseso

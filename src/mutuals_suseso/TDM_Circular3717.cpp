@@ -10,8 +10,8 @@
 #include "core/db/Query.h"
 #include "core/db/TransactionGuard.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
+#include "mutual_runs/ConsolidatedLists.h"
 #include "mutuals_suseso/Circular3717Rows.h"
-#include "mutuals_suseso/ConsolidatedLists.h"
 #include "records/CouponTableRecord.h"
 #include "records/SeriesDescriptor.h"
 #include "records/ValuationRecords.h"
@@ -33,7 +33,7 @@ struct Posicion {
     TDateTime fechaOperacion = 0, fechaEmision = 0, fechaVcto = 0;
 };
 
-std::vector<Posicion> seleccion(const QString& sNota, const ConsolidatedLists& listas,
+std::vector<Posicion> seleccion(const QString& sNota, const mutual_runs::ConsolidatedLists& listas,
                                 TDateTime dFecha_Cierre, TDateTime dFecha_Aux) {
     // Note 7 speaks of the purchase-rate value, note 8 of the market value.
     const bool compra = sNota == QLatin1String("7");
@@ -380,7 +380,7 @@ void NoteRun::fill(const Position& x, Sup3717Row& r) const {
 }
 
 // The note's rows of the selection, removed before the run writes its own.
-void deleteNoteRows(core::Database& db, const QString& sNota, const ConsolidatedLists& listas,
+void deleteNoteRows(core::Database& db, const QString& sNota, const mutual_runs::ConsolidatedLists& listas,
                     TDateTime dFecha_Cierre) {
     core::Params params{{QStringLiteral(":Nota"), sNota},
                         {QStringLiteral(":Fecha"), core::ToIsoText(dFecha_Cierre)}};
@@ -400,7 +400,7 @@ TDM_Circular3717::Fin TDM_Circular3717::Genera_Notas(const QString& sNota, bool 
     // An earlier run of the session may have kept these dates' values from before a correction.
     DM_FuncionesMemory().forgetExchangeValues();
     NoteRun nota(*this, sNota, dFecha_Cierre);
-    const ConsolidatedLists listas = consolidatedLists(bCartera, sCaretera);
+    const mutual_runs::ConsolidatedLists listas = mutual_runs::consolidatedLists(bCartera, sCaretera);
     T_Errores.clear();
 
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;

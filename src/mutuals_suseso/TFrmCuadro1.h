@@ -2,11 +2,11 @@
 // "Informe Cuadro 1( Compras )": the purchases of a period into table 1 of the mutual, and its
 // printed report.
 
-#include "mutuals_suseso/MutualPeriodForm.h"
+#include "mutual_runs/MutualPeriodForm.h"
 
 namespace mutuals_suseso {
 
-class TFrmCuadro1 : public MutualPeriodForm {
+class TFrmCuadro1 : public mutual_runs::MutualPeriodForm {
     Q_OBJECT
   public:
     explicit TFrmCuadro1(QWidget* parent = nullptr);

@@ -2,11 +2,11 @@
 // "Informe Cuadro 2( Ventas y Vencimientos )": the sales, maturities and coupons of a period into
 // table 2 of the mutual, and its printed report.
 
-#include "mutuals_suseso/MutualPeriodForm.h"
+#include "mutual_runs/MutualPeriodForm.h"
 
 namespace mutuals_suseso {
 
-class TFrmCuadro2 : public MutualPeriodForm {
+class TFrmCuadro2 : public mutual_runs::MutualPeriodForm {
     Q_OBJECT
   public:
     explicit TFrmCuadro2(QWidget* parent = nullptr);

@@ -16,8 +16,8 @@ namespace mutuals_suseso {
 
 namespace {
 
-MutualFormValues values() {
-    MutualFormValues v;
+mutual_runs::MutualFormValues values() {
+    mutual_runs::MutualFormValues v;
     v.objectName = QStringLiteral("FrmCuadro3");
     v.caption = QStringLiteral("Informe Cuadro 3( Valorización Cartera )");
     v.proceso = QStringLiteral("CUADRO3");
@@ -31,7 +31,7 @@ MutualFormValues values() {
 
 }  // namespace
 
-TFrmCuadro3::TFrmCuadro3(QWidget* parent) : MutualForm(values(), parent) {
+TFrmCuadro3::TFrmCuadro3(QWidget* parent) : mutual_runs::MutualForm(values(), parent) {
     RG_ValorContable = new QGroupBox(QStringLiteral("Valor Contable"), this);
     RG_ValorContable->setObjectName(QStringLiteral("RG_ValorContable"));
     auto* opciones = new QHBoxLayout(RG_ValorContable);
@@ -61,12 +61,13 @@ bool TFrmCuadro3::runProcess() {
     in.fechaCierre = fechaCierre();
     in.valorContable = RB_TasaMercado->isChecked() ? ValorContable::TasaMercado : ValorContable::TasaCompra;
     FormProgress progress(*this);
-    const MutualRunOutcome out = runCuadro3(windowTitle(), in, errores, progress);
-    if (out.foco == MutualControl::Cartera)
+    const mutual_runs::MutualRunOutcome out = runCuadro3(windowTitle(), in, errores, progress);
+    if (out.foco == mutual_runs::MutualControl::Cartera)
         Combo_Cartera->setFocus();
-    if (out.foco == MutualControl::Fecha)
+    if (out.foco == mutual_runs::MutualControl::Fecha)
         EdFecha_Calculo->setFocus();
-    return out.fin == MutualRunOutcome::Fin::Terminado || out.fin == MutualRunOutcome::Fin::Abortado;
+    return out.fin == mutual_runs::MutualRunOutcome::Fin::Terminado ||
+           out.fin == mutual_runs::MutualRunOutcome::Fin::Abortado;
 }
 
 void TFrmCuadro3::BTN_InformeClick() {

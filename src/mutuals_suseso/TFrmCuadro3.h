@@ -2,14 +2,14 @@
 // "Informe Cuadro 3( Valorización Cartera )": table 3 of the mutual at a closing date, and its
 // printed report in the full layout or with the book value only.
 
-#include "mutuals_suseso/MutualForm.h"
+#include "mutual_runs/MutualForm.h"
 
 class QRadioButton;
 class QGroupBox;
 
 namespace mutuals_suseso {
 
-class TFrmCuadro3 : public MutualForm {
+class TFrmCuadro3 : public mutual_runs::MutualForm {
     Q_OBJECT
   public:
     explicit TFrmCuadro3(QWidget* parent = nullptr);

@@ -19,8 +19,8 @@ namespace mutuals_suseso {
 
 namespace {
 
-MutualFormValues limitValues(int cuadro) {
-    MutualFormValues v;
+mutual_runs::MutualFormValues limitValues(int cuadro) {
+    mutual_runs::MutualFormValues v;
     v.objectName = QStringLiteral("FrmCuadro%1").arg(cuadro);
     v.caption = QStringLiteral("Informe Cuadro %1").arg(cuadro);
     v.proceso = QStringLiteral("CUADRO%1").arg(cuadro);
@@ -34,8 +34,9 @@ const QString kClasif = QStringLiteral("CLASIF");
 
 }  // namespace
 
-MutualLimitForm::MutualLimitForm(const MutualFormValues& values, CuadroLimites cuadro, QWidget* parent)
-    : MutualForm(values, parent), cuadro_(cuadro) {
+MutualLimitForm::MutualLimitForm(const mutual_runs::MutualFormValues& values, CuadroLimites cuadro,
+                                 QWidget* parent)
+    : mutual_runs::MutualForm(values, parent), cuadro_(cuadro) {
     Cbo_Clasificacion = new QComboBox(this);
     Cbo_Clasificacion->setObjectName(QStringLiteral("Cbo_Clasificacion"));
     Cbo_Clasificacion->setEditable(true);
@@ -81,7 +82,7 @@ void MutualLimitForm::Cbo_ClasificacionNotInList() {
 }
 
 QList<QWidget*> MutualLimitForm::inputs() const {
-    return MutualForm::inputs() << Cbo_Clasificacion;
+    return mutual_runs::MutualForm::inputs() << Cbo_Clasificacion;
 }
 
 bool MutualLimitForm::runProcess() {
@@ -94,13 +95,13 @@ bool MutualLimitForm::runProcess() {
     last_ = runCuadroLimites(cuadro_, windowTitle(), in, resultado, progress);
     if (last_.pasoChequeos)
         sObjeto = last_.sObjeto;
-    if (last_.foco == MutualControl::Cartera)
+    if (last_.foco == mutual_runs::MutualControl::Cartera)
         Combo_Cartera->setFocus();
-    if (last_.foco == MutualControl::Fecha)
+    if (last_.foco == mutual_runs::MutualControl::Fecha)
         EdFecha_Calculo->setFocus();
-    if (last_.foco == MutualControl::Clasificacion)
+    if (last_.foco == mutual_runs::MutualControl::Clasificacion)
         Cbo_Clasificacion->setFocus();
-    return last_.fin == MutualRunOutcome::Fin::Terminado;
+    return last_.fin == mutual_runs::MutualRunOutcome::Fin::Terminado;
 }
 
 void MutualLimitForm::runEnded(bool hecho) {

@@ -4,7 +4,7 @@
 // each run. The windows write nothing but their last choices.
 
 #include "core/db/MemTable.h"
-#include "mutuals_suseso/MutualForm.h"
+#include "mutual_runs/MutualForm.h"
 #include "mutuals_suseso/MutualLimitReports.h"
 #include "mutuals_suseso/MutualLimitTables.h"
 
@@ -12,7 +12,7 @@ class QTableWidget;
 
 namespace mutuals_suseso {
 
-class MutualLimitForm : public MutualForm {
+class MutualLimitForm : public mutual_runs::MutualForm {
     Q_OBJECT
   public:
     QComboBox* Cbo_Clasificacion = nullptr;
@@ -24,7 +24,7 @@ class MutualLimitForm : public MutualForm {
     void BTN_InformeClick();
 
   protected:
-    MutualLimitForm(const MutualFormValues& values, CuadroLimites cuadro, QWidget* parent);
+    MutualLimitForm(const mutual_runs::MutualFormValues& values, CuadroLimites cuadro, QWidget* parent);
     bool runProcess() override;
     void runEnded(bool hecho) override;
     void restoreChoice(const QString& parametro, const QString& valor) override;

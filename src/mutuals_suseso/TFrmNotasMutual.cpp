@@ -15,7 +15,7 @@ namespace mutuals_suseso {
 namespace {
 
 // The note shares its process code, and so its dates, with the Circular 3717 note beside it.
-MutualFormValues notaMutualValues(NotaMutual nota) {
+mutual_runs::MutualFormValues notaMutualValues(NotaMutual nota) {
     return nota == NotaMutual::Nota8
                ? nota3717FormValues(QStringLiteral("FrmNota8CostoAmorizado"),
                                     QStringLiteral("Nota 8 Activos Financieros a Costo Amortizado"),
@@ -28,7 +28,7 @@ MutualFormValues notaMutualValues(NotaMutual nota) {
 }  // namespace
 
 MutualNoteForm::MutualNoteForm(NotaMutual nota, QWidget* parent)
-    : MutualForm(notaMutualValues(nota), parent), nota_(nota) {
+    : mutual_runs::MutualForm(notaMutualValues(nota), parent), nota_(nota) {
     EdFecha_Cierre = EdFecha_Calculo;
     EdFecha_Cierre_Ant = EdFecha_Inicial;
     EdFecha_Cierre_Ant->setObjectName(QStringLiteral("EdFecha_Cierre_Ant"));
@@ -46,8 +46,8 @@ MutualNoteForm::MutualNoteForm(NotaMutual nota, QWidget* parent)
     FormShow();
 }
 
-ConsolidatedLists MutualNoteForm::listas() const {
-    return consolidatedLists(CheckBoxConsolida->isChecked(), Combo_Cartera->currentText());
+mutual_runs::ConsolidatedLists MutualNoteForm::listas() const {
+    return mutual_runs::consolidatedLists(CheckBoxConsolida->isChecked(), Combo_Cartera->currentText());
 }
 
 void MutualNoteForm::BTN_InformeClick() {

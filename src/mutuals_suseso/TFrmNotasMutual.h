@@ -3,12 +3,12 @@
 // Razonable" of the mutual: a portfolio or the consolidated pairs, the closing date and the
 // previous closing typed by the user; every button reads the database again. No run, no error list.
 
-#include "mutuals_suseso/MutualForm.h"
+#include "mutual_runs/MutualForm.h"
 #include "mutuals_suseso/MutualNotes.h"
 
 namespace mutuals_suseso {
 
-class MutualNoteForm : public MutualForm {
+class MutualNoteForm : public mutual_runs::MutualForm {
     Q_OBJECT
   public:
     QLineEdit* EdFecha_Cierre = nullptr;
@@ -26,7 +26,7 @@ class MutualNoteForm : public MutualForm {
     bool runProcess() override { return false; }
 
   private:
-    ConsolidatedLists listas() const;
+    mutual_runs::ConsolidatedLists listas() const;
     NotaMutual nota_;
 };
 

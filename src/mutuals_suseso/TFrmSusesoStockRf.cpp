@@ -7,39 +7,30 @@
 
 namespace mutuals_suseso {
 
-SusesoStockForm::SusesoStockForm(SusesoStock stock, const MutualFormValues& values, QWidget* parent)
-    : StockRfForm(StockRfKind::Suseso, values, QStringLiteral("Paremetros Clasificacion Custodia"), parent),
-      stock_(stock) {
+SusesoStockForm::SusesoStockForm(SusesoStock stock, const mutual_runs::MutualFormValues& values,
+                                 QWidget* parent)
+    : mutual_runs::StockRfForm(mutual_runs::StockRfKind::Suseso, values,
+                               QStringLiteral("Paremetros Clasificacion Custodia"), parent),
+      SusesoFileButtons(*this, stock, [this](const auto& work) { runOutput(work); }) {
     BtnGenera = addButton("BtnGenera", QStringLiteral("&Archivo Plano"));
     BtnGenera->setEnabled(false);
     salidas << BtnGenera;
-    connect(BtnGenera, &QPushButton::clicked, this, &SusesoStockForm::BtnGeneraClick);
     BtnExcel = addButton("BtnExcel", QStringLiteral("&Genera Excel"));
-    connect(BtnExcel, &QPushButton::clicked, this, &SusesoStockForm::BtnExcelClick);
+    connectButtons();
     FormShow();
-}
-
-void SusesoStockForm::BtnGeneraClick() {
-    runOutput([this](TDateTime fecha) {
-        generaArchivoSuseso(stock_, windowTitle(), DirectoryEdit1->text().trimmed(), fecha);
-    });
-}
-
-void SusesoStockForm::BtnExcelClick() {
-    runOutput([this](TDateTime fecha) { generaExcelSuseso(stock_, windowTitle(), fecha); });
 }
 
 TFrmSusesoStockRf::TFrmSusesoStockRf(QWidget* parent)
     : SusesoStockForm(SusesoStock::RentaFija,
-                      stockRfFormValues(QStringLiteral("FrmSusesoStockRf"),
-                                        QStringLiteral("Stock RF( Valorización Cartera )")),
+                      mutual_runs::stockRfFormValues(QStringLiteral("FrmSusesoStockRf"),
+                                                     QStringLiteral("Stock RF( Valorización Cartera )")),
                       parent) {}
 
 namespace {
 
-MutualFormValues stockRvValues() {
-    MutualFormValues v = stockRfFormValues(QStringLiteral("FrmSusesoStockRV"),
-                                           QStringLiteral("Stock RV( Valorización Cartera )"));
+mutual_runs::MutualFormValues stockRvValues() {
+    mutual_runs::MutualFormValues v = mutual_runs::stockRfFormValues(
+        QStringLiteral("FrmSusesoStockRV"), QStringLiteral("Stock RV( Valorización Cartera )"));
     v.erroresTitulo = QStringLiteral("Errores en Archivo SUSESO Stock RV");
     v.valoriza = true;
     return v;
@@ -50,7 +41,8 @@ MutualFormValues stockRvValues() {
 TFrmSusesoStockRV::TFrmSusesoStockRV(QWidget* parent)
     : SusesoStockForm(SusesoStock::RentaVariable, stockRvValues(), parent) {}
 
-StockRfOutcome TFrmSusesoStockRV::runStock(const StockRfInputs& in, core::Progress& progress) {
+mutual_runs::StockRfOutcome TFrmSusesoStockRV::runStock(const mutual_runs::StockRfInputs& in,
+                                                        core::Progress& progress) {
     return runStockRv(windowTitle(), in, errores, progress);
 }
 

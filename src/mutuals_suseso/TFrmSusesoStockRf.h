@@ -2,25 +2,15 @@
 // The SUSESO stock windows: "Stock RF( Valorización Cartera )" and "Stock RV( Valorización
 // Cartera )", the stock of a closing date, its text file and its Excel copy.
 
-#include "mutuals_suseso/StockRfForm.h"
-#include "mutuals_suseso/SusesoStockRfFile.h"
+#include "mutual_runs/StockRfForm.h"
+#include "mutuals_suseso/SusesoFileButtons.h"
 
 namespace mutuals_suseso {
 
-class SusesoStockForm : public StockRfForm {
+class SusesoStockForm : public mutual_runs::StockRfForm, public SusesoFileButtons {
     Q_OBJECT
-  public:
-    QPushButton* BtnGenera = nullptr;
-    QPushButton* BtnExcel = nullptr;
-
-    void BtnGeneraClick();
-    void BtnExcelClick();
-
   protected:
-    SusesoStockForm(SusesoStock stock, const MutualFormValues& values, QWidget* parent);
-
-  private:
-    SusesoStock stock_;
+    SusesoStockForm(SusesoStock stock, const mutual_runs::MutualFormValues& values, QWidget* parent);
 };
 
 class TFrmSusesoStockRf : public SusesoStockForm {
@@ -35,7 +25,8 @@ class TFrmSusesoStockRV : public SusesoStockForm {
     explicit TFrmSusesoStockRV(QWidget* parent = nullptr);
 
   protected:
-    StockRfOutcome runStock(const StockRfInputs& in, core::Progress& progress) override;
+    mutual_runs::StockRfOutcome runStock(const mutual_runs::StockRfInputs& in,
+                                         core::Progress& progress) override;
 };
 
 }  // namespace mutuals_suseso

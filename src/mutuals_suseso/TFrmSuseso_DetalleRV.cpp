@@ -6,9 +6,9 @@ namespace mutuals_suseso {
 
 TFrmSuseso_DetalleRV::TFrmSuseso_DetalleRV(QWidget* parent)
     : SusesoDetalleForm(
-          susesoDetalleValues(QStringLiteral("FrmSuseso_DetalleRV"),
-                              QStringLiteral("Operaciones  Renta Variable"), QStringLiteral("SUSDETRV"),
-                              QStringLiteral("ERRORES EN OPERACIONES RV (SUSESO)")),
+          mutual_runs::susesoDetalleValues(
+              QStringLiteral("FrmSuseso_DetalleRV"), QStringLiteral("Operaciones  Renta Variable"),
+              QStringLiteral("SUSDETRV"), QStringLiteral("ERRORES EN OPERACIONES RV (SUSESO)")),
           runDetalleRv, SusesoStock::DetalleRentaVariable, parent) {}
 
 }  // namespace mutuals_suseso

@@ -1,6 +1,6 @@
 #include "svci/MenuEntries.h"
 
-#include "mutuals_suseso/MenuEntries.h"
+#include "mutual_runs/SusesoMenu.h"
 #include "session/shell/MenuCatalog.h"
 #include "svci/TFrmDescriptorRf.h"
 #include "svci/TFrmSVCIStockRf.h"
@@ -15,8 +15,8 @@ namespace svci {
 
 void addMenuEntries() {
     using session::newForm;
-    const QStringList rentaFija = mutuals_suseso::susesoMenuPath() << QStringLiteral("Renta Fija");
-    const QStringList rentaVariable = mutuals_suseso::susesoMenuPath() << QStringLiteral("Renta Variable");
+    const QStringList rentaFija = mutual_runs::susesoMenuPath() << QStringLiteral("Renta Fija");
+    const QStringList rentaVariable = mutual_runs::susesoMenuPath() << QStringLiteral("Renta Variable");
     const QStringList nacional{QStringLiteral("Mercado Nacional")};
     const QStringList internacional{QStringLiteral("Mercado Internacional")};
     // clang-format off

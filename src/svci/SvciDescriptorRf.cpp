@@ -7,9 +7,9 @@
 #include "core/Ui.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
-#include "mutuals_suseso/ConsolidatedLists.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/SusesoCustody.h"
+#include "mutual_runs/ConsolidatedLists.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/SusesoCustody.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "svci/SvciDescriptorRfRows.h"
@@ -23,7 +23,7 @@ namespace svci {
 
 namespace {
 
-using mutuals_suseso::StockRfOutcome;
+using mutual_runs::StockRfOutcome;
 
 const QString kDescriptorTable = QStringLiteral("YQ_SVCI_DESCRIPTOR");
 
@@ -72,8 +72,8 @@ QString descriptorSelection(const QString& instrumentos, const QString& filtro) 
 
 class DescriptorRun {
   public:
-    DescriptorRun(const QString& caption, const mutuals_suseso::StockRfInputs& in,
-                  mutuals_suseso::MutualErrorList& errores, core::Progress& progress)
+    DescriptorRun(const QString& caption, const mutual_runs::StockRfInputs& in,
+                  mutual_runs::MutualErrorList& errores, core::Progress& progress)
         : caption_(caption), in_(in), errores_(errores), progress_(progress) {}
 
     StockRfOutcome run();
@@ -83,33 +83,33 @@ class DescriptorRun {
     // False when the row is in the error list instead.
     bool derive(const DescriptorSource& s, SvciDescriptorRow& r);
     bool equivalencia(const QString& objeto, const QString& codigo, QString& equiv) const {
-        return mutuals_suseso::equivalenciaSuseso(objeto, codigo, in_.fechaCierre, equiv);
+        return mutual_runs::equivalenciaSuseso(objeto, codigo, in_.fechaCierre, equiv);
     }
     QString interestType(const QString& tasaBase);
 
     QString caption_;
-    mutuals_suseso::StockRfInputs in_;
-    mutuals_suseso::MutualErrorList& errores_;
+    mutual_runs::StockRfInputs in_;
+    mutual_runs::MutualErrorList& errores_;
     core::Progress& progress_;
     StockRfOutcome out_;
     QString empresa_;
-    mutuals_suseso::ConsolidatedLists listas_;
+    mutual_runs::ConsolidatedLists listas_;
     QHash<QString, QString> tiposInteres_;  // by rate base, read once per run
 };
 
 StockRfOutcome DescriptorRun::run() {
-    if (!mutuals_suseso::stockInputsValid(caption_, in_, out_))
+    if (!mutual_runs::stockInputsValid(caption_, in_, out_))
         return out_;
     empresa_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
     RowRun<DescriptorSource, SvciDescriptorRow> filas;
     filas.caption = caption_;
     filas.prepare = [this] {
         progress_.setText(QStringLiteral("Seleccionando :"));
-        mutuals_suseso::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
+        mutual_runs::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
         mem.Carga_Identidad_Credencial_Mem();
         mem.Carga_Emisor_Pagador_Mem(in_.fechaCierre);
-        listas_ = mutuals_suseso::stockLists(in_.cartera);
+        listas_ = mutual_runs::stockLists(in_.cartera);
         return companyRowsOfDate(in_.fechaCierre, empresa_, QStringLiteral("Generación Operaciones RF"));
     };
     // Selected after the delete: the tickers this company reported at the date come back.
@@ -241,8 +241,8 @@ QString descriptorTreatment(const QString& tipoInstrumento, const QString& tipoV
     return tipoVencimiento == QLatin1String("VA") ? QStringLiteral("CV") : QStringLiteral("CC");
 }
 
-StockRfOutcome runDescriptorRf(const QString& caption, const mutuals_suseso::StockRfInputs& in,
-                               mutuals_suseso::MutualErrorList& errores, core::Progress& progress) {
+StockRfOutcome runDescriptorRf(const QString& caption, const mutual_runs::StockRfInputs& in,
+                               mutual_runs::MutualErrorList& errores, core::Progress& progress) {
     return DescriptorRun(caption, in, errores, progress).run();
 }
 

@@ -8,24 +8,15 @@
 // database error leaves the table as it was. A stop asked by the user keeps the rows written so far.
 
 #include "core/DateTime.h"
-#include "mutuals_suseso/StockRfRun.h"
+#include "mutual_runs/StockRfRun.h"
 #include "svci/SvciSend.h"
-
-namespace core {
-class Progress;
-}
-namespace mutuals_suseso {
-class MutualErrorList;
-}
 
 namespace svci {
 
 // The custody texts of the inputs are kept for the other stock windows; the descriptors do not
 // depend on them.
-mutuals_suseso::StockRfOutcome runDescriptorRf(const QString& caption,
-                                               const mutuals_suseso::StockRfInputs& in,
-                                               mutuals_suseso::MutualErrorList& errores,
-                                               core::Progress& progress);
+mutual_runs::StockRfOutcome runDescriptorRf(const QString& caption, const mutual_runs::StockRfInputs& in,
+                                            mutual_runs::MutualErrorList& errores, core::Progress& progress);
 
 // "CV" for a series valued at its maturity value, "CC" for any other series, "SC" without series.
 QString descriptorTreatment(const QString& tipoInstrumento, const QString& tipoVencimiento);

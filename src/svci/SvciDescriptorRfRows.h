@@ -1,8 +1,7 @@
 #pragma once
 // A row of the SVCI fixed-income descriptors: the terms of one series held, under its ticker.
 
-#include "core/WorkRow.h"
-#include "core/db/WorkTable.h"
+#include "mutual_runs/RunRow.h"
 
 namespace svci {
 
@@ -26,12 +25,6 @@ namespace svci {
     TEXT(TIPO_INTERES, 1, "")                       \
     TEXT(TIPO_NOMINALES, 1, "")
 
-struct SvciDescriptorRow {
-    XJV_WORK_ROW_MEMBERS(SVCI_DESCRIPTOR_COLUMNS)
-    static const core::WorkTable& table();
-    void bindInto(core::WorkTableWriter& writer) const;
-    void readFrom(const core::WorkTableReader& reader);
-    void recordValues(core::RecordValues& values) const;
-};
+MUTUAL_RUN_ROW(SvciDescriptorRow, SVCI_DESCRIPTOR_COLUMNS);
 
 }  // namespace svci

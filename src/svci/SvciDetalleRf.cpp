@@ -5,8 +5,8 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "investments/DM_ComunInversiones.h"
-#include "mutuals_suseso/DetalleRfRun.h"
-#include "mutuals_suseso/StockRfRun.h"
+#include "mutual_runs/DetalleRfRun.h"
+#include "mutual_runs/StockRfRun.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "svci/SvciDetalleRfRows.h"
@@ -16,7 +16,7 @@ namespace svci {
 
 namespace {
 
-using mutuals_suseso::MutualPosition;
+using mutual_runs::MutualPosition;
 
 const QString kSuseso = QStringLiteral("SUSESO");
 
@@ -25,15 +25,15 @@ bool sameMonth(TDateTime a, TDateTime b) {
     return x.year() == y.year() && x.month() == y.month();
 }
 
-class DetalleRfSvci : public mutuals_suseso::DetalleRf {
+class DetalleRfSvci : public mutual_runs::DetalleRf {
   public:
     using DetalleRf::DetalleRf;
-    mutuals_suseso::MutualRunOutcome run() override { return replaceWith(&DetalleRfSvci::rowsOf); }
+    mutual_runs::MutualRunOutcome run() override { return replaceWith(&DetalleRfSvci::rowsOf); }
 
   protected:
     // Only the user's company's rows: the other companies' rows of the date stay. They are replaced
     // after asking.
-    mutuals_suseso::RowsOfDate key() const override {
+    mutual_runs::RowsOfDate key() const override {
         return {QStringLiteral("Fecha_Proceso = :Fecha AND Empresa = :Empresa"),
                 {{QStringLiteral(":Fecha"), core::ToQDate(pin_.fechaFinal)},
                  {QStringLiteral(":Empresa"), empresa_}},
@@ -119,12 +119,11 @@ void DetalleRfSvci::rowsOf(const MutualPosition& fila, std::vector<SvciDetalleRf
     double nominal = std::fabs(p.valorNominal);
     if (!customerRuleAndTickerCheck(p, valorada, descriptor, nominal))
         return;
-    const mutuals_suseso::SvciGroups grupos =
-        mutuals_suseso::svciGroups(p.emisor, p.cartera, p.instrumento, fecha, errores_);
+    const mutual_runs::SvciGroups grupos =
+        mutual_runs::svciGroups(p.emisor, p.cartera, p.instrumento, fecha, errores_);
     QString instrumentoEquiv = c.instrumento;
     if (instrumentoEquiv == QLatin1String("DPC") || instrumentoEquiv == QLatin1String("DPL")) {
-        instrumentoEquiv =
-            mutuals_suseso::depositCode(instrumentoEquiv, p.fechaOperacion, p.fechaVencimiento);
+        instrumentoEquiv = mutual_runs::depositCode(instrumentoEquiv, p.fechaOperacion, p.fechaVencimiento);
         clasificacion = rating(p.emisor, instrumentoEquiv, p);
     }
     QString transaccion;
@@ -166,13 +165,8 @@ void DetalleRfSvci::rowsOf(const MutualPosition& fila, std::vector<SvciDetalleRf
     }
 
     SvciDetalleRfRow r;
-    r.EMPRESA = p.empresa;
-    r.CARTERA = p.cartera;
-    r.FECHA_PROCESO = fecha;
-    r.TIPO_FONDO = c.tipoFondo;
+    movementKeys(r, p, c.tipoFondo);
     r.TRANSACCION = p.transaccion;
-    r.FOLIO_INTERNO = p.folio;
-    r.ITEM_OMD = p.item;
     r.FECHA_OPERACION = fechaOperacion;
     r.TIPO_OPERACION = tipo;
     r.EMISOR = p.emisor;
@@ -184,27 +178,14 @@ void DetalleRfSvci::rowsOf(const MutualPosition& fila, std::vector<SvciDetalleRf
     r.NEMOTECNICO_EQUIV = nemEquiv;
     r.SERIE = sinSerie ? QString() : p.serie;
     r.SERIE_EQUIV = sinSerie ? QString() : serieEquiv;
-    r.FECHA_EMISION = p.fechaEmision;
-    r.VALOR_NOMINAL = nominal;
-    r.MONEDA_INSTRUM = c.moneda;
-    r.PROHIBICION = prohibicion ? QStringLiteral("S") : QStringLiteral("N");
-    r.CON_DESCRIPTOR = descriptor;
-    r.RELACIONADO = esRelacionado ? QStringLiteral("RE") : QStringLiteral("NR");
-    r.CLASIF_RIESGO = clasificacion;
-    r.PORC_VALOR_PAR = p.porcenValorPar;
-    r.TIR_COMPRA = p.tasaMercado;
-    r.VALOR_PRESENTE_MC = valorPresente;
-    r.VALOR_OPERACION_MC = p.valorPresente;
-    r.FECHA_VENCIMIENTO = p.fechaVencimiento;
-    r.FECHA_PAGO = fechaPago;
-    r.TIPO_NOMINALES = p.tipoNominales;
-    r.TASA_EMISION = p.tasaEmision;
-    r.TASA_BASE = p.tasaBasePar;
+    movementValues(
+        r, p,
+        {nominal, c.moneda, prohibicion, descriptor, esRelacionado, clasificacion, valorPresente, fechaPago});
     r.GRUPO_EMPRESARIAL = grupos.grupo;
     r.GRUPO_EMPRESARIAL_EQUIV = grupos.grupoEquiv;
     r.GRUPO_CIRCULAR = grupos.circular;
     if (folioOrig_)
-        r.FOLIO_INTERNO_ORIG = mutuals_suseso::folioOrigen(p.folioOrig, contador_++);
+        r.FOLIO_INTERNO_ORIG = mutual_runs::folioOrigen(p.folioOrig, contador_++);
     filas.push_back(r);
 }
 
@@ -226,10 +207,10 @@ double maturityNominal(double nominal, TDateTime vencimientoFinal, TDateTime fec
     return sameMonth(vencimientoFinal, fechaOperacion) ? std::fabs(nominal) : 0;
 }
 
-mutuals_suseso::MutualRunOutcome runDetalleRfSvci(const QString& caption,
-                                                  const mutuals_suseso::MutualPeriodInputs& in,
-                                                  mutuals_suseso::MutualErrorList& errores,
-                                                  core::Progress& progress) {
+mutual_runs::MutualRunOutcome runDetalleRfSvci(const QString& caption,
+                                               const mutual_runs::MutualPeriodInputs& in,
+                                               mutual_runs::MutualErrorList& errores,
+                                               core::Progress& progress) {
     return DetalleRfSvci(caption, in, errores, progress).run();
 }
 

@@ -10,14 +10,14 @@
 #include <QString>
 
 #include "core/DateTime.h"
-#include "mutuals_suseso/MutualPeriodRun.h"
+#include "mutual_runs/PeriodRun.h"
 
 namespace svci {
 
-mutuals_suseso::MutualRunOutcome runDetalleRfSvci(const QString& caption,
-                                                  const mutuals_suseso::MutualPeriodInputs& in,
-                                                  mutuals_suseso::MutualErrorList& errores,
-                                                  core::Progress& progress);
+mutual_runs::MutualRunOutcome runDetalleRfSvci(const QString& caption,
+                                               const mutual_runs::MutualPeriodInputs& in,
+                                               mutual_runs::MutualErrorList& errores,
+                                               core::Progress& progress);
 
 // The operation type of an item by its motive: none keeps the selected type.
 QString operationTypeOfMotive(const QString& motivo, const QString& seleccionado, bool compra);

@@ -1,8 +1,8 @@
 #include "svci/SvciEquityCodes.h"
 
 #include "caches/DM_FuncionesMemory.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/StockRfRun.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/StockRfRun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/lookups/DM_Carteras.h"
@@ -11,7 +11,7 @@
 
 namespace svci {
 
-using mutuals_suseso::equivalenciaSuseso;
+using mutual_runs::equivalenciaSuseso;
 
 QString loadEquityCaches(TDateTime fecha) {
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();
@@ -24,7 +24,7 @@ QString loadEquityCaches(TDateTime fecha) {
 }
 
 bool fundTypeAndCurrency(const QString& cartera, const QString& moneda, TDateTime fecha,
-                         mutuals_suseso::MutualErrorList& errores, QString& tipoFondo, QString& monedaEquiv) {
+                         mutual_runs::MutualErrorList& errores, QString& tipoFondo, QString& monedaEquiv) {
     bool ok = true;
     if (!equivalenciaSuseso(QStringLiteral("TIPOFONDRV"), cartera, fecha, tipoFondo)) {
         errores.Inserta_Errores(QStringLiteral(" Codigo Equivalencia (SUSESO): "),
@@ -41,7 +41,7 @@ bool fundTypeAndCurrency(const QString& cartera, const QString& moneda, TDateTim
 }
 
 bool reportingIssuer(QString& emisor, const QString& nemotecnico, TDateTime fecha,
-                     mutuals_suseso::MutualErrorList& errores, QString& rut) {
+                     mutual_runs::MutualErrorList& errores, QString& rut) {
     QString emisorSuseso;
     if (equivalenciaSuseso(QStringLiteral("RUTEMI"), emisor.trimmed() + nemotecnico.left(20).trimmed(), fecha,
                            emisorSuseso))
@@ -85,7 +85,7 @@ TickerMaster tickerMaster(const QString& nemotecnico, TDateTime fecha) {
 }
 
 QString fundRun(const QString& run, const QString& instrumento, const QString& nemotecnico, TDateTime fecha,
-                const QString& modulo, mutuals_suseso::MutualErrorList& errores) {
+                const QString& modulo, mutual_runs::MutualErrorList& errores) {
     QString runFondo = run.trimmed();
     const bool fondo = instrumento == QLatin1String("CFM") || instrumento == QLatin1String("CFI");
     if (fondo && runFondo.isEmpty() &&

@@ -7,7 +7,7 @@
 
 #include "core/DateTime.h"
 
-namespace mutuals_suseso {
+namespace mutual_runs {
 class MutualErrorList;
 }
 
@@ -20,12 +20,12 @@ QString loadEquityCaches(TDateTime fecha);
 // The portfolio's "TIPOFONDRV" code and the currency's "MONEDA" code; each missing one listed,
 // false then.
 bool fundTypeAndCurrency(const QString& cartera, const QString& moneda, TDateTime fecha,
-                         mutuals_suseso::MutualErrorList& errores, QString& tipoFondo, QString& monedaEquiv);
+                         mutual_runs::MutualErrorList& errores, QString& tipoFondo, QString& monedaEquiv);
 
 // The issuer as the supervisor knows it (its "RUTEMI" code with the ticker, else itself) and its
 // credential; an issuer without one is listed, false then.
 bool reportingIssuer(QString& emisor, const QString& nemotecnico, TDateTime fecha,
-                     mutuals_suseso::MutualErrorList& errores, QString& rut);
+                     mutual_runs::MutualErrorList& errores, QString& rut);
 
 // The "CATRIESGO" code of the holding's rating, "S/C" without one. 'origen' is the run's agency;
 // the search may settle it for the rows after.
@@ -50,7 +50,7 @@ TickerMaster tickerMaster(const QString& nemotecnico, TDateTime fecha);
 // The RUN of a fund's units: the master's, else for a fund its "RUNFONDO" code (its absence listed
 // under 'modulo'), else "000000000-0".
 QString fundRun(const QString& run, const QString& instrumento, const QString& nemotecnico, TDateTime fecha,
-                const QString& modulo, mutuals_suseso::MutualErrorList& errores);
+                const QString& modulo, mutual_runs::MutualErrorList& errores);
 
 // The portfolio's currency, trimmed; empty, and false, for a portfolio not defined.
 bool portfolioCurrency(const QString& empresa, const QString& cartera, QString& moneda);

@@ -3,9 +3,9 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Ui.h"
 #include "core/db/Query.h"
-#include "mutuals_suseso/ConsolidatedLists.h"
-#include "mutuals_suseso/StockRfRun.h"
-#include "mutuals_suseso/StockRvRun.h"
+#include "mutual_runs/ConsolidatedLists.h"
+#include "mutual_runs/EquityLotMatch.h"
+#include "mutual_runs/StockRfRun.h"
 #include "session/dmBaseDatos.h"
 
 namespace svci {
@@ -61,8 +61,8 @@ bool inMarket(EquityMarket market, const core::Query& q, const QString& ticker, 
 
 }  // namespace
 
-bool equityInputsValid(const QString& caption, const mutuals_suseso::StockRfInputs& in, bool custodia,
-                       mutuals_suseso::StockRfOutcome& out) {
+bool equityInputsValid(const QString& caption, const mutual_runs::StockRfInputs& in, bool custodia,
+                       mutual_runs::StockRfOutcome& out) {
     const std::pair<bool, const char*> checks[] = {
         {in.cartera.trimmed().isEmpty(), "Debe Seleccionar una Cartera Válida"},
         {in.fechaCierre == core::kNullDate, "Debe Seleccionar Fecha de Cierre Válida"},
@@ -82,15 +82,15 @@ bool equityInputsValid(const QString& caption, const mutuals_suseso::StockRfInpu
         ok = false;
     }
     if (in.cartera.trimmed().isEmpty())
-        out.foco = mutuals_suseso::StockRfControl::Cartera;
+        out.foco = mutual_runs::StockRfControl::Cartera;
     else if (in.fechaCierre == core::kNullDate)
-        out.foco = mutuals_suseso::StockRfControl::FechaCierre;
+        out.foco = mutual_runs::StockRfControl::FechaCierre;
     return ok;
 }
 
-mutuals_suseso::ConsolidatedLists equityRunLists(const mutuals_suseso::StockRfInputs& in) {
-    return in.consolida ? mutuals_suseso::stockLists(in.cartera)
-                        : mutuals_suseso::consolidatedLists(false, in.cartera);
+mutual_runs::ConsolidatedLists equityRunLists(const mutual_runs::StockRfInputs& in) {
+    return in.consolida ? mutual_runs::stockLists(in.cartera)
+                        : mutual_runs::consolidatedLists(false, in.cartera);
 }
 
 QString equityMatchOrder() {
@@ -118,10 +118,10 @@ bool foreignParticipation(const QString& nemotecnico, TDateTime fecha) {
     return q.next() && q.asDouble(0) > 60;
 }
 
-std::vector<EquityPurchase> equityLots(EquityMarket market, const mutuals_suseso::ConsolidatedLists& listas,
+std::vector<EquityPurchase> equityLots(EquityMarket market, const mutual_runs::ConsolidatedLists& listas,
                                        TDateTime fecha) {
     std::vector<EquityPurchase> compras;
-    std::vector<mutuals_suseso::EquityLot> saldos, ventas;
+    std::vector<mutual_runs::EquityLot> saldos, ventas;
     for (const QString& implicancia : {QStringLiteral("COMPRA"), QStringLiteral("VENTA")}) {
         const bool compra = implicancia == QLatin1String("COMPRA");
         core::Params params{{QStringLiteral(":Fecha"), core::ToIsoText(fecha)}};
@@ -138,8 +138,8 @@ std::vector<EquityPurchase> equityLots(EquityMarket market, const mutuals_suseso
             if (!inMarket(market, q, ticker, fecha))
                 continue;
             const double cantidad = q.asDouble(QStringLiteral("Valor_Nominal"));
-            mutuals_suseso::EquityLot lote{ticker, cantidad,     compra ? cantidad : 0,
-                                           true,   s("Empresa"), s("Cartera")};
+            mutual_runs::EquityLot lote{ticker, cantidad,     compra ? cantidad : 0,
+                                        true,   s("Empresa"), s("Cartera")};
             if (!compra) {
                 ventas.push_back(lote);
                 continue;
@@ -163,7 +163,7 @@ std::vector<EquityPurchase> equityLots(EquityMarket market, const mutuals_suseso
             compras.push_back(p);
         }
     }
-    mutuals_suseso::matchEquityLots(saldos, ventas);
+    mutual_runs::matchEquityLots(saldos, ventas);
     for (size_t i = 0; i < compras.size(); ++i)
         compras[i].saldo = saldos[i].saldo;
     return compras;

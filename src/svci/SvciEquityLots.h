@@ -10,22 +10,22 @@
 
 #include "core/DateTime.h"
 
-namespace mutuals_suseso {
+namespace mutual_runs {
 struct ConsolidatedLists;
 struct StockRfInputs;
 struct StockRfOutcome;
-}  // namespace mutuals_suseso
+}  // namespace mutual_runs
 
 namespace svci {
 
 // The portfolio, the closing date and the folder, and with 'custodia' the three custody classes:
 // each one missing is said, one after another; false then, with the control to focus in 'out'.
-bool equityInputsValid(const QString& caption, const mutuals_suseso::StockRfInputs& in, bool custodia,
-                       mutuals_suseso::StockRfOutcome& out);
+bool equityInputsValid(const QString& caption, const mutual_runs::StockRfInputs& in, bool custodia,
+                       mutual_runs::StockRfOutcome& out);
 
 // The companies and portfolios of an equity stock run: those stored under the run id when the
 // window consolidates, else the user's company and the portfolio typed. Throws core::DbError.
-mutuals_suseso::ConsolidatedLists equityRunLists(const mutuals_suseso::StockRfInputs& in);
+mutual_runs::ConsolidatedLists equityRunLists(const mutual_runs::StockRfInputs& in);
 
 enum class EquityMarket { Nacional, Extranjero };
 
@@ -46,7 +46,7 @@ QString equityMatchOrder();
 // The purchases of the market, in the order they are matched, each with its balance. The foreign
 // market reads the issuer, instrument and series of the ticker master at the date. Throws
 // core::DbError.
-std::vector<EquityPurchase> equityLots(EquityMarket market, const mutuals_suseso::ConsolidatedLists& listas,
+std::vector<EquityPurchase> equityLots(EquityMarket market, const mutual_runs::ConsolidatedLists& listas,
                                        TDateTime fecha);
 
 // "EXISTS (...)": the issuer (an SQL expression) has an address in a division of the country.

@@ -7,12 +7,12 @@
 #include "core/db/TransactionGuard.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/StockRfRun.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/RunReads.h"
+#include "mutual_runs/StockRfRun.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
-#include "session/lookups/DM_Ayuda_Empresas_Holding.h"
 #include "session/lookups/DM_Comun_Gestion.h"
 #include "session/startup/RunId.h"
 #include "svci/SvciEquityCodes.h"
@@ -29,7 +29,7 @@ const QString kProceso = QStringLiteral("SSVCIOPRV");
 
 class OperRvRun {
   public:
-    OperRvRun(const QString& caption, const OperRvInputs& in, mutuals_suseso::MutualErrorList& errores,
+    OperRvRun(const QString& caption, const OperRvInputs& in, mutual_runs::MutualErrorList& errores,
               core::Progress& progress)
         : caption_(caption), in_(in), errores_(errores), progress_(progress) {}
     OperRvOutcome run();
@@ -43,13 +43,13 @@ class OperRvRun {
     // a foreign issuer or ticker).
     bool complete(const SvciTmpOperRvRow& w, SvciOperacionRvRow& r);
     bool equivalencia(const QString& objeto, const QString& codigo, QString& equiv) const {
-        return mutuals_suseso::equivalenciaSuseso(objeto, codigo, in_.fechaTermino, equiv);
+        return mutual_runs::equivalenciaSuseso(objeto, codigo, in_.fechaTermino, equiv);
     }
     void error(const QString& modulo, const QString& texto) { errores_.Inserta_Errores(modulo, texto); }
 
     QString caption_;
     OperRvInputs in_;
-    mutuals_suseso::MutualErrorList& errores_;
+    mutual_runs::MutualErrorList& errores_;
     core::Progress& progress_;
     OperRvOutcome out_;
     QString empresa_, origen_;
@@ -232,14 +232,12 @@ bool OperRvRun::complete(const SvciTmpOperRvRow& w, SvciOperacionRvRow& r) {
     const bool prohibido =
         mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(emisor, nemotecnico) ||
         mem.Busca_Prohibicion_Folios_Mem(empresa_, w.CARTERA, w.TRANSACCION, w.FOLIO_INTERNO, w.ITEM_OMD);
-    QString razon;
-    bool relacionado = false;
-    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, emisor, razon, relacionado);
+    const bool relacionado = mutual_runs::relatedIssuer(empresa_, emisor);
 
     const QString categoria = riskCategory(emisor, w.INSTRUMENTO, w.SERIE, nemotecnico, fecha, origen_);
 
-    mutuals_suseso::SvciGroups grupos =
-        mutuals_suseso::svciGroups(emisor, w.CARTERA, w.INSTRUMENTO, fecha, errores_);
+    mutual_runs::SvciGroups grupos =
+        mutual_runs::svciGroups(emisor, w.CARTERA, w.INSTRUMENTO, fecha, errores_);
     if (grupos.grupo.contains(QLatin1String("CLASIF")))
         grupos.grupoEquiv = QStringLiteral("0");
 
@@ -323,7 +321,7 @@ bool valida_parametro(const QString& caption, OperRvInputs& in, OperRvOutcome& o
     return true;
 }
 
-OperRvOutcome runOperRv(const QString& caption, OperRvInputs in, mutuals_suseso::MutualErrorList& errores,
+OperRvOutcome runOperRv(const QString& caption, OperRvInputs in, mutual_runs::MutualErrorList& errores,
                         core::Progress& progress) {
     return OperRvRun(caption, in, errores, progress).run();
 }

@@ -13,7 +13,7 @@
 namespace core {
 class Progress;
 }
-namespace mutuals_suseso {
+namespace mutual_runs {
 class MutualErrorList;
 }
 
@@ -51,7 +51,7 @@ TDateTime periodStart(TDateTime fechaTermino);
 // end date first.
 bool valida_parametro(const QString& caption, OperRvInputs& in, OperRvOutcome& out);
 
-OperRvOutcome runOperRv(const QString& caption, OperRvInputs in, mutuals_suseso::MutualErrorList& errores,
+OperRvOutcome runOperRv(const QString& caption, OperRvInputs in, mutual_runs::MutualErrorList& errores,
                         core::Progress& progress);
 
 }  // namespace svci

@@ -3,7 +3,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Progress.h"
 #include "core/db/InList.h"
-#include "mutuals_suseso/StockRvRun.h"
+#include "mutual_runs/EquityLotMatch.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -76,7 +76,7 @@ void storeOpenLots(const OperRvSelection& sel, core::Progress& progress, TDateTi
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     std::vector<OpenLot> compras;
     std::vector<TDateTime> fechas;
-    std::vector<mutuals_suseso::EquityLot> saldos, ventas;
+    std::vector<mutual_runs::EquityLot> saldos, ventas;
     for (const bool compra : {true, false}) {
         const TDateTime fecha = compra ? sel.fechaTermino : sel.fechaInicio - 1;
         core::Query q = history(sel, compra ? sel.compras : sel.ventas, fecha);
@@ -86,8 +86,8 @@ void storeOpenLots(const OperRvSelection& sel, core::Progress& progress, TDateTi
                 continue;
             const double cantidad = q.asDouble(QStringLiteral("Valor_Nominal"));
             const QString cartera = q.asString(QStringLiteral("Cartera")).trimmed();
-            mutuals_suseso::EquityLot lote{effectiveTicker(q), cantidad, compra ? cantidad : 0, true,
-                                           QString(),          cartera};
+            mutual_runs::EquityLot lote{effectiveTicker(q), cantidad, compra ? cantidad : 0, true,
+                                        QString(),          cartera};
             if (!compra) {
                 ventas.push_back(lote);
                 continue;
@@ -104,7 +104,7 @@ void storeOpenLots(const OperRvSelection& sel, core::Progress& progress, TDateTi
         }
     }
     progress.start(QStringLiteral("Seleccionando :"), static_cast<int>(compras.size()));
-    mutuals_suseso::matchEquityLots(saldos, ventas);
+    mutual_runs::matchEquityLots(saldos, ventas);
 
     core::Query ins(db);
     ins.prepare(QStringLiteral(
@@ -232,7 +232,7 @@ OperRvSelection operRvSelection(TDateTime fechaInicio, TDateTime fechaTermino, b
     OperRvSelection sel;
     sel.fechaInicio = fechaInicio;
     sel.fechaTermino = fechaTermino;
-    sel.listas = mutuals_suseso::consolidatedLists(consolida, cartera);
+    sel.listas = mutual_runs::consolidatedLists(consolida, cartera);
     TDataModule_Comun& comun = DM_Comun();
     sel.compras = withBlank(comun.transactionsWithImplication(QStringLiteral("COMPRA")));
     sel.ventas = withBlank(comun.transactionsWithImplication(QStringLiteral("VENTA")));

@@ -10,7 +10,7 @@
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
-#include "mutuals_suseso/ConsolidatedLists.h"
+#include "mutual_runs/ConsolidatedLists.h"
 
 namespace core {
 class Progress;
@@ -23,7 +23,7 @@ namespace svci {
 // each kind.
 struct OperRvSelection {
     TDateTime fechaInicio = 0, fechaTermino = 0;
-    mutuals_suseso::ConsolidatedLists listas;
+    mutual_runs::ConsolidatedLists listas;
     QStringList compras, ventas, pactos;
     double pid = 0;
 };

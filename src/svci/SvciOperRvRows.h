@@ -2,8 +2,7 @@
 // The rows of the SVCI equity operations: the run's work rows (purchases of the period and parts of
 // its sales, before the supervisor's codes) and the stored result rows.
 
-#include "core/WorkRow.h"
-#include "core/db/WorkTable.h"
+#include "mutual_runs/RunRow.h"
 
 namespace svci {
 
@@ -37,13 +36,7 @@ namespace svci {
     NUMBER(VALOR_NOMINAL_COMPRA, "")                 \
     NUMBER(VALOR_OPERACION_PROPOR, "")
 
-struct SvciTmpOperRvRow {
-    XJV_WORK_ROW_MEMBERS(SVCI_TMP_OPER_RV_COLUMNS)
-    static const core::WorkTable& table();
-    void bindInto(core::WorkTableWriter& writer) const;
-    void readFrom(const core::WorkTableReader& reader);
-    void recordValues(core::RecordValues& values) const;
-};
+MUTUAL_RUN_ROW(SvciTmpOperRvRow, SVCI_TMP_OPER_RV_COLUMNS);
 
 #define SVCI_OPERACION_RV_COLUMNS(TEXT, NUMBER, DATE) \
     TEXT(EMPRESA, 10, "")                             \
@@ -80,12 +73,6 @@ struct SvciTmpOperRvRow {
     NUMBER(VALOR_NOMINAL_COMPRA, "")                  \
     NUMBER(VALOR_OPERACION_PROPOR, "")
 
-struct SvciOperacionRvRow {
-    XJV_WORK_ROW_MEMBERS(SVCI_OPERACION_RV_COLUMNS)
-    static const core::WorkTable& table();
-    void bindInto(core::WorkTableWriter& writer) const;
-    void readFrom(const core::WorkTableReader& reader);
-    void recordValues(core::RecordValues& values) const;
-};
+MUTUAL_RUN_ROW(SvciOperacionRvRow, SVCI_OPERACION_RV_COLUMNS);
 
 }  // namespace svci

@@ -11,9 +11,9 @@
 #include "core/Ui.h"
 #include "core/db/InList.h"
 #include "investments/DM_ComunInversiones.h"
-#include "mutuals_suseso/MutualForm.h"
-#include "reports/export/ExportFailures.h"
+#include "mutual_runs/MutualForm.h"
 #include "reports/export/ExportDataSet.h"
+#include "reports/export/ExportFailures.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Variables_Menu.h"
 #include "svci/SvciService.h"
@@ -26,7 +26,7 @@ namespace {
 // line counting the documents sent.
 class SendProgress : public core::Progress {
   public:
-    explicit SendProgress(mutuals_suseso::MutualForm& form) : form_(form), dialogo_(&form) {
+    explicit SendProgress(mutual_runs::MutualForm& form) : form_(form), dialogo_(&form) {
         dialogo_.setObjectName(QStringLiteral("SendProgress"));
         dialogo_.setWindowTitle(form.windowTitle());
         dialogo_.setCancelButtonText(QStringLiteral("Cancelar"));
@@ -56,13 +56,13 @@ class SendProgress : public core::Progress {
     void finish() override { dialogo_.hide(); }
 
   private:
-    mutuals_suseso::MutualForm& form_;
+    mutual_runs::MutualForm& form_;
     QProgressDialog dialogo_;
 };
 
 }  // namespace
 
-std::optional<QStringList> windowPortfolios(mutuals_suseso::MutualForm& form) {
+std::optional<QStringList> windowPortfolios(mutual_runs::MutualForm& form) {
     if (form.CheckBoxConsolida && form.CheckBoxConsolida->isChecked())
         return DM_ComunInversiones().Carteras();
     const QString cartera = form.Combo_Cartera->currentText().trimmed();
@@ -74,7 +74,7 @@ std::optional<QStringList> windowPortfolios(mutuals_suseso::MutualForm& form) {
     return QStringList{cartera};
 }
 
-void exportFromWindow(mutuals_suseso::MutualForm& form, TDateTime fecha, const Exporter& exporter,
+void exportFromWindow(mutual_runs::MutualForm& form, TDateTime fecha, const Exporter& exporter,
                       bool porCarteras) {
     const std::optional<QStringList> carteras = porCarteras ? windowPortfolios(form) : QStringList();
     if (!carteras)
@@ -91,7 +91,7 @@ void exportFromWindow(mutuals_suseso::MutualForm& form, TDateTime fecha, const E
     });
 }
 
-SendEnd sendFromWindow(mutuals_suseso::MutualForm& form, const DataSet& set, TDateTime fecha) {
+SendEnd sendFromWindow(mutual_runs::MutualForm& form, const DataSet& set, TDateTime fecha) {
     const std::optional<QStringList> carteras = set.porTipoFondo ? windowPortfolios(form) : QStringList();
     if (!carteras)
         return SendEnd::Detenido;

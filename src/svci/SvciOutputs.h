@@ -15,7 +15,7 @@
 #include "session/dmBaseDatos.h"
 #include "svci/SvciSend.h"
 
-namespace mutuals_suseso {
+namespace mutual_runs {
 class MutualForm;
 }
 
@@ -26,17 +26,17 @@ using Exporter = std::function<void(TDateTime fecha, bool formatoSvci, const QSt
 
 // The portfolios the window's outputs cover; none, after "Debe Seleccionar una Cartera Válida",
 // when the window neither consolidates nor names one.
-std::optional<QStringList> windowPortfolios(mutuals_suseso::MutualForm& form);
+std::optional<QStringList> windowPortfolios(mutual_runs::MutualForm& form);
 
 // Asks "¿Obtener Formato SVCI?", exports and says "Archivo Generado"; a database error or a file
 // that cannot be written is shown instead, naming the file and the reason. 'porCarteras': the
 // rows are the window's portfolios', which must be chosen.
-void exportFromWindow(mutuals_suseso::MutualForm& form, TDateTime fecha, const Exporter& exporter,
+void exportFromWindow(mutual_runs::MutualForm& form, TDateTime fecha, const Exporter& exporter,
                       bool porCarteras = true);
 
 // Sends the set's documents of the date; the answers' log goes to the window's output folder. A
 // modal window over it says which document goes to which server and offers to cancel.
-SendEnd sendFromWindow(mutuals_suseso::MutualForm& form, const DataSet& set, TDateTime fecha);
+SendEnd sendFromWindow(mutual_runs::MutualForm& form, const DataSet& set, TDateTime fecha);
 
 // The rows of one document, read back as the work table's typed row, each written by 'write'.
 // Throws core::DbError.

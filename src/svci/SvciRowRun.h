@@ -1,14 +1,14 @@
 #pragma once
 // The SVCI runs replace their rows of a date through the mutual runs' frame.
 
-#include "mutuals_suseso/RowRun.h"
+#include "mutual_runs/RowRun.h"
 
 namespace svci {
 
-using mutuals_suseso::companyRowsOfDate;
-using mutuals_suseso::oneRowEach;
-using mutuals_suseso::replaceRows;
-using mutuals_suseso::RowRun;
-using mutuals_suseso::RowsOfDate;
+using mutual_runs::companyRowsOfDate;
+using mutual_runs::oneRowEach;
+using mutual_runs::replaceRows;
+using mutual_runs::RowRun;
+using mutual_runs::RowsOfDate;
 
 }  // namespace svci

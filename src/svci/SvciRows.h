@@ -2,8 +2,7 @@
 // The result rows of the SVCI foreign fixed-income stock, the development tables and the national
 // and foreign equity stock.
 
-#include "core/WorkRow.h"
-#include "core/db/WorkTable.h"
+#include "mutual_runs/EquityStockRows.h"
 
 namespace svci {
 
@@ -49,13 +48,7 @@ namespace svci {
     TEXT(CLASIF_RIESGO_PAIS, 15, "")                  \
     TEXT(REGULADOR, 60, "")
 
-struct SvciStockRfIntRow {
-    XJV_WORK_ROW_MEMBERS(SVCI_STOCK_RF_INT_COLUMNS)
-    static const core::WorkTable& table();
-    void bindInto(core::WorkTableWriter& writer) const;
-    void readFrom(const core::WorkTableReader& reader);
-    void recordValues(core::RecordValues& values) const;
-};
+MUTUAL_RUN_ROW(SvciStockRfIntRow, SVCI_STOCK_RF_INT_COLUMNS);
 
 #define SVCI_TABLA_DESARROLLO_COLUMNS(TEXT, NUMBER, DATE) \
     TEXT(Empresa, 10, "")                                 \
@@ -72,63 +65,38 @@ struct SvciStockRfIntRow {
     NUMBER(AMORTIZACION, "")                              \
     NUMBER(SALDO_INSOLUTO, "")
 
-struct SvciTablaDesarrolloRow {
-    XJV_WORK_ROW_MEMBERS(SVCI_TABLA_DESARROLLO_COLUMNS)
-    static const core::WorkTable& table();
-    void bindInto(core::WorkTableWriter& writer) const;
-    void readFrom(const core::WorkTableReader& reader);
-    void recordValues(core::RecordValues& values) const;
-};
+MUTUAL_RUN_ROW(SvciTablaDesarrolloRow, SVCI_TABLA_DESARROLLO_COLUMNS);
 
-#define SVCI_STOCK_RV_COLUMNS(TEXT, NUMBER, DATE) \
-    TEXT(Empresa, 10, "")                         \
-    TEXT(Cartera, 10, "")                         \
-    DATE(FECHA_PROCESO, "")                       \
-    TEXT(TIPO_FONDO, 1, "")                       \
-    TEXT(TRANSACCION, 10, "")                     \
-    TEXT(FOLIO_INTERNO, 10, "")                   \
-    NUMBER(ITEM_OMD, "")                          \
-    DATE(FECHA_OPERACION, "")                     \
-    DATE(FECHA_PAGO, "")                          \
-    TEXT(RUT_EMISOR, 11, "")                      \
-    TEXT(RUN_FONDO, 11, "")                       \
-    TEXT(INSTRUMENTO, 10, "")                     \
-    TEXT(NEMOTECNICO, 20, "")                     \
-    TEXT(NEMOTECNICO_EQUIV, 60, "")               \
-    TEXT(SERIE, 20, "")                           \
-    TEXT(SERIE_EQUIV, 20, "")                     \
-    NUMBER(VALOR_NOMINAL, "")                     \
-    TEXT(MONEDA_INSTRUM, 6, "")                   \
-    NUMBER(PRECIO_MERCADO, "")                    \
-    NUMBER(VALOR_MERCADO_MC, "")                  \
-    NUMBER(VALOR_CONTABLE_MC, "")                 \
-    TEXT(PROHIBICION, 1, "")                      \
-    TEXT(CUSTODIA_INV, 3, "")                     \
-    TEXT(NOMBRE_CUSTODIO, 60, "")                 \
-    TEXT(SUSCEPTIBLE_CUSTODIA, 1, "")             \
-    TEXT(RELACIONADO, 2, "")                      \
-    TEXT(CLASIF_RIESGO, 15, "")                   \
-    NUMBER(BETA, "")                              \
-    TEXT(GRUPO_EMPRESARIAL, 20, "")               \
-    TEXT(GRUPO_EMPRESARIAL_EQUIV, 10, "")         \
+// The keys of an equity lot's row, alike in the national and foreign stocks.
+#define SVCI_EQUITY_LOT_KEY_COLUMNS(TEXT, NUMBER, DATE) \
+    TEXT(Empresa, 10, "")                               \
+    TEXT(Cartera, 10, "")                               \
+    DATE(FECHA_PROCESO, "")                             \
+    TEXT(TIPO_FONDO, 1, "")                             \
+    TEXT(TRANSACCION, 10, "")                           \
+    TEXT(FOLIO_INTERNO, 10, "")                         \
+    NUMBER(ITEM_OMD, "")
+
+#define SVCI_STOCK_RV_COLUMNS(TEXT, NUMBER, DATE)   \
+    SVCI_EQUITY_LOT_KEY_COLUMNS(TEXT, NUMBER, DATE) \
+    DATE(FECHA_OPERACION, "")                       \
+    DATE(FECHA_PAGO, "")                            \
+    TEXT(RUT_EMISOR, 11, "")                        \
+    TEXT(RUN_FONDO, 11, "")                         \
+    TEXT(INSTRUMENTO, 10, "")                       \
+    TEXT(NEMOTECNICO, 20, "")                       \
+    TEXT(NEMOTECNICO_EQUIV, 60, "")                 \
+    TEXT(SERIE, 20, "")                             \
+    TEXT(SERIE_EQUIV, 20, "")                       \
+    EQUITY_STOCK_VALUE_COLUMNS(TEXT, NUMBER, DATE)  \
+    TEXT(GRUPO_EMPRESARIAL, 20, "")                 \
+    TEXT(GRUPO_EMPRESARIAL_EQUIV, 10, "")           \
     TEXT(GRUPO_CIRCULAR, 10, "")
 
-struct SvciStockRvRow {
-    XJV_WORK_ROW_MEMBERS(SVCI_STOCK_RV_COLUMNS)
-    static const core::WorkTable& table();
-    void bindInto(core::WorkTableWriter& writer) const;
-    void readFrom(const core::WorkTableReader& reader);
-    void recordValues(core::RecordValues& values) const;
-};
+MUTUAL_RUN_ROW(SvciStockRvRow, SVCI_STOCK_RV_COLUMNS);
 
 #define SVCI_STOCK_RV_INT_COLUMNS(TEXT, NUMBER, DATE) \
-    TEXT(Empresa, 10, "")                             \
-    TEXT(Cartera, 10, "")                             \
-    DATE(FECHA_PROCESO, "")                           \
-    TEXT(TIPO_FONDO, 1, "")                           \
-    TEXT(TRANSACCION, 10, "")                         \
-    TEXT(FOLIO_INTERNO, 10, "")                       \
-    NUMBER(ITEM_OMD, "")                              \
+    SVCI_EQUITY_LOT_KEY_COLUMNS(TEXT, NUMBER, DATE)   \
     TEXT(INSTRUMENTO, 10, "")                         \
     TEXT(INSTRUMENTO_EQUIV, 10, "")                   \
     TEXT(PAIS, 10, "")                                \
@@ -161,12 +129,6 @@ struct SvciStockRvRow {
     TEXT(CLASIF_RIESGO_PAIS, 4, "")                   \
     TEXT(REGULADOR, 60, "")
 
-struct SvciStockRvIntRow {
-    XJV_WORK_ROW_MEMBERS(SVCI_STOCK_RV_INT_COLUMNS)
-    static const core::WorkTable& table();
-    void bindInto(core::WorkTableWriter& writer) const;
-    void readFrom(const core::WorkTableReader& reader);
-    void recordValues(core::RecordValues& values) const;
-};
+MUTUAL_RUN_ROW(SvciStockRvIntRow, SVCI_STOCK_RV_INT_COLUMNS);
 
 }  // namespace svci

@@ -3,29 +3,10 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Ui.h"
 #include "core/db/InList.h"
-#include "mutuals_suseso/MutualErrorList.h"
+#include "mutual_runs/MutualErrorList.h"
 #include "session/dmBaseDatos.h"
 
 namespace svci {
-
-QString firstText(const QString& sql, const core::Params& params) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(sql);
-    q.bindAll(params);
-    q.exec();
-    return q.next() ? q.asString(0) : QString();
-}
-
-QStringList allTexts(const QString& sql, const core::Params& params) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(sql);
-    q.bindAll(params);
-    q.exec();
-    QStringList out;
-    while (q.next())
-        out << q.asString(0).trimmed();
-    return out;
-}
 
 QString listedInstruments(const QString& columna, core::Params& params) {
     const QStringList lista = allTexts(QStringLiteral("SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO"
@@ -38,7 +19,7 @@ QString listedInstruments(const QString& columna, core::Params& params) {
     return QStringLiteral(" AND ") + columna + QStringLiteral(" IN ") + x.sql;
 }
 
-QString holdingsOfRun(bool consolida, const mutuals_suseso::ConsolidatedLists& listas, const QString& empresa,
+QString holdingsOfRun(bool consolida, const mutual_runs::ConsolidatedLists& listas, const QString& empresa,
                       const QString& cartera, core::Params& params) {
     if (!consolida) {
         params.append({QStringLiteral(":Empresa"), empresa});
@@ -60,15 +41,15 @@ QString holdingsOfRun(bool consolida, const mutuals_suseso::ConsolidatedLists& l
 }
 
 bool inputsValid(const QString& caption, const QString& cartera, TDateTime fecha,
-                 mutuals_suseso::StockRfOutcome& out) {
+                 mutual_runs::StockRfOutcome& out) {
     if (cartera.trimmed().isEmpty()) {
         core::ui().warning(caption, QStringLiteral("Debe Seleccionar una Cartera Válida"));
-        out.foco = mutuals_suseso::StockRfControl::Cartera;
+        out.foco = mutual_runs::StockRfControl::Cartera;
         return false;
     }
     if (fecha == core::kNullDate) {
         core::ui().warning(caption, QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));
-        out.foco = mutuals_suseso::StockRfControl::FechaCierre;
+        out.foco = mutual_runs::StockRfControl::FechaCierre;
         return false;
     }
     return true;
@@ -81,7 +62,7 @@ QString payingIssuer(const QString& emisor, TDateTime fecha) {
     return hayPagador && !pagador.trimmed().isEmpty() ? pagador.trimmed() : emisor;
 }
 
-bool issuerCredential(const QString& emisor, mutuals_suseso::MutualErrorList& errores, QString& rut) {
+bool issuerCredential(const QString& emisor, mutual_runs::MutualErrorList& errores, QString& rut) {
     DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(emisor, rut);
     if (!rut.trimmed().isEmpty())
         return true;

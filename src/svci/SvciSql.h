@@ -6,19 +6,14 @@
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
-#include "mutuals_suseso/ConsolidatedLists.h"
-#include "mutuals_suseso/StockRfRun.h"
-
-namespace mutuals_suseso {
-class MutualErrorList;
-}
+#include "mutual_runs/ConsolidatedLists.h"
+#include "mutual_runs/RunReads.h"
+#include "mutual_runs/StockRfRun.h"
 
 namespace svci {
 
-// The first row's first column; empty when there is no row.
-QString firstText(const QString& sql, const core::Params& params);
-// The first column of every row, trimmed.
-QStringList allTexts(const QString& sql, const core::Params& params);
+using mutual_runs::allTexts;
+using mutual_runs::firstText;
 
 // " AND <columna> IN (...)" over the instruments listed as "INSTEXT" of "SUSESO", its values added
 // to 'params'; empty when none is listed. Throws core::DbError.
@@ -26,17 +21,17 @@ QString listedInstruments(const QString& columna, core::Params& params);
 
 // The run's holdings of the alias "x": consolidated, those of the listed companies and portfolios
 // (each list only when it has some); otherwise the company's in the typed portfolio.
-QString holdingsOfRun(bool consolida, const mutuals_suseso::ConsolidatedLists& listas, const QString& empresa,
+QString holdingsOfRun(bool consolida, const mutual_runs::ConsolidatedLists& listas, const QString& empresa,
                       const QString& cartera, core::Params& params);
 
 // The issuer that reports a holding of 'emisor': its paying issuer at the date, when it has one.
 QString payingIssuer(const QString& emisor, TDateTime fecha);
 // The issuer's credential; an issuer without one is listed, false then.
-bool issuerCredential(const QString& emisor, mutuals_suseso::MutualErrorList& errores, QString& rut);
+bool issuerCredential(const QString& emisor, mutual_runs::MutualErrorList& errores, QString& rut);
 
 // An empty portfolio box or a null date is refused with the frame's message; the control to focus
 // goes into 'out'.
 bool inputsValid(const QString& caption, const QString& cartera, TDateTime fecha,
-                 mutuals_suseso::StockRfOutcome& out);
+                 mutual_runs::StockRfOutcome& out);
 
 }  // namespace svci

@@ -5,7 +5,7 @@
 #include "core/db/InList.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
-#include "mutuals_suseso/StockRfRows.h"
+#include "mutual_runs/StockRfRows.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Variables_Menu.h"
@@ -18,7 +18,7 @@ namespace svci {
 
 namespace {
 
-using mutuals_suseso::SvciStockRfRow;
+using mutual_runs::SvciStockRfRow;
 
 const QString kMonto = QStringLiteral("############0.####");
 const QString kTasa = QStringLiteral("##0.####");

@@ -12,31 +12,20 @@
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/SeriesInForce.h"
-#include "mutuals_suseso/SusesoCustody.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/SeriesInForce.h"
+#include "mutual_runs/SusesoCustody.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/common/CustodyExceptions.h"
 #include "session/dmBaseDatos.h"
-#include "session/lookups/DM_Ayuda_Empresas_Holding.h"
 #include "session/startup/RunId.h"
-#include "svci/SvciNumbers.h"
-#include "svci/SvciOutputs.h"
-#include "svci/SvciRowRun.h"
-#include "svci/SvciRows.h"
-#include "svci/SvciService.h"
-#include "svci/SvciSql.h"
 #include "svci/SvciStockRun.h"
 
 namespace svci {
 
 namespace {
-
-using mutuals_suseso::StockRfInputs;
-using mutuals_suseso::StockRfOutcome;
 
 const QString kSuseso = QStringLiteral("SUSESO");
 const QString kTabla = QStringLiteral("YQ_SVCI_STOCK_RF_INT");
@@ -88,38 +77,25 @@ Holding holdingOf(const core::Query& q) {
 // Six branches: series or not, outright or under a pact, and the implicit issues of series (held
 // whatever their maturity says); only the series under a pact must have a foreign issuer.
 QString selectionSql(const QString& filtro, const QString& instrumentos) {
-    const QString columnas = QStringLiteral(
-        "SELECT b.Empresa, a.Cartera, b.Transaccion, b.Folio_Interno, b.Item_Omd, b.Tipo_Instrum,"
-        " x.Valor_Nominal, %1, x.Nemotecnico, a.Fecha_Operacion, x.Tasa_Emision AS Tasa_de_Interes,"
-        " b.Valor_Invertido_MC AS Valor_Compra, x.Tasa_Compra AS Tir_Compra, x.Valor_Pte_MC_Cpa,"
-        " x.Tasa_Mercado_Mdo AS Tir_Mercado, x.Valor_Pte_MC_Mdo AS Valor_Razonable,"
-        " x.Valor_Final_SVS_MC AS Valor_Final, x.Clasif_Riesgo, b.Custodia_Dest, a.Codigo_Bolsa AS "
-        "Motivo_Inv,"
-        " b.Serie"
-        " FROM YQ_RES_MERCADO x"
-        " JOIN YQ_TRA_OMD_DET_RF b ON b.Folio_Interno = x.Folio_Interno AND b.Item_Omd = x.Item_Omd"
-        " AND b.Transaccion = x.Transaccion AND b.Empresa = x.Empresa"
-        " JOIN YQ_TRA_OMD a ON a.Folio_Interno = b.Folio_Interno AND a.Transaccion = b.Transaccion"
-        " AND a.Empresa = b.Empresa");
+    const QString columnas =
+        QStringLiteral(
+            "SELECT b.Empresa, a.Cartera, b.Transaccion, b.Folio_Interno, b.Item_Omd, b.Tipo_Instrum,"
+            " x.Valor_Nominal, %1, x.Nemotecnico, a.Fecha_Operacion, x.Tasa_Emision AS Tasa_de_Interes,"
+            " b.Valor_Invertido_MC AS Valor_Compra, x.Tasa_Compra AS Tir_Compra, x.Valor_Pte_MC_Cpa,"
+            " x.Tasa_Mercado_Mdo AS Tir_Mercado, x.Valor_Pte_MC_Mdo AS Valor_Razonable,"
+            " x.Valor_Final_SVS_MC AS Valor_Final, x.Clasif_Riesgo, b.Custodia_Dest, a.Codigo_Bolsa AS "
+            "Motivo_Inv,"
+            " b.Serie") +
+        mutual_runs::stockResultsJoin();
     const QString serie = QStringLiteral(
         "c.Codigo_Identidad AS Emisor, c.Codigo_Instrumento AS Instrumento, g.Unidad_Mon AS Moneda_Instrum,"
         " c.Fecha_Emision, c.Fecha_Vencimiento, g.Tipo_Nominales, g.Tasa_Emision, %1 AS Tasa_Base");
     const QString otro = QStringLiteral(
         "b.Emisor, b.Instrumento, b.Moneda_Instrum, b.Fecha_Emision, b.Fecha_Vencimiento, b.Tipo_Nominales,"
         " b.Tasa_Emision, b.Tasa_Base_Pacto AS Tasa_Base");
-    const QString donde = QStringLiteral(
-        " WHERE x.Fecha_Cierre = :Fecha"
-        " AND a.Transaccion IN (SELECT t.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC t WHERE t.Implicancia = "
-        "'COMPRA')"
-        " AND NOT EXISTS (SELECT 1 FROM YQ_CTR_ANULACION n WHERE n.Folio = a.Folio_Interno"
-        " AND n.Transaccion = a.Transaccion AND n.Empresa = a.Empresa)"
-        " AND a.Folio_Preimpreso <> ' '");
-    const QString pacto = QStringLiteral(
-        " AND a.Transaccion %1 (SELECT p.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC p WHERE p.Implicancia = "
-        "'PACTO')");
-    const QString sinPacto = pacto.arg(QStringLiteral("NOT IN"));
-    const QString conPacto =
-        pacto.arg(QStringLiteral("IN")) + QStringLiteral(" AND a.Fecha_Vcto_Pacto >= :Fecha");
+    const QString donde = mutual_runs::stockPurchasesWhere();
+    const QString sinPacto = mutual_runs::pactCondition(false);
+    const QString conPacto = mutual_runs::pactCondition(true);
     // An address in a division of a foreign country, or one in force in a foreign country itself.
     const QString extranjero = QStringLiteral(
         " AND b.Emisor IN (SELECT d.Codigo_Identidad FROM YQ_SYS_ID_DIR d WHERE d.Codigo_Geo IN"
@@ -129,7 +105,7 @@ QString selectionSql(const QString& filtro, const QString& instrumentos) {
         " AND (d.Fecha_Desde IS NULL OR d.Fecha_Desde <= :Fecha)"
         " AND (d.Fecha_Hasta IS NULL OR d.Fecha_Hasta >= :Fecha)))");
     const QString joinsSerie =
-        mutuals_suseso::seriesJoins(QStringLiteral("x.Nemotecnico"), QStringLiteral(":Fecha"));
+        mutual_runs::seriesJoins(QStringLiteral("x.Nemotecnico"), QStringLiteral(":Fecha"));
     const QString joinOtro = QStringLiteral(" JOIN YQ_FIN_INSTRUM h ON h.Cod_Instrumento = b.Instrumento");
     const auto enLista = [&instrumentos](const QString& columna) {
         return instrumentos.isEmpty()
@@ -165,9 +141,7 @@ QString selectionSql(const QString& filtro, const QString& instrumentos) {
 
 class Run : StockRun {
   public:
-    Run(const QString& caption, const StockRfInputs& in, mutuals_suseso::MutualErrorList& errores,
-        core::Progress& progress)
-        : StockRun(caption, in, errores, progress) {}
+    using StockRun::StockRun;
 
     StockRfOutcome run();
 
@@ -240,7 +214,7 @@ StockRfOutcome Run::run() {
 void Run::prepare() {
     // An earlier run of the session may have kept this date's values from before a correction.
     DM_FuncionesMemory().forgetExchangeValues();
-    nodos_ = mutuals_suseso::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
+    nodos_ = mutual_runs::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
     DM_Comun().Busca_param_proceso(QStringLiteral("VALORIZA"), QStringLiteral("MON_CONVER"), monedaConver_);
     monedaConver_ = monedaConver_.trimmed();
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();
@@ -276,8 +250,8 @@ void Run::prepare() {
 
 std::vector<Holding> Run::select() {
     core::Params params;
-    const QString filtro = mutuals_suseso::holdingsFilter(in_.consolida, empresas_, carteras_, empresa_,
-                                                          in_.cartera.trimmed(), params);
+    const QString filtro = mutual_runs::holdingsFilter(in_.consolida, empresas_, carteras_, empresa_,
+                                                       in_.cartera.trimmed(), params);
     QString instrumentos;
     if (!instrumentos_.isEmpty()) {
         const core::InList x = core::makeInList(QStringLiteral("ins"), instrumentos_);
@@ -285,7 +259,7 @@ std::vector<Holding> Run::select() {
         params << x.params;
     }
     params.append({QStringLiteral(":Fecha"), core::ToIsoText(in_.fechaCierre)});
-    return mutuals_suseso::selectAll(selectionSql(filtro, instrumentos), params, holdingOf);
+    return mutual_runs::selectAll(selectionSql(filtro, instrumentos), params, holdingOf);
 }
 
 bool Run::equivalencia(const QString& proceso, const QString& objeto, const QString& codigo, QString& equiv) {
@@ -388,26 +362,15 @@ bool Run::prohibicionRelacionYRiesgo(Derivation& d) {
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();
     d.prohibido = mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(h.emisor, h.nemotecnico) ||
                   mem.Busca_Prohibicion_Folios_Mem(empresa_, h.cartera, h.transaccion, h.folio, h.item);
-    QString razon;
-    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, h.emisor, razon, d.relacionado);
+    d.relacionado = relatedIssuer(h.emisor);
     d.clasif = rating(h.clasifRiesgo).trimmed();
     return true;
 }
 
-// A later node match overrides an earlier one.
 bool Run::susceptibleDeCustodia(Derivation& d) {
     const Holding& h = d.h;
-    if (session::No_Custodiable(h.transaccion, h.folio, h.item, in_.fechaCierre)) {
-        d.susceptible = QStringLiteral("N");
-    } else {
-        double nodo = 0;
-        DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), h.instrumento,
-                                                           QStringLiteral("CUSTODIA"), nodo);
-        const char* marcas[] = {"S", "S", "N"};
-        for (int i = 0; i < 3; ++i)
-            if (nodo != 0 && static_cast<int>(nodo) == nodos_[i])
-                d.susceptible = QString::fromLatin1(marcas[i]);
-    }
+    d.susceptible =
+        mutual_runs::custodyMark(h.transaccion, h.folio, h.item, h.instrumento, in_.fechaCierre, nodos_);
     if (!d.susceptible.isEmpty())
         return true;
     error(QStringLiteral("Lectura : "), QStringLiteral("Instrumento ") + h.instrumento +
@@ -613,7 +576,7 @@ const QString kFormatoSvci = QStringLiteral(
 }  // namespace
 
 StockRfOutcome runStockRfInt(const QString& caption, const StockRfInputs& in,
-                             mutuals_suseso::MutualErrorList& errores, core::Progress& progress) {
+                             mutual_runs::MutualErrorList& errores, core::Progress& progress) {
     return Run(caption, in, errores, progress).run();
 }
 

@@ -4,57 +4,40 @@
 #include <QXmlStreamWriter>
 
 #include "caches/DM_FuncionesMemory.h"
-#include "core/Progress.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
-#include "mutuals_suseso/ConsolidatedLists.h"
-#include "mutuals_suseso/SusesoCustody.h"
+#include "mutual_runs/SusesoCustody.h"
 #include "session/DM_Comun.h"
-#include "session/DM_Variables_Menu.h"
-#include "session/lookups/DM_Ayuda_Empresas_Holding.h"
-#include "svci/SvciEquityCodes.h"
-#include "svci/SvciEquityLots.h"
-#include "svci/SvciNumbers.h"
-#include "svci/SvciOutputs.h"
-#include "svci/SvciRowRun.h"
-#include "svci/SvciRows.h"
-#include "svci/SvciService.h"
-#include "svci/SvciSql.h"
 #include "svci/SvciStockRun.h"
 
 namespace svci {
 
 namespace {
 
-using mutuals_suseso::StockRfInputs;
-using mutuals_suseso::StockRfOutcome;
-
 const QString kUnidades = QStringLiteral("############0.####");
 
-class Run : StockRun {
+const EquityStock kNacional{
+    EquityMarket::Nacional, true, QStringLiteral("Generación STOCK RV"),
+    [](const EquityPurchase& c) {
+        return QStringLiteral("Error al Insertar Registro en Tabla YQ_SVCI_STOCK_RV ") + c.folio +
+               QStringLiteral("-") + QString::number(c.item);
+    },
+    QString()};
+
+class Run : public EquityStockRun<SvciStockRvRow> {
   public:
-    Run(const QString& caption, const StockRfInputs& in, mutuals_suseso::MutualErrorList& errores,
-        core::Progress& progress)
-        : StockRun(caption, in, errores, progress) {}
-    StockRfOutcome run();
+    using EquityStockRun::EquityStockRun;
 
   private:
-    // One lot's values its phases share: the lot, what a phase leaves for a later one, and whether
-    // a rule refused it (each refusal listed; the phases after it still run, to list theirs).
-    struct Lot {
-        const EquityPurchase& c;
-        bool ok = true;
-        QString tipoFondo{}, moneda{}, instrumento{};
-        TickerMaster maestro{};
+    struct Lot : LotValues {
         QString run{}, serie{};
         QString emisor{};  // the paying issuer, then as the supervisor knows it
-        bool prohibido = false, relacionado = false;
-        mutuals_suseso::HoldingCustody custodia{};
+        mutual_runs::HoldingCustody custodia{};
         QString rut{};
         double precio = 0, beta = 0, valor = 0;
         QString monedaPrecio{};
         QString categoria{};
-        mutuals_suseso::SvciGroups grupos{};
+        mutual_runs::SvciGroups grupos{};
         TickerCodes codigos{};
     };
     // The phases that derive a lot's row, in order (kPhases).
@@ -69,44 +52,16 @@ class Run : StockRun {
     using Phase = void (Run::*)(Lot&);
     static const Phase kPhases[];
 
-    // The row of a lot; false when a rule refused it (its errors listed).
-    bool derive(const EquityPurchase& c, SvciStockRvRow& r);
+    void loadCaches() override;
+    bool derive(const EquityPurchase& c, SvciStockRvRow& r) override;
     void fill(const Lot& l, SvciStockRvRow& r) const;
 
-    QString origen_;
     std::array<int, 3> nodos_{0, 0, 0};
 };
 
-StockRfOutcome Run::run() {
-    if (!equityInputsValid(caption_, in_, true, out_))
-        return out_;
-    empresa_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    mutuals_suseso::ConsolidatedLists listas;
-    RowRun<EquityPurchase, SvciStockRvRow> filas;
-    filas.caption = caption_;
-    filas.prepare = [this, &listas] {
-        progress_.setText(QStringLiteral("Seleccionando :"));
-        nodos_ = mutuals_suseso::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
-        origen_ = loadEquityCaches(in_.fechaCierre);
-        listas = equityRunLists(in_);
-        return companyRowsOfDate(in_.fechaCierre, empresa_, QStringLiteral("Generación STOCK RV"));
-    };
-    filas.select = [this, &listas] { return equityLots(EquityMarket::Nacional, listas, in_.fechaCierre); };
-    filas.rows =
-        oneRowEach<EquityPurchase, SvciStockRvRow>([this](const EquityPurchase& c, SvciStockRvRow& r) {
-            if (!saldoVigente(c.saldo))
-                return false;
-            errores_.setHolding(c.nemotecnico, c.emisor, c.instrumento, c.serie);
-            return derive(c, r);
-        });
-    // Without lots the run still ends as finished, with the date's rows gone.
-    filas.avisaSinFilas = false;
-    filas.errorInsercion = [](const EquityPurchase& c) {
-        return QStringLiteral("Error al Insertar Registro en Tabla YQ_SVCI_STOCK_RV ") + c.folio +
-               QStringLiteral("-") + QString::number(c.item);
-    };
-    replaceRows(filas, errores_, progress_, out_);
-    return out_;
+void Run::loadCaches() {
+    nodos_ = mutual_runs::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
+    origen_ = loadEquityCaches(in_.fechaCierre);
 }
 
 const Run::Phase Run::kPhases[] = {
@@ -121,13 +76,7 @@ const Run::Phase Run::kPhases[] = {
 };
 
 bool Run::derive(const EquityPurchase& c, SvciStockRvRow& r) {
-    Lot l{c};
-    for (const Phase phase : kPhases)
-        (this->*phase)(l);
-    if (!l.ok)
-        return false;
-    fill(l, r);
-    return true;
+    return deriveLot(kPhases, &Run::fill, c, r);
 }
 
 void Run::fondoMonedaEInstrumento(Lot& l) {
@@ -150,21 +99,20 @@ void Run::emisorProhibicionYRelacion(Lot& l) {
     l.emisor = payingIssuer(c.emisor, in_.fechaCierre);
     l.prohibido = mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(l.emisor, c.nemotecnico) ||
                   mem.Busca_Prohibicion_Folios_Mem(c.empresa, c.cartera, c.transaccion, c.folio, c.item);
-    QString razon;
-    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, l.emisor, razon, l.relacionado);
+    l.relacionado = relatedIssuer(l.emisor);
 }
 
 void Run::custodia(Lot& l) {
     const EquityPurchase& c = l.c;
     const TDateTime fecha = in_.fechaCierre;
-    const mutuals_suseso::CustodyItem item{
+    const mutual_runs::CustodyItem item{
         c.transaccion,
         c.folio,
         c.instrumento,
         c.item,
         DM_Comun().Busca_Custodia_RV(c.empresa, c.cartera, c.transaccion, fecha, c.nemotecnico),
         c.custodiaDest};
-    if (!mutuals_suseso::holdingCustody(item, fecha, nodos_, errores_, l.custodia))
+    if (!mutual_runs::holdingCustody(item, fecha, nodos_, errores_, l.custodia))
         l.ok = false;
 }
 
@@ -224,7 +172,7 @@ void Run::clasificacionGruposYCodigos(Lot& l) {
     const TDateTime fecha = in_.fechaCierre;
     // The run's agency (or the first one found) holds for every lot; the type is each lot's own.
     l.categoria = riskCategory(l.emisor, l.maestro.instrumento, l.serie, c.nemotecnico, fecha, origen_);
-    l.grupos = mutuals_suseso::svciGroups(l.emisor, c.cartera, c.instrumento, fecha, errores_);
+    l.grupos = mutual_runs::svciGroups(l.emisor, c.cartera, c.instrumento, fecha, errores_);
     l.codigos = tickerCodes(c.nemotecnico, l.serie, l.instrumento, fecha);
 }
 
@@ -302,8 +250,8 @@ const QString kFormatoSvci = QStringLiteral(
 }  // namespace
 
 StockRfOutcome runStockRv(const QString& caption, const StockRfInputs& in,
-                          mutuals_suseso::MutualErrorList& errores, core::Progress& progress) {
-    return Run(caption, in, errores, progress).run();
+                          mutual_runs::MutualErrorList& errores, core::Progress& progress) {
+    return Run(kNacional, caption, in, errores, progress).run();
 }
 
 DataSet stockRvDataSet() {

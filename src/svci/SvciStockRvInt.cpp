@@ -8,30 +8,16 @@
 #include "core/Progress.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
-#include "mutuals_suseso/ConsolidatedLists.h"
-#include "mutuals_suseso/SusesoCustody.h"
+#include "mutual_runs/SusesoCustody.h"
 #include "session/DM_Comun.h"
-#include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
-#include "session/lookups/DM_Ayuda_Empresas_Holding.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
-#include "svci/SvciEquityCodes.h"
-#include "svci/SvciEquityLots.h"
-#include "svci/SvciNumbers.h"
-#include "svci/SvciOutputs.h"
-#include "svci/SvciRowRun.h"
-#include "svci/SvciRows.h"
-#include "svci/SvciService.h"
-#include "svci/SvciSql.h"
 #include "svci/SvciStockRun.h"
 #include "valuation/holdings/InvestmentMotive.h"
 
 namespace svci {
 
 namespace {
-
-using mutuals_suseso::StockRfInputs;
-using mutuals_suseso::StockRfOutcome;
 
 const QString kUnidades = QStringLiteral("############0.####");
 
@@ -43,25 +29,21 @@ const QString kClafon = QStringLiteral(
     "YQ_FIN_CARTERAS c"
     " WHERE c.COD_EMPRESA = :emp AND c.COD_CARTERA = :car)");
 
-class Run : StockRun {
+// The date's rows are replaced without asking; a refused insert is shown, not listed, and the
+// warning says the run stored nothing.
+const EquityStock kExtranjero{EquityMarket::Extranjero, false, QString(),
+                              [](const EquityPurchase&) { return QString(); },
+                              QStringLiteral("Se Detecto Problemas al Obtener Datos")};
+
+class Run : public EquityStockRun<SvciStockRvIntRow> {
   public:
-    Run(const QString& caption, const StockRfInputs& in, mutuals_suseso::MutualErrorList& errores,
-        core::Progress& progress)
-        : StockRun(caption, in, errores, progress) {}
-    StockRfOutcome run();
+    using EquityStockRun::EquityStockRun;
 
   private:
-    // One lot's values its phases share: the lot, what a phase leaves for a later one, and whether
-    // a rule refused it (each refusal listed; the phases after it still run, to list theirs).
-    struct Lot {
-        const EquityPurchase& c;
-        bool ok = true;
-        QString tipoFondo{}, moneda{}, instrumento{};
-        TickerMaster maestro{};
+    struct Lot : LotValues {
         QString emisor{}, run{}, serieEquiv{};
-        bool prohibido = false, relacionado = false;
         QString custodia{};
-        mutuals_suseso::HoldingCustody custodiaInv{};
+        mutual_runs::HoldingCustody custodiaInv{};
         QString monedaCartera{};
         double precio = 0, valor = 0;
         QString clasificacion{}, criterio{}, bolsa{}, clasificacionInv{};
@@ -80,7 +62,8 @@ class Run : StockRun {
     using Phase = void (Run::*)(Lot&);
     static const Phase kPhases[];
 
-    bool derive(const EquityPurchase& c, SvciStockRvIntRow& r);
+    void loadCaches() override;
+    bool derive(const EquityPurchase& c, SvciStockRvIntRow& r) override;
     void fill(const Lot& l, SvciStockRvIntRow& r);
     QString cobertura(const QString& ticker, const QString& cartera);
     QString metodo(const QString& ticker, const QString& cartera);
@@ -89,39 +72,11 @@ class Run : StockRun {
     QString riesgoPais(const QString& emisor);
 
     B1IdentityCaches identidad_;
-    QString origen_;
 };
 
-StockRfOutcome Run::run() {
-    if (!equityInputsValid(caption_, in_, false, out_))
-        return out_;
-    empresa_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    mutuals_suseso::ConsolidatedLists listas;
-    RowRun<EquityPurchase, SvciStockRvIntRow> filas;
-    filas.caption = caption_;
-    filas.prepare = [this, &listas] {
-        progress_.setText(QStringLiteral("Seleccionando :"));
-        origen_ = loadEquityCaches(in_.fechaCierre);
-        identidad_.Carga_Custodias_Vigentes_Mem(in_.fechaCierre);
-        listas = equityRunLists(in_);
-        // The date's rows are replaced without asking.
-        return companyRowsOfDate(in_.fechaCierre, empresa_, QString());
-    };
-    filas.select = [this, &listas] { return equityLots(EquityMarket::Extranjero, listas, in_.fechaCierre); };
-    filas.rows =
-        oneRowEach<EquityPurchase, SvciStockRvIntRow>([this](const EquityPurchase& c, SvciStockRvIntRow& r) {
-            progress_.setText(QStringLiteral("Seleccionando Nemotecnico ") + c.nemotecnico);
-            if (!saldoVigente(c.saldo))
-                return false;
-            errores_.setHolding(c.nemotecnico, c.emisor, c.instrumento, c.serie);
-            return derive(c, r);
-        });
-    filas.avisaSinFilas = false;
-    // A refused insert is shown, not listed; the warning says the run stored nothing.
-    filas.errorInsercion = [](const EquityPurchase&) { return QString(); };
-    filas.avisoFallo = QStringLiteral("Se Detecto Problemas al Obtener Datos");
-    replaceRows(filas, errores_, progress_, out_);
-    return out_;
+void Run::loadCaches() {
+    origen_ = loadEquityCaches(in_.fechaCierre);
+    identidad_.Carga_Custodias_Vigentes_Mem(in_.fechaCierre);
 }
 
 QString Run::cobertura(const QString& ticker, const QString& cartera) {
@@ -198,13 +153,8 @@ const Run::Phase Run::kPhases[] = {
 };
 
 bool Run::derive(const EquityPurchase& c, SvciStockRvIntRow& r) {
-    Lot l{c};
-    for (const Phase phase : kPhases)
-        (this->*phase)(l);
-    if (!l.ok)
-        return false;
-    fill(l, r);
-    return true;
+    progress_.setText(QStringLiteral("Seleccionando Nemotecnico ") + c.nemotecnico);
+    return deriveLot(kPhases, &Run::fill, c, r);
 }
 
 void Run::fondoMonedaEInstrumento(Lot& l) {
@@ -236,14 +186,13 @@ void Run::maestroYRun(Lot& l) {
 
 void Run::prohibicionYRelacion(Lot& l) {
     l.prohibido = DM_FuncionesMemory().Busca_Prohibicion_Emisor_Nemotecnico_Mem(l.emisor, l.c.nemotecnico);
-    QString razon;
-    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, l.emisor, razon, l.relacionado);
+    l.relacionado = relatedIssuer(l.emisor);
 }
 
 void Run::custodia(Lot& l) {
     const EquityPurchase& c = l.c;
     l.custodia = identidad_.Custodia_Actual_Mem(c.empresa, c.transaccion, c.folio, c.item).trimmed();
-    l.custodiaInv = mutuals_suseso::supervisorCustody(l.custodia, in_.fechaCierre);
+    l.custodiaInv = mutual_runs::supervisorCustody(l.custodia, in_.fechaCierre);
     if (l.custodiaInv.custodiaInv == QLatin1String("EXT") && l.custodiaInv.custodio.trimmed().isEmpty()) {
         error(QStringLiteral(" Custodia : "), QStringLiteral("No existe Razón Social Para Custodia ;") +
                                                   l.custodia + QStringLiteral(" Nemotecnico ;") +
@@ -428,8 +377,8 @@ const QString kAgrupadas = QStringLiteral(
 }  // namespace
 
 StockRfOutcome runStockRvInt(const QString& caption, const StockRfInputs& in,
-                             mutuals_suseso::MutualErrorList& errores, core::Progress& progress) {
-    return Run(caption, in, errores, progress).run();
+                             mutual_runs::MutualErrorList& errores, core::Progress& progress) {
+    return Run(kExtranjero, caption, in, errores, progress).run();
 }
 
 DataSet stockRvIntDataSet() {

@@ -10,21 +10,13 @@
 // leaves the table as it was. A stop asked by the user keeps the rows written.
 
 #include "core/DateTime.h"
-#include "mutuals_suseso/StockRfRun.h"
+#include "mutual_runs/StockRfRun.h"
 #include "svci/SvciSend.h"
-
-namespace core {
-class Progress;
-}
-namespace mutuals_suseso {
-class MutualErrorList;
-}
 
 namespace svci {
 
-mutuals_suseso::StockRfOutcome runStockRvInt(const QString& caption, const mutuals_suseso::StockRfInputs& in,
-                                             mutuals_suseso::MutualErrorList& errores,
-                                             core::Progress& progress);
+mutual_runs::StockRfOutcome runStockRvInt(const QString& caption, const mutual_runs::StockRfInputs& in,
+                                          mutual_runs::MutualErrorList& errores, core::Progress& progress);
 
 DataSet stockRvIntDataSet();
 

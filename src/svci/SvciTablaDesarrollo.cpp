@@ -10,7 +10,7 @@
 #include "core/db/InList.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
-#include "mutuals_suseso/MutualErrorList.h"
+#include "mutual_runs/MutualErrorList.h"
 #include "records/CouponTableRecord.h"
 #include "records/SeriesDescriptor.h"
 #include "records/ValuationRecords.h"
@@ -32,7 +32,7 @@ namespace svci {
 
 namespace {
 
-using mutuals_suseso::StockRfOutcome;
+using mutual_runs::StockRfOutcome;
 
 const QString kTabla = QStringLiteral("YQ_SVCI_TABLA_DESARROLLO");
 
@@ -67,7 +67,7 @@ QString selectionSql(const QString& filtro, const QString& instrumentos) {
 
 class Run {
   public:
-    Run(const QString& caption, const TablaDesarrolloInputs& in, mutuals_suseso::MutualErrorList& errores,
+    Run(const QString& caption, const TablaDesarrolloInputs& in, mutual_runs::MutualErrorList& errores,
         core::Progress& progress)
         : caption_(caption), in_(in), errores_(errores), progress_(progress) {}
 
@@ -84,7 +84,7 @@ class Run {
 
     QString caption_;
     TablaDesarrolloInputs in_;
-    mutuals_suseso::MutualErrorList& errores_;
+    mutual_runs::MutualErrorList& errores_;
     core::Progress& progress_;
     StockRfOutcome out_;
     QString empresa_;
@@ -293,7 +293,7 @@ void writeDetalle(QXmlStreamWriter& w, const SvciTablaDesarrolloRow& r) {
 }  // namespace
 
 StockRfOutcome runTablaDesarrollo(const QString& caption, const TablaDesarrolloInputs& in,
-                                  mutuals_suseso::MutualErrorList& errores, core::Progress& progress) {
+                                  mutual_runs::MutualErrorList& errores, core::Progress& progress) {
     return Run(caption, in, errores, progress).run();
 }
 

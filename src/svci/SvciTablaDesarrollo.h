@@ -9,15 +9,8 @@
 // with the engine's message; the series before it stay stored.
 
 #include "core/DateTime.h"
-#include "mutuals_suseso/StockRfRun.h"
+#include "mutual_runs/StockRfRun.h"
 #include "svci/SvciSend.h"
-
-namespace core {
-class Progress;
-}
-namespace mutuals_suseso {
-class MutualErrorList;
-}
 
 namespace svci {
 
@@ -28,9 +21,9 @@ struct TablaDesarrolloInputs {
 };
 
 // Detenido also when a series stopped the run after others were stored (insertados says so).
-mutuals_suseso::StockRfOutcome runTablaDesarrollo(const QString& caption, const TablaDesarrolloInputs& in,
-                                                  mutuals_suseso::MutualErrorList& errores,
-                                                  core::Progress& progress);
+mutual_runs::StockRfOutcome runTablaDesarrollo(const QString& caption, const TablaDesarrolloInputs& in,
+                                               mutual_runs::MutualErrorList& errores,
+                                               core::Progress& progress);
 
 DataSet tablaDesarrolloDataSet();
 

@@ -10,9 +10,9 @@ namespace svci {
 
 namespace {
 
-mutuals_suseso::MutualFormValues descriptorRfValues() {
-    mutuals_suseso::MutualFormValues v = mutuals_suseso::stockRfFormValues(
-        QStringLiteral("FrmDescriptorRf"), QStringLiteral("Descriptores SVCI "));
+mutual_runs::MutualFormValues descriptorRfValues() {
+    mutual_runs::MutualFormValues v = mutual_runs::stockRfFormValues(QStringLiteral("FrmDescriptorRf"),
+                                                                     QStringLiteral("Descriptores SVCI "));
     v.erroresTitulo = QStringLiteral("ERRORES EN DESCRIPTORES R.F.");
     v.valoriza = true;
     return v;
@@ -21,7 +21,7 @@ mutuals_suseso::MutualFormValues descriptorRfValues() {
 }  // namespace
 
 TFrmDescriptorRf::TFrmDescriptorRf(QWidget* parent)
-    : StockRfForm(mutuals_suseso::StockRfKind::Svci, descriptorRfValues(),
+    : StockRfForm(mutual_runs::StockRfKind::Svci, descriptorRfValues(),
                   QStringLiteral("Parametros Clasificacion Custodia"), parent) {
     BtnExcel = addButton("BtnExcel", QStringLiteral("&Genera Excel"));
     connect(BtnExcel, &QPushButton::clicked, this, &TFrmDescriptorRf::BtnExcelClick);
@@ -35,8 +35,8 @@ TFrmDescriptorRf::TFrmDescriptorRf(QWidget* parent)
     FormShow();
 }
 
-mutuals_suseso::StockRfOutcome TFrmDescriptorRf::runStock(const mutuals_suseso::StockRfInputs& in,
-                                                          core::Progress& progress) {
+mutual_runs::StockRfOutcome TFrmDescriptorRf::runStock(const mutual_runs::StockRfInputs& in,
+                                                       core::Progress& progress) {
     return runDescriptorRf(windowTitle(), in, errores, progress);
 }
 

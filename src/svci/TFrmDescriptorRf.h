@@ -2,11 +2,11 @@
 // "Descriptores SVCI ": the descriptors of the fixed-income series held, reported once per ticker,
 // their Excel copy and their document sent to the supervisor's descriptors service.
 
-#include "mutuals_suseso/StockRfForm.h"
+#include "mutual_runs/StockRfForm.h"
 
 namespace svci {
 
-class TFrmDescriptorRf : public mutuals_suseso::StockRfForm {
+class TFrmDescriptorRf : public mutual_runs::StockRfForm {
     Q_OBJECT
   public:
     explicit TFrmDescriptorRf(QWidget* parent = nullptr);
@@ -18,8 +18,8 @@ class TFrmDescriptorRf : public mutuals_suseso::StockRfForm {
     void BtnGeneraClick();
 
   protected:
-    mutuals_suseso::StockRfOutcome runStock(const mutuals_suseso::StockRfInputs& in,
-                                            core::Progress& progress) override;
+    mutual_runs::StockRfOutcome runStock(const mutual_runs::StockRfInputs& in,
+                                         core::Progress& progress) override;
 };
 
 }  // namespace svci

@@ -10,9 +10,9 @@ namespace svci {
 
 TFrmSVCIStockRf::TFrmSVCIStockRf(QWidget* parent)
     : StockRfForm(
-          mutuals_suseso::StockRfKind::Svci,
-          mutuals_suseso::stockRfFormValues(QStringLiteral("FrmSVCIStockRf"),
-                                            QStringLiteral("Stock RF (Valorización Cartera) SVCI (Nac)")),
+          mutual_runs::StockRfKind::Svci,
+          mutual_runs::stockRfFormValues(QStringLiteral("FrmSVCIStockRf"),
+                                         QStringLiteral("Stock RF (Valorización Cartera) SVCI (Nac)")),
           QStringLiteral("Parametros Clasificacion Custodia"), parent) {
     BtnExcel = addButton("BtnExcel", QStringLiteral("&Genera Excel"));
     BtnExcel->setEnabled(false);

@@ -2,11 +2,11 @@
 // "Stock RF (Valorización Cartera) SVCI (Nac)": the SVCI fixed-income stock of a closing date, its
 // Excel copy and its documents sent to the supervisor's stock service.
 
-#include "mutuals_suseso/StockRfForm.h"
+#include "mutual_runs/StockRfForm.h"
 
 namespace svci {
 
-class TFrmSVCIStockRf : public mutuals_suseso::StockRfForm {
+class TFrmSVCIStockRf : public mutual_runs::StockRfForm {
     Q_OBJECT
   public:
     explicit TFrmSVCIStockRf(QWidget* parent = nullptr);

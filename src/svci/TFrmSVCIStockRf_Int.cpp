@@ -13,9 +13,9 @@ namespace svci {
 
 TFrmSVCIStockRf_Int::TFrmSVCIStockRf_Int(QWidget* parent)
     : StockRfForm(
-          mutuals_suseso::StockRfKind::Svci,
+          mutual_runs::StockRfKind::Svci,
           [] {
-              mutuals_suseso::MutualFormValues v = mutuals_suseso::stockRfFormValues(
+              mutual_runs::MutualFormValues v = mutual_runs::stockRfFormValues(
                   QStringLiteral("FrmSVCIStockRf_Int"),
                   QStringLiteral("Stock RF (Valorización Cartera) SVCI (Int)"));
               v.valoriza = true;
@@ -33,21 +33,9 @@ TFrmSVCIStockRf_Int::TFrmSVCIStockRf_Int(QWidget* parent)
 }
 
 bool TFrmSVCIStockRf_Int::runProcess() {
-    mutuals_suseso::StockRfInputs in;
-    in.cartera = Combo_Cartera->currentText();
-    in.consolida = CheckBoxConsolida->isChecked();
-    in.fechaCierre = fechaCierre();
-    in.custodiable = custodia.Ed_Custodiable->currentText();
-    in.excepcion = custodia.Ed_Excepciones->currentText();
-    in.noCustodiable = custodia.Ed_NoCustodiable->currentText();
     FormProgress progress(*this);
-    const mutuals_suseso::StockRfOutcome out = runStockRfInt(windowTitle(), in, errores, progress);
-    if (out.foco == mutuals_suseso::StockRfControl::Cartera)
-        Combo_Cartera->setFocus();
-    if (out.foco == mutuals_suseso::StockRfControl::FechaCierre)
-        EdFecha_Calculo->setFocus();
-    using Fin = mutuals_suseso::StockRfOutcome::Fin;
-    return out.fin == Fin::Terminado || out.fin == Fin::Abortado;
+    return mutual_runs::stockRunWentThrough(*this,
+                                            runStockRfInt(windowTitle(), stockInputs(), errores, progress));
 }
 
 void TFrmSVCIStockRf_Int::BtnExcelClick() {

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "mutuals_suseso/SusesoDetalleForm.h"
+#include "mutual_runs/MutualPeriodForm.h"
 #include "svci/SvciDetalleRf.h"
 #include "svci/SvciDetalleRfDocuments.h"
 #include "svci/SvciOutputs.h"
@@ -12,8 +12,8 @@ namespace svci {
 
 namespace {
 
-mutuals_suseso::MutualFormValues detalleRfSvciValues() {
-    mutuals_suseso::MutualFormValues v = mutuals_suseso::susesoDetalleValues(
+mutual_runs::MutualFormValues detalleRfSvciValues() {
+    mutual_runs::MutualFormValues v = mutual_runs::susesoDetalleValues(
         QStringLiteral("FrmSVCI_DetalleRF"), QStringLiteral("Detalle RF (Vctos y Ventas) SVCI"),
         QStringLiteral("SUSDETRF"), QStringLiteral("Errores en Detalle RF (SUSESO)"));
     v.fechaEtiqueta = QStringLiteral("Fecha Final :");

@@ -2,11 +2,11 @@
 // "Detalle RF (Vctos y Ventas) SVCI": the SVCI fixed-income operations of a period, their Excel copy
 // and their documents sent to the supervisor's fixed-income transactions service.
 
-#include "mutuals_suseso/MutualPeriodForm.h"
+#include "mutual_runs/MutualPeriodForm.h"
 
 namespace svci {
 
-class TFrmSVCI_DetalleRF : public mutuals_suseso::MutualPeriodForm {
+class TFrmSVCI_DetalleRF : public mutual_runs::MutualPeriodForm {
     Q_OBJECT
   public:
     explicit TFrmSVCI_DetalleRF(QWidget* parent = nullptr);

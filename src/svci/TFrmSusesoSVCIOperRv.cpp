@@ -16,8 +16,8 @@ namespace svci {
 
 namespace {
 
-mutuals_suseso::MutualFormValues operRvValues() {
-    mutuals_suseso::MutualFormValues v;
+mutual_runs::MutualFormValues operRvValues() {
+    mutual_runs::MutualFormValues v;
     v.objectName = QStringLiteral("FrmSusesoSVCIOperRv");
     v.caption = QStringLiteral("Detalle  RV");
     v.proceso = QStringLiteral("SSVCIOPRV");

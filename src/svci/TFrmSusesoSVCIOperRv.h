@@ -2,11 +2,11 @@
 // "Detalle  RV": the SVCI equity operations of a month, their Excel copy and their documents sent
 // to the supervisor's equity transactions service.
 
-#include "mutuals_suseso/MutualForm.h"
+#include "mutual_runs/MutualForm.h"
 
 namespace svci {
 
-class TFrmSusesoSVCIOperRv : public mutuals_suseso::MutualForm {
+class TFrmSusesoSVCIOperRv : public mutual_runs::MutualForm {
     Q_OBJECT
   public:
     explicit TFrmSusesoSVCIOperRv(QWidget* parent = nullptr);

@@ -10,8 +10,8 @@ namespace svci {
 
 namespace {
 
-mutuals_suseso::MutualFormValues values() {
-    mutuals_suseso::MutualFormValues v;
+mutual_runs::MutualFormValues values() {
+    mutual_runs::MutualFormValues v;
     v.objectName = QStringLiteral("FrmSusesoSVCIStockRv");
     v.caption = QStringLiteral("Stock RV Nacional");
     v.proceso = QStringLiteral("SUSVCIST");
@@ -24,7 +24,7 @@ mutuals_suseso::MutualFormValues values() {
 }  // namespace
 
 TFrmSusesoSVCIStockRv::TFrmSusesoSVCIStockRv(QWidget* parent)
-    : StockRfForm(mutuals_suseso::StockRfKind::Svci, values(),
+    : StockRfForm(mutual_runs::StockRfKind::Svci, values(),
                   QStringLiteral("Parámetros Clasificación Custodia"), parent) {
     BtnExcel = addButton("BtnExcel", QStringLiteral("Genera Excel"));
     Btn_GeneraXML = addButton("Btn_GeneraXML", QStringLiteral("&Archivo XML"));
@@ -37,8 +37,8 @@ TFrmSusesoSVCIStockRv::TFrmSusesoSVCIStockRv(QWidget* parent)
     FormShow();
 }
 
-mutuals_suseso::StockRfOutcome TFrmSusesoSVCIStockRv::runStock(const mutuals_suseso::StockRfInputs& in,
-                                                               core::Progress& progress) {
+mutual_runs::StockRfOutcome TFrmSusesoSVCIStockRv::runStock(const mutual_runs::StockRfInputs& in,
+                                                            core::Progress& progress) {
     return runStockRv(windowTitle(), in, errores, progress);
 }
 

@@ -2,11 +2,11 @@
 // "Stock RV Nacional": the SVCI national equity stock of a closing date, its Excel copy and its
 // documents sent to the supervisor's national equity stock service.
 
-#include "mutuals_suseso/StockRfForm.h"
+#include "mutual_runs/StockRfForm.h"
 
 namespace svci {
 
-class TFrmSusesoSVCIStockRv : public mutuals_suseso::StockRfForm {
+class TFrmSusesoSVCIStockRv : public mutual_runs::StockRfForm {
     Q_OBJECT
   public:
     explicit TFrmSusesoSVCIStockRv(QWidget* parent = nullptr);
@@ -18,8 +18,8 @@ class TFrmSusesoSVCIStockRv : public mutuals_suseso::StockRfForm {
     void Btn_GeneraXMLClick();
 
   protected:
-    mutuals_suseso::StockRfOutcome runStock(const mutuals_suseso::StockRfInputs& in,
-                                            core::Progress& progress) override;
+    mutual_runs::StockRfOutcome runStock(const mutual_runs::StockRfInputs& in,
+                                         core::Progress& progress) override;
 };
 
 }  // namespace svci

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "mutual_runs/StockRfForm.h"
 #include "svci/SvciOutputs.h"
 #include "svci/SvciStockRvInt.h"
 
@@ -13,8 +14,8 @@ namespace svci {
 
 namespace {
 
-mutuals_suseso::MutualFormValues values() {
-    mutuals_suseso::MutualFormValues v;
+mutual_runs::MutualFormValues values() {
+    mutual_runs::MutualFormValues v;
     v.objectName = QStringLiteral("FrmSusesoSVCIStockRvInt");
     v.caption = QStringLiteral("Stock RV Internacional");
     v.proceso = QStringLiteral("SUSVCISI");
@@ -40,19 +41,13 @@ TFrmSusesoSVCIStockRvInt::TFrmSusesoSVCIStockRvInt(QWidget* parent) : MutualForm
 }
 
 bool TFrmSusesoSVCIStockRvInt::runProcess() {
-    mutuals_suseso::StockRfInputs in;
+    mutual_runs::StockRfInputs in;
     in.cartera = Combo_Cartera->currentText();
     in.consolida = CheckBoxConsolida->isChecked();
     in.fechaCierre = fechaCierre();
     in.carpeta = DirectoryEdit1->text();
     FormProgress progress(*this);
-    const mutuals_suseso::StockRfOutcome out = runStockRvInt(windowTitle(), in, errores, progress);
-    if (out.foco == mutuals_suseso::StockRfControl::Cartera)
-        Combo_Cartera->setFocus();
-    if (out.foco == mutuals_suseso::StockRfControl::FechaCierre)
-        EdFecha_Calculo->setFocus();
-    using Fin = mutuals_suseso::StockRfOutcome::Fin;
-    return out.fin == Fin::Terminado || out.fin == Fin::Abortado;
+    return mutual_runs::stockRunWentThrough(*this, runStockRvInt(windowTitle(), in, errores, progress));
 }
 
 void TFrmSusesoSVCIStockRvInt::BtnExcelClick() {

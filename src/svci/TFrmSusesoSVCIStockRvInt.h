@@ -2,11 +2,11 @@
 // "Stock RV Internacional": the SVCI foreign equity stock of a closing date, its Excel copy and its
 // documents sent to the supervisor's foreign equity stock service.
 
-#include "mutuals_suseso/MutualForm.h"
+#include "mutual_runs/MutualForm.h"
 
 namespace svci {
 
-class TFrmSusesoSVCIStockRvInt : public mutuals_suseso::MutualForm {
+class TFrmSusesoSVCIStockRvInt : public mutual_runs::MutualForm {
     Q_OBJECT
   public:
     explicit TFrmSusesoSVCIStockRvInt(QWidget* parent = nullptr);

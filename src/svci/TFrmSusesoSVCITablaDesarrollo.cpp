@@ -16,8 +16,8 @@ namespace svci {
 
 namespace {
 
-mutuals_suseso::MutualFormValues values() {
-    mutuals_suseso::MutualFormValues v;
+mutual_runs::MutualFormValues values() {
+    mutual_runs::MutualFormValues v;
     v.objectName = QStringLiteral("FrmSusesoSVCITablaDesarrollo");
     v.caption = QStringLiteral("Tabla de Desarrollo SVCI ");
     v.proceso = QStringLiteral("SUSTABDESA");
@@ -49,13 +49,13 @@ bool TFrmSusesoSVCITablaDesarrollo::runProcess() {
     // The run cannot be stopped half way.
     BTN_Calculo->setEnabled(false);
     FormProgress progress(*this);
-    const mutuals_suseso::StockRfOutcome out = runTablaDesarrollo(windowTitle(), in, errores, progress);
+    const mutual_runs::StockRfOutcome out = runTablaDesarrollo(windowTitle(), in, errores, progress);
     BTN_Calculo->setEnabled(true);
-    if (out.foco == mutuals_suseso::StockRfControl::Cartera)
+    if (out.foco == mutual_runs::StockRfControl::Cartera)
         Combo_Cartera->setFocus();
-    if (out.foco == mutuals_suseso::StockRfControl::FechaCierre)
+    if (out.foco == mutual_runs::StockRfControl::FechaCierre)
         EdFecha_Calculo->setFocus();
-    using Fin = mutuals_suseso::StockRfOutcome::Fin;
+    using Fin = mutual_runs::StockRfOutcome::Fin;
     return out.fin == Fin::Terminado || (out.fin == Fin::Detenido && out.insertados > 0);
 }
 

@@ -2,11 +2,11 @@
 // "Tabla de Desarrollo SVCI ": the coupon tables of the series held, reported once per series, their
 // Excel copy and their document sent to the supervisor's development-table service.
 
-#include "mutuals_suseso/MutualForm.h"
+#include "mutual_runs/MutualForm.h"
 
 namespace svci {
 
-class TFrmSusesoSVCITablaDesarrollo : public mutuals_suseso::MutualForm {
+class TFrmSusesoSVCITablaDesarrollo : public mutual_runs::MutualForm {
     Q_OBJECT
   public:
     explicit TFrmSusesoSVCITablaDesarrollo(QWidget* parent = nullptr);

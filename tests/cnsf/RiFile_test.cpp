@@ -10,7 +10,7 @@
 #include "cnsf/ri/RiRun.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
-#include "mutuals_suseso/PinnedOutput.h"
+#include "mutual_runs/PinnedOutput.h"
 #include "session/DM_Comun.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"

@@ -63,7 +63,7 @@ TEST(Circular3717NoteWindows, NoteSevenRunsFromTheWindowAndSumsThePortfolio) {
         textos << form.T_Errores.at(r, u"DESCRIPCION"_s).asString();
     EXPECT_EQ(folios, QStringList{u"8501"_s}) << textos.join(u"; "_s).toStdString();
 
-    const mutuals_suseso::ConsolidatedLists listas = mutuals_suseso::consolidatedLists(false, u"VIDA01"_s);
+    const mutual_runs::ConsolidatedLists listas = mutual_runs::consolidatedLists(false, u"VIDA01"_s);
     const core::MemTable resumen = mutuals_suseso::nota7Resumen(listas, kCierre, kAnterior);
     ASSERT_EQ(resumen.recordCount(), 1);  // no note 7 at 31/12/2023: its columns stay 0
     EXPECT_DOUBLE_EQ(resumen.at(0, u"Valor_Corriente_1"_s).asFloat(), 193020000.0);

@@ -13,8 +13,8 @@
 #include "core/AnsiTextFile.h"
 #include "core/DateTime.h"
 #include "core/Progress.h"
+#include "mutual_runs/MutualErrorList.h"
 #include "mutuals_suseso/Cuadro3Run.h"
-#include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/MutualFileForm.h"
 #include "mutuals_suseso/MutualPeriodRun.h"
 #include "support/DemoSession.h"
@@ -122,10 +122,10 @@ TEST_F(MutualFilesDemoClosing, BothWindowsWriteTheFundsAugustInTheSupervisorsCod
                   .toStdString());
 
     // The demo's tables are what their runs store: running them again writes the same files.
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
-    mutuals_suseso::MutualPeriodInputs periodo{kFondo, core::EncodeDate(2024, 8, 1),
-                                               core::EncodeDate(2024, 8, 30)};
+    mutual_runs::MutualPeriodInputs periodo{kFondo, core::EncodeDate(2024, 8, 1),
+                                            core::EncodeDate(2024, 8, 30)};
     mutuals_suseso::runCuadro1(u"1"_s, periodo, errores, progress);
     mutuals_suseso::runCuadro2(u"2"_s, periodo, errores, progress);
     mutuals_suseso::runCuadro3(u"3"_s, {kFondo, core::EncodeDate(2024, 8, 30)}, errores, progress);

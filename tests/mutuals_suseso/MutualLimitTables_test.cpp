@@ -14,8 +14,8 @@
 
 #include "core/Progress.h"
 #include "core/db/Query.h"
+#include "mutual_runs/MutualErrorList.h"
 #include "mutuals_suseso/Cuadro3Run.h"
-#include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/MutualLimitReports.h"
 #include "mutuals_suseso/MutualLimitTables.h"
 #include "mutuals_suseso/TFrmCuadro3.h"
@@ -27,10 +27,10 @@
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
+using mutual_runs::MutualRunOutcome;
 using mutuals_suseso::CuadroLimites;
 using mutuals_suseso::CuadroLimitesInputs;
 using mutuals_suseso::CuadroLimitesOutcome;
-using mutuals_suseso::MutualRunOutcome;
 
 namespace {
 
@@ -92,7 +92,7 @@ class MutualLimitTables : public ::testing::Test {
         mutuals_suseso::Cuadro3Inputs tres;
         tres.cartera = u"VIDA01"_s;
         tres.fechaCierre = kCierreLimites;
-        mutuals_suseso::MutualErrorList errores;
+        mutual_runs::MutualErrorList errores;
         cuadro3Filas = mutuals_suseso::runCuadro3(u"Cuadro 3"_s, tres, errores, progress).insertados;
         mutuals_suseso::defineT_Cuadro4(t4);
         mutuals_suseso::defineT_Cuadro5(t5);

@@ -99,7 +99,7 @@ class MutualNotes : public ::testing::Test {
         return -1;
     }
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::ConsolidatedLists listas;
+    mutual_runs::ConsolidatedLists listas;
 };
 
 }  // namespace

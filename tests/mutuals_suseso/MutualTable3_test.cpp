@@ -12,10 +12,10 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/MutualPositions.h"
+#include "mutual_runs/MutualPositionsFixture.h"
 #include "mutuals_suseso/Cuadro3Run.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/MutualPositions.h"
-#include "mutuals_suseso/MutualPositionsFixture.h"
 #include "mutuals_suseso/MutualTableReports.h"
 #include "mutuals_suseso/MutualTableRows.h"
 #include "session/DM_Global_Var.h"
@@ -27,7 +27,7 @@
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::MutualRunOutcome;
+using mutual_runs::MutualRunOutcome;
 
 namespace {
 
@@ -49,7 +49,7 @@ std::map<QString, mutuals_suseso::Cuadro3Row> storedRows(test::TestEnv& env) {
 }
 
 // The newest row of the error list.
-QString firstError(const mutuals_suseso::MutualErrorList& errores) {
+QString firstError(const mutual_runs::MutualErrorList& errores) {
     for (int r : errores.T_Paradox.rows())
         return errores.T_Paradox.at(r, u"Modulo_Error"_s).asString();
     return {};
@@ -67,7 +67,7 @@ class MutualTable3 : public ::testing::Test {
         return mutuals_suseso::runCuadro3(kCaption, in, errores, progress);
     }
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
 };
 
@@ -172,23 +172,23 @@ TEST_F(MutualTable3, OnlyTheNominalStillHeldIsValued) {
 
 TEST(MutualPositionRules, TermAndUnits) {
     // 365 days to maturity is short term; 366 (a year spanning 29 February) is long.
-    EXPECT_EQ(mutuals_suseso::plazo(core::EncodeDate(2025, 3, 1), core::EncodeDate(2024, 3, 1)), u"C"_s);
-    EXPECT_EQ(mutuals_suseso::plazo(core::EncodeDate(2025, 2, 28), core::EncodeDate(2024, 2, 28)), u"L"_s);
+    EXPECT_EQ(mutual_runs::plazo(core::EncodeDate(2025, 3, 1), core::EncodeDate(2024, 3, 1)), u"C"_s);
+    EXPECT_EQ(mutual_runs::plazo(core::EncodeDate(2025, 2, 28), core::EncodeDate(2024, 2, 28)), u"L"_s);
     // A deposit in initial-amount nominals counts what it pays at maturity: 104.5 per 100.
     TRegistro_Valoriza_Out out;
     out.Array_Mem_Desarr.resize(3);
     out.Array_Mem_Desarr[1].Valor_Cupon = 104.5;
-    mutuals_suseso::MutualPosition p;
+    mutual_runs::MutualPosition p;
     p.instrumento = u"DPF"_s;
     p.tipoNominales = u"I"_s;
-    EXPECT_DOUBLE_EQ(mutuals_suseso::unidades(p, out, 1000000), 1045000);
+    EXPECT_DOUBLE_EQ(mutual_runs::unidades(p, out, 1000000), 1045000);
     p.instrumento = u"DPR"_s;
-    EXPECT_DOUBLE_EQ(mutuals_suseso::unidades(p, out, 1000000), 1045000);
+    EXPECT_DOUBLE_EQ(mutual_runs::unidades(p, out, 1000000), 1045000);
     p.tipoNominales = u"F"_s;
-    EXPECT_DOUBLE_EQ(mutuals_suseso::unidades(p, out, 1000000), 1000000);
+    EXPECT_DOUBLE_EQ(mutual_runs::unidades(p, out, 1000000), 1000000);
     p.instrumento = u"BCU"_s;
     p.tipoNominales = u"I"_s;
-    EXPECT_DOUBLE_EQ(mutuals_suseso::unidades(p, out, 1000000), 1000000);
+    EXPECT_DOUBLE_EQ(mutual_runs::unidades(p, out, 1000000), 1000000);
 }
 
 TEST_F(MutualTable3, ARunWithoutPositionsStillDeletesTheEarlierRows) {

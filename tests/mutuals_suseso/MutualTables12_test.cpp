@@ -10,9 +10,9 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
-#include "mutuals_suseso/MutualErrorList.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/MutualPositionsFixture.h"
 #include "mutuals_suseso/MutualPeriodRun.h"
-#include "mutuals_suseso/MutualPositionsFixture.h"
 #include "mutuals_suseso/MutualTableReports.h"
 #include "mutuals_suseso/MutualTableRows.h"
 #include "support/DemoSession.h"
@@ -22,7 +22,7 @@
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::MutualRunOutcome;
+using mutual_runs::MutualRunOutcome;
 
 namespace {
 
@@ -58,7 +58,7 @@ class MutualTables12 : public ::testing::Test {
     MutualTables12() { test::startDemoUserSession(); }
     MutualRunOutcome run(bool cuadro2, TDateTime desde, TDateTime hasta,
                          const QString& cartera = u"VIDA01"_s) {
-        mutuals_suseso::MutualPeriodInputs in;
+        mutual_runs::MutualPeriodInputs in;
         in.cartera = cartera;
         in.fechaInicial = desde;
         in.fechaFinal = hasta;
@@ -67,7 +67,7 @@ class MutualTables12 : public ::testing::Test {
                        : mutuals_suseso::runCuadro1(u"Informe Cuadro 1( Compras )"_s, in, errores, progress);
     }
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
 };
 
@@ -127,15 +127,15 @@ TEST_F(MutualTables12, MissingInputsAreRefusedInOrder) {
         QString cartera;
         TDateTime desde, hasta;
         QString mensaje;
-        mutuals_suseso::MutualControl foco;
+        mutual_runs::MutualControl foco;
     };
     const Case cases[] = {
         {u" "_s, kJunio1, kJunio28, u"Debe Seleccionar una Cartera Válida"_s,
-         mutuals_suseso::MutualControl::Cartera},
+         mutual_runs::MutualControl::Cartera},
         {u"VIDA01"_s, 0, kJunio28, u"Debe Seleccionar Fecha Inicial Válida"_s,
-         mutuals_suseso::MutualControl::FechaInicial},
+         mutual_runs::MutualControl::FechaInicial},
         {u"VIDA01"_s, kJunio1, 0, u"Debe Seleccionar Fecha Final Válida"_s,
-         mutuals_suseso::MutualControl::Fecha},
+         mutual_runs::MutualControl::Fecha},
     };
     for (const Case& c : cases) {
         for (bool cuadro2 : {false, true}) {

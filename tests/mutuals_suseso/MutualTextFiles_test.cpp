@@ -12,17 +12,17 @@
 #include "core/DateTime.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/MutualPositionsFixture.h"
 #include "mutuals_suseso/Cuadro3Run.h"
-#include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/MutualPeriodRun.h"
-#include "mutuals_suseso/MutualPositionsFixture.h"
 #include "mutuals_suseso/MutualTextFile.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
+using mutual_runs::MutualRunOutcome;
 using mutuals_suseso::MutualFile;
-using mutuals_suseso::MutualRunOutcome;
 
 namespace {
 
@@ -55,7 +55,7 @@ class MutualTextFiles : public ::testing::Test {
     }
 
     void tables() {
-        mutuals_suseso::MutualPeriodInputs periodo;
+        mutual_runs::MutualPeriodInputs periodo;
         periodo.cartera = test::kMutualPortfolio;
         periodo.fechaInicial = kJunio1;
         periodo.fechaFinal = kJunio28;
@@ -90,7 +90,7 @@ class MutualTextFiles : public ::testing::Test {
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
     QTemporaryDir dir;
 };
@@ -197,7 +197,7 @@ TEST_F(MutualTextFiles, ARefusedReplacementOrMissingInputsTouchNothing) {
               u"No Existe Información para Valores Ingresados\n(Procesar Cuadro 1 y 2 antes)"_s);
     in.carpeta = u" "_s;
     EXPECT_EQ(mutuals_suseso::runMutualFile(MutualFile::Archivo26, u"x"_s, in, errores, progress).run.foco,
-              mutuals_suseso::MutualControl::Carpeta);
+              mutual_runs::MutualControl::Carpeta);
     EXPECT_EQ(env.ui().lastMessage().text, u"Debe Seleccionar Directorio Destino"_s);
 }
 

@@ -17,10 +17,11 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
-#include "mutuals_suseso/DetalleRfRows.h"
-#include "mutuals_suseso/DetalleRfRun.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/MutualPositionsFixture.h"
+#include "mutual_runs/DetalleRfRows.h"
+#include "mutual_runs/DetalleRfRun.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/MutualPositionsFixture.h"
+#include "mutual_runs/PinnedOutput.h"
 #include "mutuals_suseso/SusesoStockRfFile.h"
 #include "mutuals_suseso/TFrmSuseso_DetalleRF.h"
 #include "session/DM_Variables_Menu.h"
@@ -31,8 +32,8 @@
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::MutualRunOutcome;
-using mutuals_suseso::SusDetalleRfRow;
+using mutual_runs::MutualRunOutcome;
+using mutual_runs::SusDetalleRfRow;
 
 namespace {
 
@@ -85,15 +86,15 @@ class SusesoDetalleRf : public ::testing::Test {
             " ('2024-05-31', 'CORDILLERA', 'MUT3', 'VRF', '92402', 1, -999, 1)"_s);
     }
     MutualRunOutcome run(core::Progress& progress) {
-        mutuals_suseso::MutualPeriodInputs in;
+        mutual_runs::MutualPeriodInputs in;
         in.cartera = test::kMutualPortfolio;
         in.fechaInicial = kInicialRf;
         in.fechaFinal = kFinalRf;
-        return mutuals_suseso::runDetalleRf(kCaptionRf, in, errores, progress);
+        return mutual_runs::runDetalleRf(kCaptionRf, in, errores, progress);
     }
     MutualRunOutcome run() { return run(progress); }
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
 };
 
@@ -138,11 +139,24 @@ TEST_F(SusesoDetalleRf, EachMovementOfThePeriodIsReportedInTheSupervisorsCodes) 
     EXPECT_EQ(origen, (QStringList{u"924011"_s, u"924022"_s, u"924033"_s}));
 }
 
+TEST_F(SusesoDetalleRf, TheRunKeepsItsWholeOutput) {
+    execRf(
+        env,
+        u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('SUSESO', 'FOLIOORIG')"_s);
+    ASSERT_EQ(run().fin, MutualRunOutcome::Fin::Terminado) << env.ui().lastMessage().text.toStdString();
+    test::expectPinned(
+        test::pinnedRows(env,
+                         u"SELECT * FROM YQ_SUS_DETALLE_RF ORDER BY FOLIO_INTERNO, TIPO_OPERACION,"
+                         " VALOR_NOMINAL"_s) +
+            u"\n[errores]\n"_s + test::pinnedRows(errores.T_Paradox),
+        u"tests/mutuals_suseso/data/DetalleRf.txt"_s);
+}
+
 TEST(SusesoDetalleRfRules, TheOwnFolioAndItsCounterAreCutToTenCharacters) {
-    EXPECT_EQ(mutuals_suseso::folioOrigen(u"4512"_s, 1), u"45121"_s);
-    EXPECT_EQ(mutuals_suseso::folioOrigen(u"4512"_s, 3), u"45123"_s);
-    EXPECT_EQ(mutuals_suseso::folioOrigen(u"1234567890"_s, 7), u"1234567890"_s);
-    EXPECT_EQ(mutuals_suseso::folioOrigen(u"123456789"_s, 12), u"1234567891"_s);
+    EXPECT_EQ(mutual_runs::folioOrigen(u"4512"_s, 1), u"45121"_s);
+    EXPECT_EQ(mutual_runs::folioOrigen(u"4512"_s, 3), u"45123"_s);
+    EXPECT_EQ(mutual_runs::folioOrigen(u"1234567890"_s, 7), u"1234567890"_s);
+    EXPECT_EQ(mutual_runs::folioOrigen(u"123456789"_s, 12), u"1234567891"_s);
 }
 
 TEST_F(SusesoDetalleRf, ARerunReplacesTheWholeDateAndAnEmptyOneStillDeletesIt) {

@@ -12,16 +12,17 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/PinnedOutput.h"
 #include "mutuals_suseso/DetalleRvRows.h"
 #include "mutuals_suseso/DetalleRvRun.h"
-#include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/SusesoStockRfFile.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::MutualRunOutcome;
+using mutual_runs::MutualRunOutcome;
 using mutuals_suseso::SusDetalleRvRow;
 
 namespace {
@@ -61,7 +62,7 @@ class SusesoDetalleRv : public ::testing::Test {
     }
 
     MutualRunOutcome run() {
-        mutuals_suseso::MutualPeriodInputs in;
+        mutual_runs::MutualPeriodInputs in;
         in.cartera = u"VIDA01"_s;
         in.fechaInicial = core::EncodeDate(2023, 1, 1);
         in.fechaFinal = core::EncodeDate(2024, 1, 31);
@@ -90,7 +91,7 @@ class SusesoDetalleRv : public ::testing::Test {
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores{30};
+    mutual_runs::MutualErrorList errores{30};
     core::NullProgress progress;
 };
 
@@ -130,6 +131,16 @@ TEST_F(SusesoDetalleRv, EachMovementOfThePeriodIsReportedOnceInTheSupervisorsCod
     EXPECT_EQ(venta.FECHA_OPERACION, core::EncodeDate(2023, 9, 20));
 }
 
+TEST_F(SusesoDetalleRv, TheRunKeepsItsWholeOutput) {
+    ASSERT_EQ(run().fin, MutualRunOutcome::Fin::Terminado) << env.ui().lastMessage().text.toStdString();
+    test::expectPinned(
+        test::pinnedRows(env,
+                         u"SELECT * FROM YQ_SUS_DETALLE_RV ORDER BY FOLIO_INTERNO, TIPO_OPERACION,"
+                         " VALOR_OPERACION_MC"_s) +
+            u"\n[errores]\n"_s + test::pinnedRows(errores.T_Paradox),
+        u"tests/mutuals_suseso/data/DetalleRv.txt"_s);
+}
+
 TEST(SusesoDetalleRvErrors, MovementsItCannotReportAreListedAndLeftOut) {
     const struct {
         const char* name;
@@ -157,10 +168,10 @@ TEST(SusesoDetalleRvErrors, MovementsItCannotReportAreListedAndLeftOut) {
                 q.exec(QString::fromUtf8(sql));
             q.exec(QString::fromUtf8(c.sql));
         }
-        mutuals_suseso::MutualErrorList lista{30};
+        mutual_runs::MutualErrorList lista{30};
         core::NullProgress p;
-        mutuals_suseso::MutualPeriodInputs in{u"VIDA01"_s, core::EncodeDate(2023, 1, 1),
-                                              core::EncodeDate(2024, 1, 31)};
+        mutual_runs::MutualPeriodInputs in{u"VIDA01"_s, core::EncodeDate(2023, 1, 1),
+                                           core::EncodeDate(2024, 1, 31)};
         EXPECT_EQ(mutuals_suseso::runDetalleRv(kCaption, in, lista, p).fin, MutualRunOutcome::Fin::Terminado);
         QStringList textos;
         for (int r : lista.T_Paradox.rows())

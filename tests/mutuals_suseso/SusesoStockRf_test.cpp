@@ -13,11 +13,11 @@
 #include "core/DateTime.h"
 #include "core/Progress.h"
 #include "core/db/WorkTable.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/PinnedOutput.h"
-#include "mutuals_suseso/StockRfDemo.h"
-#include "mutuals_suseso/StockRfRows.h"
-#include "mutuals_suseso/StockRfRun.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/PinnedOutput.h"
+#include "mutual_runs/StockRfDemo.h"
+#include "mutual_runs/StockRfRows.h"
+#include "mutual_runs/StockRfRun.h"
 #include "mutuals_suseso/SusesoStockRfFile.h"
 #include "session/DM_Global_Var.h"
 #include "session/dmBaseDatos.h"
@@ -27,32 +27,32 @@
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::StockRfOutcome;
+using mutual_runs::StockRfOutcome;
 
 namespace {
 
 const QString kCaption = u"Stock RF( Valorización Cartera )"_s;
 
-StockRfOutcome run(mutuals_suseso::MutualErrorList& errores, core::Progress& progress,
-                   const mutuals_suseso::StockRfInputs& in = test::demoStockRfInputs()) {
-    return mutuals_suseso::runStockRf(mutuals_suseso::StockRfKind::Suseso, kCaption, in, errores, progress);
+StockRfOutcome run(mutual_runs::MutualErrorList& errores, core::Progress& progress,
+                   const mutual_runs::StockRfInputs& in = test::demoStockRfInputs()) {
+    return mutual_runs::runStockRf(mutual_runs::StockRfKind::Suseso, kCaption, in, errores, progress);
 }
 
 // The stored rows by folio.
-std::map<QString, mutuals_suseso::SusStockRfRow> storedRows(test::TestEnv& env) {
-    const auto& table = mutuals_suseso::SusStockRfRow::table();
+std::map<QString, mutual_runs::SusStockRfRow> storedRows(test::TestEnv& env) {
+    const auto& table = mutual_runs::SusStockRfRow::table();
     core::WorkTableReader reader(env.db(),
                                  u"SELECT "_s + core::selectColumns(table) + u" FROM YQ_SUS_STOCK_RF"_s);
-    std::map<QString, mutuals_suseso::SusStockRfRow> rows;
+    std::map<QString, mutual_runs::SusStockRfRow> rows;
     while (reader.next()) {
-        mutuals_suseso::SusStockRfRow row;
+        mutual_runs::SusStockRfRow row;
         reader.read(row);
         rows[row.Folio_interno.str() + u"/"_s + QString::number(row.Item_OMD)] = row;
     }
     return rows;
 }
 
-QStringList errorTexts(const mutuals_suseso::MutualErrorList& errores) {
+QStringList errorTexts(const mutual_runs::MutualErrorList& errores) {
     QStringList out;
     for (int r : errores.T_Paradox.rows())
         out << errores.T_Paradox.at(r, u"Modulo_Error"_s).asString();
@@ -63,7 +63,7 @@ class SusesoStockRf : public ::testing::Test {
   protected:
     SusesoStockRf() { test::startDemoUserSession(); }
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
 };
 
@@ -137,13 +137,13 @@ TEST_F(SusesoStockRf, RowsWithoutACodeAreListedAndLeftOut) {
 TEST_F(SusesoStockRf, BothStocksKeepTheirWholeOutput) {
     const auto pin = [&](const char* file) {
         QString texto;
-        for (const auto kind : {mutuals_suseso::StockRfKind::Suseso, mutuals_suseso::StockRfKind::Svci}) {
-            const bool svci = kind == mutuals_suseso::StockRfKind::Svci;
+        for (const auto kind : {mutual_runs::StockRfKind::Suseso, mutual_runs::StockRfKind::Svci}) {
+            const bool svci = kind == mutual_runs::StockRfKind::Svci;
             const QString tabla = svci ? u"YQ_SVCI_STOCK_RF"_s : u"YQ_SUS_STOCK_RF"_s;
             errores.clear();
             env.exec(u"DELETE FROM "_s + tabla);
             ASSERT_EQ(
-                mutuals_suseso::runStockRf(kind, kCaption, test::demoStockRfInputs(), errores, progress).fin,
+                mutual_runs::runStockRf(kind, kCaption, test::demoStockRfInputs(), errores, progress).fin,
                 StockRfOutcome::Fin::Terminado);
             texto +=
                 u"["_s + tabla + u"]\n"_s +
@@ -212,13 +212,13 @@ TEST_F(SusesoStockRf, MissingInputsAreRefusedBeforeAnythingIsWritten) {
         QString cartera;
         TDateTime fecha;
         QString mensaje;
-        mutuals_suseso::StockRfControl foco;
+        mutual_runs::StockRfControl foco;
     };
     const Case cases[] = {
         {u"  "_s, core::EncodeDate(2024, 6, 28), u"Debe Seleccionar una Cartera Válida"_s,
-         mutuals_suseso::StockRfControl::Cartera},
+         mutual_runs::StockRfControl::Cartera},
         {u"VIDA01"_s, core::kNullDate, u"Debe Seleccionar Fecha de Cierre Válida"_s,
-         mutuals_suseso::StockRfControl::FechaCierre},
+         mutual_runs::StockRfControl::FechaCierre},
     };
     for (const Case& c : cases) {
         auto in = test::demoStockRfInputs();
@@ -242,9 +242,9 @@ TEST_F(SusesoStockRf, AClosingWithoutHoldingsEmptiesTheDateAndSaysSo) {
 
 TEST(SusesoDepositCode, TheTermDecidesBetweenShortAndLong) {
     const TDateTime op = core::EncodeDate(2024, 1, 1);
-    EXPECT_EQ(mutuals_suseso::depositCode(u"DPL"_s, op, op + 365), u"DPC"_s);
-    EXPECT_EQ(mutuals_suseso::depositCode(u"DPC"_s, op, op + 366), u"DPL"_s);
-    EXPECT_EQ(mutuals_suseso::depositCode(u"BCU"_s, op, op + 366), u"BCU"_s);
+    EXPECT_EQ(mutual_runs::depositCode(u"DPL"_s, op, op + 365), u"DPC"_s);
+    EXPECT_EQ(mutual_runs::depositCode(u"DPC"_s, op, op + 366), u"DPL"_s);
+    EXPECT_EQ(mutual_runs::depositCode(u"BCU"_s, op, op + 366), u"BCU"_s);
 }
 
 TEST_F(SusesoStockRf, TheFileHoldsEveryRowOfTheDateWithDatesAsTheSupervisorReadsThem) {

@@ -13,8 +13,8 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/StockRfDemo.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/StockRfDemo.h"
 #include "mutuals_suseso/StockRvRows.h"
 #include "mutuals_suseso/StockRvRun.h"
 #include "mutuals_suseso/SusesoStockRfFile.h"
@@ -23,8 +23,8 @@
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::EquityLot;
-using mutuals_suseso::StockRfOutcome;
+using mutual_runs::EquityLot;
+using mutual_runs::StockRfOutcome;
 
 TEST(EquityLots, PurchasesAreConsumedFirstInFirstOutByTicker) {
     struct Case {
@@ -53,7 +53,7 @@ TEST(EquityLots, PurchasesAreConsumedFirstInFirstOutByTicker) {
     };
     for (Case c : cases) {
         SCOPED_TRACE(c.name);
-        mutuals_suseso::matchEquityLots(c.compras, c.ventas);
+        mutual_runs::matchEquityLots(c.compras, c.ventas);
         for (size_t i = 0; i < c.saldos.size(); ++i)
             EXPECT_DOUBLE_EQ(c.compras[i].saldo, c.saldos[i]);
         for (size_t i = 0; i < c.disponibles.size(); ++i)
@@ -70,7 +70,7 @@ class SusesoStockRv : public ::testing::Test {
     SusesoStockRv() { test::startDemoUserSession(); }
 
     StockRfOutcome run(const QString& cartera = u"VIDA01"_s) {
-        mutuals_suseso::StockRfInputs in = test::demoStockRfInputs();
+        mutual_runs::StockRfInputs in = test::demoStockRfInputs();
         in.cartera = cartera;
         return mutuals_suseso::runStockRv(kCaption, in, errores, progress);
     }
@@ -98,7 +98,7 @@ class SusesoStockRv : public ::testing::Test {
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
 };
 
@@ -172,9 +172,9 @@ TEST(SusesoStockRvErrors, LotsItCannotReportAreListed) {
             core::Query q(local.db());
             q.exec(QString::fromUtf8(c.sql));
         }
-        mutuals_suseso::MutualErrorList lista;
+        mutual_runs::MutualErrorList lista;
         core::NullProgress p;
-        mutuals_suseso::StockRfInputs in = test::demoStockRfInputs();
+        mutual_runs::StockRfInputs in = test::demoStockRfInputs();
         mutuals_suseso::runStockRv(kCaption, in, lista, p);
         QStringList textos;
         for (int r : lista.T_Paradox.rows())

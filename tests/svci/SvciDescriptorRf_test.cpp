@@ -14,7 +14,7 @@
 #include "core/DateTime.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
-#include "mutuals_suseso/MutualErrorList.h"
+#include "mutual_runs/MutualErrorList.h"
 #include "session/DM_Comun.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -25,7 +25,7 @@
 #include "svci/TFrmDescriptorRf.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::StockRfOutcome;
+using mutual_runs::StockRfOutcome;
 
 namespace {
 
@@ -41,7 +41,7 @@ class SvciDescriptorRun : public ::testing::Test {
   protected:
     SvciDescriptorRun() { test::startDemoUserSession(); }
     StockRfOutcome run(core::Progress& p) {
-        mutuals_suseso::StockRfInputs in;
+        mutual_runs::StockRfInputs in;
         in.cartera = u"VIDA01"_s;
         in.fechaCierre = kDescriptorCierre;
         in.custodiable = u"Custodiable 1"_s;
@@ -63,7 +63,7 @@ class SvciDescriptorRun : public ::testing::Test {
             u" WHERE FECHA_PROCESO = '2024-06-28' ORDER BY CODIGO_NEMOTECNICO)"_s);
     }
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
 };
 

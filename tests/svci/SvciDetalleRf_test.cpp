@@ -14,8 +14,9 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/MutualPositionsFixture.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/MutualPositionsFixture.h"
+#include "mutual_runs/PinnedOutput.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -26,7 +27,7 @@
 #include "svci/SvciSend.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::MutualRunOutcome;
+using mutual_runs::MutualRunOutcome;
 using svci::SvciDetalleRfRow;
 
 namespace {
@@ -58,7 +59,7 @@ class SvciDetalleRf : public ::testing::Test {
             env.exec(QString::fromUtf8(sql));
     }
     MutualRunOutcome run(core::Progress& p) {
-        mutuals_suseso::MutualPeriodInputs in;
+        mutual_runs::MutualPeriodInputs in;
         in.cartera = test::kMutualPortfolio;
         in.fechaInicial = core::EncodeDate(2024, 6, 1);
         in.fechaFinal = core::EncodeDate(2024, 6, 28);
@@ -88,7 +89,7 @@ class SvciDetalleRf : public ::testing::Test {
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
 };
 
@@ -123,6 +124,21 @@ TEST_F(SvciDetalleRf, EachOperationIsReportedWithItsTypeAndTheSupervisorsCodes) 
     EXPECT_DOUBLE_EQ(rescate.VALOR_PRESENTE_MC, 15200000);
     EXPECT_EQ(rescate.FECHA_OPERACION, core::EncodeDate(2024, 6, 10));
     ASSERT_TRUE(r.count(u"CORDILLERA/OS/100"_s));
+}
+
+TEST_F(SvciDetalleRf, TheRunKeepsItsWholeOutput) {
+    env.exec(
+        u"INSERT INTO YQ_TRA_OMD_MOTIVO_OMD (Empresa, Transaccion, Folio_Interno, Item_Omd, Cod_Motivo)"
+        " VALUES ('CORDILLERA', 'VRF', '92712', 1, 'RESCATE')"_s);
+    env.exec(
+        u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('SUSESO', 'FOLIOORIG')"_s);
+    ASSERT_EQ(run().fin, MutualRunOutcome::Fin::Terminado) << env.ui().lastMessage().text.toStdString();
+    test::expectPinned(
+        test::pinnedRows(env,
+                         u"SELECT * FROM YQ_SVCI_DETALLE_RF ORDER BY FOLIO_INTERNO, TIPO_OPERACION,"
+                         " VALOR_NOMINAL"_s) +
+            u"\n[errores]\n"_s + test::pinnedRows(errores.T_Paradox),
+        u"tests/svci/data/DetalleRf.txt"_s);
 }
 
 TEST_F(SvciDetalleRf, RowsItCannotReportAreListedAndExcludedInstrumentsLeftOut) {

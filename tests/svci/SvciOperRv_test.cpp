@@ -15,7 +15,7 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
-#include "mutuals_suseso/MutualErrorList.h"
+#include "mutual_runs/MutualErrorList.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -84,7 +84,7 @@ const char* const kOctubre[] = {
     "2000)",
 };
 
-QStringList errorTexts(const mutuals_suseso::MutualErrorList& errores) {
+QStringList errorTexts(const mutual_runs::MutualErrorList& errores) {
     QStringList out;
     for (int r : errores.T_Paradox.rows())
         out << errores.T_Paradox.at(r, u"Modulo_Error"_s).asString();
@@ -143,7 +143,7 @@ class SvciOperRv : public ::testing::Test {
     int count(const QString& sql) { return env.db().scalar(sql).toInt(); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores{30};
+    mutual_runs::MutualErrorList errores{30};
     core::NullProgress progress;
 };
 
@@ -256,7 +256,7 @@ TEST(SvciOperRvInputs, TheFirstMissingInputIsSaidAndNothingRuns) {
         env.ui().clear();
         svci::OperRvInputs in{QString::fromLatin1(c.cartera), false, c.inicio, c.termino,
                               QString::fromLatin1(c.carpeta)};
-        mutuals_suseso::MutualErrorList errores;
+        mutual_runs::MutualErrorList errores;
         core::NullProgress p;
         EXPECT_EQ(svci::runOperRv(kCaption, in, errores, p).fin, OperRvOutcome::Fin::Rechazado);
         ASSERT_EQ(env.ui().messages().size(), 1);
@@ -301,7 +301,7 @@ TEST(SvciOperRvErrors, RowsItCannotReportAreListed) {
         for (const char* sql : kOctubre)
             local.exec(QString::fromUtf8(sql));
         local.exec(QString::fromUtf8(c.sql));
-        mutuals_suseso::MutualErrorList lista(30);
+        mutual_runs::MutualErrorList lista(30);
         core::NullProgress p;
         ASSERT_EQ(svci::runOperRv(kCaption, octubre(), lista, p).fin, OperRvOutcome::Fin::Terminado);
         const QStringList textos = errorTexts(lista);

@@ -11,9 +11,9 @@
 #include "core/DateTime.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/PinnedOutput.h"
-#include "mutuals_suseso/StockRfDemo.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/PinnedOutput.h"
+#include "mutual_runs/StockRfDemo.h"
 #include "session/DM_Global_Var.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
@@ -23,7 +23,7 @@
 #include "svci/SvciStockRfInt.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::StockRfOutcome;
+using mutual_runs::StockRfOutcome;
 
 namespace {
 
@@ -53,7 +53,7 @@ class SvciStockRfIntRun : public ::testing::Test {
                      u"' AND Item_OMD = 1"_s);
     }
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
 };
 

@@ -17,9 +17,9 @@
 #include "core/Progress.h"
 #include "core/Settings.h"
 #include "core/db/Query.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/StockRfDemo.h"
-#include "mutuals_suseso/StockRfRun.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/StockRfDemo.h"
+#include "mutual_runs/StockRfRun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/startup/PasswordCrypto.h"
@@ -34,7 +34,7 @@
 #include "svci/SvciStockRf.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::StockRfOutcome;
+using mutual_runs::StockRfOutcome;
 
 TEST(SvciNumbers, MasksWriteDotDecimalsWithoutSeparatorsOrTrailingZeros) {
     struct Case {
@@ -114,10 +114,10 @@ TEST(SvciDocument, IsLatin1WithItsIdentificationFirst) {
 }
 
 TEST(SvciMarketRate, TheMeanOfTheTwoOriginsOrTheOneThereIs) {
-    EXPECT_DOUBLE_EQ(mutuals_suseso::svciMarketRate(3.1, 2.9), 3.0);
-    EXPECT_DOUBLE_EQ(mutuals_suseso::svciMarketRate(3.1, 0), 3.1);
-    EXPECT_DOUBLE_EQ(mutuals_suseso::svciMarketRate(0, 2.9), 2.9);
-    EXPECT_DOUBLE_EQ(mutuals_suseso::svciMarketRate(0, 0), 0);
+    EXPECT_DOUBLE_EQ(mutual_runs::svciMarketRate(3.1, 2.9), 3.0);
+    EXPECT_DOUBLE_EQ(mutual_runs::svciMarketRate(3.1, 0), 3.1);
+    EXPECT_DOUBLE_EQ(mutual_runs::svciMarketRate(0, 2.9), 2.9);
+    EXPECT_DOUBLE_EQ(mutual_runs::svciMarketRate(0, 0), 0);
 }
 
 namespace {
@@ -126,8 +126,8 @@ class SvciStockRfRun : public ::testing::Test {
   protected:
     SvciStockRfRun() { test::startDemoUserSession(); }
     StockRfOutcome run() {
-        return mutuals_suseso::runStockRf(mutuals_suseso::StockRfKind::Svci, u"SVCI"_s,
-                                          test::demoStockRfInputs(), errores, progress);
+        return mutual_runs::runStockRf(mutual_runs::StockRfKind::Svci, u"SVCI"_s, test::demoStockRfInputs(),
+                                       errores, progress);
     }
     int count(const QString& where) {
         core::Query q(env.db());
@@ -135,7 +135,7 @@ class SvciStockRfRun : public ::testing::Test {
         return q.next() ? q.asInt(0) : -1;
     }
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
 };
 

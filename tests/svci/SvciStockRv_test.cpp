@@ -14,11 +14,11 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
-#include "mutuals_suseso/ConsolidatedLists.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/PinnedOutput.h"
-#include "mutuals_suseso/StockRfDemo.h"
-#include "mutuals_suseso/StockRvRun.h"
+#include "mutual_runs/ConsolidatedLists.h"
+#include "mutual_runs/EquityLotMatch.h"
+#include "mutual_runs/MutualErrorList.h"
+#include "mutual_runs/PinnedOutput.h"
+#include "mutual_runs/StockRfDemo.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -31,14 +31,14 @@
 #include "svci/SvciStockRvInt.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::EquityLot;
-using mutuals_suseso::StockRfOutcome;
+using mutual_runs::EquityLot;
+using mutual_runs::StockRfOutcome;
 
 TEST(SvciEquityLots, SalesConsumeOnlyTheirCompanyAndPortfolio) {
     std::vector<EquityLot> compras = {{"CMPC", 100, 100, true, "E1", "C1"},
                                       {"CMPC", 100, 100, true, "E1", "C2"}};
     std::vector<EquityLot> ventas = {{"CMPC", 150, 0, true, "E1", "C2"}, {"CMPC", 30, 0, true, "E2", "C1"}};
-    mutuals_suseso::matchEquityLots(compras, ventas);
+    mutual_runs::matchEquityLots(compras, ventas);
     EXPECT_DOUBLE_EQ(compras[0].saldo, 100);  // no sale of its company and portfolio
     EXPECT_DOUBLE_EQ(compras[1].saldo, 0);
     EXPECT_DOUBLE_EQ(ventas[0].cantidad, 50);
@@ -86,7 +86,7 @@ TEST(SvciEquityLots, LotsOfOneDayAreMatchedInTheOrderOfTheirHourWhenTheImplicati
                 q.exec(
                     u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('FECHAHORA', 'RV')"_s);
             }
-            mutuals_suseso::ConsolidatedLists listas;
+            mutual_runs::ConsolidatedLists listas;
             listas.empresas = {u"CORDILLERA"_s};
             listas.carteras = {u"PATRIM01"_s};
             std::map<QString, double> saldos;
@@ -143,8 +143,8 @@ const char* const kFixture[] = {
 };
 
 // The demo closing with an output folder, which the equity stock windows ask for.
-mutuals_suseso::StockRfInputs inputs() {
-    mutuals_suseso::StockRfInputs in = test::demoStockRfInputs();
+mutual_runs::StockRfInputs inputs() {
+    mutual_runs::StockRfInputs in = test::demoStockRfInputs();
     in.carpeta = u"/tmp"_s;
     return in;
 }
@@ -210,7 +210,7 @@ class SvciStockRv : public ::testing::Test {
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
 };
 
@@ -366,7 +366,7 @@ TEST(SvciStockRvErrors, LotsItCannotReportAreListedAndLeftOut) {
                 q.exec(QString::fromUtf8(sql));
             q.exec(QString::fromUtf8(c.sql));
         }
-        mutuals_suseso::MutualErrorList lista;
+        mutual_runs::MutualErrorList lista;
         core::NullProgress p;
         const auto run = c.nacional ? svci::runStockRv : svci::runStockRvInt;
         EXPECT_EQ(run(kNacional, inputs(), lista, p).fin, StockRfOutcome::Fin::Terminado);
@@ -442,7 +442,7 @@ TEST_F(SvciStockRv, WithoutLotsEitherStockEmptiesItsDateAndFinishes) {
         exec(u"INSERT INTO "_s + t +
              u" (Empresa, Cartera, FECHA_PROCESO, FOLIO_INTERNO, ITEM_OMD)"
              " VALUES ('CORDILLERA', 'VIDA01', '2000-01-31', '1', 1)"_s);
-        mutuals_suseso::StockRfInputs in = inputs();
+        mutual_runs::StockRfInputs in = inputs();
         in.fechaCierre = core::EncodeDate(2000, 1, 31);  // before any purchase
         if (nacional)
             env.ui().answerQuestion(true);

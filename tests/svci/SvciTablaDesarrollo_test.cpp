@@ -13,7 +13,7 @@
 #include "core/DateTime.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
-#include "mutuals_suseso/MutualErrorList.h"
+#include "mutual_runs/MutualErrorList.h"
 #include "records/SeriesDescriptor.h"
 #include "records/ValuationRecords.h"
 #include "support/DemoSession.h"
@@ -24,7 +24,7 @@
 #include "valuation/entry/Valoriza_General.h"
 
 using namespace Qt::Literals::StringLiterals;
-using mutuals_suseso::StockRfOutcome;
+using mutual_runs::StockRfOutcome;
 
 namespace {
 
@@ -46,7 +46,7 @@ class SvciTablaDesarrolloRun : public ::testing::Test {
         return value(u"SELECT COUNT(*) FROM YQ_SVCI_TABLA_DESARROLLO WHERE "_s + where).toInt();
     }
     test::TestEnv env{test::TestEnv::WithDemoData};
-    mutuals_suseso::MutualErrorList errores;
+    mutual_runs::MutualErrorList errores;
     core::NullProgress progress;
 };
 
@@ -232,12 +232,12 @@ TEST_F(SvciTablaDesarrolloRun, APortfolioAndADateAreAskedForBeforeAnythingIsRead
         QString cartera;
         TDateTime fecha;
         QString mensaje;
-        mutuals_suseso::StockRfControl foco;
+        mutual_runs::StockRfControl foco;
     };
     const Case cases[] = {
-        {u"  "_s, kCierre, u"Debe Seleccionar una Cartera Válida"_s, mutuals_suseso::StockRfControl::Cartera},
+        {u"  "_s, kCierre, u"Debe Seleccionar una Cartera Válida"_s, mutual_runs::StockRfControl::Cartera},
         {u"VIDA01"_s, core::kNullDate, u"Debe Seleccionar Fecha de Cierre Válida"_s,
-         mutuals_suseso::StockRfControl::FechaCierre},
+         mutual_runs::StockRfControl::FechaCierre},
     };
     for (const Case& c : cases) {
         env.ui().clear();

@@ -13,7 +13,7 @@
 
 #include "FakeSvciServer.h"
 #include "core/Settings.h"
-#include "mutuals_suseso/MutualForm.h"
+#include "mutual_runs/MutualForm.h"
 #include "session/DM_Variables_Menu.h"
 
 #include "core/db/Query.h"
@@ -93,7 +93,7 @@ TEST(SvciWindows, EveryWindowSaysWhenItHasNothingToSendAndWhenItsCopyCannotBeWri
     DM_Variables_Menu().sDirExcel = dir.filePath(u"lleno/"_s);
     DM_Global_Var().bExiste_Dll = true;
 
-    using Maker = std::function<mutuals_suseso::MutualForm*()>;
+    using Maker = std::function<mutual_runs::MutualForm*()>;
     const struct {
         const char* ventana;
         Maker crea;
@@ -111,7 +111,7 @@ TEST(SvciWindows, EveryWindowSaysWhenItHasNothingToSendAndWhenItsCopyCannotBeWri
     };
     for (const auto& v : ventanas) {
         SCOPED_TRACE(v.ventana);
-        std::unique_ptr<mutuals_suseso::MutualForm> form(v.crea());
+        std::unique_ptr<mutual_runs::MutualForm> form(v.crea());
         session::reg::fill(*form, u"Combo_Cartera"_s, u"VIDA01"_s);
         form->EdFecha_Calculo->setText(u"31/01/2030"_s);  // no rows of any data set
         if (form->DirectoryEdit1)
