@@ -1,22 +1,13 @@
 #include "circular1743/files/PositionFileLayouts.h"
 
 #include "generator/GeneratorFile.h"
+#include "generator/LayoutShorthand.h"
 
 namespace circular1743 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordField;
-using core::RecordLayout;
-namespace rule = core::field_rule;
-
-constexpr FieldKind C = FieldKind::Constant;
-constexpr FieldKind B = FieldKind::Blanks;
-constexpr FieldKind T = FieldKind::Text;
-constexpr FieldKind N = FieldKind::Digits;
-constexpr FieldKind A = FieldKind::Amount;
-constexpr FieldKind D = FieldKind::Date;
+using namespace generator::layout;
 
 constexpr unsigned kAbs = rule::Absolute;
 constexpr unsigned kSigned = rule::Signed;
@@ -27,12 +18,16 @@ QString s(const char* text) {
     return QString::fromLatin1(text);
 }
 
+// The leading fields, then the following ones.
+std::vector<RecordField> followedBy(std::vector<RecordField> lead, std::initializer_list<RecordField> own) {
+    lead.insert(lead.end(), own.begin(), own.end());
+    return lead;
+}
+
 // The type's leading fields, then its own.
 RecordLayout layout(const char* name, int length, std::vector<RecordField> lead,
                     std::initializer_list<RecordField> own) {
-    RecordLayout l{s(name), length, std::move(lead)};
-    l.fields.insert(l.fields.end(), own.begin(), own.end());
-    return l;
+    return {s(name), length, followedBy(std::move(lead), own)};
 }
 
 // ---- File B16 -------------------------------------------------------------------------------------
@@ -40,11 +35,12 @@ RecordLayout layout(const char* name, int length, std::vector<RecordField> lead,
 constexpr int kB16Length = 468;
 constexpr int kB16Detail = 438;
 
-// Positions 1 to 124 of the types 2 to 6.
-std::vector<RecordField> b16Lead(const char* tipo) {
+// Positions 1 to 109 of every type: the type, its instrument (the repos: their kind of operation),
+// the operation and its counterparty.
+std::vector<RecordField> b16Operation(const char* tipo, const char* instrumento) {
     return {
         {1, 1, C, s(tipo)},
-        {2, 10, T, s("INSTRUMENTO")},
+        {2, 10, T, s(instrumento)},
         {12, 10, N, s("FOLIO_OPERACION")},
         {22, 3, N, s("ITEM_OPERACION")},
         {25, 8, D, s("FECHA_COMPRA")},
@@ -53,8 +49,24 @@ std::vector<RecordField> b16Lead(const char* tipo) {
         {46, 60, T, s("NOMBRE_CONTRAPARTE")},
         {106, 2, T, s("NACIONALIDAD")},
         {108, 2, T, s("RELACIONADO")},
-        {110, 15, T, s("CLASIF_RIESGO")},
     };
+}
+
+// Positions 1 to 124 of the types 2 to 6.
+std::vector<RecordField> b16Lead(const char* tipo) {
+    return followedBy(b16Operation(tipo, "INSTRUMENTO"), {{110, 15, T, s("CLASIF_RIESGO")}});
+}
+
+// Positions 1 to 212 of the forwards of rates and of shares: the fund, the underlying asset, its
+// amount and currency.
+std::vector<RecordField> b16ForwardLead(const char* tipo) {
+    return followedBy(b16Lead(tipo), {
+                                         {125, 5, T, s("ACTIVO_RESERVA_FONDO")},
+                                         {130, 30, T, kFundName},
+                                         {160, 30, T, s("ACTIVO_OBJETO")},
+                                         {190, 17, A, s("MONTO_ACTIVO_OBJETO"), 2},
+                                         {207, 6, T, s("MONEDA")},
+                                     });
 }
 
 const RecordLayout kB16Header =
@@ -108,13 +120,8 @@ const RecordLayout kB16Tipo3 = layout("B16 forwards de moneda", 440, b16Lead("3"
                                           {271, 170, B, QString()},
                                       });
 
-const RecordLayout kB16Tipo4 = layout("B16 forwards de tasa", kB16Detail, b16Lead("4"),
+const RecordLayout kB16Tipo4 = layout("B16 forwards de tasa", kB16Detail, b16ForwardLead("4"),
                                       {
-                                          {125, 5, T, s("ACTIVO_RESERVA_FONDO")},
-                                          {130, 30, T, kFundName},
-                                          {160, 30, T, s("ACTIVO_OBJETO")},
-                                          {190, 17, A, s("MONTO_ACTIVO_OBJETO"), 2},
-                                          {207, 6, T, s("MONEDA")},
                                           {213, 30, T, s("TASA_FUTURO_CONTRATO")},
                                           {243, 30, T, s("TASA_FUTURO")},
                                           {273, 8, A, s("TC_EXT_DOLAR_FUTURO"), 2},
@@ -126,13 +133,8 @@ const RecordLayout kB16Tipo4 = layout("B16 forwards de tasa", kB16Detail, b16Lea
                                           {335, 104, B, QString()},
                                       });
 
-const RecordLayout kB16Tipo5 = layout("B16 forwards de acciones", kB16Detail, b16Lead("5"),
+const RecordLayout kB16Tipo5 = layout("B16 forwards de acciones", kB16Detail, b16ForwardLead("5"),
                                       {
-                                          {125, 5, T, s("ACTIVO_RESERVA_FONDO")},
-                                          {130, 30, T, kFundName},
-                                          {160, 30, T, s("ACTIVO_OBJETO")},
-                                          {190, 17, A, s("MONTO_ACTIVO_OBJETO"), 2},
-                                          {207, 6, T, s("MONEDA")},
                                           {213, 12, A, s("PRECIOACC_FUTURO_CONTRATO"), 2},
                                           {225, 12, A, s("PRECIOACC_FUTURO"), 2},
                                           {237, 8, A, s("TC_EXT_DOLAR_FUTURO"), 2},
@@ -171,18 +173,8 @@ const RecordLayout kB16Tipo6 = layout("B16 swaps", kB16Detail, b16Lead("6"),
                                           {409, 30, T, kFundName},
                                       });
 
-const RecordLayout kB16Tipo7 = layout("B16 pactos", kB16Detail, {},
+const RecordLayout kB16Tipo7 = layout("B16 pactos", kB16Detail, b16Operation("7", "TIPO_OPERACION"),
                                       {
-                                          {1, 1, C, s("7")},
-                                          {2, 10, T, s("TIPO_OPERACION")},
-                                          {12, 10, N, s("FOLIO_OPERACION")},
-                                          {22, 3, N, s("ITEM_OPERACION")},
-                                          {25, 8, D, s("FECHA_COMPRA")},
-                                          {33, 8, D, s("FECHA_VENCIMIENTO")},
-                                          {41, 5, N, s("PLAZO")},
-                                          {46, 60, T, s("NOMBRE_CONTRAPARTE")},
-                                          {106, 2, T, s("NACIONALIDAD")},
-                                          {108, 2, T, s("RELACIONADO")},
                                           {110, 30, T, s("ACTIVO_OBJETO_NOMBRE")},
                                           {140, 17, A, s("ACTIVO_OBJETO_MONTO"), 2},
                                           {157, 6, T, s("MONEDA_INST")},
@@ -210,11 +202,11 @@ const RecordLayout kB16Tipo7 = layout("B16 pactos", kB16Detail, {},
 
 constexpr int kDpLength = 413;
 
-// Positions 1 to 106 of the types 2 to 6.
-std::vector<RecordField> dpLead(const char* tipo) {
+// Positions 1 to 101 of every type, as in file B16.
+std::vector<RecordField> dpOperation(const char* tipo, const char* instrumento) {
     return {
         {1, 1, C, s(tipo)},
-        {2, 5, T, s("INSTRUMENTO")},
+        {2, 5, T, s(instrumento)},
         {7, 8, N, s("FOLIO_OPERACION")},
         {15, 2, N, s("ITEM_OPERACION")},
         {17, 8, D, s("FECHA_COMPRA")},
@@ -223,8 +215,23 @@ std::vector<RecordField> dpLead(const char* tipo) {
         {38, 60, T, s("NOMBRE_CONTRAPARTE")},
         {98, 2, T, s("NACIONALIDAD")},
         {100, 2, T, s("RELACIONADO")},
-        {102, 5, T, s("CLASIF_RIESGO")},
     };
+}
+
+// Positions 1 to 106 of the types 2 to 6.
+std::vector<RecordField> dpLead(const char* tipo) {
+    return followedBy(dpOperation(tipo, "INSTRUMENTO"), {{102, 5, T, s("CLASIF_RIESGO")}});
+}
+
+// Positions 1 to 189 of the forwards of rates and of shares.
+std::vector<RecordField> dpForwardLead(const char* tipo) {
+    return followedBy(dpLead(tipo), {
+                                        {107, 2, T, s("ACTIVO_RESERVA_FONDO")},
+                                        {109, 30, T, kFundName},
+                                        {139, 30, T, s("ACTIVO_OBJETO")},
+                                        {169, 17, A, s("MONTO_ACTIVO_OBJETO"), 2},
+                                        {186, 4, T, s("MONEDA")},
+                                    });
 }
 
 const RecordLayout kDpHeader =
@@ -277,13 +284,8 @@ const RecordLayout kDpTipo3 = layout("DP forwards de moneda", kDpLength, dpLead(
                                          {244, 170, B, QString()},
                                      });
 
-const RecordLayout kDpTipo4 = layout("DP forwards de tasa", kDpLength, dpLead("4"),
+const RecordLayout kDpTipo4 = layout("DP forwards de tasa", kDpLength, dpForwardLead("4"),
                                      {
-                                         {107, 2, T, s("ACTIVO_RESERVA_FONDO")},
-                                         {109, 30, T, kFundName},
-                                         {139, 30, T, s("ACTIVO_OBJETO")},
-                                         {169, 17, A, s("MONTO_ACTIVO_OBJETO"), 2},
-                                         {186, 4, T, s("MONEDA")},
                                          {190, 30, T, s("TASA_FUTURO_CONTRATO")},
                                          {220, 30, T, s("TASA_FUTURO")},
                                          {250, 8, A, s("TC_EXT_DOLAR_FUTURO"), 2},
@@ -295,13 +297,8 @@ const RecordLayout kDpTipo4 = layout("DP forwards de tasa", kDpLength, dpLead("4
                                          {312, 102, B, QString()},
                                      });
 
-const RecordLayout kDpTipo5 = layout("DP forwards de acciones", kDpLength, dpLead("5"),
+const RecordLayout kDpTipo5 = layout("DP forwards de acciones", kDpLength, dpForwardLead("5"),
                                      {
-                                         {107, 2, T, s("ACTIVO_RESERVA_FONDO")},
-                                         {109, 30, T, kFundName},
-                                         {139, 30, T, s("ACTIVO_OBJETO")},
-                                         {169, 17, A, s("MONTO_ACTIVO_OBJETO"), 2},
-                                         {186, 4, T, s("MONEDA")},
                                          {190, 12, A, s("PRECIOACC_FUTURO_CONTRATO"), 2},
                                          {202, 12, A, s("PRECIOACC_FUTURO"), 2},
                                          {214, 8, A, s("TC_EXT_DOLAR_FUTURO"), 2},
@@ -340,18 +337,8 @@ const RecordLayout kDpTipo6 = layout("DP swaps", kDpLength, dpLead("6"),
                                          {384, 30, T, kFundName},
                                      });
 
-const RecordLayout kDpTipo7 = layout("DP pactos", kDpLength, {},
+const RecordLayout kDpTipo7 = layout("DP pactos", kDpLength, dpOperation("7", "TIPO_OPERACION"),
                                      {
-                                         {1, 1, C, s("7")},
-                                         {2, 5, T, s("TIPO_OPERACION")},
-                                         {7, 8, N, s("FOLIO_OPERACION")},
-                                         {15, 2, N, s("ITEM_OPERACION")},
-                                         {17, 8, D, s("FECHA_COMPRA")},
-                                         {25, 8, D, s("FECHA_VENCIMIENTO")},
-                                         {33, 5, N, s("PLAZO")},
-                                         {38, 60, T, s("NOMBRE_CONTRAPARTE")},
-                                         {98, 2, T, s("NACIONALIDAD")},
-                                         {100, 2, T, s("RELACIONADO")},
                                          {102, 30, T, s("ACTIVO_OBJETO_NOMBRE")},
                                          {132, 17, A, s("ACTIVO_OBJETO_MONTO"), 2},
                                          {149, 4, T, s("MONEDA_INST")},

@@ -6,26 +6,17 @@
 #include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "generator/LayoutShorthand.h"
 #include "session/DM_Comun.h"
 
 namespace circular1835 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordField;
-using core::RecordLayout;
+using namespace generator::layout;
 using core::RecordValues;
 using namespace core::field_rule;
 using namespace Qt::Literals::StringLiterals;
-
-constexpr FieldKind C = FieldKind::Constant;
-constexpr FieldKind B = FieldKind::Blanks;
-constexpr FieldKind T = FieldKind::Text;
-constexpr FieldKind N = FieldKind::Digits;
-constexpr FieldKind A = FieldKind::Amount;
-constexpr FieldKind R = FieldKind::Rate;
-constexpr FieldKind D = FieldKind::Date;
 
 const RecordLayout kHeader = generator::headerLayout(QStringLiteral("B1 encabezado"), kB1RecordLength);
 const RecordLayout kTrailer = generator::trailerLayout(QStringLiteral("B1 término"), kB1RecordLength);

@@ -1,21 +1,14 @@
 #include "circular1835/b12_b14/B12Layout.h"
 
+#include "generator/AsWrittenColumns.h"
 #include "generator/GeneratorFile.h"
+#include "generator/LayoutShorthand.h"
 
 namespace circular1835 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordLayout;
-namespace rule = core::field_rule;
-
-constexpr FieldKind C = FieldKind::Constant;
-constexpr FieldKind T = FieldKind::Text;
-constexpr FieldKind N = FieldKind::Digits;
-constexpr FieldKind A = FieldKind::Amount;
-// Only the integer part, truncated toward zero.
-constexpr unsigned I = rule::IntegerPart;
+using namespace generator::layout;
 
 const RecordLayout kHeader = generator::headerLayout(QStringLiteral("B12 encabezado"), kB12RecordLength);
 const RecordLayout kTrailer = generator::trailerLayout(QStringLiteral("B12 término"), kB12RecordLength);
@@ -119,16 +112,10 @@ const core::RecordLayout& b12TrailerLayout() {
 }
 
 const QStringList& b12AsWrittenColumns() {
-    static const QStringList columns = [] {
-        QStringList c{QStringLiteral("EMPRESA"), QStringLiteral("CARTERA"), QStringLiteral("FECHA_PROCESO"),
-                      QStringLiteral("TIPO_REGISTRO")};
-        for (const core::RecordField& f : kDetail.fields) {
-            if (f.kind != FieldKind::Constant)
-                c << f.source;
-        }
-        c << QStringLiteral("FOLIO_INTERNO") << QStringLiteral("ITEM_OMD");
-        return c;
-    }();
+    static const QStringList columns =
+        generator::asWrittenColumns({QStringLiteral("EMPRESA"), QStringLiteral("CARTERA"),
+                                     QStringLiteral("FECHA_PROCESO"), QStringLiteral("TIPO_REGISTRO")},
+                                    kDetail, {QStringLiteral("FOLIO_INTERNO"), QStringLiteral("ITEM_OMD")});
     return columns;
 }
 

@@ -1,22 +1,15 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1835/b12_b14/B14Layout.h"
 
+#include "generator/AsWrittenColumns.h"
 #include "generator/GeneratorFile.h"
+#include "generator/LayoutShorthand.h"
 
 namespace circular1835 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordLayout;
-namespace rule = core::field_rule;
-
-constexpr FieldKind C = FieldKind::Constant;
-constexpr FieldKind T = FieldKind::Text;
-constexpr FieldKind N = FieldKind::Digits;
-constexpr FieldKind A = FieldKind::Amount;
-// Only the integer part, truncated toward zero.
-constexpr unsigned I = rule::IntegerPart;
+using namespace generator::layout;
 
 const RecordLayout kHeader = generator::headerLayout(QStringLiteral("B14 encabezado"), kB14RecordLength);
 const RecordLayout kTrailer = generator::trailerLayout(QStringLiteral("B14 término"), kB14RecordLength);
@@ -64,15 +57,10 @@ const core::RecordLayout& b14TrailerLayout() {
 }
 
 const QStringList& b14AsWrittenColumns() {
-    static const QStringList columns = [] {
-        QStringList c{QStringLiteral("EMPRESA"), QStringLiteral("FECHA_PROCESO"), QStringLiteral("CARTERA"),
-                      QStringLiteral("TIPO_REGISTRO")};
-        for (const core::RecordField& f : kDetail.fields) {
-            if (f.kind != FieldKind::Constant)
-                c << f.source;
-        }
-        return c;
-    }();
+    static const QStringList columns =
+        generator::asWrittenColumns({QStringLiteral("EMPRESA"), QStringLiteral("FECHA_PROCESO"),
+                                     QStringLiteral("CARTERA"), QStringLiteral("TIPO_REGISTRO")},
+                                    kDetail);
     return columns;
 }
 

@@ -1,23 +1,15 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1835/b13/B13Layout.h"
 
+#include "generator/AsWrittenColumns.h"
 #include "generator/GeneratorFile.h"
+#include "generator/LayoutShorthand.h"
 
 namespace circular1835 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordLayout;
-namespace rule = core::field_rule;
-
-constexpr FieldKind C = FieldKind::Constant;
-constexpr FieldKind T = FieldKind::Text;
-constexpr FieldKind N = FieldKind::Digits;
-constexpr FieldKind A = FieldKind::Amount;
-constexpr FieldKind D = FieldKind::Date;
-// The amounts keep their integer part only, truncated toward zero.
-constexpr unsigned I = rule::IntegerPart;
+using namespace generator::layout;
 
 const RecordLayout kHeader = generator::headerLayout(QStringLiteral("B13 encabezado"), kB13RecordLength);
 const RecordLayout kTrailer = generator::trailerLayout(QStringLiteral("B13 término"), kB13RecordLength);
@@ -82,16 +74,9 @@ const core::RecordLayout& b13TrailerLayout() {
 }
 
 const QStringList& b13AsWrittenColumns() {
-    static const QStringList columns = [] {
-        QStringList c{QStringLiteral("EMPRESA"), QStringLiteral("FECHA_PROCESO"),
-                      QStringLiteral("TIPO_REGISTRO")};
-        for (const core::RecordField& f : kDetail.fields) {
-            if (f.kind != FieldKind::Constant)
-                c << f.source;
-        }
-        c << QStringLiteral("FOLIO_INTERNO") << QStringLiteral("ITEM_OMD");
-        return c;
-    }();
+    static const QStringList columns = generator::asWrittenColumns(
+        {QStringLiteral("EMPRESA"), QStringLiteral("FECHA_PROCESO"), QStringLiteral("TIPO_REGISTRO")},
+        kDetail, {QStringLiteral("FOLIO_INTERNO"), QStringLiteral("ITEM_OMD")});
     return columns;
 }
 

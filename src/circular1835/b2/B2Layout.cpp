@@ -6,24 +6,19 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/Strings.h"
 #include "generator/GeneratorFile.h"
 #include "generator/GeneratorWriteStep.h"
-#include "core/Strings.h"
+#include "generator/LayoutShorthand.h"
 #include "session/DM_Comun.h"
 
 namespace circular1835 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordLayout;
+using namespace generator::layout;
 using core::RecordValues;
 using namespace core::field_rule;
-
-constexpr FieldKind C = FieldKind::Constant;
-constexpr FieldKind T = FieldKind::Text;
-constexpr FieldKind N = FieldKind::Digits;
-constexpr FieldKind A = FieldKind::Amount;
 
 const RecordLayout kHeader = generator::headerLayout(QStringLiteral("B2 encabezado"), kB2RecordLength);
 const RecordLayout kTrailer = generator::trailerLayout(QStringLiteral("B2 término"), kB2RecordLength);
@@ -91,13 +86,7 @@ const RecordLayout kDetail{
         {572, 1, T, QStringLiteral("TIPO_GESTION")},
     }};
 
-const bool kRegistered = [] {
-    core::registerLayout(&kHeader);
-    core::registerLayout(&kDetail);
-    core::registerLayout(&kTrailer);
-    return true;
-}();
-
+const bool kRegistered = generator::registerLayouts({&kHeader, &kDetail, &kTrailer});
 
 }  // namespace
 

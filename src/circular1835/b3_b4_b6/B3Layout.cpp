@@ -1,18 +1,13 @@
 #include "circular1835/b3_b4_b6/B3Layout.h"
 
 #include "generator/GeneratorFile.h"
+#include "generator/LayoutShorthand.h"
 
 namespace circular1835 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordLayout;
-
-constexpr FieldKind C = FieldKind::Constant;
-constexpr FieldKind T = FieldKind::Text;
-constexpr FieldKind N = FieldKind::Digits;
-constexpr FieldKind A = FieldKind::Amount;
+using namespace generator::layout;
 
 const RecordLayout kHeader = generator::headerLayout(QStringLiteral("B3 encabezado"), kB3RecordLength);
 const RecordLayout kTrailer = generator::trailerLayout(QStringLiteral("B3 término"), kB3RecordLength);
@@ -59,13 +54,7 @@ const RecordLayout kDetail{
         {360, 2, T, QStringLiteral("MODELO_PROPIO_DETERIORO")},
     }};
 
-const bool kRegistered = [] {
-    core::registerLayout(&kHeader);
-    core::registerLayout(&kDetail);
-    core::registerLayout(&kTrailer);
-    return true;
-}();
-
+const bool kRegistered = generator::registerLayouts({&kHeader, &kDetail, &kTrailer});
 
 }  // namespace
 

@@ -4,20 +4,13 @@
 #include <cmath>
 
 #include "generator/GeneratorFile.h"
+#include "generator/LayoutShorthand.h"
 
 namespace circular1835 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordLayout;
-namespace rule = core::field_rule;
-
-constexpr FieldKind C = FieldKind::Constant;
-constexpr FieldKind T = FieldKind::Text;
-constexpr FieldKind N = FieldKind::Digits;
-constexpr FieldKind A = FieldKind::Amount;
-constexpr FieldKind D = FieldKind::Date;
+using namespace generator::layout;
 
 const RecordLayout kHeader = generator::headerLayout(QStringLiteral("B4 encabezado"), kB4RecordLength);
 const RecordLayout kTrailer = generator::trailerLayout(QStringLiteral("B4 término"), kB4RecordLength);

@@ -4,8 +4,9 @@
 #include <QSet>
 #include <cmath>
 
-#include "generator/GeneratorFile.h"
 #include "core/DateTime.h"
+#include "generator/GeneratorFile.h"
+#include "generator/LayoutShorthand.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
 
@@ -13,14 +14,7 @@ namespace circular1835 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordLayout;
-namespace rule = core::field_rule;
-
-constexpr FieldKind C = FieldKind::Constant;
-constexpr FieldKind T = FieldKind::Text;
-constexpr FieldKind N = FieldKind::Digits;
-constexpr FieldKind D = FieldKind::Date;
+using namespace generator::layout;
 
 const RecordLayout kHeader = generator::headerLayout(QStringLiteral("B6 encabezado"), kB6RecordLength);
 const RecordLayout kTrailer = generator::trailerLayout(QStringLiteral("B6 término"), kB6RecordLength);

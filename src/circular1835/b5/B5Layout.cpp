@@ -1,25 +1,15 @@
 #include "circular1835/b5/B5Layout.h"
 
 #include "generator/GeneratorFile.h"
+#include "generator/LayoutShorthand.h"
 
 namespace circular1835::b5 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordLayout;
-namespace rule = core::field_rule;
+using namespace generator::layout;
 
-constexpr FieldKind C = FieldKind::Constant;
-constexpr FieldKind T = FieldKind::Text;
-constexpr FieldKind N = FieldKind::Digits;
-constexpr FieldKind A = FieldKind::Amount;
-constexpr FieldKind R = FieldKind::Rate;
-constexpr FieldKind D = FieldKind::Date;
-constexpr FieldKind B = FieldKind::Blanks;
-constexpr FieldKind S = FieldKind::Sign;
-// The integer part, truncated toward zero; with its own sign, that of the truncated value.
-constexpr unsigned I = rule::IntegerPart;
+// The integer part of the magnitude, truncated toward zero.
 constexpr unsigned M = rule::IntegerPart | rule::Absolute;
 
 QString s(const char* text) {

@@ -137,6 +137,16 @@ B7Fields counterparty(int pos) {
             {pos + 102, 15, T, "CLASIF_RIESGO"}};
 }
 
+// The operation, its dates and its counterparty, as options, forwards, futures and swaps report them
+// from 'pos' on.
+B7Fields operation(int pos) {
+    return B7Fields{{pos, 10, M, "FOLIO_OPERACION"},
+                    {pos + 10, 3, M, "ITEM_OPERACION"},
+                    {pos + 13, 8, D, "FECHA_OPERACION"},
+                    {pos + 21, 8, D, "FECHA_VENCIMIENTO"}} +
+           counterparty(pos + 29);
+}
+
 const RecordLayout kHeader = generator::headerLayout(QStringLiteral("B7 encabezado"), kB7RecordLength);
 const RecordLayout kTrailer =
     generator::trailerLayout(QStringLiteral("B7 término"), kB7RecordLength, QLatin1Char('7'));
@@ -148,11 +158,7 @@ const RecordLayout kOptions = layoutOf(QStringLiteral("B7 tipo 2 opciones"),
                                            {2, 3, T, "OBJETIVO_CONTRATO"},
                                            {5, 2, T, "TIPO_OPERACION"},
                                            {7, 10, T, "TIPO_CONTRATO"},
-                                           {17, 10, M, "FOLIO_OPERACION"},
-                                           {27, 3, M, "ITEM_OPERACION"},
-                                           {30, 8, D, "FECHA_OPERACION"},
-                                           {38, 8, D, "FECHA_VENCIMIENTO"},
-                                       } + counterparty(46) +
+                                       } + operation(17) +
                                            B7Fields{
                                                {163, 30, T, "NOM_ACT_OBJ_POS_LAR"},
                                                {193, 30, T, "NOM_ACT_OBJ_POS_COR"},
@@ -185,11 +191,7 @@ const RecordLayout kForwards = layoutOf(QStringLiteral("B7 tipo 3 forwards"),
                                             {2, 5, T, "OBJETIVO_CONTRATO"},
                                             {7, 10, T, "TIPO_OPERACION"},
                                             {17, 2, T, "TIPO_CONTRATO"},
-                                            {19, 10, M, "FOLIO_OPERACION"},
-                                            {29, 3, M, "ITEM_OPERACION"},
-                                            {32, 8, D, "FECHA_OPERACION"},
-                                            {40, 8, D, "FECHA_VENCIMIENTO"},
-                                        } + counterparty(48) +
+                                        } + operation(19) +
                                             B7Fields{
                                                 {165, 5, T, "ACT_RESPALDA_RES"},
                                                 {170, 30, T, "NOMBRE_DEL_FONDO"},
@@ -225,11 +227,7 @@ const RecordLayout kFutures = layoutOf(QStringLiteral("B7 tipo 4 futuros"),
                                            {2, 3, T, "OBJETIVO_CONTRATO"},
                                            {5, 10, T, "TIPO_OPERACION"},
                                            {15, 2, T, "TIPO_CONTRATO"},
-                                           {17, 10, M, "FOLIO_OPERACION"},
-                                           {27, 3, M, "ITEM_OPERACION"},
-                                           {30, 8, D, "FECHA_OPERACION"},
-                                           {38, 8, D, "FECHA_VENCIMIENTO"},
-                                       } + counterparty(46) +
+                                       } + operation(17) +
                                            B7Fields{
                                                {163, 5, T, "ACT_RESPALDA_RES"},
                                                {168, 30, T, "NOMBRE_DEL_FONDO"},
@@ -263,11 +261,7 @@ const RecordLayout kSwaps = layoutOf(QStringLiteral("B7 tipo 5 swaps"),
                                          {2, 5, T, "OBJETIVO_CONTRATO"},
                                          {7, 10, T, "TIPO_OPERACION"},
                                          {17, 2, T, "TIPO_CONTRATO"},
-                                         {19, 10, M, "FOLIO_OPERACION"},
-                                         {29, 3, M, "ITEM_OPERACION"},
-                                         {32, 8, D, "FECHA_OPERACION"},
-                                         {40, 8, D, "FECHA_VENCIMIENTO"},
-                                     } + counterparty(48) +
+                                     } + operation(19) +
                                          B7Fields{
                                              {165, 13, I, "NOCIONAL_POSICION_LARGA"},
                                              {178, 13, I, "NOCIONAL_POSICION_CORTA"},

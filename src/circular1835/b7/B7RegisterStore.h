@@ -8,17 +8,8 @@
 #include <QString>
 #include <span>
 
-#include "core/DateTime.h"
 #include "session/register/RowColumns.h"
-
-namespace core {
-class Database;
-class MemTable;
-}  // namespace core
-
-namespace session {
-struct SearchQuery;
-}
+#include "session/register/StoreDeclarations.h"
 
 namespace circular1835::b7 {
 

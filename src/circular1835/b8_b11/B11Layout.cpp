@@ -1,13 +1,13 @@
 #include "circular1835/b8_b11/B11Layout.h"
 
 #include "generator/GeneratorFile.h"
+#include "generator/LayoutShorthand.h"
 
 namespace circular1835 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordLayout;
+using namespace generator::layout;
 
 RecordLayout detail() {
     RecordLayout l{QStringLiteral("B11 detalle"),

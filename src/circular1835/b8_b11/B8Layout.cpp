@@ -2,18 +2,14 @@
 #include "circular1835/b8_b11/B8Layout.h"
 
 #include "generator/GeneratorFile.h"
+#include "generator/LayoutShorthand.h"
 
 namespace circular1835 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordLayout;
-namespace rule = core::field_rule;
+using namespace generator::layout;
 
-constexpr FieldKind C = FieldKind::Constant;
-constexpr FieldKind T = FieldKind::Text;
-constexpr FieldKind N = FieldKind::Digits;
 // A sign of its own ("+" for zero), then the amount rounded to whole units.
 constexpr unsigned S = rule::Signed;
 

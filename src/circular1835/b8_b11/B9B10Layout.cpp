@@ -1,21 +1,14 @@
 #include "circular1835/b8_b11/B9B10Layout.h"
 
 #include "generator/GeneratorFile.h"
+#include "generator/LayoutShorthand.h"
 
 namespace circular1835 {
 
 namespace {
 
-using core::FieldKind;
-using core::RecordField;
-using core::RecordLayout;
-namespace rule = core::field_rule;
+using namespace generator::layout;
 
-constexpr FieldKind C = FieldKind::Constant;
-constexpr FieldKind T = FieldKind::Text;
-constexpr FieldKind N = FieldKind::Digits;
-constexpr FieldKind A = FieldKind::Amount;
-constexpr FieldKind D = FieldKind::Date;
 constexpr unsigned ABS = rule::Absolute;
 constexpr unsigned SIGNED = rule::Signed;
 

@@ -9,17 +9,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/DateTime.h"
 #include "core/db/Query.h"
-
-namespace core {
-class Database;
-class MemTable;
-}  // namespace core
-
-namespace session {
-struct SearchQuery;
-}
+#include "session/register/StoreDeclarations.h"
 
 namespace circular1835 {
 

@@ -9,16 +9,7 @@
 #include <span>
 
 #include "circular1835/b2/registers/ValuesRegisterSupport.h"
-#include "core/DateTime.h"
-
-namespace core {
-class Database;
-class MemTable;
-}  // namespace core
-
-namespace session {
-struct SearchQuery;
-}
+#include "session/register/StoreDeclarations.h"
 
 namespace circular1835 {
 
