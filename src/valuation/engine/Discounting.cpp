@@ -187,9 +187,8 @@ void Descuento_Flujos_Futuros(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_de
         TdmComunInversiones& comun = DM_ComunInversiones();
         RateDefinition rateBase;
         double fBase_Porcentual = 0;
-        if (!readRateDefinition(sTasaBase, RateSource::Cache, rateBase, sModulo_Err, sString_Err, Result) ||
-            !readPercentBase(sTasaBase, RateSource::Cache, fBase_Porcentual, sModulo_Err, sString_Err,
-                             Result)) {
+        if (!readRateAndPercentBase(sTasaBase, RateSource::Cache, rateBase, fBase_Porcentual, sModulo_Err,
+                                    sString_Err, Result)) {
             return;
         }
         int iDiasBase = rateBase.iDiasBase;

@@ -51,6 +51,10 @@ int priceDecimals(TDateTime dFecha_Calculo);
 // Whether the series in the table has coupon iCupon; when it does not, Result false with a message naming it.
 bool couponInTable(const TArray_Mem_Desarr& Array_Mem_Desarr, int iCupon, QString& sModulo_Err,
                    QString& sString_Err, bool& Result);
+// The coupon current at dFecha into iCupon, which the table must hold; false with the failure otherwise.
+bool currentCouponInTable(const TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes,
+                          TDateTime dFecha, bool bConCupon, int& iCupon, QString& sModulo_Err,
+                          QString& sString_Err, bool& Result);
 
 // The balance coupon iCupon accrues on: the previous coupon's original balance (BASE_ORIGINAL for
 // the first), times the coupon's Factor_Varcam unless sValor_Cupon_Original is "S".
