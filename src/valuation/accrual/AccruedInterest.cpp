@@ -389,6 +389,37 @@ void Intereses_Acumulados_Vig(const QString& sTipo_Instrumento, const QString& s
                          fReajuste_Periodo, sModulo_Err, sString_Err, Result);
 }
 
+namespace {
+
+// Both clean-value readings; dFecha_Vig only for the dated one.
+void cleanValues(const QString& sEmpresa_Usuario, const QString& sTransaccion, TDateTime dFecha_Operacion,
+                 const QString& sTipoInstrumento, const QString& sEmisor, const QString& sInstrumento,
+                 const QString& sSerie, std::optional<TDateTime> dFecha_Vig, const QString& sNemotecnico,
+                 double fTasa_Emision, double fTasa_Calculo, const QString& sMoneda_Instrumento,
+                 const QString& sTipo_Nominales, TDateTime dFecha_Emision, TDateTime dFecha_Vencimiento,
+                 TDateTime dFecha_Compra, TDateTime dFecha_Pago, const QString& sMoneda_Informe,
+                 double fCupones_Cortados, const QString& sReajuste_Sobre, double fSaldo_Insoluto,
+                 double fNominales_Vigentes, const QString& sTabla_Desarr_Cargada,
+                 const TReg_descriptor& RegDes, TArray_Mem_Desarr& Array_Mem_Desarr, TDateTime dFecha_Desde,
+                 TDateTime dFecha_Hasta, double fValor_Dirty_UM, double& fValor_Clean_UM,
+                 double& fValor_Clean_UM_Rea, QString& sModulo_Err, QString& sString_Err, bool& Result) {
+    const Position p{sTipoInstrumento,    sEmisor,
+                     sInstrumento,        sSerie,
+                     sNemotecnico,        dFecha_Vig,
+                     fTasa_Emision,       fTasa_Calculo,
+                     sMoneda_Instrumento, sTipo_Nominales,
+                     dFecha_Emision,      dFecha_Vencimiento,
+                     dFecha_Compra,       dFecha_Operacion,
+                     dFecha_Pago,         sMoneda_Informe,
+                     fCupones_Cortados,   fNominales_Vigentes,
+                     QString(),           sTabla_Desarr_Cargada};
+    cleanValue({sEmpresa_Usuario, sTransaccion, sReajuste_Sobre, fSaldo_Insoluto, fValor_Dirty_UM}, p, RegDes,
+               Array_Mem_Desarr, dFecha_Desde, dFecha_Hasta, fValor_Clean_UM, fValor_Clean_UM_Rea,
+               sModulo_Err, sString_Err, Result);
+}
+
+}  // namespace
+
 void Limpia_Valores(const QString& sEmpresa_Usuario, const QString&, const QString& sTransaccion,
                     TDateTime dFecha_Operacion, const QString& sTipoInstrumento, const QString& sEmisor,
                     const QString& sInstrumento, const QString& sSerie, const QString& sNemotecnico,
@@ -401,19 +432,12 @@ void Limpia_Valores(const QString& sEmpresa_Usuario, const QString&, const QStri
                     TDateTime dFecha_Desde, TDateTime dFecha_Hasta, double fValor_Dirty_UM,
                     double& fValor_Clean_UM, double& fValor_Clean_UM_Rea, QString& sModulo_Err,
                     QString& sString_Err, bool& Result) {
-    const Position p{sTipoInstrumento,    sEmisor,
-                     sInstrumento,        sSerie,
-                     sNemotecnico,        std::nullopt,
-                     fTasa_Emision,       fTasa_Calculo,
-                     sMoneda_Instrumento, sTipo_Nominales,
-                     dFecha_Emision,      dFecha_Vencimiento,
-                     dFecha_Compra,       dFecha_Operacion,
-                     dFecha_Pago,         sMoneda_Informe,
-                     fCupones_Cortados,   fNominales_Vigentes,
-                     QString(),           sTabla_Desarr_Cargada};
-    cleanValue({sEmpresa_Usuario, sTransaccion, sReajuste_Sobre, fSaldo_Insoluto, fValor_Dirty_UM}, p, RegDes,
-               Array_Mem_Desarr, dFecha_Desde, dFecha_Hasta, fValor_Clean_UM, fValor_Clean_UM_Rea,
-               sModulo_Err, sString_Err, Result);
+    cleanValues(sEmpresa_Usuario, sTransaccion, dFecha_Operacion, sTipoInstrumento, sEmisor, sInstrumento,
+                sSerie, std::nullopt, sNemotecnico, fTasa_Emision, fTasa_Calculo, sMoneda_Instrumento,
+                sTipo_Nominales, dFecha_Emision, dFecha_Vencimiento, dFecha_Compra, dFecha_Pago,
+                sMoneda_Informe, fCupones_Cortados, sReajuste_Sobre, fSaldo_Insoluto, fNominales_Vigentes,
+                sTabla_Desarr_Cargada, RegDes, Array_Mem_Desarr, dFecha_Desde, dFecha_Hasta, fValor_Dirty_UM,
+                fValor_Clean_UM, fValor_Clean_UM_Rea, sModulo_Err, sString_Err, Result);
 }
 
 void Limpia_Valores_Vig(const QString& sEmpresa_Usuario, const QString&, const QString& sTransaccion,
@@ -428,19 +452,12 @@ void Limpia_Valores_Vig(const QString& sEmpresa_Usuario, const QString&, const Q
                         TArray_Mem_Desarr& Array_Mem_Desarr, TDateTime dFecha_Desde, TDateTime dFecha_Hasta,
                         double fValor_Dirty_UM, double& fValor_Clean_UM, double& fValor_Clean_UM_Rea,
                         QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    const Position p{sTipoInstrumento,    sEmisor,
-                     sInstrumento,        sSerie,
-                     sNemotecnico,        dFecha_Vig,
-                     fTasa_Emision,       fTasa_Calculo,
-                     sMoneda_Instrumento, sTipo_Nominales,
-                     dFecha_Emision,      dFecha_Vencimiento,
-                     dFecha_Compra,       dFecha_Operacion,
-                     dFecha_Pago,         sMoneda_Informe,
-                     fCupones_Cortados,   fNominales_Vigentes,
-                     QString(),           sTabla_Desarr_Cargada};
-    cleanValue({sEmpresa_Usuario, sTransaccion, sReajuste_Sobre, fSaldo_Insoluto, fValor_Dirty_UM}, p, RegDes,
-               Array_Mem_Desarr, dFecha_Desde, dFecha_Hasta, fValor_Clean_UM, fValor_Clean_UM_Rea,
-               sModulo_Err, sString_Err, Result);
+    cleanValues(sEmpresa_Usuario, sTransaccion, dFecha_Operacion, sTipoInstrumento, sEmisor, sInstrumento,
+                sSerie, dFecha_Vig, sNemotecnico, fTasa_Emision, fTasa_Calculo, sMoneda_Instrumento,
+                sTipo_Nominales, dFecha_Emision, dFecha_Vencimiento, dFecha_Compra, dFecha_Pago,
+                sMoneda_Informe, fCupones_Cortados, sReajuste_Sobre, fSaldo_Insoluto, fNominales_Vigentes,
+                sTabla_Desarr_Cargada, RegDes, Array_Mem_Desarr, dFecha_Desde, dFecha_Hasta, fValor_Dirty_UM,
+                fValor_Clean_UM, fValor_Clean_UM_Rea, sModulo_Err, sString_Err, Result);
 }
 
 }  // namespace Rutinas_Informes

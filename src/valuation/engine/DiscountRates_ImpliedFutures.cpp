@@ -313,11 +313,7 @@ void Calcula_Tasa_Descuento_Futuro_Imp(const TRegFormulaPAR& RegFormulaPAR, cons
     TArray_Mem_Desarr compra;
     int i = 0;
     double margen = 0, fTIR_Desarr = 0;
-    const auto atPurchase = [&]() {
-        if (!detail::tableAtPurchase(RegFormulaPAR, Array_Mem_Desarr, sNemotecnico, RegDes, Registro_Fechas,
-                                     bConCupon, compra, sModulo_Err, sString_Err, Result)) {
-            return false;
-        }
+    const auto marginAtPurchase = [&]() {
         dm.Cupon_Vigente(compra, RegDes, dFecha_Compra, bConCupon, i, sModulo_Err, sString_Err, Result);
         if (!Result) {
             return false;
@@ -338,9 +334,8 @@ void Calcula_Tasa_Descuento_Futuro_Imp(const TRegFormulaPAR& RegFormulaPAR, cons
                                       RegDes, Registro_Fechas, fNominales_Compra, bConCupon, fValor_Pte_UM_Compra,
                                       sOrigen, margen, fTIR_Desarr, sModulo_Err, sString_Err, Result);
     };
-    const bool found = atPurchase();
-    Registro_Fechas.Fecha_Calculo = dFecha_Calculo;
-    if (!found) {
+    if (!detail::atPurchase(RegFormulaPAR, Array_Mem_Desarr, sNemotecnico, RegDes, Registro_Fechas, bConCupon,
+                            compra, sModulo_Err, sString_Err, Result, marginAtPurchase)) {
         return;
     }
     if (dFecha_Calculo == dFecha_Compra) {

@@ -2,6 +2,7 @@
 // purchase, discounts every remaining coupon.
 
 #include <algorithm>
+#include <functional>
 
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/engine/DiscountRates.h"
@@ -33,6 +34,18 @@ bool tableAtPurchase(const TRegFormulaPAR& RegFormulaPAR, const TArray_Mem_Desar
     return Result;
 }
 
+bool atPurchase(const TRegFormulaPAR& RegFormulaPAR, const TArray_Mem_Desarr& Array_Mem_Desarr,
+                const QString& sNemotecnico, const TReg_descriptor& RegDes, TRegistro_Fechas& Registro_Fechas,
+                bool bConCupon, TArray_Mem_Desarr& compra, QString& sModulo_Err, QString& sString_Err,
+                bool& Result, const std::function<bool()>& steps) {
+    const TDateTime dFecha_Calculo = Registro_Fechas.Fecha_Calculo;
+    const bool found = tableAtPurchase(RegFormulaPAR, Array_Mem_Desarr, sNemotecnico, RegDes, Registro_Fechas,
+                                       bConCupon, compra, sModulo_Err, sString_Err, Result) &&
+                       steps();
+    Registro_Fechas.Fecha_Calculo = dFecha_Calculo;
+    return found;
+}
+
 bool rateAtPurchase(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegFormulaTIR,
                     const QString& sTipo_Instrumento, TArray_Mem_Desarr& compra, const QString& sNemotecnico,
                     const TReg_descriptor& RegDes, const TRegistro_Fechas& Registro_Fechas,
@@ -55,19 +68,19 @@ void Calcula_Tasa_Descuento_ProySimple(const TRegFormulaPAR& RegFormulaPAR, cons
                                        TRegistro_Fechas& Registro_Fechas, double fNominales_Compra,
                                        bool bConCupon, double fValor_Pte_UM_Compra, QString& sOrigen,
                                        QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    const TDateTime dFecha_Calculo = Registro_Fechas.Fecha_Calculo;
     TArray_Mem_Desarr compra;
     double fTasaCalculo = 0, fTIR_Desarr = 0;
-    const bool found =
-        detail::tableAtPurchase(RegFormulaPAR, Array_Mem_Desarr, sNemotecnico, RegDes, Registro_Fechas, bConCupon,
-                                compra, sModulo_Err, sString_Err, Result) &&
-        detail::rateAtPurchase(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento, compra, sNemotecnico, RegDes,
-                               Registro_Fechas, fNominales_Compra, bConCupon, fValor_Pte_UM_Compra, sOrigen,
-                               fTasaCalculo, fTIR_Desarr, sModulo_Err, sString_Err, Result);
-    Registro_Fechas.Fecha_Calculo = dFecha_Calculo;
-    if (!found) {
+    if (!detail::atPurchase(RegFormulaPAR, Array_Mem_Desarr, sNemotecnico, RegDes, Registro_Fechas, bConCupon,
+                            compra, sModulo_Err, sString_Err, Result, [&] {
+                                return detail::rateAtPurchase(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento,
+                                                              compra, sNemotecnico, RegDes, Registro_Fechas,
+                                                              fNominales_Compra, bConCupon,
+                                                              fValor_Pte_UM_Compra, sOrigen, fTasaCalculo,
+                                                              fTIR_Desarr, sModulo_Err, sString_Err, Result);
+                            })) {
         return;
     }
+    const TDateTime dFecha_Calculo = Registro_Fechas.Fecha_Calculo;
     if (dFecha_Calculo == Registro_Fechas.Fecha_Compra) {
         Array_Mem_Desarr = std::move(compra);
     }

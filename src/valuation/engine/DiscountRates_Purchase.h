@@ -3,6 +3,7 @@
 // margin search that meets the purchase value on it.
 
 #include <QString>
+#include <functional>
 
 #include "records/CouponTableRecord.h"
 #include "records/SeriesDescriptor.h"
@@ -15,6 +16,13 @@ bool tableAtPurchase(const TRegFormulaPAR& RegFormulaPAR, const TArray_Mem_Desar
                      const QString& sNemotecnico, const TReg_descriptor& RegDes, TRegistro_Fechas& Registro_Fechas,
                      bool bConCupon, TArray_Mem_Desarr& compra, QString& sModulo_Err, QString& sString_Err,
                      bool& Result);
+
+// The table at purchase, then the method's own steps on it with Registro_Fechas at the purchase
+// date; the calculation date comes back whatever the outcome. False when either fails.
+bool atPurchase(const TRegFormulaPAR& RegFormulaPAR, const TArray_Mem_Desarr& Array_Mem_Desarr,
+                const QString& sNemotecnico, const TReg_descriptor& RegDes, TRegistro_Fechas& Registro_Fechas,
+                bool bConCupon, TArray_Mem_Desarr& compra, QString& sModulo_Err, QString& sString_Err,
+                bool& Result, const std::function<bool()>& steps);
 
 // The search's effective rate (fTasaCalculo) and its rate in the present-value form (fTIR_Desarr).
 bool rateAtPurchase(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegFormulaTIR,

@@ -58,35 +58,45 @@ void failOnDatabase(const core::DbError& error, const QString& title, QString& s
     Result = false;
 }
 
-// Calcula_Interes without the catch: the whole chain of sub-periods stops at the first failure.
-void accrue(TDateTime dFecha_Desde, TDateTime dFecha_Hasta, TReg_descriptor& RegDes,
-            TRegistro_TasFlot& Reg_TasFlot, TRegistro_Fechas& Registro_Fechas,
-            TArray_Mem_Desarr& Array_Mem_Desarr, bool bTasa_Flotante, const QString& sCodigo_Tasa,
-            double fValorTasa, int iDiasBase, const QString& sTipoInteres, int iBaseMensual,
-            double fBase_Porcentual, const QString& sTipoCalculoDias, const QString& sPais_Tasa,
-            int iVigenciaValor, bool bDesagio, const QString& sMetodo_Tasa_Referencia,
-            const QString& sNombreTablaReferencia, QString& sTasa_Real_Estimado, double& Interes,
-            QString& sModulo_Err, QString& sString_Err, bool& Result) {
+// The interest of a period split into sub-periods where the rate's value expires or the discount
+// limit applies: what every sub-period shares, and the one routine that accrues each.
+struct InterestAccrual {
+    TReg_descriptor& RegDes;
+    TRegistro_TasFlot& Reg_TasFlot;
+    TRegistro_Fechas& Registro_Fechas;
+    TArray_Mem_Desarr& Array_Mem_Desarr;
+    const QString& sCodigo_Tasa;
+    int iDiasBase;
+    const QString& sTipoInteres;
+    int iBaseMensual;
+    double fBase_Porcentual;
+    const QString& sTipoCalculoDias;
+    const QString& sPais_Tasa;
+    const QString& sMetodo_Tasa_Referencia;
+    const QString& sNombreTablaReferencia;
+    QString& sTasa_Real_Estimado;
+    QString& sModulo_Err;
+    QString& sString_Err;
+    bool& Result;
+
+    // Calcula_Interes without the catch: the whole chain of sub-periods stops at the first failure.
+    // Returns Result.
+    bool accrue(TDateTime dFecha_Desde, TDateTime dFecha_Hasta, bool bTasa_Flotante, double fValorTasa,
+                int iVigenciaValor, bool bDesagio, double& Interes);
+};
+
+bool InterestAccrual::accrue(TDateTime dFecha_Desde, TDateTime dFecha_Hasta, bool bTasa_Flotante,
+                             double fValorTasa, int iVigenciaValor, bool bDesagio, double& Interes) {
     Result = true;
     Interes = 0;
-
-    // One sub-period with other dates, rate, floating flag, validity or limit mark.
-    const auto part = [&](TDateTime from, TDateTime to, bool floating, double rate, int validity,
-                          bool limited, double& interest) {
-        accrue(from, to, RegDes, Reg_TasFlot, Registro_Fechas, Array_Mem_Desarr, floating, sCodigo_Tasa, rate,
-               iDiasBase, sTipoInteres, iBaseMensual, fBase_Porcentual, sTipoCalculoDias, sPais_Tasa,
-               validity, limited, sMetodo_Tasa_Referencia, sNombreTablaReferencia, sTasa_Real_Estimado,
-               interest, sModulo_Err, sString_Err, Result);
-        return Result;
-    };
 
     TdmComunInversiones& comun = DM_ComunInversiones();
     const TDateTime firstEnd = iVigenciaValor > 0 ? dFecha_Desde + iVigenciaValor : dFecha_Hasta;
     if (firstEnd < dFecha_Hasta) {
         // The rate's value expires inside the period: the rest is accrued at its next value.
         double first = 0;
-        if (!part(dFecha_Desde, firstEnd, bTasa_Flotante, fValorTasa, iVigenciaValor, bDesagio, first)) {
-            return;
+        if (!accrue(dFecha_Desde, firstEnd, bTasa_Flotante, fValorTasa, iVigenciaValor, bDesagio, first)) {
+            return Result;
         }
         double nextRate = fValorTasa;
         if (bTasa_Flotante) {
@@ -98,16 +108,16 @@ void accrue(TDateTime dFecha_Desde, TDateTime dFecha_Hasta, TReg_descriptor& Reg
                                         sNombreTablaReferencia, iDiasBase, sTipoInteres, Array_Mem_Desarr,
                                         bTasas_Cargadas, nextRate, sModulo_Err, sString_Err, Result);
             if (!Result) {
-                return;
+                return Result;
             }
             sTasa_Real_Estimado = Reg_TasFlot.Real_Estimada;
         }
         double rest = 0;
-        if (!part(firstEnd, dFecha_Hasta, bTasa_Flotante, nextRate, iVigenciaValor, bDesagio, rest)) {
-            return;
+        if (!accrue(firstEnd, dFecha_Hasta, bTasa_Flotante, nextRate, iVigenciaValor, bDesagio, rest)) {
+            return Result;
         }
         Interes = first + rest;
-        return;
+        return Result;
     }
 
     if (!bDesagio) {
@@ -121,25 +131,25 @@ void accrue(TDateTime dFecha_Desde, TDateTime dFecha_Hasta, TReg_descriptor& Reg
                               dFecha_Desde, dFecha_Hasta, fValorTasa, limitStart, limitEnd, limitValidity,
                               limitRate, sModulo_Err, sString_Err, limited, Result);
         if (!Result) {
-            return;
+            return Result;
         }
         if (limited) {
             double before = 0;
             double inside = 0;
             double after = 0;
             if (dFecha_Desde < limitStart &&
-                !part(dFecha_Desde, limitStart, bTasa_Flotante, fValorTasa, iVigenciaValor, true, before)) {
-                return;
+                !accrue(dFecha_Desde, limitStart, bTasa_Flotante, fValorTasa, iVigenciaValor, true, before)) {
+                return Result;
             }
-            if (!part(limitStart, limitEnd, false, limitRate, limitValidity, true, inside)) {
-                return;
+            if (!accrue(limitStart, limitEnd, false, limitRate, limitValidity, true, inside)) {
+                return Result;
             }
             if (dFecha_Hasta > limitEnd &&
-                !part(limitEnd, dFecha_Hasta, bTasa_Flotante, fValorTasa, iVigenciaValor, true, after)) {
-                return;
+                !accrue(limitEnd, dFecha_Hasta, bTasa_Flotante, fValorTasa, iVigenciaValor, true, after)) {
+                return Result;
             }
             Interes = before + inside + after;
-            return;
+            return Result;
         }
     }
 
@@ -153,6 +163,7 @@ void accrue(TDateTime dFecha_Desde, TDateTime dFecha_Hasta, TReg_descriptor& Reg
                               ? comun.Interes_Simple(fValorTasa, fBase_Porcentual, days, iDiasBase)
                               : comun.Interes_Compuesto(fValorTasa, fBase_Porcentual, days, iDiasBase);
     Interes = factor - 1;
+    return Result;
 }
 
 }  // namespace
@@ -187,9 +198,8 @@ void Descuento_Flujos_Futuros(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_de
         TdmComunInversiones& comun = DM_ComunInversiones();
         RateDefinition rateBase;
         double fBase_Porcentual = 0;
-        if (!readRateDefinition(sTasaBase, RateSource::Cache, rateBase, sModulo_Err, sString_Err, Result) ||
-            !readPercentBase(sTasaBase, RateSource::Cache, fBase_Porcentual, sModulo_Err, sString_Err,
-                             Result)) {
+        if (!readRateAndPercentBase(sTasaBase, RateSource::Cache, rateBase, fBase_Porcentual, sModulo_Err,
+                                    sString_Err, Result)) {
             return;
         }
         int iDiasBase = rateBase.iDiasBase;
@@ -302,11 +312,25 @@ void Calcula_Interes(TDateTime dFecha_Desde, TDateTime dFecha_Hasta, TReg_descri
                      const QString& sNombreTablaReferencia, QString& sTasa_Real_Estimado, double& Interes,
                      QString& sModulo_Err, QString& sString_Err, bool& Result) {
     try {
-        accrue(dFecha_Desde, dFecha_Hasta, RegDes, Reg_TasFlot, Registro_Fechas, Array_Mem_Desarr,
-               bTasa_Flotante, sCodigo_Tasa, fValorTasa, iDiasBase, sTipoInteres, iBaseMensual,
-               fBase_Porcentual, sTipoCalculoDias, sPais_Tasa, iVigenciaValor, bDesagio,
-               sMetodo_Tasa_Referencia, sNombreTablaReferencia, sTasa_Real_Estimado, Interes, sModulo_Err,
-               sString_Err, Result);
+        InterestAccrual accrual{RegDes,
+                                Reg_TasFlot,
+                                Registro_Fechas,
+                                Array_Mem_Desarr,
+                                sCodigo_Tasa,
+                                iDiasBase,
+                                sTipoInteres,
+                                iBaseMensual,
+                                fBase_Porcentual,
+                                sTipoCalculoDias,
+                                sPais_Tasa,
+                                sMetodo_Tasa_Referencia,
+                                sNombreTablaReferencia,
+                                sTasa_Real_Estimado,
+                                sModulo_Err,
+                                sString_Err,
+                                Result};
+        accrual.accrue(dFecha_Desde, dFecha_Hasta, bTasa_Flotante, fValorTasa, iVigenciaValor, bDesagio,
+                       Interes);
     } catch (const RateConversionError&) {
         // Only the discount limit's conversion between rate forms can have no answer here.
         sModulo_Err = QStringLiteral("Límite de Descuento");

@@ -321,7 +321,8 @@ void Reajuste_Valor(const QString& sInstrumento, const QString& sMoneda_Instrume
         }
     };
 
-    if (currencyType == QLatin1String("I")) {
+    const bool indexed = currencyType == QLatin1String("I");
+    if (indexed) {
         if (sMoneda_Instrumento == sMoneda_Conver) {
             applySign();
             return;
@@ -334,32 +335,18 @@ void Reajuste_Valor(const QString& sInstrumento, const QString& sMoneda_Instrume
         if (instrumentType == QLatin1String("RV")) {
             fReajuste_Indexado = 0;
         }
-        if (parity != sMoneda_Conver) {
-            fValor_Reajustado_MC = convert(parity, sMoneda_Conver, dFecha_Hasta, fValor_Reajustado_MC,
-                                           sModulo_Err, sString_Err, Result);
-            if (Result) {
-                fReajuste_Indexado = convert(parity, sMoneda_Conver, dFecha_Hasta, fReajuste_Indexado,
-                                             sModulo_Err, sString_Err, Result);
-            }
-            if (Result) {
-                exchangeDifference();
-            }
-            if (!Result) {
-                return;
-            }
-        }
-        applySign();
-        return;
     }
 
+    // Into the conversion currency when the parity is another: an indexed unit converts its
+    // readjustment even when nil and keeps the non-indexed one in the unit.
     if (parity != sMoneda_Conver) {
         fValor_Reajustado_MC = convert(parity, sMoneda_Conver, dFecha_Hasta, fValor_Reajustado_MC,
                                        sModulo_Err, sString_Err, Result);
-        if (Result && fReajuste_Indexado != 0) {
+        if (Result && (indexed || fReajuste_Indexado != 0)) {
             fReajuste_Indexado = convert(parity, sMoneda_Conver, dFecha_Hasta, fReajuste_Indexado,
                                          sModulo_Err, sString_Err, Result);
         }
-        if (Result && fReajuste_No_Indexado_UM != 0) {
+        if (Result && !indexed && fReajuste_No_Indexado_UM != 0) {
             fReajuste_No_Indexado = convert(parity, sMoneda_Conver, dFecha_Hasta, fReajuste_No_Indexado_UM,
                                             sModulo_Err, sString_Err, Result);
         }

@@ -3,6 +3,7 @@
 #include "valuation/engine/ParPresentValue.h"
 
 #include "session/DM_Comun.h"
+#include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/coupons/CouponTable.h"
 
 namespace Funciones_Valorizacion {
@@ -87,6 +88,14 @@ bool couponInTable(const TArray_Mem_Desarr& Array_Mem_Desarr, int iCupon, QStrin
     sString_Err = QStringLiteral("No existe el cupón %1 en la tabla de desarrollo").arg(iCupon);
     Result = false;
     return false;
+}
+
+bool currentCouponInTable(const TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes,
+                          TDateTime dFecha, bool bConCupon, int& iCupon, QString& sModulo_Err,
+                          QString& sString_Err, bool& Result) {
+    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(Array_Mem_Desarr, RegDes, dFecha, bConCupon, iCupon,
+                                              sModulo_Err, sString_Err, Result);
+    return Result && couponInTable(Array_Mem_Desarr, iCupon, sModulo_Err, sString_Err, Result);
 }
 
 double balanceBeforeCoupon(const TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes,

@@ -51,6 +51,10 @@ int priceDecimals(TDateTime dFecha_Calculo);
 // Whether the series in the table has coupon iCupon; when it does not, Result false with a message naming it.
 bool couponInTable(const TArray_Mem_Desarr& Array_Mem_Desarr, int iCupon, QString& sModulo_Err,
                    QString& sString_Err, bool& Result);
+// The coupon current at dFecha into iCupon, which the table must hold; false with the failure otherwise.
+bool currentCouponInTable(const TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes,
+                          TDateTime dFecha, bool bConCupon, int& iCupon, QString& sModulo_Err,
+                          QString& sString_Err, bool& Result);
 
 // The balance coupon iCupon accrues on: the previous coupon's original balance (BASE_ORIGINAL for
 // the first), times the coupon's Factor_Varcam unless sValor_Cupon_Original is "S".
@@ -71,18 +75,16 @@ void Valor_PAR_Con_Descriptor(const TRegFormulaPAR& RegFormulaPAR, const TRegFor
                               double& fValor_Par, double& fValor_Par_UM, double& acc_impuesto,
                               QString& sModulo_Err, QString& sString_Err, bool& Result);
 
-// "FLUFUT" values the future flows, anything else the balance.
-void Valor_PAR_Con_Descriptor_TFija(const TRegFormulaPAR& RegFormulaPAR, TArray_Mem_Desarr& Array_Mem_Desarr,
-                                    const TReg_descriptor& RegDes, const TRegistro_Fechas& Registro_Fechas,
-                                    bool bConCupon, const QString& sValor_Cupon_Original,
-                                    const QString& sComponentes_Descuento, double& fValor_Par,
-                                    QString& sModulo_Err, QString& sString_Err, bool& Result);
+// The par value at a fixed and at a floating rate take the same arguments.
+using ParAtRateKind = void(const TRegFormulaPAR& RegFormulaPAR, TArray_Mem_Desarr& Array_Mem_Desarr,
+                           const TReg_descriptor& RegDes, const TRegistro_Fechas& Registro_Fechas,
+                           bool bConCupon, const QString& sValor_Cupon_Original,
+                           const QString& sComponentes_Descuento, double& fValor_Par, QString& sModulo_Err,
+                           QString& sString_Err, bool& Result);
 
-void Valor_PAR_Con_Descriptor_TFlot(const TRegFormulaPAR& RegFormulaPAR, TArray_Mem_Desarr& Array_Mem_Desarr,
-                                    const TReg_descriptor& RegDes, const TRegistro_Fechas& Registro_Fechas,
-                                    bool bConCupon, const QString& sValor_Cupon_Original,
-                                    const QString& sComponentes_Descuento, double& fValor_Par,
-                                    QString& sModulo_Err, QString& sString_Err, bool& Result);
+// "FLUFUT" values the future flows, anything else the balance.
+ParAtRateKind Valor_PAR_Con_Descriptor_TFija;
+ParAtRateKind Valor_PAR_Con_Descriptor_TFlot;
 
 // The flows discounted at the descriptor's TASA_EFECTIVA under TASA_VALOR_PAR.
 void Valor_PAR_Con_Descriptor_TFija_FF(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes,
@@ -133,24 +135,23 @@ void Valor_PTE_Con_Descriptor_TFija(const TRegFormulaTIR& RegFormulaTIR, const Q
                                     double& fValor_Presente, QString& sModulo_Err, QString& sString_Err,
                                     bool& Result);
 
+// The present value of a floating series and of its flows alone take the same arguments.
+using FloatingPresentValue = void(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegFormulaTIR,
+                                  const QString& sTipo_Instrumento, TArray_Mem_Desarr& Array_Mem_Desarr,
+                                  const QString& sNemotecnico, const TReg_descriptor& RegDes,
+                                  double fTasaCalculo, double fSpread, TRegistro_Fechas Registro_Fechas,
+                                  double fNominales_Compra, double fValor_Pte_UM_Compra, bool bConCupon,
+                                  bool bAcumula_Factor, const QString& sLLamado_Por,
+                                  const QString& sValor_Cupon_Original, const QString& sComponentes_Descuento,
+                                  QString sOrigen, double& fValor_Presente, QString& sModulo_Err,
+                                  QString& sString_Err, bool& Result);
+
 // "SALINSOL" gives the floating par on the balance; anything else the flows discounted.
-void Valor_PTE_Con_Descriptor_TFlot(
-    const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegFormulaTIR,
-    const QString& sTipo_Instrumento, TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico,
-    const TReg_descriptor& RegDes, double fTasaCalculo, double fSpread, TRegistro_Fechas Registro_Fechas,
-    double fNominales_Compra, double fValor_Pte_UM_Compra, bool bConCupon, bool bAcumula_Factor,
-    const QString& sLLamado_Por, const QString& sValor_Cupon_Original, const QString& sComponentes_Descuento,
-    QString sOrigen, double& fValor_Presente, QString& sModulo_Err, QString& sString_Err, bool& Result);
+FloatingPresentValue Valor_PTE_Con_Descriptor_TFlot;
 
 // The flows discounted at the rate, or at the coupons' discount rates of the margin method or of
 // the formula's basic-rate method ("PROYSIMPLE", "FUTUROIMP", which also compounds the factors).
-void Valor_PTE_Con_Descriptor_TFlot_FF(
-    const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegFormulaTIR,
-    const QString& sTipo_Instrumento, TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico,
-    const TReg_descriptor& RegDes, double fTasaCalculo, double fSpread, TRegistro_Fechas Registro_Fechas,
-    double fNominales_Compra, double fValor_Pte_UM_Compra, bool bConCupon, bool bAcumula_Factor,
-    const QString& sLLamado_Por, const QString& sValor_Cupon_Original, const QString& sComponentes_Descuento,
-    QString sOrigen, double& fValor_Presente, QString& sModulo_Err, QString& sString_Err, bool& Result);
+FloatingPresentValue Valor_PTE_Con_Descriptor_TFlot_FF;
 
 // ---- Instruments without descriptor -----------------------------------------------------------
 

@@ -3,7 +3,6 @@
 
 #include "core/Strings.h"
 #include "investments/DM_ComunInversiones.h"
-#include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/accrual/AccrualDates.h"
 #include "valuation/engine/Discounting.h"
 #include "valuation/engine/ParPresentValue.h"
@@ -36,9 +35,8 @@ void Valor_PAR_Con_Descriptor(
                 break;
             }
             int i = 0;
-            DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo,
-                                                      true, i, sModulo_Err, sString_Err, Result);
-            if (!Result || !couponInTable(Array_Mem_Desarr, i, sModulo_Err, sString_Err, Result)) {
+            if (!currentCouponInTable(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo, true, i,
+                                      sModulo_Err, sString_Err, Result)) {
                 return;
             }
             const double balance = i == 1 ? RegDes.BASE_CONVERSION
@@ -55,15 +53,21 @@ void Valor_PAR_Con_Descriptor(
     }
 }
 
-void Valor_PAR_Con_Descriptor_TFija(const TRegFormulaPAR& RegFormulaPAR, TArray_Mem_Desarr& Array_Mem_Desarr,
-                                    const TReg_descriptor& RegDes, const TRegistro_Fechas& Registro_Fechas,
-                                    bool bConCupon, const QString& sValor_Cupon_Original,
-                                    const QString& sComponentes_Descuento, double& fValor_Par,
-                                    QString& sModulo_Err, QString& sString_Err, bool& Result) {
+namespace {
+
+// Both rate kinds value the future flows alike; on the balance each accrues in its own way.
+void parOnRateKind(bool floating, const TRegFormulaPAR& RegFormulaPAR, TArray_Mem_Desarr& Array_Mem_Desarr,
+                   const TReg_descriptor& RegDes, const TRegistro_Fechas& Registro_Fechas, bool bConCupon,
+                   const QString& sValor_Cupon_Original, const QString& sComponentes_Descuento,
+                   double& fValor_Par, QString& sModulo_Err, QString& sString_Err, bool& Result) {
     if (RegFormulaPAR.Valoriza_Sobre == QLatin1String("FLUFUT")) {
         Valor_PAR_Con_Descriptor_TFija_FF(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo, bConCupon,
                                           sValor_Cupon_Original, sComponentes_Descuento, fValor_Par,
                                           sModulo_Err, sString_Err, Result);
+    } else if (floating) {
+        TRegistro_Fechas fechas = Registro_Fechas;
+        Valor_PAR_Con_Descriptor_TFlot_SI(Array_Mem_Desarr, RegDes, fechas, bConCupon, sValor_Cupon_Original,
+                                          fValor_Par, sModulo_Err, sString_Err, Result);
     } else {
         Valor_PAR_Con_Descriptor_TFija_SI(Array_Mem_Desarr, RegDes, Registro_Fechas, bConCupon,
                                           sValor_Cupon_Original, sComponentes_Descuento, fValor_Par,
@@ -71,20 +75,26 @@ void Valor_PAR_Con_Descriptor_TFija(const TRegFormulaPAR& RegFormulaPAR, TArray_
     }
 }
 
+}  // namespace
+
+void Valor_PAR_Con_Descriptor_TFija(const TRegFormulaPAR& RegFormulaPAR, TArray_Mem_Desarr& Array_Mem_Desarr,
+                                    const TReg_descriptor& RegDes, const TRegistro_Fechas& Registro_Fechas,
+                                    bool bConCupon, const QString& sValor_Cupon_Original,
+                                    const QString& sComponentes_Descuento, double& fValor_Par,
+                                    QString& sModulo_Err, QString& sString_Err, bool& Result) {
+    parOnRateKind(false, RegFormulaPAR, Array_Mem_Desarr, RegDes, Registro_Fechas, bConCupon,
+                  sValor_Cupon_Original, sComponentes_Descuento, fValor_Par, sModulo_Err, sString_Err,
+                  Result);
+}
+
 void Valor_PAR_Con_Descriptor_TFlot(const TRegFormulaPAR& RegFormulaPAR, TArray_Mem_Desarr& Array_Mem_Desarr,
                                     const TReg_descriptor& RegDes, const TRegistro_Fechas& Registro_Fechas,
                                     bool bConCupon, const QString& sValor_Cupon_Original,
                                     const QString& sComponentes_Descuento, double& fValor_Par,
                                     QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    if (RegFormulaPAR.Valoriza_Sobre == QLatin1String("FLUFUT")) {
-        Valor_PAR_Con_Descriptor_TFija_FF(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo, bConCupon,
-                                          sValor_Cupon_Original, sComponentes_Descuento, fValor_Par,
-                                          sModulo_Err, sString_Err, Result);
-    } else {
-        TRegistro_Fechas fechas = Registro_Fechas;
-        Valor_PAR_Con_Descriptor_TFlot_SI(Array_Mem_Desarr, RegDes, fechas, bConCupon, sValor_Cupon_Original,
-                                          fValor_Par, sModulo_Err, sString_Err, Result);
-    }
+    parOnRateKind(true, RegFormulaPAR, Array_Mem_Desarr, RegDes, Registro_Fechas, bConCupon,
+                  sValor_Cupon_Original, sComponentes_Descuento, fValor_Par, sModulo_Err, sString_Err,
+                  Result);
 }
 
 void Valor_PAR_Con_Descriptor_TFija_FF(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes,
@@ -103,9 +113,8 @@ void Valor_PAR_Con_Descriptor_TFija_SI(TArray_Mem_Desarr& Array_Mem_Desarr, cons
                                        const QString& sComponentes_Descuento, double& fValor_Par,
                                        QString& sModulo_Err, QString& sString_Err, bool& Result) {
     int i = 0;
-    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo,
-                                              bConCupon, i, sModulo_Err, sString_Err, Result);
-    if (!Result || !couponInTable(Array_Mem_Desarr, i, sModulo_Err, sString_Err, Result)) {
+    if (!currentCouponInTable(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo, bConCupon, i,
+                              sModulo_Err, sString_Err, Result)) {
         return;
     }
     // A detached coupon is not the holder's: the position is worth the next one at its maturity.
@@ -125,10 +134,8 @@ void Valor_PAR_Con_Descriptor_TFija_SI(TArray_Mem_Desarr& Array_Mem_Desarr, cons
 
     RateDefinition rate;
     double basePorcentual = 0;
-    if (!readRateDefinition(RegDes.TASA_VALOR_PAR, RateSource::Cache, rate, sModulo_Err, sString_Err,
-                            Result) ||
-        !readPercentBase(RegDes.TASA_VALOR_PAR, RateSource::Cache, basePorcentual, sModulo_Err, sString_Err,
-                         Result)) {
+    if (!readRateAndPercentBase(RegDes.TASA_VALOR_PAR, RateSource::Cache, rate, basePorcentual, sModulo_Err,
+                                sString_Err, Result)) {
         return;
     }
     const int diasBase = cupon.Dias_Base_PAR;
@@ -157,9 +164,8 @@ void Valor_PAR_Con_Descriptor_TFlot_SI(TArray_Mem_Desarr& Array_Mem_Desarr, cons
                                        const QString& sValor_Cupon_Original, double& fValor_Par,
                                        QString& sModulo_Err, QString& sString_Err, bool& Result) {
     int i = 0;
-    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo,
-                                              bConCupon, i, sModulo_Err, sString_Err, Result);
-    if (!Result || !couponInTable(Array_Mem_Desarr, i, sModulo_Err, sString_Err, Result)) {
+    if (!currentCouponInTable(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo, bConCupon, i,
+                              sModulo_Err, sString_Err, Result)) {
         return;
     }
     // A copy: the interest routine may write into the table.
@@ -172,10 +178,8 @@ void Valor_PAR_Con_Descriptor_TFlot_SI(TArray_Mem_Desarr& Array_Mem_Desarr, cons
 
     RateDefinition par;
     double basePorcentual = 0;
-    if (!readRateDefinition(RegDes.TASA_VALOR_PAR, RateSource::Cache, par, sModulo_Err, sString_Err,
-                            Result) ||
-        !readPercentBase(RegDes.TASA_VALOR_PAR, RateSource::Cache, basePorcentual, sModulo_Err, sString_Err,
-                         Result)) {
+    if (!readRateAndPercentBase(RegDes.TASA_VALOR_PAR, RateSource::Cache, par, basePorcentual, sModulo_Err,
+                                sString_Err, Result)) {
         return;
     }
     const int diasBase = cupon.Dias_Base_PAR;

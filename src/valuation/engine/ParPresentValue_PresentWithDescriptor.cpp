@@ -1,6 +1,8 @@
 // The present value of a series with descriptor: its future flows discounted at the given rate or
 // at the coupons' own discount rates, the value in UM and the percentage of par.
 
+#include <functional>
+
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Rounding.h"
 #include "core/Strings.h"
@@ -47,6 +49,38 @@ bool applyMarginMethod(const TRegFormulaTIR& RegFormulaTIR, const QString& sTipo
                            fNominales_Compra, bConCupon, fValor_Pte_UM_Compra, fTasaCalculo, fSpread, sOrigen,
                            tipoValuacion, sModulo_Err, sString_Err, Result);
     return true;
+}
+
+// The flows discounted at fTasaCalculo, or at rate 0 over each coupon's own discount rate once the
+// margin method or, outside the rate search, the basic-rate method has written them. The basic-rate
+// method is given only for floating series: it answers whether it applied and may ask to compound
+// the discount factors.
+void discountFlows(const TRegFormulaTIR& RegFormulaTIR, const QString& sTipo_Instrumento,
+                   TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico,
+                   const TReg_descriptor& RegDes, double fTasaCalculo, double fSpread,
+                   TRegistro_Fechas& Registro_Fechas, double fNominales_Compra, double fValor_Pte_UM_Compra,
+                   bool bConCupon, bool bAcumula_Factor, const QString& sLLamado_Por,
+                   const QString& sValor_Cupon_Original, const QString& sComponentes_Descuento,
+                   QString& sOrigen, double& fValor_Presente, QString& sModulo_Err, QString& sString_Err,
+                   bool& Result, const std::function<bool(bool& acumulaFactor)>& basicRateMethod = {}) {
+    double tasa = fTasaCalculo;
+    bool acumulaFactor = bAcumula_Factor;
+    bool ratesWritten =
+        applyMarginMethod(RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes,
+                          fTasaCalculo, fSpread, Registro_Fechas, fNominales_Compra, fValor_Pte_UM_Compra,
+                          bConCupon, sLLamado_Por, sOrigen, sModulo_Err, sString_Err, Result);
+    if (!ratesWritten && basicRateMethod && sLLamado_Por != QLatin1String("TIR")) {
+        ratesWritten = basicRateMethod(acumulaFactor);
+    }
+    if (ratesWritten) {
+        if (!Result) {
+            return;
+        }
+        tasa = 0;
+    }
+    Descuento_Flujos_Futuros(Array_Mem_Desarr, RegDes, tasa, Registro_Fechas.Fecha_Calculo,
+                             RegDes.TASA_VALOR_PTE, bConCupon, acumulaFactor, false, sValor_Cupon_Original,
+                             sComponentes_Descuento, fValor_Presente, sModulo_Err, sString_Err, Result);
 }
 
 }  // namespace
@@ -114,18 +148,10 @@ void Valor_PTE_Con_Descriptor_TFija(const TRegFormulaTIR& RegFormulaTIR, const Q
             return;
         }
     }
-    double tasa = fTasaCalculo;
-    if (applyMarginMethod(RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes,
-                          fTasaCalculo, fSpread, Registro_Fechas, fNominales_Compra, fValor_Pte_UM_Compra,
-                          bConCupon, sLLamado_Por, sOrigen, sModulo_Err, sString_Err, Result)) {
-        if (!Result) {
-            return;
-        }
-        tasa = 0;
-    }
-    Descuento_Flujos_Futuros(Array_Mem_Desarr, RegDes, tasa, Registro_Fechas.Fecha_Calculo,
-                             RegDes.TASA_VALOR_PTE, bConCupon, bAcumula_Factor, false, sValor_Cupon_Original,
-                             sComponentes_Descuento, fValor_Presente, sModulo_Err, sString_Err, Result);
+    discountFlows(RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes, fTasaCalculo,
+                  fSpread, Registro_Fechas, fNominales_Compra, fValor_Pte_UM_Compra, bConCupon,
+                  bAcumula_Factor, sLLamado_Por, sValor_Cupon_Original, sComponentes_Descuento, sOrigen,
+                  fValor_Presente, sModulo_Err, sString_Err, Result);
 }
 
 void Valor_PTE_Con_Descriptor_TFlot(
@@ -162,45 +188,28 @@ void Valor_PTE_Con_Descriptor_TFlot_FF(
             return;
         }
     }
-    double tasa = fTasaCalculo;
-    bool acumulaFactor = bAcumula_Factor;
-    if (sLLamado_Por != QLatin1String("TIR")) {
-        if (applyMarginMethod(RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes,
-                              fTasaCalculo, fSpread, Registro_Fechas, fNominales_Compra, fValor_Pte_UM_Compra,
-                              bConCupon, sLLamado_Por, sOrigen, sModulo_Err, sString_Err, Result)) {
-            if (!Result) {
-                return;
-            }
-            tasa = 0;
-        } else {
-            const QString metodo = core::Trim(DM_FuncionesMemory().Metodo_Calculo_Tasa_Basica_Mem(
-                RegFormulaTIR.Codigo_Formula, Registro_Fechas.Fecha_Calculo));
-            if (metodo == QLatin1String("PROYSIMPLE")) {
-                Calcula_Tasa_Descuento_ProySimple(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento,
-                                                  Array_Mem_Desarr, sNemotecnico, RegDes, Registro_Fechas,
-                                                  fNominales_Compra, bConCupon, fValor_Pte_UM_Compra, sOrigen,
-                                                  sModulo_Err, sString_Err, Result);
-                if (!Result) {
-                    return;
-                }
-                tasa = 0;
-            } else if (metodo == QLatin1String("FUTUROIMP")) {
-                Calcula_Tasa_Descuento_Futuro_Imp(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento,
-                                                  Array_Mem_Desarr, sNemotecnico, RegDes, Registro_Fechas,
-                                                  fNominales_Compra, bConCupon, fValor_Pte_UM_Compra, sOrigen,
-                                                  sModulo_Err, sString_Err, Result);
-                if (!Result) {
-                    return;
-                }
-                // Implied futures chain from coupon to coupon.
-                tasa = 0;
-                acumulaFactor = true;
-            }
+    // The projected methods write every coupon's discount rate from what the purchase price met.
+    const auto basicRateMethod = [&](bool& acumulaFactor) {
+        const QString metodo = core::Trim(DM_FuncionesMemory().Metodo_Calculo_Tasa_Basica_Mem(
+            RegFormulaTIR.Codigo_Formula, Registro_Fechas.Fecha_Calculo));
+        const bool futuros = metodo == QLatin1String("FUTUROIMP");
+        if (!futuros && metodo != QLatin1String("PROYSIMPLE")) {
+            return false;
         }
-    }
-    Descuento_Flujos_Futuros(Array_Mem_Desarr, RegDes, tasa, Registro_Fechas.Fecha_Calculo,
-                             RegDes.TASA_VALOR_PTE, bConCupon, acumulaFactor, false, sValor_Cupon_Original,
-                             sComponentes_Descuento, fValor_Presente, sModulo_Err, sString_Err, Result);
+        const auto method = futuros ? Calcula_Tasa_Descuento_Futuro_Imp : Calcula_Tasa_Descuento_ProySimple;
+        method(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes,
+               Registro_Fechas, fNominales_Compra, bConCupon, fValor_Pte_UM_Compra, sOrigen, sModulo_Err,
+               sString_Err, Result);
+        // Implied futures chain from coupon to coupon.
+        if (futuros) {
+            acumulaFactor = true;
+        }
+        return true;
+    };
+    discountFlows(RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes, fTasaCalculo,
+                  fSpread, Registro_Fechas, fNominales_Compra, fValor_Pte_UM_Compra, bConCupon,
+                  bAcumula_Factor, sLLamado_Por, sValor_Cupon_Original, sComponentes_Descuento, sOrigen,
+                  fValor_Presente, sModulo_Err, sString_Err, Result, basicRateMethod);
 }
 
 }  // namespace Funciones_Valorizacion

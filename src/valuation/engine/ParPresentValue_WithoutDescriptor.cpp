@@ -6,7 +6,6 @@
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
-#include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/engine/AccumulatedValuation.h"
 #include "valuation/engine/DiscountRates.h"
 #include "valuation/engine/Discounting.h"
@@ -165,9 +164,8 @@ void Valor_Sin_Descriptor_TasaFija_SI(TArray_Mem_Desarr& Array_Mem_Desarr, const
                                       double& fValor, QString& sModulo_Err, QString& sString_Err,
                                       bool& Result) {
     int i = 0;
-    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo, true,
-                                              i, sModulo_Err, sString_Err, Result);
-    if (!Result || !couponInTable(Array_Mem_Desarr, i, sModulo_Err, sString_Err, Result)) {
+    if (!currentCouponInTable(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo, true, i, sModulo_Err,
+                              sString_Err, Result)) {
         return;
     }
     double balance = balanceBeforeCoupon(Array_Mem_Desarr, RegDes, i, sValor_Cupon_Original);

@@ -51,4 +51,11 @@ bool readPercentBase(const QString& sCodigo_Tasa, RateSource source, double& fBa
                               sString_Err, Result);
 }
 
+bool readRateAndPercentBase(const QString& sCodigo_Tasa, RateSource source, RateDefinition& definition,
+                            double& fBase_Porcentual, QString& sModulo_Err, QString& sString_Err,
+                            bool& Result) {
+    return readRateDefinition(sCodigo_Tasa, source, definition, sModulo_Err, sString_Err, Result) &&
+           readPercentBase(sCodigo_Tasa, source, fBase_Porcentual, sModulo_Err, sString_Err, Result);
+}
+
 }  // namespace Funciones_Valorizacion

@@ -27,5 +27,9 @@ bool readConversionForm(const QString& sCodigo_Tasa, RateSource source, QString&
                         bool& Result);
 bool readPercentBase(const QString& sCodigo_Tasa, RateSource source, double& fBase_Porcentual,
                      QString& sModulo_Err, QString& sString_Err, bool& Result);
+// The definition, then the percent base, of one code; the first failure stops.
+bool readRateAndPercentBase(const QString& sCodigo_Tasa, RateSource source, RateDefinition& definition,
+                            double& fBase_Porcentual, QString& sModulo_Err, QString& sString_Err,
+                            bool& Result);
 
 }  // namespace Funciones_Valorizacion

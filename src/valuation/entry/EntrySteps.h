@@ -23,10 +23,10 @@ struct ValuationMethod {
     QString sCodigo_Formula;
 };
 
-// One call of the entry: the caller's records and failure texts, and what the steps share.
-struct EntryCall {
-    EntryCall(TRegistro_Valoriza_In& in_, TRegistro_Valoriza_Out& out_, QString& title, QString& message,
-              bool& result)
+// The caller's records and failure texts, as every call through the entry holds them.
+struct CallRecords {
+    CallRecords(TRegistro_Valoriza_In& in_, TRegistro_Valoriza_Out& out_, QString& title, QString& message,
+                bool& result)
         : in(in_), out(out_), Modulo_Err(title), String_Err(message), Result(result) {}
 
     TRegistro_Valoriza_In& in;
@@ -34,6 +34,11 @@ struct EntryCall {
     QString& Modulo_Err;
     QString& String_Err;
     bool& Result;
+};
+
+// One call of the entry: the caller's records and failure texts, and what the steps share.
+struct EntryCall : CallRecords {
+    using CallRecords::CallRecords;
 
     ValuationMethod method;
     TRegistro_Fechas fechas;

@@ -25,17 +25,10 @@ struct Accrued {
 };
 
 // One market valuation: the caller's records and failure texts, the method and the local dates.
-class MarketCall {
+class MarketCall : public valuation_entry::CallRecords {
   public:
-    MarketCall(TRegistro_Valoriza_In& in_, TRegistro_Valoriza_Out& out_, QString& title, QString& message,
-               bool& result)
-        : in(in_), out(out_), Modulo_Err(title), String_Err(message), Result(result) {}
+    using CallRecords::CallRecords;
 
-    TRegistro_Valoriza_In& in;
-    TRegistro_Valoriza_Out& out;
-    QString& Modulo_Err;
-    QString& String_Err;
-    bool& Result;
     valuation_entry::ValuationMethod method;
     TRegistro_Fechas fechas;
 
@@ -73,7 +66,7 @@ class MarketCall {
     bool readPrice(double& P, QString& kind, const QString& message);
     // The descriptor and coupon table rebuilt when the reload test or the flag asks for it.
     bool refreshTable();
-    // Limpia_Valor_Interes with this Part's message when it fails.
+    // Limpia_Valor_Interes with the market valuation's own message when it fails.
     bool cleanStep();
     // The copy of the rate's or price's kind into the output when there is one.
     void setRateKind(const QString& kind);

@@ -12,26 +12,23 @@
 
 namespace Funciones_Valorizacion {
 
+// The two searches of a rate on the present-value routine take the same arguments.
+using RateSearchRoutine = void(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegFormulaTIR,
+                               const QString& sTipo_Instrumento, TArray_Mem_Desarr& Array_Mem_Desarr,
+                               const QString& sNemotecnico, const TReg_descriptor& RegDes,
+                               TRegistro_Fechas Registro_Fechas, double fNominales, double fValor_Par_Base,
+                               double fValor_Par_UM, bool bConCupon, bool bAcumula_Factor,
+                               const QString& sValor_Cupon_Original, const QString& sComponentes_Descuento,
+                               const QString& sOrigen, double& fTasaCalculo, double& fTIR_Desarr,
+                               double& fValor_Presente, double& fValor_Pte_UM, double& fValor_Par_Corto,
+                               QString& sModulo_Err, QString& sString_Err, bool& Result);
+
 // fValor_Pte_UM and fValor_Par_Corto carry in the amount and the percentage of par to reach.
-void Calculo_TIR(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegFormulaTIR,
-                 const QString& sTipo_Instrumento, TArray_Mem_Desarr& Array_Mem_Desarr,
-                 const QString& sNemotecnico, const TReg_descriptor& RegDes, TRegistro_Fechas Registro_Fechas,
-                 double fNominales, double fValor_Par_Base, double fValor_Par_UM, bool bConCupon,
-                 bool bAcumula_Factor, const QString& sValor_Cupon_Original,
-                 const QString& sComponentes_Descuento, const QString& sOrigen, double& fTasaCalculo,
-                 double& fTIR_Desarr, double& fValor_Presente, double& fValor_Pte_UM,
-                 double& fValor_Par_Corto, QString& sModulo_Err, QString& sString_Err, bool& Result);
+RateSearchRoutine Calculo_TIR;
 
 // The margin search of the projected-rate methods: the rate whose present value in UM matches the
 // entry fValor_Pte_UM to four decimals, within -29 % .. 50 %, at most 100 rounds.
-void Calculo_TIR_PTE(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegFormulaTIR,
-                     const QString& sTipo_Instrumento, TArray_Mem_Desarr& Array_Mem_Desarr,
-                     const QString& sNemotecnico, const TReg_descriptor& RegDes, TRegistro_Fechas Registro_Fechas,
-                     double fNominales, double fValor_Par_Base, double fValor_Par_UM, bool bConCupon,
-                     bool bAcumula_Factor, const QString& sValor_Cupon_Original,
-                     const QString& sComponentes_Descuento, const QString& sOrigen, double& fTasaCalculo,
-                     double& fTIR_Desarr, double& fValor_Presente, double& fValor_Pte_UM,
-                     double& fValor_Par_Corto, QString& sModulo_Err, QString& sString_Err, bool& Result);
+RateSearchRoutine Calculo_TIR_PTE;
 
 // The closed-form rate that grows fValor_Pte_UM into fValor_Final by maturity, under the
 // descriptor's present-value rate definition, rounded to 4 decimals.
