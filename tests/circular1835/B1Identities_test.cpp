@@ -11,6 +11,7 @@
 #include "circular1835/b1/B1HoldingPhases.h"
 #include "circular1835/b1/B1Identities.h"
 #include "core/db/Query.h"
+#include "investments/comun/PositionFactRoutines.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
 
@@ -445,6 +446,33 @@ TEST(B1Identities, PositionColumnsAreFoundInEachQuerysOwnOrder) {
     EXPECT_EQ(identidades::texto(ha, identidades::B1Pos::Cartera), u"C3"_s);
     EXPECT_EQ(identidades::numero(ha, identidades::B1Pos::Item_Omd), 3);
     EXPECT_EQ(identidades::texto(ha, identidades::B1Pos::Emisor), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// A pledge is found by its whole position key; the folios kept apart only spare the others the key.
+TEST(B1Identities, MarginPledgeNeedsTheWholePositionKey) {
+    const auto clave = &PositionFactRoutines::activoEnMargenClave;
+    const B1MarginPledges prendas(
+        {{clave(u"EMP"_s, u"CPA"_s, u"F1"_s, 1), u"S"_s}, {clave(u"EMP"_s, u"CPA"_s, u"F2  "_s, 2), u"P"_s}});
+    const struct {
+        const char *empresa, *transaccion, *folio;
+        double item;
+        const char* esperado;
+    } casos[] = {
+        {"EMP", "CPA", "F1", 1, "S"}, {"EMP", "CPA", "F2", 2, "P"},  // the pledge's folio kept with trailing
+                                                                     // blanks
+        {"EMP", "CPA", "F1", 2, "N"},                                // same folio, another item
+        {"EMP", "VTA", "F1", 1, "N"}, {"OTRA", "CPA", "F1", 1, "N"}, {"EMP", "CPA", "F3", 1, "N"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(prendas.kind(QString::fromLatin1(c.empresa), QString::fromLatin1(c.transaccion),
+                               QString::fromLatin1(c.folio), c.item),
+                  QString::fromLatin1(c.esperado))
+            << c.empresa << " " << c.transaccion << " " << c.folio << " " << c.item;
+    }
 }
 
 }  // namespace

@@ -96,11 +96,37 @@ using namespace identidades;
 
 namespace {
 
+bool mismoDescriptor(const B1TablaAmortizacion& a, const B1TablaAmortizacion& b) {
+    return a.tasaEmision == b.tasaEmision && a.serie == b.serie && a.nemotecnico == b.nemotecnico &&
+           a.instrumento == b.instrumento && a.emisor == b.emisor && a.tipoInstrum == b.tipoInstrum &&
+           a.moneda == b.moneda;
+}
+
 bool mismaCarga(const B1TablaAmortizacion& a, const B1TablaAmortizacion& b) {
-    return a.tasaEmision == b.tasaEmision && a.emision == b.emision && a.compra == b.compra &&
-           a.vencimiento == b.vencimiento && a.calculo == b.calculo && a.serie == b.serie &&
-           a.nemotecnico == b.nemotecnico && a.instrumento == b.instrumento && a.emisor == b.emisor &&
-           a.tipoInstrum == b.tipoInstrum && a.moneda == b.moneda;
+    return a.emision == b.emision && a.compra == b.compra && a.vencimiento == b.vencimiento &&
+           a.calculo == b.calculo && mismoDescriptor(a, b);
+}
+
+// The series' descriptor for the load's inputs into h.RegDes; the last holding's when they are its own.
+bool cargaDescriptor(B1Holding& h, const B1TablaAmortizacion& carga, QString& modulo, QString& mensaje) {
+    B1DescriptorGuardado* kept = h.descriptorGuardado;
+    if (kept != nullptr && kept->vigente && mismoDescriptor(kept->carga, carga)) {
+        h.RegDes = kept->reg;
+        return true;
+    }
+    bool ok = false;
+    h.RegDes = TReg_descriptor{};
+    Valoriza_General::Carga_RegDes(carga.tipoInstrum, carga.nemotecnico, carga.emisor, carga.instrumento,
+                                   carga.serie, carga.moneda, carga.tasaEmision, h.RegDes, modulo, mensaje,
+                                   ok);
+    if (kept != nullptr) {
+        kept->vigente = ok;
+        if (ok) {
+            kept->carga = carga;
+            kept->reg = h.RegDes;
+        }
+    }
+    return ok;
 }
 
 // A matured recognition bond: the nominal still held, valued as paid at maturity.
@@ -197,11 +223,9 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     carga.vencimiento = vencimiento;
     carga.calculo = dia;
     QString modulo, mensaje;
+    if (!cargaDescriptor(h, carga, modulo, mensaje))
+        return omite(h, modulo, mensaje);
     bool ok = false;
-    h.RegDes = TReg_descriptor{};
-    Valoriza_General::Carga_RegDes(carga.tipoInstrum, carga.nemotecnico, carga.emisor, carga.instrumento, carga.serie,
-                                   carga.moneda, carga.tasaEmision, h.RegDes, modulo, mensaje, ok);
-    if (!ok) return omite(h, modulo, mensaje);
 
     double tipo = 0;
     h.bTablaCargada = false;

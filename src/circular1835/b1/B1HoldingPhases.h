@@ -28,6 +28,10 @@ struct B1PhaseLookups;
 struct B1PositionValues {
     static constexpr int kColumns = 64;
     QStringList columns;  // kept alive, so a new execution's list never shares its address
+    std::array<int, kColumns> index{};  // of each column in 'columns', -1 when it lacks it
+    // The read step runs no query again while it derives a holding: its column list is looked at once.
+    bool queryFixed = false;
+    bool columnsKnown = false;
     std::uint64_t haveText = 0, haveNumber = 0, haveDate = 0;
     std::array<QString, kColumns> text{};
     std::array<double, kColumns> number{};
@@ -43,6 +47,14 @@ struct B1TablaAmortizacion {
     double tasaEmision = 0;
     TDateTime emision = 0, compra = 0, vencimiento = 0, calculo = 0;
     double tipo = 0;
+};
+
+// The descriptor the last holding loaded, with the load's inputs (those of B1TablaAmortizacion
+// before its dates): the holdings of one series come one after another, and take it as it is.
+struct B1DescriptorGuardado {
+    bool vigente = false;
+    B1TablaAmortizacion carga;
+    TReg_descriptor reg;
 };
 
 struct B1Holding {
@@ -85,6 +97,7 @@ struct B1Holding {
     mutable B1PositionValues leidos{};
     // Kept by the read step across holdings; none: every holding loads its own table.
     B1TablaAmortizacion* tablaAmortizacion = nullptr;
+    B1DescriptorGuardado* descriptorGuardado = nullptr;  // likewise; none: every holding loads its own
     // The run's registers by item and run-wide answers of the classification and final-values
     // phases (B1ClassificationsLookups.h), shared by the read step; none: made for this holding.
     mutable std::shared_ptr<B1PhaseLookups> runLookups{};

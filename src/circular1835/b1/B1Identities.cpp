@@ -1,6 +1,9 @@
 #include "circular1835/b1/B1Identities.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1ClassificationsLookups.h"
@@ -25,7 +28,7 @@ struct Columnas {
     int indices[kB1PosCount];
 };
 
-int indiceColumna(const QStringList& nombres, B1Pos columna) {
+void indicesColumnas(const QStringList& nombres, std::array<int, B1PositionValues::kColumns>& indices) {
     static const char* const kNombres[kB1PosCount] = {
         "Base_Original",
         "Cartera",
@@ -87,7 +90,7 @@ int indiceColumna(const QStringList& nombres, B1Pos columna) {
             }
         }
     }
-    return c.indices[static_cast<int>(columna)];
+    std::copy(std::begin(c.indices), std::end(c.indices), indices.begin());
 }
 
 }  // namespace
@@ -102,15 +105,19 @@ template <typename T, typename Read>
 const T& guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionValues::* have,
            std::array<T, B1PositionValues::kColumns> B1PositionValues::* values, Read read) {
     B1PositionValues& v = h.leidos;
-    const QStringList columnas = h.posicion.columnNames();
-    if (columnas.constData() != v.columns.constData() || columnas.size() != v.columns.size()) {
-        v.columns = columnas;
-        v.haveText = v.haveNumber = v.haveDate = 0;
+    if (!v.queryFixed || !v.columnsKnown) {
+        const QStringList columnas = h.posicion.columnNames();
+        if (columnas.constData() != v.columns.constData() || columnas.size() != v.columns.size()) {
+            v.columns = columnas;
+            v.haveText = v.haveNumber = v.haveDate = 0;
+            indicesColumnas(columnas, v.index);
+        }
+        v.columnsKnown = true;
     }
     const int c = static_cast<int>(columna);
     const std::uint64_t bit = std::uint64_t{1} << c;
     if (!(v.*have & bit)) {
-        const int i = indiceColumna(columnas, columna);
+        const int i = v.index[c];
         (v.*values)[c] = i < 0 ? T{} : read(i);
         v.*have |= bit;
     }
@@ -142,13 +149,34 @@ QString empresa(const B1Holding& h) {
     return e.isEmpty() ? h.run.empresaUsuario.trimmed() : e;
 }
 
+namespace {
+// The answers of the run's equivalences, by code: a code is asked under one or two objects.
+struct Equivalencia {
+    QString proceso, objeto;
+    std::optional<QString> valor;
+};
+using EquivalenciasPorCodigo = QHash<QString, std::vector<Equivalencia>>;
+}  // namespace
+
+// A holding asks a handful of equivalences, nearly all the same as the last holding's.
 bool equivalencia(const B1Holding& h, const QString& proceso, const QString& objeto, const QString& codigo,
                   QString& equivalente) {
-    bool encontro = false;
-    QString valor;
-    DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, h.run.form.fechaProceso, valor, encontro);
-    if (encontro) equivalente = valor.trimmed();
-    return encontro;
+    std::vector<Equivalencia>& delCodigo =
+        h.run.cachesIdentidad->Memoria_Mem<EquivalenciasPorCodigo>()[codigo];
+    auto it = std::find_if(delCodigo.begin(), delCodigo.end(),
+                           [&](const Equivalencia& e) { return e.objeto == objeto && e.proceso == proceso; });
+    if (it == delCodigo.end()) {
+        bool encontro = false;
+        QString v;
+        DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, h.run.form.fechaProceso, v,
+                                                    encontro);
+        it = delCodigo.insert(
+            delCodigo.end(),
+            {proceso, objeto, encontro ? std::optional<QString>(v.trimmed()) : std::nullopt});
+    }
+    if (it->valor)
+        equivalente = *it->valor;
+    return it->valor.has_value();
 }
 
 bool omite(B1Holding& h, const QString& modulo, const QString& mensaje) {
@@ -636,9 +664,7 @@ bool b1MonedaPrendaMargen(B1Holding& h) {
 
     QString margen = QStringLiteral("N");
     if (h.run.bExisten_transacciones_en_Margen) {
-        margen = h.run.activosEnMargen->value(
-            PositionFactRoutines::activoEnMargenClave(empresa(h), transaccion, folio(h), fItem),
-            QStringLiteral("N"));
+        margen = h.run.activosEnMargen->kind(empresa(h), transaccion, folio(h), fItem);
         margen = margen.trimmed();
         if (!margen.isEmpty()) equivalencia(h, QStringLiteral("ACT_MARGEN"), margen, margen);
     }

@@ -124,6 +124,7 @@ class B1ReadBody : public generator::ReadBody {
     B1WorkRow row_;
     TArray_Mem_Desarr tablaCupones_;
     B1TablaAmortizacion tablaAmortizacion_;
+    B1DescriptorGuardado descriptorGuardado_;
     std::shared_ptr<B1PhaseLookups> runLookups_ = std::make_shared<B1PhaseLookups>();
     // The run reads no coupon table it writes: each series' table is read once.
     std::optional<CouponTableBatch> tablasDesarrollo_;
@@ -378,7 +379,7 @@ void B1ReadBody::parametrosDeEmpresa(const core::Query& first) {
     run_.bExisten_transacciones_en_Margen =
         DM_ComunInversiones().Existen_transacciones_en_Margen(run_.empresaUsuario, run_.form.fechaProceso);
     if (run_.bExisten_transacciones_en_Margen) {
-        run_.activosEnMargen = std::make_shared<const QHash<QString, QString>>(
+        run_.activosEnMargen = std::make_shared<const B1MarginPledges>(
             DM_ComunInversiones().Activos_En_Margen(run_.form.fechaProceso));
     }
     const QString tipo = QStringLiteral("SELECT 1 FROM YQ_TRA_OMD_DATADI_UNI WHERE Tipo_Dato = :tipo");
@@ -403,7 +404,9 @@ bool B1ReadBody::derive(const core::Query& posicion, generator::ErrorList&) {
     row_.reset();
     B1Holding h{run_, posicion, row_, errores_, tablaCupones_};
     h.tablaAmortizacion = &tablaAmortizacion_;
+    h.descriptorGuardado = &descriptorGuardado_;
     h.runLookups = runLookups_;
+    h.leidos.queryFixed = true;
     const bool escribe = b1RunPhases(h);
     // A phase's database error rolled the run's transaction back and was shown.
     if (run_.bTerminaPorErrorBD)

@@ -3,6 +3,7 @@
 // read step, the window's error list, and the steps the window's buttons start.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -41,6 +42,20 @@ class B1Statements {
     QHash<QString, std::shared_ptr<core::Query>> sentencias_;
 };
 
+// The positions pledged by a margin operation on the date, read once: the payment kind by the
+// position's key. Few holdings are pledged, so their folios are kept apart and any other holding is
+// answered without building its key.
+class B1MarginPledges {
+  public:
+    explicit B1MarginPledges(QHash<QString, QString> kindByKey);
+    // The payment kind of the pledge; "N" when the position is not pledged.
+    QString kind(const QString& empresa, const QString& transaccion, const QString& folio, double item) const;
+
+  private:
+    QHash<QString, QString> kindByKey_;
+    QSet<QString> folios_;  // trimmed
+};
+
 // The read step's run state (set up before the loop over the holdings).
 struct B1RunState {
     qint64 pid = 0;  // the run id
@@ -71,8 +86,7 @@ struct B1RunState {
     QString sClaseValorizacionDefault = QStringLiteral("XX");
     QString sEquiv_Identidad;
     bool bExisten_transacciones_en_Margen = false;
-    // The positions pledged by a margin operation on the date, read once (payment kind by position).
-    std::shared_ptr<const QHash<QString, QString>> activosEnMargen;
+    std::shared_ptr<const B1MarginPledges> activosEnMargen;
     bool bPais_Universal = false;
     bool bTipCalce_Universal = false;
     bool bTipoCob_Universal = false;
