@@ -1,8 +1,7 @@
 #pragma once
 // The main-menu entries of the Circular 1512 windows.
 
-class QMdiArea;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace circular1512 {
 

@@ -8,9 +8,7 @@
 
 #include "generator/GaapClosing.h"
 
-class QLineEdit;
-class QPushButton;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace generator {
 

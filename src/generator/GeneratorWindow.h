@@ -15,13 +15,7 @@
 #include "generator/GeneratorReadStep.h"
 #include "generator/WindowProgress.h"
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QVBoxLayout;
+#include "core/QtForward.h"
 
 namespace generator {
 

@@ -12,16 +12,7 @@
 #include "ifrs_notes/RiskClassification.h"
 #include "reports/preview/Report.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QTableView;
-class QToolButton;
-class QVBoxLayout;
+#include "core/QtForward.h"
 class TfrmDatosAdicionalesClasif;
 
 namespace reports {

@@ -8,12 +8,7 @@
 #include "core/DateTime.h"
 #include "ifrs_notes/DebtBrackets.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class QToolButton;
+#include "core/QtForward.h"
 
 class TFrm_TramosAntiguedadDeuda : public QWidget {
     Q_OBJECT

@@ -8,8 +8,7 @@
 #include "core/db/MemTable.h"
 #include "ifrs_notes/NoteForm.h"
 
-class QComboBox;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace ifrs_notes {
 

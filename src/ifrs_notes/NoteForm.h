@@ -20,15 +20,7 @@
 #include "ifrs_notes/NoteLines.h"
 #include "ifrs_notes/NoteWorkbook.h"
 
-class QCheckBox;
-class QComboBox;
-class QFormLayout;
-class QGroupBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
+#include "core/QtForward.h"
 
 namespace ifrs_notes {
 

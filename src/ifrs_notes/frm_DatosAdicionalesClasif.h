@@ -9,10 +9,7 @@
 #include "core/db/MemTable.h"
 #include "ifrs_notes/RiskFlowsByBracket.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace reports {
 class MemTableModel;

@@ -11,15 +11,7 @@
 #include "core/db/MemTable.h"
 #include "limits/LimitsRun.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
+#include "core/QtForward.h"
 
 class TFrmCalculoLimites : public QWidget {
     Q_OBJECT

@@ -6,9 +6,7 @@
 
 #include "core/db/MemTable.h"
 
-class QComboBox;
-class QLabel;
-class QPushButton;
+#include "core/QtForward.h"
 
 class TfrmGeneraExcelInformesLimites : public QWidget {
     Q_OBJECT

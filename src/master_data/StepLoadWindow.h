@@ -14,11 +14,7 @@
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
 
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QStatusBar;
+#include "core/QtForward.h"
 
 namespace core {
 class Database;

@@ -8,11 +8,7 @@
 #include "core/db/MemTable.h"
 #include "master_data/SubscribedShares.h"
 
-class QCheckBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace reports {
 class MemTableModel;

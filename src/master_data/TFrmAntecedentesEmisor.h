@@ -8,11 +8,7 @@
 #include "core/db/MemTable.h"
 #include "master_data/IssuerFinancialData.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace reports {
 class MemTableModel;

@@ -7,9 +7,7 @@
 #include "master_data/TechnicalReserves.h"
 #include "session/register/RecordEditor.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace master_data {
 

@@ -8,15 +8,7 @@
 #include "master_data/LimitStore.h"
 #include "session/register/RecordEditor.h"
 
-class QFormLayout;
-class QHBoxLayout;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace reports {
 class MemTableModel;

@@ -4,9 +4,7 @@
 #include "master_data/EntryDialog.h"
 #include "master_data/IssuerFinancialData.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace master_data {
 

@@ -9,11 +9,7 @@
 #include "session/register/FieldBinding.h"
 #include "master_data/LimitStore.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace session::reg {
 class TreeLookup;

@@ -8,13 +8,7 @@
 #include "core/DateTime.h"
 #include "session/register/FieldBinding.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QFormLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace core {
 class MemTable;

@@ -4,8 +4,7 @@
 #include "master_data/EntryDialog.h"
 #include "master_data/SubscribedShares.h"
 
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace master_data {
 

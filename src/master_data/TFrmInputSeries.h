@@ -5,9 +5,7 @@
 #include "master_data/EntryDialog.h"
 #include "master_data/Registrations.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace master_data {
 

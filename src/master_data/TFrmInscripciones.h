@@ -7,11 +7,7 @@
 #include "core/db/MemTable.h"
 #include "master_data/Registrations.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace reports {
 class MemTableModel;

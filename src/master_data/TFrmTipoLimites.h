@@ -8,13 +8,7 @@
 #include "master_data/InstrumentGroupStore.h"
 #include "session/register/RecordEditor.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace reports {
 class MemTableModel;

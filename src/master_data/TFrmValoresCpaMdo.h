@@ -8,10 +8,7 @@
 #include "master_data/ValuationTypes.h"
 #include "session/register/RecordEditor.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace master_data {
 

@@ -8,13 +8,7 @@
 #include "core/DateTime.h"
 #include "session/register/RowColumns.h"
 
-class QCheckBox;
-class QFormLayout;
-class QHBoxLayout;
-class QLayout;
-class QLineEdit;
-class QPushButton;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace core {
 class MemTable;

@@ -4,10 +4,7 @@
 
 #include <QString>
 
-class QLayout;
-class QLineEdit;
-class QPushButton;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace mortgage_loans {
 

@@ -6,10 +6,7 @@
 
 #include "core/DateTime.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace mortgage_loans {
 

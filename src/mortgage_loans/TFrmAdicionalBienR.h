@@ -8,10 +8,7 @@
 #include "core/db/MemTable.h"
 #include "mortgage_loans/AdditionalDataStore.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
+#include "core/QtForward.h"
 
 namespace mortgage_loans {
 

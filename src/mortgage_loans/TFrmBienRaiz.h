@@ -11,10 +11,7 @@
 #include "session/register/FieldBinding.h"
 #include "session/register/RecordEditor.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace session::reg {
 class TreeLookup;

@@ -11,9 +11,7 @@
 #include "session/register/FieldBinding.h"
 #include "session/register/RecordEditor.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace mortgage_loans {
 

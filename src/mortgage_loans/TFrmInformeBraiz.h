@@ -6,8 +6,7 @@
 
 #include "mortgage_loans/PortfolioDateWindow.h"
 
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace mortgage_loans {
 

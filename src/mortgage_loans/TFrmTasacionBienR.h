@@ -7,9 +7,7 @@
 #include "mortgage_loans/LoanStore.h"
 #include "session/register/RecordEditor.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace mortgage_loans {
 

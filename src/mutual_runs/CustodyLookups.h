@@ -5,9 +5,7 @@
 
 #include <QString>
 
-class QComboBox;
-class QGroupBox;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace mutual_runs {
 

@@ -13,14 +13,7 @@
 #include "core/Progress.h"
 #include "mutual_runs/MutualErrorList.h"
 
-class QCheckBox;
-class QComboBox;
-class QFormLayout;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "core/QtForward.h"
 namespace reports {
 class Report;
 }

@@ -4,8 +4,7 @@
 
 #include "mutual_runs/MutualForm.h"
 
-class QRadioButton;
-class QGroupBox;
+#include "core/QtForward.h"
 
 namespace mutuals_suseso {
 

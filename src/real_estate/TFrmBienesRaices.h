@@ -13,15 +13,7 @@
 #include "session/register/FieldBinding.h"
 #include "session/register/RecordEditor.h"
 
-class QGridLayout;
-class QVBoxLayout;
-class QCheckBox;
-class QGroupBox;
-class QProgressBar;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace core {
 class Database;

@@ -13,10 +13,7 @@
 
 #include "session/shell/AccountChecker.h"
 
-class QAction;
-class QMdiArea;
-class QMenu;
-class QTimer;
+#include "core/QtForward.h"
 
 namespace session {
 class IdleLock;

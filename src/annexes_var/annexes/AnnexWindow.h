@@ -7,14 +7,7 @@
 
 #include "annexes_var/annexes/Annex1Compute.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace annexes_var {
 

@@ -6,10 +6,7 @@
 #include <QStringList>
 #include <QTime>
 
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace annexes_var {
 

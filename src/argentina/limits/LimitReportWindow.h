@@ -11,10 +11,7 @@
 #include "core/db/Query.h"
 #include "reports/preview/Report.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace argentina::limits {
 

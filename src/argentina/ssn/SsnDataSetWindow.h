@@ -11,10 +11,7 @@
 #include "argentina/ssn/SsnRunKey.h"
 #include "generator/RunErrorList.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace argentina::ssn {
 

@@ -9,8 +9,7 @@
 #include "core/DateTime.h"
 #include "records/ValuationRecords.h"
 
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 class TReport_ErroresValStock;
 class Tdm_Calculo_Vctos_Cupones;
 

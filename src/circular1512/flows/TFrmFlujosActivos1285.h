@@ -6,14 +6,7 @@
 
 #include "circular1512/flows/AssetFlows.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QGroupBox;
+#include "core/QtForward.h"
 
 class TFrmFlujosActivos1285 : public QWidget {
     Q_OBJECT

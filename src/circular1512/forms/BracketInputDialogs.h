@@ -8,9 +8,7 @@
 
 #include "core/DateTime.h"
 
-class QComboBox;
-class QLineEdit;
-class QSpinBox;
+#include "core/QtForward.h"
 
 // "Codigo y descripción": code and description of a bracket set.
 class TfrmInputCod_des : public QDialog {

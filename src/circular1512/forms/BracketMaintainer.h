@@ -7,11 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-class QLabel;
-class QMenu;
-class QStandardItemModel;
-class QTableView;
-class QToolButton;
+#include "core/QtForward.h"
 
 namespace circular1512 {
 

@@ -10,13 +10,7 @@
 #include "core/DateTime.h"
 #include "records/ValuationRecords.h"
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QGroupBox;
-class QWidget;
+#include "core/QtForward.h"
 class TReport_ErroresValStock;
 class Tdm_Proyeccion_Vctos;
 

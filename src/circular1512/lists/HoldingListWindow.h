@@ -9,14 +9,7 @@
 #include "circular1512/lists/HoldingLists.h"
 #include "core/db/MemTable.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTableView;
-class QToolButton;
+#include "core/QtForward.h"
 
 namespace circular1512 {
 

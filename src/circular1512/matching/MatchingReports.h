@@ -12,8 +12,7 @@
 #include "core/db/MemTable.h"
 #include "reports/preview/Report.h"
 
-class QProgressBar;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace circular1512 {
 

@@ -9,9 +9,7 @@
 #include "circular1743/files/PositionFileWrite.h"
 #include "generator/GeneratorWindow.h"
 
-class QDialog;
-class QGroupBox;
-class QRadioButton;
+#include "core/QtForward.h"
 
 namespace circular1743 {
 

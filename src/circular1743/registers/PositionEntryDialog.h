@@ -13,9 +13,7 @@
 #include "session/register/EntryDialog.h"
 #include "session/register/FieldBinding.h"
 
-class QComboBox;
-class QGridLayout;
-class QLineEdit;
+#include "core/QtForward.h"
 
 namespace circular1743 {
 

@@ -17,12 +17,7 @@
 #include "session/register/RecordEditor.h"
 #include "session/register/RowColumns.h"
 
-class QAction;
-class QComboBox;
-class QHBoxLayout;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace core {
 class Database;

@@ -13,15 +13,7 @@
 #include "circular1835/auto/AutomaticRunDriver.h"
 #include "generator/GeneratorErrorList.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
+#include "core/QtForward.h"
 
 class TFrmProcesoAutomatico1835 : public QWidget {
     Q_OBJECT

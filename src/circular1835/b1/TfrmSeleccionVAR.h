@@ -8,13 +8,7 @@
 #include "circular1835/b1/B1VarSelection.h"
 #include "session/dialogs/HoldingFilters.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QHBoxLayout;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
+#include "core/QtForward.h"
 
 class TfrmSeleccionVAR : public QWidget {
     Q_OBJECT

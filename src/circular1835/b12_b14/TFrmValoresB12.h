@@ -9,14 +9,7 @@
 #include "circular1835/b12_b14/LoanStore.h"
 #include "session/register/RecordEditor.h"
 
-class QComboBox;
-class QLabel;
-class QLayout;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTableWidget;
-class QTabWidget;
+#include "core/QtForward.h"
 
 namespace circular1835::b12 {
 

@@ -8,11 +8,7 @@
 
 #include "circular1835/b3_b4_b6/B4RollSelection.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
+#include "core/QtForward.h"
 
 class TfrmSeleccionB4Roles : public QWidget {
     Q_OBJECT

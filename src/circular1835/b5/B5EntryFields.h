@@ -11,11 +11,7 @@
 #include "circular1835/b2/registers/RegisterEntryDialog.h"
 #include "core/DateTime.h"
 
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace circular1835::b5 {
 

@@ -6,9 +6,7 @@
 #include "generator/GeneratorWindow.h"
 #include "generator/GeneratorWriteStep.h"
 
-class QGroupBox;
-class QPlainTextEdit;
-class QRadioButton;
+#include "core/QtForward.h"
 
 class TFrmGeneracionb5 : public generator::GeneratorWindow {
     Q_OBJECT

@@ -10,9 +10,7 @@
 #include "circular1835/b5/B5EntryFields.h"
 #include "core/DateTime.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace circular1835::b5 {
 

@@ -11,8 +11,7 @@
 #include "circular1835/b2/registers/RegisterEntryDialog.h"
 #include "core/DateTime.h"
 
-class QComboBox;
-class QLineEdit;
+#include "core/QtForward.h"
 
 namespace core {
 class MemTable;

@@ -6,8 +6,7 @@
 #include "generator/GeneratorWindow.h"
 #include "generator/GeneratorWriteStep.h"
 
-class QGroupBox;
-class QRadioButton;
+#include "core/QtForward.h"
 
 class TFrmGeneracionB7 : public generator::GeneratorWindow {
     Q_OBJECT

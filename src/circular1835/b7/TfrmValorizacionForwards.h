@@ -6,8 +6,7 @@
 
 #include "core/Progress.h"
 
-class QProgressBar;
-class QStatusBar;
+#include "core/QtForward.h"
 
 class TfrmValorizacionForwards : public QWidget, public core::Progress {
     Q_OBJECT

@@ -5,8 +5,7 @@
 #include "circular1835/b8_b11/B9B10Step.h"
 #include "generator/GeneratorWindow.h"
 
-class QCheckBox;
-class QLabel;
+#include "core/QtForward.h"
 
 class TFrmGeneracionb10 : public generator::GeneratorWindow {
     Q_OBJECT

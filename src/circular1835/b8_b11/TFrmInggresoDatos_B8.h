@@ -7,8 +7,7 @@
 
 #include "circular1835/b2/registers/RegisterEntryDialog.h"
 
-class QComboBox;
-class QLineEdit;
+#include "core/QtForward.h"
 
 namespace circular1835 {
 

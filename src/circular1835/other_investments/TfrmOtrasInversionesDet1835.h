@@ -8,9 +8,7 @@
 #include "core/db/MemTable.h"
 #include "session/register/FieldBinding.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace circular1835::other_investments {
 

@@ -7,10 +7,7 @@
 #include "generator/RunErrorList.h"
 #include "session/register/LoadRun.h"
 
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace cnsf {
 

@@ -8,9 +8,7 @@
 #include "cnsf/files/CnsfRun.h"
 #include "generator/GaapClosingPanel.h"
 
-class QGridLayout;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace core {
 class IniSettings;

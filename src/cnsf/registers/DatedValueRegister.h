@@ -9,9 +9,7 @@
 #include "cnsf/registers/DatedValueStore.h"
 #include "session/register/RecordEditor.h"
 
-class QGridLayout;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace cnsf {
 

@@ -7,8 +7,7 @@
 #include "cnsf/ri/RiRun.h"
 #include "core/db/MemTable.h"
 
-class QComboBox;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace session::reg {
 class TreeLookup;

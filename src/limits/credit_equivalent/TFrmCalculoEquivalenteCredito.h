@@ -8,12 +8,7 @@
 #include "core/DateTime.h"
 #include "limits/credit_equivalent/CreditEquivalent.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "core/QtForward.h"
 
 namespace limits::credit {
 

@@ -6,9 +6,7 @@
 
 #include "core/db/MemTable.h"
 
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace reports {
 class MemTableModel;

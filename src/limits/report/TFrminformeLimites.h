@@ -10,12 +10,7 @@
 #include "core/DateTime.h"
 #include "limits/report/GlobalDistribution.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "core/QtForward.h"
 
 class TFrminformeLimites : public QWidget {
     Q_OBJECT

@@ -15,11 +15,7 @@
 #include "limits/results/ResultsContext.h"
 #include "session/register/RowColumns.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 class TFrmCalculoLimites;
 
 namespace session {

@@ -9,8 +9,7 @@
 #include "core/DateTime.h"
 #include "reports/loads/FileLoadWindow.h"
 
-class QGroupBox;
-class QRadioButton;
+#include "core/QtForward.h"
 
 namespace mortgage_loans {
 

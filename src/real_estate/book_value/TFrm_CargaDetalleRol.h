@@ -8,9 +8,7 @@
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
 
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace real_estate {
 

@@ -6,8 +6,7 @@
 
 #include "reports/preview/Report.h"
 
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace real_estate {
 

@@ -6,11 +6,7 @@
 
 #include "core/db/MemTable.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace real_estate {
 

@@ -21,10 +21,7 @@
 #include "session/register/Condition.h"
 #include "session/register/RecordEditor.h"
 
-class QComboBox;
-class QGridLayout;
-class QPushButton;
-class QScrollArea;
+#include "core/QtForward.h"
 
 namespace core {
 class Database;

@@ -5,9 +5,7 @@
 #include <QDialog>
 #include <QString>
 
-class QCheckBox;
-class QPlainTextEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace ConsultaGeneracionExcel {
 

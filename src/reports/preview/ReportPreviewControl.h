@@ -12,10 +12,7 @@
 #include "reports/preview/ExportFilters.h"
 #include "reports/preview/Report.h"
 
-class QListWidget;
-class QSplitter;
-class QTreeWidget;
-class QTreeWidgetItem;
+#include "core/QtForward.h"
 
 namespace reports {
 

@@ -12,8 +12,7 @@
 
 #include "reports/preview/PreparedReport.h"
 
-class QPainter;
-class QPagedPaintDevice;
+#include "core/QtForward.h"
 
 namespace reports {
 

@@ -22,13 +22,7 @@
 #include "reports/preview/Report.h"
 #include "reports/preview/ReportPreviewControl.h"
 
-class QAction;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QProgressBar;
-class QToolBar;
+#include "core/QtForward.h"
 
 class TFrmRPreview : public QDialog {
     Q_OBJECT

@@ -15,13 +15,7 @@
 #include "core/DateTime.h"
 #include "reports/progress/ProcessErrorList.h"
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QStatusBar;
-class QTabWidget;
-class QTableView;
-class QTimer;
+#include "core/QtForward.h"
 
 namespace reports {
 class MemTableModel;

@@ -6,9 +6,7 @@
 
 #include <QDialog>
 
-class QLabel;
-class QProgressBar;
-class QTimer;
+#include "core/QtForward.h"
 
 class TfrmAvance_Proceso : public QDialog {
     Q_OBJECT

@@ -5,10 +5,7 @@
 
 #include <QDialog>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
+#include "core/QtForward.h"
 
 namespace session {
 

@@ -1,9 +1,7 @@
 #pragma once
 // The buttons the shared dialogs end with, captioned as the program's users know them.
 
-class QDialog;
-class QDialogButtonBox;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace session {
 

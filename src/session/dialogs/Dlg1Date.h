@@ -5,9 +5,7 @@
 
 #include "core/DateTime.h"
 
-class QDateEdit;
-class QDialogButtonBox;
-class QLabel;
+#include "core/QtForward.h"
 
 class TDlg1Date : public QDialog {
     Q_OBJECT

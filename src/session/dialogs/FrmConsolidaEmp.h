@@ -15,8 +15,7 @@
 
 #include "session/dialogs/TwoListPicker.h"
 
-class QCheckBox;
-class QComboBox;
+#include "core/QtForward.h"
 
 class TFrmConsolidaEmpresa : public session::TwoListDialog {
     Q_OBJECT

@@ -13,12 +13,7 @@
 #include "core/DateTime.h"
 #include "core/db/Query.h"
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLineEdit;
-class QToolButton;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace session {
 

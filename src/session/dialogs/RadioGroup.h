@@ -6,9 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class QGroupBox;
-class QRadioButton;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace session {
 

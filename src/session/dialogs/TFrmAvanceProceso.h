@@ -7,8 +7,7 @@
 
 #include <QDialog>
 
-class QLabel;
-class QProgressBar;
+#include "core/QtForward.h"
 
 class TFrmAvanceProceso : public QDialog {
     Q_OBJECT

@@ -11,11 +11,7 @@
 #include "core/DateTime.h"
 #include "core/db/Query.h"
 
-class QDialogButtonBox;
-class QLineEdit;
-class QSortFilterProxyModel;
-class QStandardItemModel;
-class QTableView;
+#include "core/QtForward.h"
 
 class TFrmBusqueda : public QDialog {
     Q_OBJECT

@@ -7,10 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QDialogButtonBox;
-class QListWidget;
-class QListWidgetItem;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace session {
 

@@ -10,8 +10,7 @@
 
 #include "core/DateTime.h"
 
-class QLineEdit;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace session::fields {
 

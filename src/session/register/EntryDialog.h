@@ -5,8 +5,7 @@
 
 #include <QDialog>
 
-class QPushButton;
-class QBoxLayout;
+#include "core/QtForward.h"
 
 namespace session::reg {
 

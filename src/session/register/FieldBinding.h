@@ -9,8 +9,7 @@
 
 #include "core/db/MemTable.h"
 
-class QCheckBox;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace session::reg {
 

@@ -8,8 +8,7 @@
 
 #include "core/db/Query.h"
 
-class QComboBox;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace session::reg {
 

@@ -7,8 +7,7 @@
 
 #include "core/DateTime.h"
 
-class QLineEdit;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace core {
 class Database;

@@ -4,8 +4,7 @@
 
 #include <QDialog>
 
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace session {
 

@@ -5,9 +5,7 @@
 #include <QSize>
 #include <QString>
 
-class QMdiArea;
-class QMdiSubWindow;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace session {
 

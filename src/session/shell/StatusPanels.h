@@ -4,9 +4,7 @@
 
 #include <QString>
 
-class QDateTime;
-class QLabel;
-class QStatusBar;
+#include "core/QtForward.h"
 
 namespace session {
 

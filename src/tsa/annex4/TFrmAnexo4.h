@@ -11,12 +11,7 @@
 #include "tsa/annex4/Anexo4Xml.h"
 #include "tsa/annex4/TablaClasificacionRiesgo.h"
 
-class QButtonGroup;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace tsa::annex4 {
 

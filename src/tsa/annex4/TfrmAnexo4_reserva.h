@@ -7,8 +7,7 @@
 #include "core/DateTime.h"
 #include "session/register/RecordEditor.h"
 
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace tsa::annex4 {
 

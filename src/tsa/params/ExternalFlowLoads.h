@@ -10,11 +10,7 @@
 #include "core/db/MemTable.h"
 #include "session/register/LoadRun.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class QHBoxLayout;
+#include "core/QtForward.h"
 
 namespace tsa::params {
 

@@ -7,11 +7,7 @@
 
 #include "core/DateTime.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+#include "core/QtForward.h"
 
 namespace tsa::params {
 

@@ -8,12 +8,7 @@
 #include "core/DateTime.h"
 #include "session/register/RecordEditor.h"
 
-class QComboBox;
-class QGridLayout;
-class QHBoxLayout;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+#include "core/QtForward.h"
 
 namespace tsa::params {
 

@@ -9,17 +9,7 @@
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
 
-class QComboBox;
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QStandardItemModel;
-class QTableView;
-class QToolButton;
-class QVBoxLayout;
+#include "core/QtForward.h"
 
 namespace core {
 class Database;

@@ -13,10 +13,7 @@
 #include "core/DateTime.h"
 #include "session/register/LoadRun.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace core {
 class Database;

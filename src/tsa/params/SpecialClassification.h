@@ -6,8 +6,7 @@
 
 #include "tsa/params/TFrmMatrizVersion.h"
 
-class QComboBox;
-class QLineEdit;
+#include "core/QtForward.h"
 
 namespace session::reg {
 class TreeLookup;

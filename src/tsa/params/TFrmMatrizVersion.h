@@ -13,17 +13,7 @@
 #include "session/register/RecordEditor.h"
 #include "tsa/params/MatrixVersion.h"
 
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTableView;
-class QToolButton;
-class QVBoxLayout;
+#include "core/QtForward.h"
 
 namespace core {
 class Database;

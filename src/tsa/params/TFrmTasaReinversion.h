@@ -9,10 +9,7 @@
 #include "reports/export/ExportDataSet.h"
 #include "session/register/RecordEditor.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace tsa::params {
 

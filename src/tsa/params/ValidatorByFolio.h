@@ -9,15 +9,7 @@
 #include "core/DateTime.h"
 #include "core/db/Query.h"
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLineEdit;
-class QPushButton;
-class QStandardItemModel;
-class QTableView;
-class QToolButton;
-class QVBoxLayout;
+#include "core/QtForward.h"
 
 namespace tsa::params {
 

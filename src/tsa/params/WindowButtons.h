@@ -4,9 +4,7 @@
 
 #include <QString>
 
-class QPushButton;
-class QToolButton;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace tsa::params {
 

@@ -8,11 +8,7 @@
 
 #include "core/DateTime.h"
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLineEdit;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace tsa {
 

@@ -6,11 +6,7 @@
 
 #include <QWidget>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
+#include "core/QtForward.h"
 
 class TFrm_ParamTasaConver : public QWidget {
     Q_OBJECT

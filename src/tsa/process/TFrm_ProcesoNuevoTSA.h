@@ -15,17 +15,7 @@
 #include "tsa/annex4/Anexo4Columns.h"
 #include "tsa/process/AssetFlowViews.h"
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
-class QVBoxLayout;
+#include "core/QtForward.h"
 class TReport_ErroresValStock;
 
 namespace tsa::annex4 {

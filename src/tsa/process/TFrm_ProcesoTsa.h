@@ -11,12 +11,7 @@
 
 #include "core/DateTime.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 class TReport_ErroresValStock;
 
 namespace tsa {

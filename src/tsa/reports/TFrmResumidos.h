@@ -4,10 +4,7 @@
 
 #include <QWidget>
 
-class QButtonGroup;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace tsa {
 

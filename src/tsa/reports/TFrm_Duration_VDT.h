@@ -6,11 +6,7 @@
 
 #include "core/db/MemTable.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace tsa {
 

@@ -9,12 +9,7 @@
 
 #include "tsa/selection/AssetSelection.h"
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLineEdit;
-class QToolButton;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace tsa {
 

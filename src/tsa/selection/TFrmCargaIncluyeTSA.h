@@ -7,9 +7,7 @@
 
 #include "tsa/selection/InclusionFileLoad.h"
 
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "core/QtForward.h"
 
 class TFrmCargaIncluyeTSA : public QDialog {
     Q_OBJECT

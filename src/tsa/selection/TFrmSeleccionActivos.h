@@ -9,13 +9,7 @@
 
 #include "tsa/selection/AssetSelection.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace tsa {
 class MarkedListModel;

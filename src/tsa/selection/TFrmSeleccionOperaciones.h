@@ -8,13 +8,7 @@
 
 #include "tsa/selection/OperationList.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace tsa {
 class MarkedListModel;

@@ -7,8 +7,7 @@
 
 #include "core/Progress.h"
 
-class QProgressBar;
-class QStatusBar;
+#include "core/QtForward.h"
 
 namespace circular1512 {
 

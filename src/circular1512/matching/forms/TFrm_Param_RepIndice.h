@@ -7,9 +7,7 @@
 
 #include "circular1512/matching/MatchingReports.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 class TFrm_Param_RepIndice : public QDialog {
     Q_OBJECT

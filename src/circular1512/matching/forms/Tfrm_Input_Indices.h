@@ -7,9 +7,7 @@
 
 #include "circular1512/matching/MatchingStore.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 class Tfrm_Input_Indices : public QDialog {
     Q_OBJECT

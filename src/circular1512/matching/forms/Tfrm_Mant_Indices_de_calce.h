@@ -11,17 +11,7 @@
 #include "core/DateTime.h"
 #include "records/ValuationRecords.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
-class QTableWidget;
-class QVBoxLayout;
+#include "core/QtForward.h"
 class Tdm_Proyeccion_Vctos;
 
 namespace circular1512 {

@@ -9,11 +9,7 @@
 #include "core/db/MemTable.h"
 #include "session/dialogs/HoldingFilters.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace reports {
 class MemTableModel;

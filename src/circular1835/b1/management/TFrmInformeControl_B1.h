@@ -8,8 +8,7 @@
 #include "core/db/MemTable.h"
 #include "reports/preview/Report.h"
 
-class QPushButton;
-class QRadioButton;
+#include "core/QtForward.h"
 class TFrmGestion_B1;
 
 class TFrmInformeControl_B1 : public QDialog {

@@ -8,9 +8,7 @@
 #include "core/db/MemTable.h"
 #include "session/register/RecordEditor.h"
 
-class QComboBox;
-class QHBoxLayout;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace circular1835 {
 

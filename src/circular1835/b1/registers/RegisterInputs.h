@@ -8,11 +8,7 @@
 
 #include "session/register/RegisterChecks.h"
 
-class QComboBox;
-class QHBoxLayout;
-class QLineEdit;
-class QPushButton;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace core {
 class MemTable;

@@ -9,13 +9,7 @@
 #include "circular1835/b1/registers/HedgeRegister.h"
 #include "core/db/MemTable.h"
 
-class QAction;
-class QCheckBox;
-class QHBoxLayout;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace circular1835 {
 

@@ -7,9 +7,7 @@
 
 #include "circular1835/b1/registers/HedgeRegister.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace circular1835 {
 

@@ -6,9 +6,7 @@
 
 #include "circular1835/b1/registers/ProvisionRegister.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace circular1835 {
 

@@ -10,9 +10,7 @@
 #include "core/db/MemTable.h"
 #include "session/register/RecordEditor.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace circular1835 {
 

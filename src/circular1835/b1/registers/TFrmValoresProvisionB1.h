@@ -10,10 +10,7 @@
 #include "circular1835/b1/registers/ProvisionRegister.h"
 #include "core/db/MemTable.h"
 
-class QAction;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace reports {
 class MemTableModel;

@@ -7,11 +7,7 @@
 
 #include "core/db/MemTable.h"
 
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QStatusBar;
+#include "core/QtForward.h"
 
 namespace circular1835 {
 

@@ -6,9 +6,7 @@
 #include "circular1835/b1/registers/FundClassWindow.h"
 #include "circular1835/b2/registers/TickerFundClass.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace circular1835 {
 

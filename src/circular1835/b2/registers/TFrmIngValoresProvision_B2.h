@@ -4,9 +4,7 @@
 
 #include "circular1835/b2/registers/RegisterEntryDialog.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "core/QtForward.h"
 
 namespace circular1835 {
 

@@ -9,10 +9,7 @@
 #include "circular1835/b2/registers/RegisterEntryDialog.h"
 #include "core/DateTime.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
+#include "core/QtForward.h"
 
 namespace circular1835 {
 

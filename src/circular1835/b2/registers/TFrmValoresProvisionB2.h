@@ -7,10 +7,7 @@
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
 
-class QAction;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace circular1835 {
 

@@ -10,11 +10,7 @@
 
 #include <span>
 
-class QAction;
-class QComboBox;
-class QPushButton;
-class QTableView;
-class QWidget;
+#include "core/QtForward.h"
 
 namespace core {
 class MemTable;

@@ -15,12 +15,7 @@
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
 
-class QAction;
-class QComboBox;
-class QHBoxLayout;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "core/QtForward.h"
 
 namespace core {
 class Database;
