@@ -101,6 +101,8 @@ struct Written {
     generator::WriteOutcome outcome;
     QStringList lines;
     QByteArray bytes;
+    int rowsAnnounced = 0;  // the progress's total
+    int rowsRead = 0;
 };
 
 Written write(test::B2DemoClosing& demo, const QTemporaryDir& dir, bool tsa) {
@@ -109,6 +111,8 @@ Written write(test::B2DemoClosing& demo, const QTemporaryDir& dir, bool tsa) {
     core::NullProgress progress;
     Written w;
     w.outcome = circular1835::generaArchivoB2(in, tsa, false, core::ui(), progress);
+    w.rowsAnnounced = progress.recordTotal();
+    w.rowsRead = progress.record();
     QFile f(w.outcome.archivo);
     if (f.open(QIODevice::ReadOnly)) w.bytes = f.readAll();
     w.lines = core::fromWindows1252(w.bytes).split(u"\r\n"_s);
@@ -131,6 +135,8 @@ TEST(B2DemoFile, TheDemoFileReadsBackFieldByFieldAgainstItsWorkRows) {
     const QList<WorkRow> rows = workRows(env, u"VIDA01"_s);
     ASSERT_EQ(rows.size(), 3);  // the two national shares and the domestic fund; foreign ones stay out
     ASSERT_EQ(w.lines.size(), rows.size() + 2);
+    EXPECT_EQ(w.rowsAnnounced, rows.size());
+    EXPECT_EQ(w.rowsRead, rows.size());
     for (const QString& line : w.lines) EXPECT_EQ(line.size(), 572);
     EXPECT_EQ(w.lines.first(), u"1"_s + u"096812370"_s + u"K"_s +
                                    text(clean(u"Compañía de Seguros de Vida Cordillera S.A."_s), 60) +
@@ -225,6 +231,9 @@ TEST(B2DemoFile, AFundClassHoldingIsSplitByTheParticipationPriceItHas) {
         }
         EXPECT_EQ(w.lines.last().left(7), u"300000"_s + QString::number(c.records.size() + 2));
         EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUPER_B2"_s).toInt(), c.records.size());
+        // The progress announces the one work row read, whatever records it gives.
+        EXPECT_EQ(w.rowsAnnounced, 1);
+        EXPECT_EQ(w.rowsRead, 1);
     }
 }
 

@@ -49,6 +49,18 @@ struct Selection {
     core::Params params;
 };
 
+// The work rows of the file: its date, national equities and funds, the run's scope.
+void addRowsOfFile(const generator::WriteRun& run, Selection& s) {
+    s.sql += QStringLiteral(" WHERE b2.Fecha_Proceso = :fecha");
+    s.params.append({QStringLiteral(":fecha"), core::ToQDate(run.form.fechaProceso)});
+    s.sql += QStringLiteral(
+        " AND b2.Pais = 'CL' AND b2.Instrumento_Equiv IN ('ACC', 'ACCOIND', 'ACCROIND', 'ACCOIED',"
+        " 'ACCR', 'CFI', 'CFIP', 'CFIOIND', 'CFIOIED', 'CFIEOIED', 'CFIPOIND', 'ADR', 'ADRN')");
+    const generator::Scope scope = generator::scopeOf(run, QStringLiteral("b2."), QString());
+    s.sql += scope.sql;
+    s.params << scope.params;
+}
+
 // One pass over the run's work rows in the file's order. The flags after a row's columns say which
 // records it gives, as many as hold together: two by its portfolio's participation price when its
 // fund class is an "OTR" one; two by its ticker's when the class is "OTR" and the portfolio has no
@@ -85,24 +97,25 @@ Selection selectionB2(const generator::WriteRun& run) {
             QStringLiteral(" FROM YQ_SUP_1835_B2 b2") + generator::fundClassJoin(QStringLiteral("b2.Cartera"));
     s.sql += price(QStringLiteral("pcar"), QStringLiteral("b2.Cartera"));
     s.sql += price(QStringLiteral("pnem"), QStringLiteral("b2.Nemotecnico"));
-    s.sql += QStringLiteral(" WHERE b2.Fecha_Proceso = ") + dateParam(QStringLiteral("fecha")) +
-             QStringLiteral(" AND b2.Pais = 'CL' AND b2.Instrumento_Equiv IN ('ACC', 'ACCOIND', 'ACCROIND', 'ACCOIED',"
-                            " 'ACCR', 'CFI', 'CFIP', 'CFIOIND', 'CFIOIED', 'CFIEOIED', 'CFIPOIND', 'ADR', 'ADRN')");
-    const generator::Scope scope = generator::scopeOf(run, QStringLiteral("b2."), QString());
-    s.sql += scope.sql;
-    s.params << scope.params;
+    addRowsOfFile(run, s);
     s.sql += QStringLiteral(" ORDER BY b2.Fecha_Proceso, b2.EMPRESA, b2.CARTERA, b2.Instrumento_Equiv, b2.rut_txt");
     return s;
+}
+
+// How many work rows the selection reads. Each of its joins meets at most one row (a portfolio's class by
+// its key, a price by its key), so the work rows alone give the count, without the joins' look-ups.
+int countB2(const generator::WriteRun& run) {
+    Selection s;
+    s.sql = QStringLiteral("SELECT 1 FROM YQ_SUP_1835_B2 b2");
+    addRowsOfFile(run, s);
+    return generator::countRows(s.sql, s.params);
 }
 
 class B2WriteBody : public generator::WriteBody {
   public:
     explicit B2WriteBody(bool incluyeTsa) : incluyeTsa_(incluyeTsa) {}
 
-    int count(const generator::WriteRun& run) override {
-        const Selection s = selectionB2(run);
-        return generator::countRows(s.sql, s.params);
-    }
+    int count(const generator::WriteRun& run) override { return countB2(run); }
     void begin(const generator::WriteRun& run) override {
         fecha_ = run.form.fechaProceso;
         insert_ = std::make_unique<generator::AsWrittenInsert>(QStringLiteral("YQ_SUPER_B2"), b2AsWrittenColumns());

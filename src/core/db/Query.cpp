@@ -1,10 +1,11 @@
 #include "core/db/Query.h"
 
+#include <sqlite3.h>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <cmath>
-#include <sqlite3.h>
+#include <vector>
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -58,7 +59,11 @@ namespace detail {
 // A statement stepped on the connection's SQLite handle; its columns read as Qt's driver reads them.
 class DirectRows {
   public:
-    DirectRows(sqlite3* db, const QString& sql) : db_(db), sql_(sql), statement_(prepareSqlite(db, sql)) {}
+    DirectRows(sqlite3* db, const QString& sql)
+        : db_(db),
+          sql_(sql),
+          statement_(prepareSqlite(db, sql)),
+          lastTexts_(static_cast<size_t>(sqlite3_column_count(statement_))) {}
     ~DirectRows() { sqlite3_finalize(statement_); }
     DirectRows(const DirectRows&) = delete;
     DirectRows& operator=(const DirectRows&) = delete;
@@ -110,7 +115,8 @@ class DirectRows {
             if (size == 0) return QString(&none, 0);  // empty, not null, as Qt's driver gives it
             bool ascii = true;
             for (int i = 0; i < size && ascii; ++i) ascii = static_cast<unsigned char>(utf8[i]) < 0x80;
-            if (ascii) return QString::fromLatin1(utf8, size);
+            if (ascii)
+                return plainText(column, QLatin1StringView(utf8, size));
         }
         const void* chars = sqlite3_column_text16(statement_, column);
         return QString(static_cast<const QChar*>(chars), sqlite3_column_bytes16(statement_, column) / 2);
@@ -139,11 +145,23 @@ class DirectRows {
     }
 
   private:
+    // A column's text the row before gave is given again, shared: the texts that repeat from row to
+    // row (a company, a portfolio, a code) are not made anew for every row.
+    QString plainText(int column, QLatin1StringView text) const {
+        if (column < 0 || static_cast<size_t>(column) >= lastTexts_.size())
+            return QString(text);
+        QString& last = lastTexts_[static_cast<size_t>(column)];
+        if (last.size() != text.size() || last != text)
+            last = QString(text);
+        return last;
+    }
+
     sqlite3* db_;
     QString sql_;
     sqlite3_stmt* statement_;
     bool onRow_ = false;
     bool done_ = true;
+    mutable std::vector<QString> lastTexts_;  // by column
 };
 
 }  // namespace detail

@@ -319,12 +319,18 @@ TEST_F(QueryTest, AStatementPreparedAgainCarriesNothingOfItsLastUse) {
 // A long read may take its rows straight from the database: every value must read as it does
 // through the ordinary path, NULLs, empty texts, whole and decimal numbers and dates included.
 TEST_F(QueryTest, ADirectReadGivesWhatTheOrdinaryReadGives) {
-    for (const char* row : {
-             "INSERT INTO T (CODE, NAME, AMOUNT, DAY, STAMP) VALUES ('A', 'Peña', 1234.5, '2024-02-29', '2023-12-31 13:45:30')",
-             "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('B', '', 7, NULL)",
-             "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('C', NULL, NULL, '')",
-             "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('D', ' 12.25 ', 0.1, '1899-12-30')",
-             "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('E', 'x', 1e15, 'no es fecha')"}) {
+    for (const char* row :
+         {"INSERT INTO T (CODE, NAME, AMOUNT, DAY, STAMP) VALUES ('A', 'Peña', 1234.5, '2024-02-29', "
+          "'2023-12-31 13:45:30')",
+          "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('B', '', 7, NULL)",
+          "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('C', NULL, NULL, '')",
+          "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('D', ' 12.25 ', 0.1, '1899-12-30')",
+          "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('E', 'x', 1e15, 'no es fecha')",
+          // a text repeated from the row before, then one longer, then another of its length
+          "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('A1', 'x', 2, '2024-02-29')",
+          "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('A2', 'x', 2, '2024-02-29')",
+          "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('A3', 'xy', 2, '2024-02-29')",
+          "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('A4', 'xz', 2, '2024-02-29')"}) {
         db.execute(QString::fromUtf8(row));
     }
     const QString sql = QStringLiteral(
@@ -375,7 +381,7 @@ TEST_F(QueryTest, ADirectReadGivesWhatTheOrdinaryReadGives) {
         EXPECT_EQ(dateOf(direct, QStringLiteral("day")), dateOf(plain, QStringLiteral("DAY")));
         EXPECT_EQ(dateOf(direct, QStringLiteral("STAMP")), dateOf(plain, QStringLiteral("STAMP")));
     }
-    EXPECT_EQ(rows, 5);
+    EXPECT_EQ(rows, 9);
     EXPECT_FALSE(direct.next());
     EXPECT_FALSE(direct.next());
 
