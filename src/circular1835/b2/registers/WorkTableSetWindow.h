@@ -17,7 +17,6 @@
 
 class QAction;
 class QComboBox;
-class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
