@@ -5,19 +5,10 @@
 
 #include <QWidget>
 
+#include "circular1835/WidgetForwards.h"
 #include "circular1835/other_investments/OtherInvestmentStore.h"
 #include "core/db/MemTable.h"
 #include "session/register/RecordEditor.h"
-
-class QAction;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace reports {
-class MemTableModel;
-}
 
 namespace circular1835::other_investments {
 

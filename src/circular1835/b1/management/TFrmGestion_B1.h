@@ -5,19 +5,10 @@
 
 #include <QWidget>
 
+#include "circular1835/WidgetForwards.h"
 #include "circular1835/b1/management/B1Management.h"
 #include "core/db/MemTable.h"
 #include "session/dialogs/HoldingFilters.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace reports {
-class MemTableModel;
-}
 
 class TFrmGestion_B1 : public QWidget {
     Q_OBJECT

@@ -11,15 +11,10 @@
 #include <functional>
 #include <span>
 
+#include "circular1835/WidgetForwards.h"
 #include "circular1835/b2/registers/ValuesRegisterSupport.h"
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
-
-class QAction;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace core {
 class Database;
