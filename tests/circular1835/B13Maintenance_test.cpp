@@ -119,6 +119,35 @@ TEST_F(B13MaintenanceTest, ASaveReplacesEachRowByItsKeyAndKeepsItsPortfolio) {
                            u"|BZ|00967-00102|115|CARGADO|7"_s}));
 }
 
+TEST_F(B13MaintenanceTest, ARemovedRowGoesByItsKeyAndDeletingTheDateTakesTheCompanysRowsOnly) {
+    env.exec(
+        u"INSERT INTO YQ_SUP_1835_B13 (EMPRESA, FECHA_PROCESO, TIPO_INSTRUMENTO, ROL, COMUNA,"
+        " NOMBRE_ARREN_DEUDOR, FACTURACION_MES) VALUES ('CORDGEN', '2024-10-31', 'BZ', '00967-00102',"
+        " '114', 'OTRA', 9)"_s);
+    circular1835::TFrmDatos_B13 w;
+    w.show();
+    search(w);
+    ASSERT_EQ(w.T_MemDatosB13.recordCount(), 2);
+    // Not confirmed: nothing goes.
+    env.ui().answerQuestion(false);
+    w.wwDBGrid1->setCurrentIndex(w.wwDBGrid1->model()->index(1, 0));
+    w.Eliminar1Click();
+    EXPECT_EQ(w.T_MemDatosB13.recordCount(), 2);
+    env.ui().answerQuestion(true);
+    w.Eliminar1Click();
+    EXPECT_EQ(env.ui().lastMessage().text, u"Esta Seguro de borrar el Registro?"_s);
+    EXPECT_EQ(w.T_MemDatosB13.recordCount(), 1);
+    EXPECT_EQ(stored(),
+              (QStringList{u"VIDA01|BZ|00967-00101|101|ANDES|2500"_s, u"|BZ|00967-00102|114|OTRA|9"_s}));
+
+    env.ui().answerQuestion(true);
+    w.wwDBGrid1->setCurrentIndex(w.wwDBGrid1->model()->index(0, 0));
+    w.BTN_EliminarClick();
+    EXPECT_EQ(env.ui().lastMessage().text,
+              u"Está seguro de borrar Valores para Archivo B13? con Fecha 31/10/2024"_s);
+    EXPECT_EQ(stored(), (QStringList{u"|BZ|00967-00102|114|OTRA|9"_s}));
+}
+
 TEST_F(B13MaintenanceTest, ASaveFailingHalfWayLeavesTheTableAsItWas) {
     circular1835::TFrmDatos_B13 w;
     w.show();

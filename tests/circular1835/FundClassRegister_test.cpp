@@ -191,6 +191,19 @@ TEST_F(FundClassTest, TheFindListHoldsEveryCompanysAssignmentsWhoseItemExists) {
         search.accept();
     });
     click(*window, u"BTN_Buscar"_s);
+    // The search list keeps the offered rows in their order, numbered from 1, with their class.
+    QStringList kept;
+    const core::MemTable& busca = window->T_Busca_ClaFon;
+    for (int r = 0; r < busca.rowCount(); ++r) {
+        QStringList fields;
+        for (const char* f : {"Registro", "Empresa", "Transaccion", "Folio_Interno", "Item_Omd", "ClaFon"})
+            fields << busca.at(r, QString::fromLatin1(f)).asString().trimmed();
+        kept << fields.join(u'|');
+    }
+    const QStringList expected = listed.indexOf(u"CORDGEN/2001/1"_s) == 0
+                                     ? QStringList{u"1|CORDGEN|CRF|2001|1|FI"_s, u"2|CORDILLERA|CRF|1001|1|FM"_s}
+                                     : QStringList{u"1|CORDILLERA|CRF|1001|1|FM"_s, u"2|CORDGEN|CRF|2001|1|FI"_s};
+    EXPECT_EQ(kept, expected);
     listed.sort();
     EXPECT_EQ(listed, (QStringList{u"CORDGEN/2001/1"_s, u"CORDILLERA/1001/1"_s}));
     EXPECT_EQ(window->state(), State::Browse);

@@ -6,9 +6,10 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b12_b14/B12WorkRow.h"
-#include "generator/GeneratorWriteStep.h"
+#include "circular1835/b12_b14/ProcessRowsReadBody.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
+#include "generator/GeneratorWriteStep.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "session/DM_Comun.h"
@@ -82,9 +83,6 @@ QString morosidad(int dias, double anos) {
 }  // namespace b12
 
 namespace {
-
-using generator::ErrorList;
-using generator::ReadRun;
 
 const char* const kKinds[] = {"DESGRAVA", "INVALIDEZ", "CESANTIA", "INCENDIO", "TERREMOTO", "OTRO"};
 const char* const kKindColumns[] = {"DESGRAVAMEN", "INVALIDEZ", "CESANTIA", "INCENDIO", "TERREMOTO", "OTRO"};
@@ -165,39 +163,11 @@ QString selection(const generator::Scope& scope) {
         .arg(overdue, insuranceColumns, insurance, scope.sql);
 }
 
-class B12ReadBody : public generator::ReadBody {
+class B12ReadBody : public ProcessRowsReadBody<B12WorkRow> {
   public:
-    const core::WorkTable& table() const override { return B12WorkRow::table(); }
+    B12ReadBody() : ProcessRowsReadBody(selection) {}
 
-    // The rows loaded or entered by hand are not the step's to replace.
-    generator::Scope scope(const ReadRun& run, const QString& prefix, bool) override {
-        generator::Scope s = generator::scopeOf(run, prefix);
-        s.sql += QStringLiteral(" AND ") + prefix + QStringLiteral("ORIGEN = 'PROCESO'");
-        return s;
-    }
-    void setUp(const ReadRun& run) override {
-        fecha_ = run.form.fechaProceso;
-        // Only the loans of the run's portfolios: those are the rows the run deleted, so a repeated
-        // run never leaves two rows of one loan.
-        const generator::Scope s = generator::scopeOf(run, QStringLiteral("a."));
-        sql_ = selection(s);
-        params_ = s.params;
-        empresa_ = run.empresaUsuario;
-    }
-    int count(const ReadRun&) override {
-        core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + sql_ + QLatin1Char(')'));
-        bind(q);
-        q.exec();
-        return q.next() ? q.asInt(0) : 0;
-    }
-    void open(const ReadRun&, core::Query& q) override {
-        q.prepare(sql_);
-        bind(q);
-        q.exec();
-    }
     bool derive(const core::Query& r, ErrorList& errores) override;
-    void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
 
   private:
     // A refusal: the error row and no work row.
@@ -247,17 +217,10 @@ class B12ReadBody : public generator::ReadBody {
     using Phase = void (B12ReadBody::*)(Loan&);
     static const Phase kPhases[];
 
-    void bind(core::Query& q) const {
-        q.bindAll(params_);
+    void bindRun(core::Query& q) const override {
         q.bind(QStringLiteral(":Empresa"), empresa_);
         q.bindDate(QStringLiteral(":fecha_proceso"), fecha_);
     }
-
-    TDateTime fecha_ = 0;
-    QString empresa_;
-    QString sql_;
-    core::Params params_;
-    B12WorkRow row_;
 };
 
 const B12ReadBody::Phase B12ReadBody::kPhases[] = {

@@ -4,18 +4,16 @@
 #include <QDate>
 
 #include "circular1835/b12_b14/B14WorkRow.h"
-#include "generator/GeneratorErrorList.h"
+#include "circular1835/b12_b14/ProcessRowsReadBody.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
+#include "generator/GeneratorErrorList.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
 
 namespace circular1835 {
 
 namespace {
-
-using generator::ErrorList;
-using generator::ReadRun;
 
 // The equivalence of a process and object for a system code, the one valid at the date that starts
 // last.
@@ -79,37 +77,10 @@ QString selection(const generator::Scope& scope) {
            QStringLiteral(" WHERE a.FECHA_CIERRE = :fecha AND a.COMPROMETIDO = 'M'") + scope.sql;
 }
 
-class B14ReadBody : public generator::ReadBody {
+class B14ReadBody : public ProcessRowsReadBody<B14WorkRow> {
   public:
-    explicit B14ReadBody(ErrorList& errores) : errores_(errores) {}
+    explicit B14ReadBody(ErrorList& errores) : ProcessRowsReadBody(selection), errores_(errores) {}
 
-    const core::WorkTable& table() const override { return B14WorkRow::table(); }
-
-    // The rows loaded or kept by hand are not the step's to replace.
-    generator::Scope scope(const ReadRun& run, const QString& prefix, bool) override {
-        generator::Scope s = generator::scopeOf(run, prefix);
-        s.sql += QStringLiteral(" AND ") + prefix + QStringLiteral("ORIGEN = 'PROCESO'");
-        return s;
-    }
-    void setUp(const ReadRun& run) override {
-        fecha_ = run.form.fechaProceso;
-        empresa_ = run.empresaUsuario;
-        const generator::Scope s = generator::scopeOf(run, QStringLiteral("a."));
-        sql_ = selection(s);
-        params_ = s.params;
-    }
-    int count(const ReadRun&) override {
-        core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + sql_ + QLatin1Char(')'));
-        bind(q);
-        q.exec();
-        return q.next() ? q.asInt(0) : 0;
-    }
-    void open(const ReadRun&, core::Query& q) override {
-        q.prepare(sql_);
-        bind(q);
-        q.exec();
-    }
     // After the last row: the committed positions the file cannot report for want of their B1 row.
     bool nextPass(const ReadRun&, core::Query&) override {
         if (missingListed_)
@@ -136,21 +107,12 @@ class B14ReadBody : public generator::ReadBody {
         return false;
     }
     bool derive(const core::Query& r, ErrorList& errores) override;
-    void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
 
   private:
-    void bind(core::Query& q) const {
-        q.bindAll(params_);
-        q.bindDate(QStringLiteral(":fecha"), fecha_);
-    }
+    void bindRun(core::Query& q) const override { q.bindDate(QStringLiteral(":fecha"), fecha_); }
 
     ErrorList& errores_;
     bool missingListed_ = false;
-    TDateTime fecha_ = 0;
-    QString empresa_;
-    QString sql_;
-    core::Params params_;
-    B14WorkRow row_;
 };
 
 bool B14ReadBody::derive(const core::Query& r, ErrorList& errores) {

@@ -11,7 +11,7 @@
 namespace circular1835 {
 
 FileStepsWindow::FileStepsWindow(FileSteps steps, QWidget* parent)
-    : GeneratorWindow(steps.window, parent), steps_(std::move(steps)) {
+    : StepsWindow(steps.window, parent), steps_(std::move(steps)) {
     const QString archivo = steps_.archivo;
     BtnProceso = addButton("BtnProceso", QStringLiteral("&Proceso"));
     BtnProceso->setToolTip(QStringLiteral("Cálculo para Generación Archivo ") + archivo);

@@ -5,9 +5,7 @@
 
 #include <functional>
 
-#include "generator/GeneratorReadStep.h"
-#include "generator/GeneratorWindow.h"
-#include "generator/GeneratorWriteStep.h"
+#include "circular1835/StepsWindow.h"
 
 namespace circular1835 {
 
@@ -23,7 +21,7 @@ struct FileSteps {
     std::function<void(QWidget* parent)> mantencion;  // opens the maintainer modally
 };
 
-class FileStepsWindow : public generator::GeneratorWindow {
+class FileStepsWindow : public StepsWindow {
     Q_OBJECT
   public:
     QPushButton* BtnProceso = nullptr;
@@ -32,11 +30,6 @@ class FileStepsWindow : public generator::GeneratorWindow {
     QPushButton* BtnTXT = nullptr;
     QPushButton* Btn_Datos = nullptr;  // "&Mantención Valores"
     QPushButton* TransparentButton1 = nullptr;
-
-    // How the steps are run from this window; tests replace the progress.
-    generator::ReadOptions opcionesLectura;
-    generator::ReadOutcome ultimaLectura;
-    generator::WriteOutcome ultimaEscritura;
 
     void BtnProcesoClick();
     void BtnGeneraClick();

@@ -5,7 +5,6 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
-#include "session/dialogs/ModalDialog.h"
 
 namespace circular1835 {
 
@@ -71,6 +70,7 @@ WorkRowsWindow::Form form() {
     f.deleteTitle = QStringLiteral("Mantenedor Prestamo");
     f.deleteQuestion = QStringLiteral("Está seguro de borrar Valores para Archivo B12? con Fecha ");
     f.loadTitle = QStringLiteral("Mantencion de Valores B12");
+    f.openLoad = &WorkRowsWindow::openLoadWindow<TFrmCargaB12>;
     f.excelTitle = QStringLiteral("Circular 1835 Archivo B12 a la fecha: ");
     f.totalAction = "ota1";
     return f;
@@ -106,20 +106,6 @@ void TFrmDatos_B12::writeSet(core::Database& db, const QString&, const QString&,
             w.null(item);
         });
     }
-}
-
-void TFrmDatos_B12::deleteRows(core::Database& db, int row) {
-    core::Query del = db.query();
-    del.prepare(
-        QStringLiteral("DELETE FROM YQ_SUP_1835_B12 WHERE EMPRESA = :empresa AND FECHA_PROCESO = :fecha"));
-    del.bind(QStringLiteral(":empresa"), lista_.at(row, QStringLiteral("EMPRESA")).asString().trimmed());
-    del.bindDate(QStringLiteral(":fecha"), lista_.at(row, QStringLiteral("FECHA_PROCESO")).asDate());
-    del.exec();
-}
-
-void TFrmDatos_B12::openLoad(TDateTime fecha) {
-    TFrmCargaB12 carga(fecha, this);
-    session::execModal(carga);
 }
 
 }  // namespace circular1835

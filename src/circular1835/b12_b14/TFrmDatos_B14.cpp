@@ -5,12 +5,10 @@
 
 #include "circular1835/b12_b14/B14WorkRow.h"
 #include "circular1835/b12_b14/TFrmCargaB14.h"
-#include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dialogs/ModalDialog.h"
 #include "session/register/RegisterChecks.h"
 
 namespace circular1835 {
@@ -73,6 +71,7 @@ WorkRowsWindow::Form form() {
     f.deleteTitle = QStringLiteral("Mantenedor Garantias");
     f.deleteQuestion = QStringLiteral("Está seguro de borrar Valores para Archivo B14? con Fecha ");
     f.loadTitle = QStringLiteral("Mantencion de Valores B14");
+    f.openLoad = &WorkRowsWindow::openLoadWindow<TFrmCargaB14>;
     f.excelTitle = QStringLiteral("Circular 1835 Archivo B14 a la fecha: ");
     f.totalAction = "otalRegistros1";
     return f;
@@ -107,10 +106,8 @@ void TFrmDatos_B14::deleteRows(core::Database& db, int row) {
 }
 
 void TFrmDatos_B14::Eliminar1Click() {
-    const int row = gridRow(wwDBGrid1, lista_);
-    if (row < 0 || lista_.at(row, QStringLiteral("EMPRESA")).asString().trimmed().isEmpty())
-        return;
-    if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false))
+    const int row = confirmedRowToRemove();
+    if (row < 0)
         return;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     const TDateTime fecha = fechaProceso();
@@ -121,11 +118,6 @@ void TFrmDatos_B14::Eliminar1Click() {
         unsaved_ = false;
     refreshGrid(wwDBGrid1);
     setEditing(false);
-}
-
-void TFrmDatos_B14::openLoad(TDateTime fecha) {
-    TFrmCargaB14 carga(fecha, this);
-    session::execModal(carga);
 }
 
 }  // namespace circular1835

@@ -9,6 +9,7 @@
 #include "generator/GeneratorWriteStep.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
+#include "core/db/Query.h"
 #include "core/db/WorkTable.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
@@ -168,6 +169,24 @@ void WorkRowsWindow::Eliminar1Click() {
     deleteGridRow(QStringLiteral("EMPRESA"));
 }
 
+void WorkRowsWindow::deleteRows(core::Database& db, int row) {
+    core::Query del = db.query();
+    del.prepare(QStringLiteral("DELETE FROM ") + QLatin1String(form_.table->name) +
+                QStringLiteral(" WHERE EMPRESA = :empresa AND FECHA_PROCESO = :fecha"));
+    del.bind(QStringLiteral(":empresa"), lista_.at(row, QStringLiteral("EMPRESA")).asString().trimmed());
+    del.bindDate(QStringLiteral(":fecha"), lista_.at(row, QStringLiteral("FECHA_PROCESO")).asDate());
+    del.exec();
+}
+
+int WorkRowsWindow::confirmedRowToRemove() {
+    const int row = gridRow(wwDBGrid1, lista_);
+    if (row < 0 || lista_.at(row, QStringLiteral("EMPRESA")).asString().trimmed().isEmpty())
+        return -1;
+    if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false))
+        return -1;
+    return row;
+}
+
 void WorkRowsWindow::TotalRegistrosClick() {
     core::ui().information(form_.refusalTitle, QStringLiteral("Total Registros: %1").arg(lista_.rowCount()));
 }
@@ -194,7 +213,7 @@ void WorkRowsWindow::Btn_CargaClick() {
         core::ui().error(form_.loadTitle, QStringLiteral("Debe seleccionar Fecha de Cierre’"));
         return;
     }
-    openLoad(fecha);
+    form_.openLoad(fecha, this);
 }
 
 }  // namespace circular1835

@@ -10,6 +10,7 @@
 
 #include "circular1835/b12_b14/WorkRowEntry.h"
 #include "circular1835/b2/registers/WorkTableSetWindow.h"
+#include "session/dialogs/ModalDialog.h"
 #include "session/register/RowColumns.h"
 
 namespace circular1835 {
@@ -52,7 +53,15 @@ class WorkRowsWindow : public WorkTableSetWindow {
         QString loadTitle;        // of the refusal of a load without a date
         QString excelTitle;       // the date follows it
         const char* totalAction;  // the count's entry in the grid's menu
+        void (*openLoad)(TDateTime fecha, QWidget* parent) = nullptr;  // the file's load window
     };
+
+    // A file's load window opened modally for the date (Form::openLoad).
+    template <class Load>
+    static void openLoadWindow(TDateTime fecha, QWidget* parent) {
+        Load carga(fecha, parent);
+        session::execModal(carga);
+    }
 
   protected:
     WorkRowsWindow(const Form& form, QWidget* parent);
@@ -60,10 +69,11 @@ class WorkRowsWindow : public WorkTableSetWindow {
     session::SearchQuery sets() const override;
     bool readSet(const QString& empresa, const QString& cartera, TDateTime fecha) override;
     bool changeRow(int row) override;
-    // The load window of the file, for the date.
-    virtual void openLoad(TDateTime fecha) = 0;
-    // The stored rows BTN_Eliminar deletes, by the grid's row.
-    virtual void deleteRows(core::Database& db, int row) = 0;
+    // The stored rows BTN_Eliminar deletes, by the grid's row: the company's rows of the row's date,
+    // unless a file keeps them otherwise.
+    virtual void deleteRows(core::Database& db, int row);
+    // The grid's row that Eliminar1 removes, once the user confirmed; -1 for none.
+    int confirmedRowToRemove();
     // The list's row inserted as the work table's row (every column; NULL stays NULL), after
     // adjust changed what the file's save sets itself.
     void insertRow(core::WorkTableWriter& writer, int row,

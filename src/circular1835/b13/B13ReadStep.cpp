@@ -2,6 +2,7 @@
 #include "circular1835/b13/B13ReadStep.h"
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/WorkRowReadBody.h"
 #include "circular1835/b13/B13Selection.h"
 #include "circular1835/b13/B13WorkRow.h"
 #include "core/Progress.h"
@@ -19,9 +20,6 @@
 namespace circular1835 {
 
 namespace {
-
-using generator::ErrorList;
-using generator::ReadRun;
 
 const QString kModuloB13 = QStringLiteral("Validacion Bienes Raices");
 
@@ -46,11 +44,9 @@ const char* const kConvertedAmounts[] = {"FACTURACION_MES",
                                          "MOROSIDAD_MAYOR_A_4_ANOS",
                                          "MOROSIDAD_TOTAL"};
 
-class B13ReadBody : public generator::ReadBody {
+class B13ReadBody : public WorkRowReadBody<B13WorkRow> {
   public:
     explicit B13ReadBody(ErrorList& errores) : errores_(errores) {}
-
-    const core::WorkTable& table() const override { return B13WorkRow::table(); }
 
     void setUp(const ReadRun& run) override;
     int count(const ReadRun&) override {
@@ -68,7 +64,6 @@ class B13ReadBody : public generator::ReadBody {
         q.exec();
     }
     bool derive(const core::Query& r, ErrorList& errores) override;
-    void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
     void tearDown(const ReadRun&) override { cleanTemporary(); }
 
   private:
@@ -101,7 +96,6 @@ class B13ReadBody : public generator::ReadBody {
     TDateTime creacion_ = 0;
     TDateTime fecha_ = 0;
     QString empresa_;
-    B13WorkRow row_;
 };
 
 // The run's rows and those of any run left behind more than a day ago.

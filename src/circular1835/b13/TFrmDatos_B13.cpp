@@ -5,11 +5,9 @@
 
 #include "circular1835/b13/B13WorkRow.h"
 #include "circular1835/b13/TFrmCargaB13.h"
-#include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
-#include "session/dialogs/ModalDialog.h"
 #include "session/register/RegisterChecks.h"
 
 namespace circular1835 {
@@ -85,6 +83,7 @@ WorkRowsWindow::Form form() {
     f.deleteTitle = QStringLiteral("Mantenedor Bienes Raices");
     f.deleteQuestion = QStringLiteral("Está seguro de borrar Valores para Archivo B13? con Fecha ");
     f.loadTitle = QStringLiteral("Mantencion de Valores B13");
+    f.openLoad = &WorkRowsWindow::openLoadWindow<TFrmCargaB13>;
     f.excelTitle = QStringLiteral("Circular 1835 Archivo B13 a la fecha: ");
     f.totalAction = "otalRegistros1";
     return f;
@@ -122,20 +121,9 @@ void TFrmDatos_B13::writeSet(core::Database& db, const QString&, const QString&,
     }
 }
 
-void TFrmDatos_B13::deleteRows(core::Database& db, int row) {
-    core::Query del = db.query();
-    del.prepare(
-        QStringLiteral("DELETE FROM YQ_SUP_1835_B13 WHERE EMPRESA = :empresa AND FECHA_PROCESO = :fecha"));
-    del.bind(QStringLiteral(":empresa"), lista_.at(row, QStringLiteral("EMPRESA")).asString().trimmed());
-    del.bindDate(QStringLiteral(":fecha"), lista_.at(row, QStringLiteral("FECHA_PROCESO")).asDate());
-    del.exec();
-}
-
 void TFrmDatos_B13::Eliminar1Click() {
-    const int row = gridRow(wwDBGrid1, lista_);
-    if (row < 0 || lista_.at(row, QStringLiteral("EMPRESA")).asString().trimmed().isEmpty())
-        return;
-    if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false))
+    const int row = confirmedRowToRemove();
+    if (row < 0)
         return;
     if (!session::reg::saveAtomically([&](core::Database& db) {
             core::Query del = db.query();
@@ -148,11 +136,6 @@ void TFrmDatos_B13::Eliminar1Click() {
     lista_.deleteRow();
     refreshGrid(wwDBGrid1);
     setEditing(false);
-}
-
-void TFrmDatos_B13::openLoad(TDateTime fecha) {
-    TFrmCargaB13 carga(fecha, this);
-    session::execModal(carga);
 }
 
 }  // namespace circular1835

@@ -20,8 +20,6 @@ class TFrmDatos_B13 : public WorkRowsWindow {
   protected:
     void writeSet(core::Database& db, const QString& empresa, const QString& cartera,
                   TDateTime fecha) override;
-    void deleteRows(core::Database& db, int row) override;
-    void openLoad(TDateTime fecha) override;
 };
 
 }  // namespace circular1835

@@ -7,6 +7,8 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "caches/SupervisorValuationCaches.h"
+#include "circular1835/RowRefusal.h"
+#include "circular1835/WorkRowReadBody.h"
 #include "circular1835/b1/B1Run.h"
 #include "circular1835/b3_b4_b6/B3WorkRow.h"
 #include "core/Ui.h"
@@ -28,9 +30,6 @@ namespace circular1835 {
 
 namespace {
 
-using generator::ErrorList;
-using generator::ReadRun;
-
 core::Database& db() {
     return dmBaseDatos().Conexion_BaseDatos;
 }
@@ -38,13 +37,9 @@ core::Database& db() {
 const QString kSvs = QStringLiteral("SVS-1835");
 const QString kSinFechaTsa = QStringLiteral("Advertencia, no indicó Fecha TSA");
 
-// A refusal: the error row and no work row.
-struct Refusal {
-    QString modulo;
-    QString texto;
-};
-// A holding that is not reported and leaves no trace (managed or listed abroad, mostly foreign).
-struct Skip {};
+// A holding is skipped when it is not reported (managed or listed abroad, mostly foreign).
+using refusal::Refusal;
+using refusal::Skip;
 
 // The run's scope with parameter names of their own, so that each part of a union binds its own.
 generator::Scope partScope(const ReadRun& run, const QString& prefix, const QString& suffix) {
@@ -175,18 +170,16 @@ Selection selectionB3(const ReadRun& run) {
     return s;
 }
 
-class B3ReadBody : public generator::ReadBody {
+class B3ReadBody : public WorkRowReadBody<B3WorkRow> {
   public:
     explicit B3ReadBody(B3Tsa& tsa) : tsa_(tsa) {}
 
-    const core::WorkTable& table() const override { return B3WorkRow::table(); }
     bool accepts(const ReadRun& run, generator::Control& foco) override;
     void beforeRun(const ReadRun& run, ErrorList& errores) override;
     void setUp(const ReadRun& run) override;
     int count(const ReadRun& run) override;
     void open(const ReadRun& run, core::Query& q) override;
     bool derive(const core::Query& row, ErrorList& errores) override;
-    void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
     void tearDown(const ReadRun& run) override { DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso); }
 
   private:
@@ -232,6 +225,8 @@ class B3ReadBody : public generator::ReadBody {
     // The node description and, through 'c', the portfolio's description and kind.
     bool clase(const QString& objetos, const QString& elemento, const QString& clasif, bool conCartera,
                QString& nodo, QString& descripcion, QString& tipoCartera);
+    // The run's date and id and the holding's issuer, instrument, currency and portfolio.
+    void bindHolding(core::Query& q, const Holding& h) const;
     double valorAlCierreAnterior(const Holding& h, double unidades);
     double comprasPeriodo(const Holding& h, const QString& monedaOperacion);
     double correccionMonetaria(const Holding& h, const QString& custodiaDest);
@@ -280,7 +275,6 @@ class B3ReadBody : public generator::ReadBody {
     bool hayMetodoDefecto_ = false;
     QString origen_, tipoClasif_;  // the rating lookups' origin and kind, kept from row to row
     B1Statements sentencias_;
-    B3WorkRow row_;
     bool avisoSinFechaTsa_ = false;  // the automatic run's warning, listed once the list is emptied
 };
 
@@ -391,20 +385,14 @@ bool B3ReadBody::derive(const core::Query& row, ErrorList& errores) {
     row_.reset();
     errores.setHolding(row.asString(QStringLiteral("Nemotecnico")).trimmed(), QString(),
                        row.asString(QStringLiteral("Instrumento")).trimmed(), QString());
-    try {
+    return refusal::derivesRow(errores, [&] {
         Holding h{row};
         h.fija = row.asString(QStringLiteral("Lado")) == QLatin1String("F");
         const std::span<const Phase> phases =
             h.fija ? std::span<const Phase>(kRentaFija) : std::span<const Phase>(kRentaVariable);
         for (const Phase phase : phases)
             (this->*phase)(h);
-    } catch (const Refusal& r) {
-        errores.Inserta_Errores(r.modulo, r.texto);
-        return false;
-    } catch (const Skip&) {
-        return false;
-    }
-    return true;
+    });
 }
 
 bool B3ReadBody::clase(const QString& objetos, const QString& elemento, const QString& clasif,
@@ -795,6 +783,15 @@ void B3ReadBody::fondo(const Holding& h, bool desdeNemotecnico) {
         tipo == QLatin1String("SUBCAR") ? limpio(descripcion).left(30) : QStringLiteral("NO APLICA");
 }
 
+void B3ReadBody::bindHolding(core::Query& q, const Holding& h) const {
+    q.bindDate(QStringLiteral(":fecha"), fecha_);
+    q.bind(QStringLiteral(":pid"), QString::number(pid_));
+    q.bind(QStringLiteral(":emisor"), h.emisor);
+    q.bind(QStringLiteral(":instrumento"), h.instrumento);
+    q.bind(QStringLiteral(":moneda"), h.moneda);
+    q.bind(QStringLiteral(":cartera"), h.cartera);
+}
+
 // The updated investment value at the previous month's close, for the units held now.
 double B3ReadBody::valorAlCierreAnterior(const Holding& h, double unidades) {
     const QDate inicio = core::ToQDate(fecha_);
@@ -815,12 +812,7 @@ double B3ReadBody::valorAlCierreAnterior(const Holding& h, double unidades) {
               scopeDSql_ + QStringLiteral(" GROUP BY e.Custodia_Dest ORDER BY e.Custodia_Dest"));
     q.bindAll(scopeD_);
     q.bindDate(QStringLiteral(":cierre"), core::FromQDate(cierre));
-    q.bindDate(QStringLiteral(":fecha"), fecha_);
-    q.bind(QStringLiteral(":pid"), QString::number(pid_));
-    q.bind(QStringLiteral(":emisor"), h.emisor);
-    q.bind(QStringLiteral(":instrumento"), h.instrumento);
-    q.bind(QStringLiteral(":moneda"), h.moneda);
-    q.bind(QStringLiteral(":cartera"), h.cartera);
+    bindHolding(q, h);
     q.exec();
     if (!q.next() || q.isNull(1))
         return 0;
@@ -842,12 +834,7 @@ double B3ReadBody::comprasPeriodo(const Holding& h, const QString& monedaOperaci
                   " AND d.Pid = :pid AND e.Cartera = :cartera") +
               scopeESql_ + QStringLiteral(" GROUP BY d.Custodia_Dest ORDER BY d.Custodia_Dest"));
     q.bindAll(scopeE_);
-    q.bindDate(QStringLiteral(":fecha"), fecha_);
-    q.bind(QStringLiteral(":pid"), QString::number(pid_));
-    q.bind(QStringLiteral(":emisor"), h.emisor);
-    q.bind(QStringLiteral(":instrumento"), h.instrumento);
-    q.bind(QStringLiteral(":moneda"), h.moneda);
-    q.bind(QStringLiteral(":cartera"), h.cartera);
+    bindHolding(q, h);
     q.exec();
     if (!q.next() || q.isNull(0))
         return 0;
@@ -871,13 +858,8 @@ double B3ReadBody::correccionMonetaria(const Holding& h, const QString& custodia
             " AND e.Cartera = :cartera") +
         scopeDSql_);
     q.bindAll(scopeD_);
-    q.bindDate(QStringLiteral(":fecha"), fecha_);
-    q.bind(QStringLiteral(":pid"), QString::number(pid_));
-    q.bind(QStringLiteral(":emisor"), h.emisor);
-    q.bind(QStringLiteral(":instrumento"), h.instrumento);
-    q.bind(QStringLiteral(":moneda"), h.moneda);
+    bindHolding(q, h);
     q.bind(QStringLiteral(":custodia"), custodiaDest);
-    q.bind(QStringLiteral(":cartera"), h.cartera);
     q.exec();
     return q.next() ? q.asDouble(0) : 0;
 }

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/RowRefusal.h"
+#include "circular1835/WorkRowReadBody.h"
 #include "circular1835/b1/B1Run.h"
 #include "circular1835/b3_b4_b6/B4WorkRow.h"
 #include "generator/GeneratorWriteStep.h"
@@ -20,19 +22,12 @@ namespace circular1835 {
 
 namespace {
 
-using generator::ErrorList;
-using generator::ReadRun;
-
 const QString kSvs = QStringLiteral("SVS-1835");
 const QString kProceso = QStringLiteral("CIR1835-B4");
 
-// A property left out: its error row and no work row.
-struct Refusal {
-    QString modulo;
-    QString texto;
-};
-// A property left out without a trace (no book values and the report of them off).
-struct Skip {};
+// A property is skipped when it has no book values and the report of them is off.
+using refusal::Refusal;
+using refusal::Skip;
 
 struct Selection {
     QString sql;
@@ -76,17 +71,15 @@ Selection selectionB4(const ReadRun& run) {
     return s;
 }
 
-class B4ReadBody : public generator::ReadBody {
+class B4ReadBody : public WorkRowReadBody<B4WorkRow> {
   public:
     explicit B4ReadBody(const B4Inputs& b4) : b4_(b4) {}
 
-    const core::WorkTable& table() const override { return B4WorkRow::table(); }
     bool accepts(const ReadRun& run, generator::Control& foco) override;
     void setUp(const ReadRun& run) override;
     int count(const ReadRun& run) override;
     void open(const ReadRun& run, core::Query& q) override;
     bool derive(const core::Query& row, ErrorList& errores) override;
-    void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
 
   private:
     // The register's values of the property being read.
@@ -129,7 +122,6 @@ class B4ReadBody : public generator::ReadBody {
     QString monedaCartera_;
     bool reportaSinValores_ = false;
     B1Statements sentencias_;
-    B4WorkRow row_;
 };
 
 bool B4ReadBody::accepts(const ReadRun& run, generator::Control&) {
@@ -176,15 +168,7 @@ void B4ReadBody::open(const ReadRun& run, core::Query& q) {
 bool B4ReadBody::derive(const core::Query& row, ErrorList& errores) {
     row_.reset();
     errores.setHolding(QString(), QString(), row.asString(QStringLiteral("Tipo_Instrumento")).trimmed(), QString());
-    try {
-        derivation(row, errores);
-    } catch (const Refusal& r) {
-        errores.Inserta_Errores(r.modulo, r.texto);
-        return false;
-    } catch (const Skip&) {
-        return false;
-    }
-    return true;
+    return refusal::derivesRow(errores, [&] { derivation(row, errores); });
 }
 
 core::Query& B4ReadBody::porPropiedad(const QString& sql, const Holding& h, int fechas) {

@@ -4,6 +4,7 @@
 // field it feeds as it stands, from which the typed record, its binding into the work-table writer
 // and its reading back are generated.
 
+#include "circular1835/PropertyKindColumns.h"
 #include "core/DateTime.h"
 #include "core/WorkRow.h"
 
@@ -19,17 +20,7 @@ namespace circular1835 {
     TEXT(Folio_Interno, 15, "")                                     \
     NUMBER(Item_Omd, "")                                            \
     TEXT(Local_b4, 1, "")                                           \
-    TEXT(Oficina, 1, "")                                            \
-    TEXT(Bodega, 1, "")                                             \
-    TEXT(Estacionamiento, 1, "")                                    \
-    TEXT(Terreno, 1, "")                                            \
-    TEXT(Casa, 1, "")                                               \
-    TEXT(Edificio, 1, "")                                           \
-    TEXT(Piso_Completo, 1, "")                                      \
-    TEXT(Piso_InCompleto, 1, "")                                    \
-    TEXT(Departamento, 1, "")                                       \
-    TEXT(Obra_en_Construcci, 1, "")                                 \
-    TEXT(Otros, 1, "")                                              \
+    XJV_PROPERTY_KIND_COLUMNS(TEXT)                                 \
     TEXT(Tipo_Inmueble, 2, "Tipo_Inmueble")                         \
     TEXT(Destino, 2, "Destino")                                     \
     TEXT(Uso, 1, "Uso")                                             \

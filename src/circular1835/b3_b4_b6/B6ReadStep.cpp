@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/WorkRowReadBody.h"
 #include "circular1835/b3_b4_b6/B6Layout.h"
 #include "circular1835/b3_b4_b6/B6WorkRow.h"
 #include "generator/GeneratorWriteStep.h"
@@ -17,9 +18,6 @@
 namespace circular1835 {
 
 namespace {
-
-using generator::ErrorList;
-using generator::ReadRun;
 
 const QString kSvs = QStringLiteral("SVS-1835");
 
@@ -57,9 +55,8 @@ struct FundClass {
     QString fondo, descripcionFondo, nombreCartera;
 };
 
-class B6ReadBody : public generator::ReadBody {
+class B6ReadBody : public WorkRowReadBody<B6WorkRow> {
   public:
-    const core::WorkTable& table() const override { return B6WorkRow::table(); }
     void beforeRun(const ReadRun& run, ErrorList& errores) override {
         other_investments::Carga_Otras_Inversiones_Depositables(run.form.fechaProceso, errores);
     }
@@ -81,7 +78,6 @@ class B6ReadBody : public generator::ReadBody {
         q.exec();
     }
     bool derive(const core::Query& r, ErrorList& errores) override;
-    void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
 
   private:
     QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
@@ -97,7 +93,6 @@ class B6ReadBody : public generator::ReadBody {
     QString empresaUsuario_;
     QHash<QString, FundClass> fondos_;
     B6Regulators reguladores_;
-    B6WorkRow row_;
 };
 
 // The portfolio's node of 'CLAFON-132', else of 'GRUPO'.

@@ -35,7 +35,7 @@ generator::WindowFile windowFile() {
 
 }  // namespace
 
-TFrmgeneracionb4::TFrmgeneracionb4(QWidget* parent) : GeneratorWindow(windowFile(), parent) {
+TFrmgeneracionb4::TFrmgeneracionb4(QWidget* parent) : StepsWindow(windowFile(), parent) {
     Frmgeneracionb4 = this;
 
     Fecha_TSA = new QLineEdit(this);

@@ -3,10 +3,10 @@
 // under-construction tick of the read step, and the buttons of file B4's read step, its file and
 // VaR variant, separated-text copy, error list and work-table report.
 
+#include "circular1835/StepsWindow.h"
 #include "circular1835/b3_b4_b6/B4WriteStep.h"
-#include "generator/GeneratorWindow.h"
 
-class TFrmgeneracionb4 : public generator::GeneratorWindow {
+class TFrmgeneracionb4 : public circular1835::StepsWindow {
     Q_OBJECT
   public:
     explicit TFrmgeneracionb4(QWidget* parent = nullptr);
@@ -26,11 +26,6 @@ class TFrmgeneracionb4 : public generator::GeneratorWindow {
     bool bSel_Var = false;
     // The user's company loads external B4 rows (implication "CARGAEXT"), read when the window opens.
     bool bCarga_Externa = false;
-
-    // How the steps are run from this window; tests replace the progress.
-    generator::ReadOptions opcionesLectura;
-    generator::ReadOutcome ultimaLectura;
-    generator::WriteOutcome ultimaEscritura;
 
     void BtnLecturaClick();
     void BtnGeneraClick();

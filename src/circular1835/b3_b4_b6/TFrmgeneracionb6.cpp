@@ -31,7 +31,7 @@ generator::WindowFile windowFile() {
 
 }  // namespace
 
-TFrmgeneracionb6::TFrmgeneracionb6(QWidget* parent) : GeneratorWindow(windowFile(), parent) {
+TFrmgeneracionb6::TFrmgeneracionb6(QWidget* parent) : StepsWindow(windowFile(), parent) {
     Frmgeneracionb6 = this;
 
     BtnLectura = addButton("BtnLectura", QStringLiteral("&Proceso"));

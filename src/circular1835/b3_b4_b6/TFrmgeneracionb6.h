@@ -2,10 +2,10 @@
 // "Generacion Archivo B6 (1835)": the generator frame's inputs and the buttons of file B6's read
 // step, its file, separated-text copy, error list and work-table report.
 
+#include "circular1835/StepsWindow.h"
 #include "circular1835/b3_b4_b6/B6WriteStep.h"
-#include "generator/GeneratorWindow.h"
 
-class TFrmgeneracionb6 : public generator::GeneratorWindow {
+class TFrmgeneracionb6 : public circular1835::StepsWindow {
     Q_OBJECT
   public:
     explicit TFrmgeneracionb6(QWidget* parent = nullptr);
@@ -17,11 +17,6 @@ class TFrmgeneracionb6 : public generator::GeneratorWindow {
     QPushButton* BtnErrores = nullptr;
     QPushButton* BtnInforme = nullptr;
     QPushButton* TransparentButton1 = nullptr;
-
-    // How the steps are run from this window; tests replace the progress.
-    generator::ReadOptions opcionesLectura;
-    generator::ReadOutcome ultimaLectura;
-    generator::WriteOutcome ultimaEscritura;
 
     void BtnLecturaClick();
     void BtnGeneraClick();

@@ -1,17 +1,12 @@
-#include <array>
-
 #include "circular1835/b5/B5SetStore.h"
+#include "circular1835/b5/B5TableColumns.h"
 #include "core/db/MemTable.h"
 #include "core/db/Query.h"
 #include "session/DM_Comun.h"
-#include "session/register/RowColumns.h"
 
 namespace circular1835::b5 {
 
 namespace {
-
-using core::FieldType;
-using session::reg::Column;
 
 constexpr std::array kColumns{
     Column{"Folio_Interno", FieldType::String, 15},
@@ -61,13 +56,7 @@ constexpr std::array kColumns{
     Column{"METOD_CLASIF_VALORIZ_EEFF", FieldType::String, 6},
     Column{"MODELO_VALORACION", FieldType::String, 2},
     Column{"MODELO_PROPIO_DETERIORO", FieldType::String, 2},
-    Column{"CRITERIO_VALORIZACION", FieldType::String, 2},
-    Column{"COBERTURA", FieldType::String, 5},
-    Column{"CUSTODIADO", FieldType::String, 1},
-    Column{"NOMBRE_CUSTODIO", FieldType::String, 60},
-    Column{"CLASIF_RIESGO_PAIS", FieldType::String, 4},
-    Column{"REGULADOR", FieldType::String, 40},
-    Column{"PAIS_MATRIZ", FieldType::String, 2},
+    XJV_B5_CUSTODY_COLUMNS(XJV_B5_REGISTER_TEXT_COLUMN) Column{"PAIS_MATRIZ", FieldType::String, 2},
     Column{"PLAZO_AL_VCTO", FieldType::Float},
     Column{"DURATION", FieldType::Float},
     Column{"TIPO_AMORTIZACION", FieldType::String, 2},

@@ -12,16 +12,6 @@
 #include "circular1835/b2/registers/WorkTableSetStore.h"
 #include "core/DateTime.h"
 
-namespace core {
-class Database;
-class MemTable;
-class Query;
-}  // namespace core
-
-namespace session {
-struct SearchQuery;
-}
-
 namespace circular1835::b5 {
 
 struct B5Table {

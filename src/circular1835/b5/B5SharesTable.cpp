@@ -1,15 +1,10 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
-#include <array>
-
 #include "circular1835/b5/B5SetStore.h"
-#include "session/register/RowColumns.h"
+#include "circular1835/b5/B5TableColumns.h"
 
 namespace circular1835::b5 {
 
 namespace {
-
-using core::FieldType;
-using session::reg::Column;
 
 constexpr std::array kColumns{
     Column{"Tipo_Instrumento", FieldType::String, 10},
@@ -52,13 +47,7 @@ constexpr std::array kColumns{
     Column{"MODELO_VALORACION", FieldType::String, 4},
     Column{"MODELO_PROPIO_DETERIORO", FieldType::String, 2},
     Column{"FILIAL_COLIGADA", FieldType::String, 2},
-    Column{"CRITERIO_VALORIZACION", FieldType::String, 2},
-    Column{"COBERTURA", FieldType::String, 5},
-    Column{"CUSTODIADO", FieldType::String, 1},
-    Column{"NOMBRE_CUSTODIO", FieldType::String, 60},
-    Column{"CLASIF_RIESGO_PAIS", FieldType::String, 4},
-    Column{"REGULADOR", FieldType::String, 40},
-    Column{"ACTIVO_RESPALDA_FONDO", FieldType::String, 5},
+    XJV_B5_CUSTODY_COLUMNS(XJV_B5_REGISTER_TEXT_COLUMN) Column{"ACTIVO_RESPALDA_FONDO", FieldType::String, 5},
     Column{"PAIS_MATRIZ", FieldType::String, 2},
     Column{"RUT_FONDO_P", FieldType::Float},
     Column{"DV_RUT_FONDO_P", FieldType::String, 1},

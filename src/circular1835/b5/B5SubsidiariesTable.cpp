@@ -1,15 +1,10 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
-#include <array>
-
 #include "circular1835/b5/B5SetStore.h"
-#include "session/register/RowColumns.h"
+#include "circular1835/b5/B5TableColumns.h"
 
 namespace circular1835::b5 {
 
 namespace {
-
-using core::FieldType;
-using session::reg::Column;
 
 constexpr std::array kColumns{
     Column{"Tipo_Instrumento", FieldType::String, 10},

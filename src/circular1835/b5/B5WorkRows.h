@@ -3,10 +3,21 @@
 // order, each with its kind and width, from which the typed records and their binding into the
 // work-table writer are generated. The read step's own rows carry INGRESO "N".
 
+#include "circular1835/PropertyKindColumns.h"
 #include "core/DateTime.h"
 #include "core/WorkRow.h"
 
 namespace circular1835::b5 {
+
+// The valuation criterion, hedge, custody, and the country's risk class and regulator: alike in
+// the debt and share rows.
+#define XJV_B5_CUSTODY_COLUMNS(TEXT)   \
+    TEXT(CRITERIO_VALORIZACION, 2, "") \
+    TEXT(COBERTURA, 5, "")             \
+    TEXT(CUSTODIADO, 1, "")            \
+    TEXT(NOMBRE_CUSTODIO, 60, "")      \
+    TEXT(CLASIF_RIESGO_PAIS, 4, "")    \
+    TEXT(REGULADOR, 40, "")
 
 #define XJV_B5_2_WORK_COLUMNS(TEXT, NUMBER, DATE) \
     TEXT(EMPRESA, 10, "")                         \
@@ -59,12 +70,7 @@ namespace circular1835::b5 {
     TEXT(METOD_CLASIF_VALORIZ_EEFF, 6, "")        \
     TEXT(MODELO_VALORACION, 4, "")                \
     TEXT(MODELO_PROPIO_DETERIORO, 2, "")          \
-    TEXT(CRITERIO_VALORIZACION, 2, "")            \
-    TEXT(COBERTURA, 5, "")                        \
-    TEXT(CUSTODIADO, 1, "")                       \
-    TEXT(NOMBRE_CUSTODIO, 60, "")                 \
-    TEXT(CLASIF_RIESGO_PAIS, 4, "")               \
-    TEXT(REGULADOR, 40, "")                       \
+    XJV_B5_CUSTODY_COLUMNS(TEXT)                  \
     TEXT(PAIS_MATRIZ, 2, "")                      \
     NUMBER(PLAZO_AL_VCTO, "")                     \
     NUMBER(DURACION, "")                          \
@@ -116,12 +122,7 @@ namespace circular1835::b5 {
     TEXT(MODELO_VALORACION, 4, "")                \
     TEXT(MODELO_PROPIO_DETERIORO, 2, "")          \
     TEXT(FILIAL_COLIGADA, 2, "")                  \
-    TEXT(CRITERIO_VALORIZACION, 2, "")            \
-    TEXT(COBERTURA, 5, "")                        \
-    TEXT(CUSTODIADO, 1, "")                       \
-    TEXT(NOMBRE_CUSTODIO, 60, "")                 \
-    TEXT(CLASIF_RIESGO_PAIS, 4, "")               \
-    TEXT(REGULADOR, 40, "")                       \
+    XJV_B5_CUSTODY_COLUMNS(TEXT)                  \
     TEXT(ACTIVO_RESPALDA_FONDO, 5, "")            \
     TEXT(PAIS_MATRIZ, 2, "")                      \
     NUMBER(RUT_FONDO_P, "")                       \
@@ -142,17 +143,7 @@ namespace circular1835::b5 {
     TEXT(Rol, 11, "")                             \
     TEXT(Pais, 2, "")                             \
     TEXT(Local, 1, "")                            \
-    TEXT(Oficina, 1, "")                          \
-    TEXT(Bodega, 1, "")                           \
-    TEXT(Estacionamiento, 1, "")                  \
-    TEXT(Terreno, 1, "")                          \
-    TEXT(Casa, 1, "")                             \
-    TEXT(Edificio, 1, "")                         \
-    TEXT(Piso_Completo, 1, "")                    \
-    TEXT(Piso_InCompleto, 1, "")                  \
-    TEXT(Departamento, 1, "")                     \
-    TEXT(Obra_en_Construcci, 1, "")               \
-    TEXT(Otros, 1, "")                            \
+    XJV_PROPERTY_KIND_COLUMNS(TEXT)               \
     TEXT(Tipo_Inmueble, 2, "")                    \
     TEXT(Destino, 2, "")                          \
     TEXT(Uso, 1, "")                              \

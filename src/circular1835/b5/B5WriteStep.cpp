@@ -56,47 +56,45 @@ const QStringList kValuationColumns{QStringLiteral("TSA"),
                                     QStringLiteral("CLASIF_RIESGO_PAIS"),
                                     QStringLiteral("REGULADOR")};
 
-const QStringList kDebtColumns = QStringList{QStringLiteral("tipo"),
-                                             QStringLiteral("folio_operacion"),
-                                             QStringLiteral("item_operacion"),
-                                             QStringLiteral("tipo_de_instrumento"),
-                                             QStringLiteral("valor_nominal"),
-                                             QStringLiteral("pais"),
-                                             QStringLiteral("estado_garante"),
-                                             QStringLiteral("nombre_del_emisor"),
-                                             QStringLiteral("codigo_individualizacion"),
-                                             QStringLiteral("moneda"),
-                                             QStringLiteral("fecha_emision"),
-                                             QStringLiteral("fecha_compra"),
-                                             QStringLiteral("fecha_vencimiento"),
-                                             QStringLiteral("tipo_nominales"),
-                                             QStringLiteral("tratamiento"),
-                                             QStringLiteral("tasa_emision"),
-                                             QStringLiteral("tasa_de_interes"),
-                                             QStringLiteral("tasa_base"),
-                                             QStringLiteral("valor_compra"),
-                                             QStringLiteral("tir_de_compra"),
-                                             QStringLiteral("valor_presente"),
-                                             QStringLiteral("tir_mercado"),
-                                             QStringLiteral("valor_de_mercado"),
-                                             QStringLiteral("provision"),
-                                             QStringLiteral("valor_final"),
-                                             QStringLiteral("prohibicion"),
-                                             QStringLiteral("categoria_de_riesgo"),
-                                             QStringLiteral("activo_en_margen"),
-                                             QStringLiteral("activo_comprado"),
-                                             QStringLiteral("activo_respalda"),
-                                             QStringLiteral("nombre_del_fondo"),
-                                             QStringLiteral("nombre_cartera"),
-                                             QStringLiteral("relacionado"),
-                                             QStringLiteral("clasificacion_inversion"),
-                                             QStringLiteral("PAIS_MATRIZ"),
-                                             QStringLiteral("PLAZO_AL_VCTO"),
-                                             QStringLiteral("DURACION"),
-                                             QStringLiteral("TIPO_AMORTIZACION"),
-                                             QStringLiteral("INCREMENTO_RIESGO"),
-                                             QStringLiteral("EFECTO_PATRIMONIO")} +
-                                 kValuationColumns;
+// The fund, portfolio and relation columns the debt and share records keep alike (keepFund).
+const QStringList kFundColumns{QStringLiteral("nombre_del_fondo"), QStringLiteral("nombre_cartera"),
+                               QStringLiteral("relacionado"), QStringLiteral("clasificacion_inversion")};
+
+const QStringList kDebtColumns =
+    QStringList{QStringLiteral("tipo"),
+                QStringLiteral("folio_operacion"),
+                QStringLiteral("item_operacion"),
+                QStringLiteral("tipo_de_instrumento"),
+                QStringLiteral("valor_nominal"),
+                QStringLiteral("pais"),
+                QStringLiteral("estado_garante"),
+                QStringLiteral("nombre_del_emisor"),
+                QStringLiteral("codigo_individualizacion"),
+                QStringLiteral("moneda"),
+                QStringLiteral("fecha_emision"),
+                QStringLiteral("fecha_compra"),
+                QStringLiteral("fecha_vencimiento"),
+                QStringLiteral("tipo_nominales"),
+                QStringLiteral("tratamiento"),
+                QStringLiteral("tasa_emision"),
+                QStringLiteral("tasa_de_interes"),
+                QStringLiteral("tasa_base"),
+                QStringLiteral("valor_compra"),
+                QStringLiteral("tir_de_compra"),
+                QStringLiteral("valor_presente"),
+                QStringLiteral("tir_mercado"),
+                QStringLiteral("valor_de_mercado"),
+                QStringLiteral("provision"),
+                QStringLiteral("valor_final"),
+                QStringLiteral("prohibicion"),
+                QStringLiteral("categoria_de_riesgo"),
+                QStringLiteral("activo_en_margen"),
+                QStringLiteral("activo_comprado"),
+                QStringLiteral("activo_respalda")} +
+    kFundColumns + QStringList{QStringLiteral("PAIS_MATRIZ"),       QStringLiteral("PLAZO_AL_VCTO"),
+                               QStringLiteral("DURACION"),          QStringLiteral("TIPO_AMORTIZACION"),
+                               QStringLiteral("INCREMENTO_RIESGO"), QStringLiteral("EFECTO_PATRIMONIO")} +
+    kValuationColumns;
 
 const QStringList kSharesColumns = QStringList{QStringLiteral("tipo"),
                                                QStringLiteral("tipo_de_instrumento"),
@@ -124,12 +122,9 @@ const QStringList kSharesColumns = QStringList{QStringLiteral("tipo"),
                                                QStringLiteral("activo_en_margen"),
                                                QStringLiteral("unidades_en_margen"),
                                                QStringLiteral("activo_comprado"),
-                                               QStringLiteral("activo_respalda"),
-                                               QStringLiteral("nombre_del_fondo"),
-                                               QStringLiteral("nombre_cartera"),
-                                               QStringLiteral("relacionado"),
-                                               QStringLiteral("clasificacion_inversion"),
-                                               QStringLiteral("FILIAL_COLIGADA"),
+                                               QStringLiteral("activo_respalda")} +
+                                   kFundColumns +
+                                   QStringList{QStringLiteral("FILIAL_COLIGADA"),
                                                QStringLiteral("TIPO_FONDO"),
                                                QStringLiteral("PAIS_MATRIZ"),
                                                QStringLiteral("RUT_FONDO_P"),
@@ -195,6 +190,15 @@ const QStringList kSubsidiaryColumns{QStringLiteral("tipo"),
 template <class Text>
 QString primeros(const Text& text, int n) {
     return text.str().left(n);
+}
+
+// The fund, portfolio and relation columns of a debt or share row as the record writes them.
+template <class Row>
+void keepFund(core::RecordValues& kept, const Row& r) {
+    kept.insert(QStringLiteral("nombre_del_fondo"), primeros(r.DESCRIPCION_FONDO, 30));
+    kept.insert(QStringLiteral("nombre_cartera"), primeros(r.NOMBRE_CARTERA, 30));
+    kept.insert(QStringLiteral("relacionado"), primeros(r.RELACIONADO, 2));
+    kept.insert(QStringLiteral("clasificacion_inversion"), primeros(r.CLASIFICACION_INVERSION, 1));
 }
 
 // The valuation columns of a debt or share row as the record writes them; modeloPropio is the
@@ -501,10 +505,6 @@ bool B5WriteBody::debt(QString& record, QString& error) {
         {QStringLiteral("activo_en_margen"), primeros(r.ACTIVO_MARGEN, 10)},
         {QStringLiteral("activo_comprado"), primeros(r.ACTIVO_COMPRADO, 3)},
         {QStringLiteral("activo_respalda"), primeros(r.TIPO_FONDO, 5)},
-        {QStringLiteral("nombre_del_fondo"), primeros(r.DESCRIPCION_FONDO, 30)},
-        {QStringLiteral("nombre_cartera"), primeros(r.NOMBRE_CARTERA, 30)},
-        {QStringLiteral("relacionado"), primeros(r.RELACIONADO, 2)},
-        {QStringLiteral("clasificacion_inversion"), primeros(r.CLASIFICACION_INVERSION, 1)},
         {QStringLiteral("PAIS_MATRIZ"), primeros(r.PAIS_MATRIZ, 2)},
         {QStringLiteral("PLAZO_AL_VCTO"), r.PLAZO_AL_VCTO},
         {QStringLiteral("DURACION"), r.DURACION},
@@ -512,6 +512,7 @@ bool B5WriteBody::debt(QString& record, QString& error) {
         {QStringLiteral("INCREMENTO_RIESGO"), primeros(r.INCREMENTO_RIESGO, 15)},
         {QStringLiteral("EFECTO_PATRIMONIO"), r.EFECTO_PATRIMONIO.str()},
     };
+    keepFund(kept, r);
     keepValuation(kept, r, modeloPropio);
     insert2_->insert(kept);
     return true;
@@ -589,10 +590,6 @@ bool B5WriteBody::shares(QString& record, QString& error) {
         {QStringLiteral("unidades_en_margen"), r.UNIDADES_MARGEN},
         {QStringLiteral("activo_comprado"), QString()},
         {QStringLiteral("activo_respalda"), primeros(r.ACTIVO_RESPALDA_FONDO, 5)},
-        {QStringLiteral("nombre_del_fondo"), primeros(r.DESCRIPCION_FONDO, 30)},
-        {QStringLiteral("nombre_cartera"), primeros(r.NOMBRE_CARTERA, 30)},
-        {QStringLiteral("relacionado"), primeros(r.RELACIONADO, 2)},
-        {QStringLiteral("clasificacion_inversion"), primeros(r.CLASIFICACION_INVERSION, 1)},
         {QStringLiteral("FILIAL_COLIGADA"), primeros(r.FILIAL_COLIGADA, 2)},
         {QStringLiteral("TIPO_FONDO"), primeros(r.TIPO_FONDO, 2)},
         {QStringLiteral("PAIS_MATRIZ"), primeros(r.PAIS_MATRIZ, 2)},
@@ -607,6 +604,7 @@ bool B5WriteBody::shares(QString& record, QString& error) {
         {QStringLiteral("EFECTO_PATRIMONIO"), r.EFECTO_PATRIMONIO.str()},
         {QStringLiteral("SIMULTANEA"), r.SIMULTANEA.str()},
     };
+    keepFund(kept, r);
     keepValuation(kept, r, modeloPropio);
     insert3_->insert(kept);
     return true;

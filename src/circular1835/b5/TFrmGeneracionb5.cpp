@@ -44,7 +44,7 @@ generator::WindowFile windowFile() {
 
 }  // namespace
 
-TFrmGeneracionb5::TFrmGeneracionb5(QWidget* parent) : GeneratorWindow(windowFile(), parent) {
+TFrmGeneracionb5::TFrmGeneracionb5(QWidget* parent) : StepsWindow(windowFile(), parent) {
     FrmGeneracionb5 = this;
 
     auto* tsa = new QGroupBox(QStringLiteral("TSA"), this);

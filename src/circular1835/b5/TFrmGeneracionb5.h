@@ -2,13 +2,13 @@
 // "Generación Archivo B5 (1835)": the generator frame's inputs with the TSA options of file B5, its
 // error list and report, and the registers of the rows users keep by hand for the file.
 
+#include "circular1835/StepsWindow.h"
 #include "circular1835/b5/B5ReadStep.h"
-#include "generator/GeneratorWindow.h"
 #include "generator/GeneratorWriteStep.h"
 
 #include "core/QtForward.h"
 
-class TFrmGeneracionb5 : public generator::GeneratorWindow {
+class TFrmGeneracionb5 : public circular1835::StepsWindow {
     Q_OBJECT
   public:
     explicit TFrmGeneracionb5(QWidget* parent = nullptr);
@@ -31,11 +31,6 @@ class TFrmGeneracionb5 : public generator::GeneratorWindow {
 
     // Whether the write step makes the VaR variant.
     bool bSel_Var = false;
-
-    // The last read step's outcome (tests and the automatic run read it).
-    generator::ReadOutcome ultimaLectura;
-    generator::ReadOptions opcionesLectura;
-    generator::WriteOutcome ultimaEscritura;
 
     void BtnLecturaClick();
     void BtnGeneraClick();

@@ -371,4 +371,10 @@ bool DerivativeEntryDialog::rutCheck(bool everyCounterparty) {
     return false;
 }
 
+bool DerivativeEntryDialog::tsaAndRutChecks(bool everyCounterparty) {
+    if (code(Ed_TSA).isEmpty())
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar SI o NO para TSA"), Ed_TSA);
+    return rutCheck(everyCounterparty);
+}
+
 }  // namespace circular1835::b7

@@ -102,6 +102,8 @@ class DerivativeEntryDialog : public RegisterEntryDialog {
     bool noneZero(std::initializer_list<std::pair<QLineEdit*, const char*>> required);
     // A Chilean counterparty's tax id must pass the check-digit test; some contracts test every one.
     bool rutCheck(bool everyCounterparty = false);
+    // The TSA answer is required, then the counterparty's tax id (rutCheck).
+    bool tsaAndRutChecks(bool everyCounterparty = false);
     // A list refusing an unlisted code with the contract's own wording; an empty kind refuses nothing.
     void refuseAs(QComboBox* box, const QString& kind);
     // A currency with its supervisor's code at the closing date; 'equiv' takes it.

@@ -6,6 +6,12 @@
 
 namespace circular1835::b7 {
 
+// What the loads' column tables are written in.
+using Check = reports::DelimitedColumn::Check;
+using reports::delimited::checked;
+using reports::delimited::number;
+using reports::delimited::text;
+
 constexpr reports::DelimitedColumn loadCompany() {
     return {.heading = "EMPRESA",
             .column = "EMPRESA",

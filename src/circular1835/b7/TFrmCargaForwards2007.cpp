@@ -8,11 +8,6 @@ namespace circular1835::b7 {
 
 namespace {
 
-using Check = reports::DelimitedColumn::Check;
-using reports::delimited::checked;
-using reports::delimited::number;
-using reports::delimited::text;
-
 constexpr const char* kForwardValues = " Datos Incorrectos Valores de Forwards ";
 constexpr const char* kForwardCode = " Datos Incorrectos para Forward ";
 constexpr const char* kAmountLabel = "Lectura Partida Monto ( Línea ";

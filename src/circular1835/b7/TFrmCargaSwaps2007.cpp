@@ -8,11 +8,6 @@ namespace circular1835::b7 {
 
 namespace {
 
-using Check = reports::DelimitedColumn::Check;
-using reports::delimited::checked;
-using reports::delimited::number;
-using reports::delimited::text;
-
 constexpr const char* kSwapValues = " Datos Incorrectos Valores de Swaps ";
 constexpr const char* kEcValues = " Datos Incorrectos Valores de Forwards ";
 constexpr const char* kSwapCode = " Datos Incorrectos para Opciones ";

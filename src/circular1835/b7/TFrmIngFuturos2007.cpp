@@ -89,9 +89,7 @@ bool TFrmIngFuturos2007::checks() {
         return refuse(title, QStringLiteral(" Debe Ingresar Origen de Información"), Ed_Origen_Informacion);
     if (!amountChecks())
         return false;
-    if (code(Ed_TSA).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar SI o NO para TSA"), Ed_TSA);
-    return rutCheck(true);
+    return tsaAndRutChecks(true);
 }
 
 }  // namespace circular1835::b7

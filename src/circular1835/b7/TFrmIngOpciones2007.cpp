@@ -109,9 +109,7 @@ bool TFrmIngOpciones2007::checks() {
         return refuse(title, QStringLiteral(" Verifique Nombre del Fondo"));
     if (!amountChecks())
         return false;
-    if (code(Ed_TSA).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar SI o NO para TSA"), Ed_TSA);
-    return rutCheck(true);
+    return tsaAndRutChecks(true);
 }
 
 }  // namespace circular1835::b7

@@ -123,9 +123,7 @@ bool TFrmIngSwaps2007::checks() {
         return refuse(title, QStringLiteral(" Debe Ingresar Activo Respalda Reserva"));
     if (text(Ed_Nombre_Fondo).isEmpty())
         return refuse(title, QStringLiteral(" Debe Ingresar Nombre de Fondo"));
-    if (code(Ed_TSA).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar SI o NO para TSA"), Ed_TSA);
-    return rutCheck();
+    return tsaAndRutChecks();
 }
 
 }  // namespace circular1835::b7

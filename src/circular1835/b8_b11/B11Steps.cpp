@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/WorkRowReadBody.h"
 #include "circular1835/b8_b11/B11Layout.h"
 #include "circular1835/b8_b11/B11WorkRow.h"
 #include "circular1835/b8_b11/B8Selection.h"
@@ -19,9 +20,6 @@
 namespace circular1835 {
 
 namespace {
-
-using generator::ErrorList;
-using generator::ReadRun;
 
 core::Database& db() {
     return dmBaseDatos().Conexion_BaseDatos;
@@ -42,10 +40,8 @@ generator::Scope b11Scope(bool consolida, const QString& empresaUsuario, const Q
                               QString());
 }
 
-class B11ReadBody : public generator::ReadBody {
+class B11ReadBody : public WorkRowReadBody<B11WorkRow> {
   public:
-    const core::WorkTable& table() const override { return B11WorkRow::table(); }
-
     // The step replaces its rows without a question: the question's scope holds none.
     generator::Scope scope(const ReadRun& run, const QString& prefix, bool deleting) override {
         if (!deleting)
@@ -105,14 +101,12 @@ class B11ReadBody : public generator::ReadBody {
         row_.TRAMO = tramo;
         return true;
     }
-    void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
 
   private:
     QString empresa_, cartera_;
     TDateTime fecha_ = 0;
     QString sql_;
     core::Params params_;
-    B11WorkRow row_;
 };
 
 class B11WriteBody : public generator::WriteBody {

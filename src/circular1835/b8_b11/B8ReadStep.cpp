@@ -1,23 +1,19 @@
 #include "circular1835/b8_b11/B8ReadStep.h"
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/WorkRowReadBody.h"
 #include "circular1835/b8_b11/B8Selection.h"
 #include "circular1835/b8_b11/B8WorkRow.h"
-#include "generator/GeneratorWriteStep.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
+#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
 
 namespace {
 
-using generator::ErrorList;
-using generator::ReadRun;
-
-class B8ReadBody : public generator::ReadBody {
+class B8ReadBody : public WorkRowReadBody<B8WorkRow> {
   public:
-    const core::WorkTable& table() const override { return B8WorkRow::table(); }
-
     // Rows entered by hand and those of codes "J00" and "O00" are not the step's to replace.
     generator::Scope scope(const ReadRun& run, const QString& prefix, bool deleting) override {
         generator::Scope s = generator::scopeOf(run, prefix);
@@ -72,14 +68,12 @@ class B8ReadBody : public generator::ReadBody {
         row_.INGRESO_MANUAL = QStringLiteral("N");
         return true;
     }
-    void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
 
   private:
     B8Scope scope_;
     TDateTime fecha_ = 0;
     bool dl1092_ = false;
     bool totalsEmpty_ = false;
-    B8WorkRow row_;
 };
 
 }  // namespace

@@ -29,7 +29,7 @@ generator::WindowFile windowFile() {
 
 }  // namespace
 
-TFrmGeneracionB8::TFrmGeneracionB8(QWidget* parent) : GeneratorWindow(windowFile(), parent) {
+TFrmGeneracionB8::TFrmGeneracionB8(QWidget* parent) : StepsWindow(windowFile(), parent) {
     FrmGeneracionB8 = this;
 
     BtnLectura = addButton("BtnLectura", QStringLiteral("&Proceso"));

@@ -2,10 +2,10 @@
 // "Generación Archivo B8 (1835)": the generator frame's inputs and the buttons of file B8's read
 // step, its file, error list, values maintainer and separated-text copy.
 
+#include "circular1835/StepsWindow.h"
 #include "circular1835/b8_b11/B8WriteStep.h"
-#include "generator/GeneratorWindow.h"
 
-class TFrmGeneracionB8 : public generator::GeneratorWindow {
+class TFrmGeneracionB8 : public circular1835::StepsWindow {
     Q_OBJECT
   public:
     explicit TFrmGeneracionB8(QWidget* parent = nullptr);
@@ -17,11 +17,6 @@ class TFrmGeneracionB8 : public generator::GeneratorWindow {
     QPushButton* Btn_Datos = nullptr;
     QPushButton* BtnTXT = nullptr;
     QPushButton* TransparentButton1 = nullptr;
-
-    // How the steps are run from this window; tests replace the progress.
-    generator::ReadOptions opcionesLectura;
-    generator::ReadOutcome ultimaLectura;
-    generator::WriteOutcome ultimaEscritura;
 
     void BtnLecturaClick();
     void BtnGeneraClick();

@@ -22,7 +22,7 @@ generator::WindowFile windowFile() {
 
 }  // namespace
 
-TFrmgeneracionb11::TFrmgeneracionb11(QWidget* parent) : GeneratorWindow(windowFile(), parent) {
+TFrmgeneracionb11::TFrmgeneracionb11(QWidget* parent) : StepsWindow(windowFile(), parent) {
     Frmgeneracionb11 = this;
     BtnLectura = addButton("BtnLectura", QStringLiteral("&Proceso"));
     BtnLectura->setToolTip(QStringLiteral("Cálculo para Generación Archivo B11"));

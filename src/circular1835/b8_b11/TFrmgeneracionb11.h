@@ -2,10 +2,10 @@
 // "Generación Archivo B11 (1835)": the generator frame's inputs and the buttons of file B11's read
 // step and file.
 
+#include "circular1835/StepsWindow.h"
 #include "circular1835/b8_b11/B11Steps.h"
-#include "generator/GeneratorWindow.h"
 
-class TFrmgeneracionb11 : public generator::GeneratorWindow {
+class TFrmgeneracionb11 : public circular1835::StepsWindow {
     Q_OBJECT
   public:
     explicit TFrmgeneracionb11(QWidget* parent = nullptr);
@@ -14,11 +14,6 @@ class TFrmgeneracionb11 : public generator::GeneratorWindow {
     QPushButton* BtnLectura = nullptr;
     QPushButton* BtnGenera = nullptr;
     QPushButton* TransparentButton1 = nullptr;
-
-    // How the steps are run from this window; tests replace the progress.
-    generator::ReadOptions opcionesLectura;
-    generator::ReadOutcome ultimaLectura;
-    generator::WriteOutcome ultimaEscritura;
 
     void BtnLecturaClick();
     void BtnGeneraClick();

@@ -41,4 +41,14 @@ void FundClassWindow::BTN_ModificarClick() {
 
 void FundClassWindow::BTN_CancelaClick() { editor_.cancel(); }
 
+void FundClassWindow::fillSearchList(qsizetype count, const std::function<void(qsizetype)>& fill) {
+    T_Busca_ClaFon.clear();
+    for (qsizetype i = 0; i < count; ++i) {
+        T_Busca_ClaFon.append();
+        T_Busca_ClaFon.field(QStringLiteral("Registro")).setValue(static_cast<int>(i + 1));
+        fill(i);
+        T_Busca_ClaFon.post();
+    }
+}
+
 }  // namespace circular1835

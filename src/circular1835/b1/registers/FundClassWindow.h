@@ -4,6 +4,7 @@
 // register's table. A register adds its key fields, its checks and its store.
 
 #include <QWidget>
+#include <functional>
 
 #include "core/db/MemTable.h"
 #include "session/register/RecordEditor.h"
@@ -42,6 +43,10 @@ class FundClassWindow : public QWidget {
 
     // The record buttons made and kept as the members; their bar.
     QHBoxLayout* takeRecordButtons(const RecordHints& hints);
+
+    // The search list filled anew: for each of 'count' found rows, one numbered from 1 in "Registro"
+    // whose other fields 'fill' sets, given the row's place.
+    void fillSearchList(qsizetype count, const std::function<void(qsizetype)>& fill);
 
     virtual void showState(State state) = 0;
     virtual void clearScreen() = 0;

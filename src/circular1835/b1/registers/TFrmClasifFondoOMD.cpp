@@ -155,20 +155,17 @@ void TFrmClasifFondoOMD::BTN_BuscarClick() {
         DM_Comun().ShowError(error);
         return;
     }
-    T_Busca_ClaFon.clear();
-    QList<QVariantList> rows;
-    int registro = 0;
-    for (const FundClass& f : found) {
-        T_Busca_ClaFon.append();
-        T_Busca_ClaFon.field(QStringLiteral("Registro")).setValue(++registro);
+    fillSearchList(found.size(), [&](qsizetype i) {
+        const FundClass& f = found[i];
         T_Busca_ClaFon.field(QStringLiteral("Empresa")).setValue(f.empresa);
         T_Busca_ClaFon.field(QStringLiteral("Transaccion")).setValue(f.transaccion);
         T_Busca_ClaFon.field(QStringLiteral("Folio_Interno")).setValue(f.folio);
         T_Busca_ClaFon.field(QStringLiteral("Item_Omd")).setValue(f.item);
         T_Busca_ClaFon.field(QStringLiteral("ClaFon")).setValue(f.claFon);
-        T_Busca_ClaFon.post();
+    });
+    QList<QVariantList> rows;
+    for (const FundClass& f : found)
         rows.append({f.empresa, f.transaccion, f.folio, f.item});
-    }
     TFrmBusqueda dialog(this);
     dialog.setWindowTitle(windowTitle());
     dialog.setRows({QStringLiteral("Empresa"), QStringLiteral("Transaccion"), QStringLiteral("Folio OMD"),

@@ -139,19 +139,16 @@ void TFrmClasifFondoNemotecnico::BTN_BuscarClick() {
         DM_Comun().ShowError(error);
         return;
     }
-    T_Busca_ClaFon.clear();
-    QList<QVariantList> rows;
-    int registro = 0;
-    for (const TickerFundClass& f : found) {
-        T_Busca_ClaFon.append();
-        T_Busca_ClaFon.field(QStringLiteral("Registro")).setValue(++registro);
+    fillSearchList(found.size(), [&](qsizetype i) {
+        const TickerFundClass& f = found[i];
         T_Busca_ClaFon.field(QStringLiteral("Empresa")).setValue(f.empresa);
         T_Busca_ClaFon.field(QStringLiteral("Fecha_Proceso")).setValue(f.fecha);
         T_Busca_ClaFon.field(QStringLiteral("Nemotecnico")).setValue(f.nemotecnico);
         T_Busca_ClaFon.field(QStringLiteral("ClaFon")).setValue(f.claFon);
-        T_Busca_ClaFon.post();
+    });
+    QList<QVariantList> rows;
+    for (const TickerFundClass& f : found)
         rows.append({f.empresa, session::reg::dateText(f.fecha), f.nemotecnico});
-    }
     TFrmBusqueda dialog(this);
     dialog.setWindowTitle(QStringLiteral("Busca Datos Mutuos Hipotecarios"));
     dialog.setRows({QStringLiteral("Empresa"), QStringLiteral("Fecha Proceso"), QStringLiteral("Nemotécnico")}, rows);
