@@ -10,18 +10,17 @@
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
 #include "limits/LimitsRun.h"
+#include "limits/PresentationCurrency.h"
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QTableWidget;
 
-class TFrmCalculoLimites : public QWidget {
+class TFrmCalculoLimites : public QWidget, public limits::PresentationCurrency {
     Q_OBJECT
   public:
     explicit TFrmCalculoLimites(QWidget* parent = nullptr);
@@ -31,9 +30,6 @@ class TFrmCalculoLimites : public QWidget {
     QCheckBox* Chk_Carteras = nullptr;
     QComboBox* Combo_Cartera = nullptr;
     QLineEdit* Ed_Fecha = nullptr;
-    QGroupBox* Group_Moneda_Conversion = nullptr;
-    QRadioButton* rbMonedaNacional = nullptr;
-    QRadioButton* rbConversion = nullptr;
     QComboBox* edMoneda = nullptr;
     QWidget* Panel5 = nullptr;  // the closing dates of the closing-date processes
     QLineEdit* edFecha_Cierre = nullptr;

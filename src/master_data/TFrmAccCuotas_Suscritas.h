@@ -7,22 +7,16 @@
 
 #include "core/db/MemTable.h"
 #include "master_data/SubscribedShares.h"
+#include "master_data/WindowControls.h"
 
-class QCheckBox;
-class QLineEdit;
 class QProgressBar;
-class QPushButton;
 class QTableView;
-
-namespace reports {
-class MemTableModel;
-}
 
 namespace master_data {
 
 class TFrmInputAccCuotas;
 
-class TFrmAccCuotas_Suscritas : public QWidget {
+class TFrmAccCuotas_Suscritas : public QWidget, public RecordButtons {
     Q_OBJECT
   public:
     explicit TFrmAccCuotas_Suscritas(QWidget* parent = nullptr);
@@ -36,10 +30,6 @@ class TFrmAccCuotas_Suscritas : public QWidget {
     QLineEdit* EdFecha_Hasta = nullptr;
     QCheckBox* edFFinalCHK = nullptr;
     QPushButton* BTN_Seleccionar = nullptr;
-    QPushButton* BTN_Insertar = nullptr;
-    QPushButton* BTN_Eliminar = nullptr;
-    QPushButton* BTN_Modificar = nullptr;
-    QPushButton* BTN_Imprimir = nullptr;
     QPushButton* BTN_Excel = nullptr;
     QPushButton* BTN_Cargar = nullptr;
     QPushButton* BTN_Estructura = nullptr;

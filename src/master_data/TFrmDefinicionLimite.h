@@ -6,21 +6,15 @@
 #include <QWidget>
 
 #include "master_data/LimitStore.h"
+#include "master_data/WindowControls.h"
 #include "session/register/RecordEditor.h"
 
-class QFormLayout;
-class QHBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QTableView;
 
-namespace reports {
-class MemTableModel;
-}
 namespace session::reg {
 class TreeLookup;
 }

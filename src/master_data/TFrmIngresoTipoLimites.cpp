@@ -13,6 +13,7 @@
 #include "core/db/DbError.h"
 #include "core/db/MemTable.h"
 #include "master_data/Lookups.h"
+#include "master_data/WindowControls.h"
 #include "session/DM_Comun.h"
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
@@ -50,15 +51,13 @@ TFrmIngresoTipoLimites::TFrmIngresoTipoLimites(core::MemTable& members, bool tra
     Cbo_Motivo_Inv = lookupField(this, QStringLiteral("Cbo_Motivo_Inv"));
     form->addRow(QStringLiteral("Operador Motivo :"), Cbo_Operador_Motivo);
     form->addRow(QStringLiteral("Motivo Inversión :"), Cbo_Motivo_Inv);
-    buildButtons(form);
+    formOverAcceptCancel(this, form, Btn_Aceptar, Btn_Cancelar);
 
     fillLists(desde);
     bindFields(codeField);
     connect(Cbo_Base_Relacion, &QComboBox::currentTextChanged, this, &TFrmIngresoTipoLimites::showBase);
     connect(Cbo_Origen_Posicion, &QComboBox::currentTextChanged, this, &TFrmIngresoTipoLimites::showOrigin);
     connect(codeField, &QComboBox::currentTextChanged, this, &TFrmIngresoTipoLimites::showCodeDescription);
-    connect(Btn_Aceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Btn_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
     showBase();
     showOrigin();
     showCodeDescription();
@@ -172,20 +171,6 @@ void TFrmIngresoTipoLimites::buildOriginFilters(QFormLayout* form) {
     origen->addRow(QStringLiteral("Uso :"), Cbo_Uso);
     origen->addRow(QStringLiteral("Relacionado :"), Cbo_Relacionada);
     form->addRow(Grp_Filtros_Origen);
-}
-
-void TFrmIngresoTipoLimites::buildButtons(QFormLayout* form) {
-    Btn_Aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    Btn_Aceptar->setObjectName(QStringLiteral("Btn_Aceptar"));
-    Btn_Cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    Btn_Cancelar->setObjectName(QStringLiteral("Btn_Cancelar"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Btn_Aceptar);
-    buttons->addWidget(Btn_Cancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
 }
 
 // The lists offered; a database error shows and leaves the rest empty.

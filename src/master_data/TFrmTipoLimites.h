@@ -6,19 +6,14 @@
 
 #include "core/db/MemTable.h"
 #include "master_data/InstrumentGroupStore.h"
+#include "master_data/WindowControls.h"
 #include "session/register/RecordEditor.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QTableView;
-
-namespace reports {
-class MemTableModel;
-}
 
 namespace master_data {
 

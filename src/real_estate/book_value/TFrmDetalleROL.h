@@ -5,8 +5,7 @@
 #include <QWidget>
 
 #include "core/db/MemTable.h"
-#include "session/register/FieldBinding.h"
-#include "session/register/RecordEditor.h"
+#include "session/register/RegisterRecord.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,11 +13,10 @@ class QPushButton;
 
 namespace real_estate {
 
-class TFrmDetalleROL : public QWidget {
+class TFrmDetalleROL : public QWidget, public session::reg::RegisterRecord {
     Q_OBJECT
   public:
     explicit TFrmDetalleROL(QWidget* parent = nullptr);
-    using State = session::reg::RecordEditor::State;
 
     QLineEdit* Ed_Identificador = nullptr;
     QPushButton* BTN_Buscar = nullptr;
@@ -40,10 +38,8 @@ class TFrmDetalleROL : public QWidget {
     QPushButton* Btn_Valores = nullptr;
     QPushButton* BTN_Salir = nullptr;
 
-    State state() const { return editor_.state(); }
     void insertRecord();
     void modifyRecord();
-    void cancelRecord();
     bool save();
     bool remove();
     void search();
@@ -57,10 +53,6 @@ class TFrmDetalleROL : public QWidget {
     void showState(State state);
     bool checkSave();
     QString caption() const { return windowTitle(); }
-
-    session::reg::RecordEditor editor_;
-    core::MemTable record_;
-    session::reg::FieldBinding binding_;
 };
 
 }  // namespace real_estate

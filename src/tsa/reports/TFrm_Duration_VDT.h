@@ -5,16 +5,12 @@
 #include <memory>
 
 #include "core/db/MemTable.h"
+#include "tsa/process/PortfolioDateFields.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
 namespace tsa {
-
-struct PortfolioDateFields;
 
 class TFrm_Duration_VDT : public QWidget {
     Q_OBJECT
