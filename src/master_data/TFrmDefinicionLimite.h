@@ -9,7 +9,6 @@
 #include "master_data/WindowControls.h"
 #include "session/register/RecordEditor.h"
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;

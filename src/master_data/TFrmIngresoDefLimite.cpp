@@ -238,18 +238,8 @@ bool TFrmIngresoDefLimite::checkAccept() {
     if (!session::fields::checkFields(this, caption)) return false;
     if (Cbo_Codigo_RTPR->currentText().trimmed().isEmpty())
         return refuse(caption, QStringLiteral(" Debe Ingresar Código de RT. PR."), Cbo_Codigo_RTPR);
-    const QString clasif = Cbo_Clasif_Riesgo->currentText().trimmed();
-    const QString operacion = Cbo_Operacion->currentText().trimmed();
-    if (!clasif.isEmpty() || !operacion.isEmpty()) {
-        if (clasif.isEmpty()) return refuse(caption, QStringLiteral(" Debe Ingresar Clasificación de Riesgo "), Cbo_Clasif_Riesgo);
-        if (operacion.isEmpty())
-            return refuse(caption, QStringLiteral(" Debe Ingresar Operación Sobre Clasificación de Riesgo "), Cbo_Operacion);
-        if (Cbo_Clasificadora_Riesgo->currentText().trimmed().isEmpty())
-            return refuse(caption, QStringLiteral(" Debe Ingresar Clasificadora de Riesgo "), Cbo_Clasificadora_Riesgo);
-    }
-    if (Chk_Incluye_Sin_Clasif->isChecked() && clasif.isEmpty())
-        return refuse(caption, QStringLiteral(" Debe Ingresar Clasificación de Riesgo "), Cbo_Clasif_Riesgo);
-    return true;
+    return checkRatingFilter(caption, Cbo_Clasif_Riesgo, Cbo_Operacion, Chk_Incluye_Sin_Clasif,
+                             Cbo_Clasificadora_Riesgo);
 }
 
 void TFrmIngresoDefLimite::done(int result) {

@@ -273,15 +273,8 @@ bool TFrmIngresoTipoLimites::checkAccept() {
         return transaccion_ ? refuse(caption, QStringLiteral(" Código de Transacción Limite no válido "), Cbo_Transaccion)
                             : refuse(caption, QStringLiteral(" Código de Instrumento no Válido "), Cbo_Instrumento);
     }
-    const QString clasif = Cbo_Clasif_Riesgo->currentText().trimmed();
-    const QString operacion = Cbo_Operacion->currentText().trimmed();
-    if (!clasif.isEmpty() || !operacion.isEmpty()) {
-        if (clasif.isEmpty()) return refuse(caption, QStringLiteral(" Debe Ingresar Clasificación de Riesgo "), Cbo_Clasif_Riesgo);
-        if (operacion.isEmpty())
-            return refuse(caption, QStringLiteral(" Debe Ingresar Operación Sobre Clasificación de Riesgo "), Cbo_Operacion);
-    }
-    if (Chk_Incluye_Sin_Clasif->isChecked() && clasif.isEmpty())
-        return refuse(caption, QStringLiteral(" Debe Ingresar Clasificación de Riesgo "), Cbo_Clasif_Riesgo);
+    if (!checkRatingFilter(caption, Cbo_Clasif_Riesgo, Cbo_Operacion, Chk_Incluye_Sin_Clasif))
+        return false;
     const auto listed = [](QComboBox* c) { return c->findText(c->currentText().trimmed()) > 0; };
     if (!Cbo_Codigo_Objeto->currentText().trimmed().isEmpty() && !listed(Cbo_Codigo_Objeto))
         return refuse(caption, QStringLiteral("Clasificación de Nemotécnico (Incluye) Incorrecta"), Cbo_Codigo_Objeto);

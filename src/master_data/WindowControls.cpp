@@ -1,6 +1,7 @@
 #include "master_data/WindowControls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -71,6 +72,24 @@ void formOverAcceptCancel(QDialog* dialog, QLayout* form, QPushButton*& aceptar,
     layout->addLayout(buttons);
     QObject::connect(aceptar, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(cancelar, &QPushButton::clicked, dialog, &QDialog::reject);
+}
+
+bool checkRatingFilter(const QString& caption, QComboBox* clasif, QComboBox* operacion,
+                       const QCheckBox* sinClasif, QComboBox* agencia) {
+    using session::reg::refuse;
+    const QString rating = clasif->currentText().trimmed();
+    if (!rating.isEmpty() || !operacion->currentText().trimmed().isEmpty()) {
+        if (rating.isEmpty())
+            return refuse(caption, QStringLiteral(" Debe Ingresar Clasificación de Riesgo "), clasif);
+        if (operacion->currentText().trimmed().isEmpty())
+            return refuse(caption, QStringLiteral(" Debe Ingresar Operación Sobre Clasificación de Riesgo "),
+                          operacion);
+        if (agencia != nullptr && agencia->currentText().trimmed().isEmpty())
+            return refuse(caption, QStringLiteral(" Debe Ingresar Clasificadora de Riesgo "), agencia);
+    }
+    if (sinClasif->isChecked() && rating.isEmpty())
+        return refuse(caption, QStringLiteral(" Debe Ingresar Clasificación de Riesgo "), clasif);
+    return true;
 }
 
 QCheckBox* filterTick(QWidget* parent, QLineEdit* field, const char* name) {

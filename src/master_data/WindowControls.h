@@ -6,6 +6,7 @@
 #include "master_data/ListRows.h"
 
 class QCheckBox;
+class QComboBox;
 class QDialog;
 class QFormLayout;
 class QHBoxLayout;
@@ -40,6 +41,11 @@ struct RecordButtons {
 // An entry dialog's column: its form over "&Aceptar" and "&Cancelar" at the right, wired to the
 // dialog's accept and reject.
 void formOverAcceptCancel(QDialog* dialog, QLayout* form, QPushButton*& aceptar, QPushButton*& cancelar);
+// The rating filter of a limit's entry: a rating and its operation go together (with the agency
+// too, when one is given), and including the unrated positions needs a rating. False after the
+// refusal was shown under the caption.
+bool checkRatingFilter(const QString& caption, QComboBox* clasif, QComboBox* operacion,
+                       const QCheckBox* sinClasif, QComboBox* agencia = nullptr);
 // The tick box of a filter field: a change of the field ticks it; the user may untick it.
 QCheckBox* filterTick(QWidget* parent, QLineEdit* field, const char* name);
 // The button beside a company field: the search over the companies of the session company's
