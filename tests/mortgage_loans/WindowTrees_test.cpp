@@ -5,17 +5,13 @@
 #include "mortgage_loans/TFrmBienRaiz.h"
 #include "mortgage_loans/TFrmCreditosSindicados.h"
 #include "mortgage_loans/TFrmIDCredito.h"
-#include "support/DemoSession.h"
-#include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 TEST(WindowTrees, EachWindowBuildsTheWidgetsItShows) {
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    test::startDemoUserSession();
-    test::expectWindowTrees(
+    test::expectDemoWindowTrees(
         u"mortgage_loans"_s,
         {
             {"TFrmIDCredito", test::openWindow<mortgage_loans::TFrmIDCredito>},

@@ -5,17 +5,13 @@
 #include "real_estate/book_value/TFrmDetalleROL.h"
 #include "real_estate/loads/TFrmCargaRecaudacionArriendo.h"
 #include "real_estate/loads/TFrmcargareprogramacionBRaiz.h"
-#include "support/DemoSession.h"
-#include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 TEST(WindowTrees, EachWindowBuildsTheWidgetsItShows) {
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    test::startDemoUserSession();
-    test::expectWindowTrees(
+    test::expectDemoWindowTrees(
         u"real_estate"_s,
         {
             {"TFrmDetalleROL", test::openWindow<real_estate::TFrmDetalleROL>},

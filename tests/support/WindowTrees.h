@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "circular1835/support/WidgetTree.h"
+#include "support/DemoSession.h"
 #include "support/PinnedOutput.h"
+#include "support/TestEnv.h"
 
 namespace test {
 
@@ -40,6 +42,13 @@ inline void expectWindowTrees(const QString& folder, std::initializer_list<Pinne
         pinned::expect(widgetTree(*opened.shown), folder + QStringLiteral("/data/pins/") +
                                                       QLatin1String(w.pin) + QStringLiteral(".txt"));
     }
+}
+
+// The same on the demo database, for the demo user.
+inline void expectDemoWindowTrees(const QString& folder, std::initializer_list<PinnedWindow> windows) {
+    TestEnv env{TestEnv::WithDemoData};
+    startDemoUserSession();
+    expectWindowTrees(folder, windows);
 }
 
 }  // namespace test

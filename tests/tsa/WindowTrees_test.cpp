@@ -2,8 +2,6 @@
 // and the order Tab walks them.
 
 #include "support/WindowTrees.h"
-#include "support/DemoSession.h"
-#include "support/TestEnv.h"
 #include "tsa/params/ProcessScenarios.h"
 #include "tsa/params/TFrmTasaReinversion.h"
 
@@ -12,9 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 TEST(WindowTrees, EachWindowBuildsTheWidgetsItShows) {
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    test::startDemoUserSession();
-    test::expectWindowTrees(
+    test::expectDemoWindowTrees(
         u"tsa"_s, {
                       {"TFrmEscenariosProcesosTSA", test::openWindow<tsa::params::TFrmEscenariosProcesosTSA>},
                       {"TFrmTasaReinversion", test::openWindow<tsa::params::TFrmTasaReinversion>},
