@@ -120,6 +120,13 @@ class ReversedRead {
     bool& flag_;
 };
 
+// A currency against itself is worth one.
+double sameCurrency(double& fValor, bool& bEncontro) {
+    fValor = 1;
+    bEncontro = true;
+    return fValor;
+}
+
 }  // namespace
 
 // ---- Periods ------------------------------------------------------------------------------------
@@ -229,11 +236,8 @@ double TDM_Leer_Valor_Cambio::leer_valor_cambio2(const QString& sCod_Moneda, con
     }
     const UnitDefinition unit = unitDefinition(sCod_Moneda);
     const bool currency = unit.Tipo_Moneda == kMoneda;
-    if (currency && sCod_Moneda == sMoneda_Paridad) {
-        fValor = 1;
-        bEncontro = true;
-        return fValor;
-    }
+    if (currency && sCod_Moneda == sMoneda_Paridad)
+        return sameCurrency(fValor, bEncontro);
     const bool fromCaches = runFromCaches();
     if (fromCaches && !createValueCache()) {
         const int row = findCachedValue(sCod_Moneda, sTipo_Paridad, sMoneda_Paridad, currency, dFecha);
@@ -301,11 +305,8 @@ double TDM_Leer_Valor_Cambio::leer_valor_cambio_con_tipo(const QString& sCod_Mon
     bEncontro = false;
     const UnitDefinition unit = unitDefinition(sCod_Moneda);
     const bool currency = unit.Tipo_Moneda == kMoneda;
-    if (currency && sCod_Moneda == sMoneda_Paridad) {
-        fValor = 1;
-        bEncontro = true;
-        return fValor;
-    }
+    if (currency && sCod_Moneda == sMoneda_Paridad)
+        return sameCurrency(fValor, bEncontro);
     if (fixedRateOf(sCod_Moneda, sMoneda_Paridad, sTipo_Paridad, dFecha, fValor)) {
         bEncontro = true;
         return fValor;

@@ -137,12 +137,7 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
     form->addRow(QStringLiteral("Fecha Proceso"), Ed_Fecha);
     layout->addLayout(form);
 
-    QList<QRadioButton*> radios;
-    Group_Moneda_Conversion = session::radioGroup(this, QStringLiteral("Group_Moneda_Conversion"),
-                                                  QStringLiteral("Moneda Presentación"),
-                                                  {QStringLiteral("Moneda Nacional"), QStringLiteral("Conversión")}, radios);
-    rbMonedaNacional = radios.value(0);
-    rbConversion = radios.value(1);
+    addPresentationCurrency(this);
     rbMonedaNacional->setChecked(true);
     edMoneda = session::reg::lookupField(this, QStringLiteral("edMoneda"));
     edMoneda->setEnabled(false);

@@ -10,10 +10,11 @@
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
 #include "limits/LimitsRun.h"
+#include "limits/PresentationCurrency.h"
 
 #include "core/QtForward.h"
 
-class TFrmCalculoLimites : public QWidget {
+class TFrmCalculoLimites : public QWidget, public limits::PresentationCurrency {
     Q_OBJECT
   public:
     explicit TFrmCalculoLimites(QWidget* parent = nullptr);
@@ -23,9 +24,6 @@ class TFrmCalculoLimites : public QWidget {
     QCheckBox* Chk_Carteras = nullptr;
     QComboBox* Combo_Cartera = nullptr;
     QLineEdit* Ed_Fecha = nullptr;
-    QGroupBox* Group_Moneda_Conversion = nullptr;
-    QRadioButton* rbMonedaNacional = nullptr;
-    QRadioButton* rbConversion = nullptr;
     QComboBox* edMoneda = nullptr;
     QWidget* Panel5 = nullptr;  // the closing dates of the closing-date processes
     QLineEdit* edFecha_Cierre = nullptr;

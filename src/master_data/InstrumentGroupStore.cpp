@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/db/Database.h"
+#include "master_data/VersionInForce.h"
 #include "session/dmBaseDatos.h"
 
 namespace master_data {
@@ -93,11 +94,7 @@ std::optional<TDateTime> rtprVersionInForce(const QString& codigo, TDateTime dat
     q.prepare(QStringLiteral("SELECT MAX(Fecha_Desde) FROM YQ_SUP_251_RTPR WHERE Codigo_RTPR = :c AND Fecha_Desde <= :d"
                              " AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :d2)"));
     q.bind(QStringLiteral(":c"), codigo.trimmed());
-    q.bindDate(QStringLiteral(":d"), date);
-    q.bindDate(QStringLiteral(":d2"), date);
-    q.exec();
-    if (!q.next() || q.isNull(0)) return std::nullopt;
-    return q.asDate(0);
+    return versionStartAt(q, date);
 }
 
 bool rtprStillInForce(const QString& codigo, TDateTime desde) {

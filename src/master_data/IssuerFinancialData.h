@@ -2,21 +2,10 @@
 // The issuers' financial data: one YQ_FIN_ESTADO_EMI row per issuer and validity period (equity,
 // subscribed shares, deposits, mortgage bonds, fund units, group, parent company, credit totals).
 
-#include <QString>
-#include <optional>
-
-#include "core/DateTime.h"
 #include "core/db/Query.h"
-#include "session/register/RowColumns.h"
-
-namespace core {
-class Database;
-}
+#include "master_data/ListRows.h"
 
 namespace master_data {
-
-using session::reg::Column;
-using session::reg::FilteredSql;
 
 struct EstadoEmisor {
     QString EMISOR;

@@ -5,8 +5,9 @@
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
-#include "session/register/RowColumns.h"
+#include "master_data/VersionInForce.h"
 #include "session/dmBaseDatos.h"
+#include "session/register/RowColumns.h"
 #include "session/startup/RunId.h"
 
 namespace master_data {
@@ -190,11 +191,7 @@ std::optional<TDateTime> limitVersionInForce(const QString& proceso, const QStri
                              " AND Fecha_Desde <= :d AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :d2)"));
     q.bind(QStringLiteral(":p"), proceso.trimmed());
     q.bind(QStringLiteral(":c"), codigo.trimmed());
-    q.bindDate(QStringLiteral(":d"), date);
-    q.bindDate(QStringLiteral(":d2"), date);
-    q.exec();
-    if (!q.next() || q.isNull(0)) return std::nullopt;
-    return q.asDate(0);
+    return versionStartAt(q, date);
 }
 
 bool limitStillInForce(const QString& proceso, const QString& codigo, TDateTime desde) {

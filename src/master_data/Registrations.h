@@ -3,21 +3,9 @@
 // instrument and series, the registration's number and date, amount and currency, and the series
 // it covers.
 
-#include <QString>
-#include <optional>
-
-#include "core/DateTime.h"
-#include "session/register/RowColumns.h"
-
-namespace core {
-class Database;
-}
+#include "master_data/ListRows.h"
 
 namespace master_data {
-
-using session::reg::Column;
-using session::reg::FilteredSql;
-using session::reg::ValidityRange;
 
 struct Inscripcion {
     TDateTime FECHA_VIGENCIA = core::kNullDate;

@@ -2,22 +2,11 @@
 // The shares or fund units subscribed per ticker from a validity date (YQ_FIN_SUSCRITAS): the
 // list's statement, the writes of the window and the reading of one line of its load file.
 
-#include <QString>
 #include <QStringList>
-#include <optional>
 
-#include "core/DateTime.h"
-#include "session/register/RowColumns.h"
-
-namespace core {
-class Database;
-}
+#include "master_data/ListRows.h"
 
 namespace master_data {
-
-using session::reg::Column;
-using session::reg::FilteredSql;
-using session::reg::ValidityRange;
 
 struct Suscrita {
     TDateTime FECHA_VIGENCIA = core::kNullDate;

@@ -44,11 +44,7 @@ TFrmAccCuotas_Suscritas::TFrmAccCuotas_Suscritas(QWidget* parent) : QWidget(pare
     resize(771, 349);
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QHBoxLayout;
-    const RecordButtons record = recordButtons(this, toolbar);
-    BTN_Insertar = record.insertar;
-    BTN_Eliminar = record.eliminar;
-    BTN_Modificar = record.modificar;
-    BTN_Imprimir = record.imprimir;
+    addRecordButtons(this, toolbar);
     BTN_Excel = namedButton(this, toolbar, "BTN_Excel", QStringLiteral("&Excel"));
     BTN_Cargar = namedButton(this, toolbar, "BTN_Cargar", QStringLiteral("Cargar"),
                              QStringLiteral("Cargar | Carga Registros Desde un Archivo"));

@@ -7,18 +7,15 @@
 
 #include "core/db/MemTable.h"
 #include "master_data/SubscribedShares.h"
+#include "master_data/WindowControls.h"
 
 #include "core/QtForward.h"
-
-namespace reports {
-class MemTableModel;
-}
 
 namespace master_data {
 
 class TFrmInputAccCuotas;
 
-class TFrmAccCuotas_Suscritas : public QWidget {
+class TFrmAccCuotas_Suscritas : public QWidget, public RecordButtons {
     Q_OBJECT
   public:
     explicit TFrmAccCuotas_Suscritas(QWidget* parent = nullptr);
@@ -32,10 +29,6 @@ class TFrmAccCuotas_Suscritas : public QWidget {
     QLineEdit* EdFecha_Hasta = nullptr;
     QCheckBox* edFFinalCHK = nullptr;
     QPushButton* BTN_Seleccionar = nullptr;
-    QPushButton* BTN_Insertar = nullptr;
-    QPushButton* BTN_Eliminar = nullptr;
-    QPushButton* BTN_Modificar = nullptr;
-    QPushButton* BTN_Imprimir = nullptr;
     QPushButton* BTN_Excel = nullptr;
     QPushButton* BTN_Cargar = nullptr;
     QPushButton* BTN_Estructura = nullptr;

@@ -28,16 +28,13 @@ TFrmDatosCompania::TFrmDatosCompania(QWidget* parent) : QWidget(parent) {
     resize(371, 286);
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QHBoxLayout;
-    BTN_Insertar = namedButton(this, toolbar, "BTN_Insertar", QStringLiteral("Insertar"),
-                               QStringLiteral("Insertar | Inserta nuevo registro en la tabla"));
-    BTN_Modificar = namedButton(this, toolbar, "BTN_Modificar", QStringLiteral("Editar"),
-                                QStringLiteral("Editar | Modifica Registro activo"));
+    BTN_Insertar = recordButton(this, toolbar, RecordAction::Insertar);
+    BTN_Modificar = recordButton(this, toolbar, RecordAction::Modificar);
     BTN_Confirmar = namedButton(this, toolbar, "BTN_Confirmar", QStringLiteral("Confirmar"),
                                 QStringLiteral("Confirmar | Confirma modificación realizada"));
     BTN_Cancelar = namedButton(this, toolbar, "BTN_Cancelar", QStringLiteral("Cancelar"),
                                QStringLiteral("Cancelar | Cancela Modo Insertar o Editar"));
-    BTN_Eliminar = namedButton(this, toolbar, "BTN_Eliminar", QStringLiteral("Eliminar"),
-                               QStringLiteral("Eliminar |Elimina Registros de la tabla"));
+    BTN_Eliminar = recordButton(this, toolbar, RecordAction::Eliminar);
     BTN_Excel = namedButton(this, toolbar, "BTN_Excel", QStringLiteral("Excel"), QStringLiteral("Imprimir"));
     BTN_Salir = namedButton(this, toolbar, "BTN_Salir", QStringLiteral("Salir"));
     toolbar->addStretch();

@@ -16,23 +16,24 @@
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
-#include "reports/export/QueryExports.h"
 #include "master_data/Lookups.h"
 #include "master_data/TFrmIngresoDefLimite.h"
 #include "master_data/TFrm_Lim_detPorcentajes.h"
+#include "master_data/WindowControls.h"
+#include "reports/export/QueryExports.h"
 #include "reports/progress/MemTableModel.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "session/dmBaseDatos.h"
 #include "session/fields/NumberText.h"
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
 #include "session/register/UnsavedChanges.h"
-#include "session/dmBaseDatos.h"
 
 namespace master_data {
 
@@ -46,18 +47,6 @@ namespace {
 const QString kListaMin = QStringLiteral("MIN_LISTA");
 const QString kListaMax = QStringLiteral("MAX_LISTA");
 const QString kMontoReserva = QStringLiteral("MONTORESER");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
 
 QString code(const QComboBox* c) { return c->currentText().trimmed(); }
 
@@ -118,7 +107,7 @@ QHBoxLayout* TFrmDefinicionLimite::buildToolbar() {
                    {&TFrmDefinicionLimite::BTN_Excel, "BTN_Excel", "Excel", "Imprimir"}};
     auto* toolbar = new QHBoxLayout;
     for (const auto& b : buttons) {
-        QPushButton* created = button(this, b.name, QString::fromUtf8(b.text));
+        QPushButton* created = namedButton(this, nullptr, b.name, QString::fromUtf8(b.text));
         if (b.hint != nullptr)
             created->setToolTip(QString::fromUtf8(b.hint));
         this->*b.field = created;
@@ -132,14 +121,14 @@ QHBoxLayout* TFrmDefinicionLimite::buildToolbar() {
 QFormLayout* TFrmDefinicionLimite::buildHead() {
     auto* head = new QFormLayout;
     Cbo_Proceso = lookupField(this, QStringLiteral("Cbo_Proceso"), QStringLiteral("Proceso"), QStringLiteral("Procesos"));
-    BTN_Buscar = button(this, "BTN_Buscar", QStringLiteral("..."));
+    BTN_Buscar = namedButton(this, nullptr, "BTN_Buscar", QStringLiteral("..."));
     BTN_Buscar->setToolTip(QStringLiteral("Buscar Registros"));
     auto* proceso = new QHBoxLayout;
     proceso->addWidget(Cbo_Proceso);
     proceso->addWidget(BTN_Buscar);
     head->addRow(QStringLiteral("Proceso:"), proceso);
     const auto upperEdit = [this, head](const char* name, int maxLength, const QString& label) {
-        QLineEdit* e = edit(this, name);
+        QLineEdit* e = namedEdit(this, name);
         e->setMaxLength(maxLength);
         upperCase(e);
         head->addRow(label, e);
@@ -149,8 +138,8 @@ QFormLayout* TFrmDefinicionLimite::buildHead() {
     Ed_Descripcion = upperEdit("Ed_Descripcion", 120, QStringLiteral("Descripción:"));
     Cbo_Tipo_Limite = lookupField(this, QStringLiteral("Cbo_Tipo_Limite"), QStringLiteral("Tipo Limites"), QStringLiteral("Tipo Limites"));
     head->addRow(QStringLiteral("Tipo Limite:"), Cbo_Tipo_Limite);
-    Ed_Fecha_Desde = edit(this, "Ed_Fecha_Desde");
-    Ed_Fecha_Hasta = edit(this, "Ed_Fecha_Hasta");
+    Ed_Fecha_Desde = namedEdit(this, "Ed_Fecha_Desde");
+    Ed_Fecha_Hasta = namedEdit(this, "Ed_Fecha_Hasta");
     head->addRow(QStringLiteral("Desde:"), Ed_Fecha_Desde);
     head->addRow(QStringLiteral("Hasta:"), Ed_Fecha_Hasta);
     RG_Cartera = new QGroupBox(QStringLiteral("Cartera"), this);
@@ -163,7 +152,7 @@ QFormLayout* TFrmDefinicionLimite::buildHead() {
     Tree_Cartera = new session::reg::TreeLookup(RG_Cartera);
     Tree_Cartera->setObjectName(QStringLiteral("Tree_Cartera"));
     Tree_Cartera->setToolTip(QStringLiteral("Para eliminar presione la letra 'E'"));
-    BTN_Cartera = button(RG_Cartera, "BTN_Cartera", QStringLiteral("Carteras"));
+    BTN_Cartera = namedButton(RG_Cartera, nullptr, "BTN_Cartera", QStringLiteral("Carteras"));
     for (QWidget* w : std::initializer_list<QWidget*>{Rb_Grupo_Cartera, Rb_Carteras, Tree_Cartera, BTN_Cartera}) cartera->addWidget(w);
     head->addRow(RG_Cartera);
     return head;
@@ -176,11 +165,12 @@ QFormLayout* TFrmDefinicionLimite::buildPercentagePanel() {
     Cbo_Tipo_Def_Limite = lookupField(this, QStringLiteral("Cbo_Tipo_Def_Limite"), QStringLiteral("Difinicion Limites"),
                                       QStringLiteral("Difinicion Limites"));
     left->addRow(QStringLiteral("Tipo Definicion Limites:"), Cbo_Tipo_Def_Limite);
-    const auto side = [this, left](const char* editName, const char* comboName, const char* listName, const QString& label,
-                                   QLineEdit*& value, QComboBox*& base, QPushButton*& list) {
-        value = edit(this, editName);
+    const auto side = [this, left](const char* editName, const char* comboName, const char* listName,
+                                   const QString& label, QLineEdit*& value, QComboBox*& base,
+                                   QPushButton*& list) {
+        value = namedEdit(this, editName);
         base = lookupField(this, QString::fromLatin1(comboName), QStringLiteral("Aplicar Porcentaje"), QStringLiteral("Aplicar Porcentaje"));
-        list = button(this, listName, QStringLiteral("Lista"));
+        list = namedButton(this, nullptr, listName, QStringLiteral("Lista"));
         auto* row = new QHBoxLayout;
         row->addWidget(value);
         row->addWidget(new QLabel(QStringLiteral("Aplicar Sobre"), this));
@@ -207,7 +197,7 @@ QFormLayout* TFrmDefinicionLimite::buildPercentagePanel() {
 QFormLayout* TFrmDefinicionLimite::buildRelationPanel() {
     auto* right = new QFormLayout;
     Cbo_Relacion_Cia = lookupField(this, QStringLiteral("Cbo_Relacion_Cia"), QStringLiteral("Relacion Cia."), QStringLiteral("Relacion Cia."));
-    Ed_Porcentaje_Cia = edit(this, "Ed_Porcentaje_Cia");
+    Ed_Porcentaje_Cia = namedEdit(this, "Ed_Porcentaje_Cia");
     auto* relacion = new QHBoxLayout;
     relacion->addWidget(Cbo_Relacion_Cia);
     relacion->addWidget(Ed_Porcentaje_Cia);
@@ -258,9 +248,9 @@ QHBoxLayout* TFrmDefinicionLimite::buildDetail() {
     Grid->setColumnHidden(tables.detail.fieldIndex(QStringLiteral("Nodo")), true);
     detail->addWidget(Grid);
     auto* detailButtons = new QVBoxLayout;
-    BTN_InsertDet = button(this, "BTN_InsertDet", QStringLiteral("Agregar"));
-    BTN_DeleteDet = button(this, "BTN_DeleteDet", QStringLiteral("Eliminar"));
-    BTN_EditDet = button(this, "BTN_EditDet", QStringLiteral("Modificar"));
+    BTN_InsertDet = namedButton(this, nullptr, "BTN_InsertDet", QStringLiteral("Agregar"));
+    BTN_DeleteDet = namedButton(this, nullptr, "BTN_DeleteDet", QStringLiteral("Eliminar"));
+    BTN_EditDet = namedButton(this, nullptr, "BTN_EditDet", QStringLiteral("Modificar"));
     for (QPushButton* b : {BTN_InsertDet, BTN_DeleteDet, BTN_EditDet}) detailButtons->addWidget(b);
     detailButtons->addStretch();
     detail->addLayout(detailButtons);

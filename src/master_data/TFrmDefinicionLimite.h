@@ -6,13 +6,11 @@
 #include <QWidget>
 
 #include "master_data/LimitStore.h"
+#include "master_data/WindowControls.h"
 #include "session/register/RecordEditor.h"
 
 #include "core/QtForward.h"
 
-namespace reports {
-class MemTableModel;
-}
 namespace session::reg {
 class TreeLookup;
 }

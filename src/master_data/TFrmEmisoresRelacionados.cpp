@@ -25,14 +25,11 @@ TFrmEmisoresRelacionados::TFrmEmisoresRelacionados(QWidget* parent) : QWidget(pa
     resize(367, 212);
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QHBoxLayout;
-    BTN_Insertar = namedButton(this, toolbar, "BTN_Insertar", QStringLiteral("Insertar"),
-                               QStringLiteral("Insertar | Inserta nuevo registro en la tabla"));
-    BTN_Modificar = namedButton(this, toolbar, "BTN_Modificar", QStringLiteral("Editar"),
-                                QStringLiteral("Editar | Modifica Registro activo"));
+    BTN_Insertar = recordButton(this, toolbar, RecordAction::Insertar);
+    BTN_Modificar = recordButton(this, toolbar, RecordAction::Modificar);
     BTN_Cancelar = namedButton(this, toolbar, "BTN_Cancelar", QStringLiteral("Cancelar"));
     SpeedButton12 = namedButton(this, toolbar, "SpeedButton12", QStringLiteral("Grabar"), QStringLiteral("Impresión"));
-    BTN_Eliminar = namedButton(this, toolbar, "BTN_Eliminar", QStringLiteral("Eliminar"),
-                               QStringLiteral("Eliminar |Elimina Registros de la tabla"));
+    BTN_Eliminar = recordButton(this, toolbar, RecordAction::Eliminar);
     BTN_Salir = namedButton(this, toolbar, "BTN_Salir", QStringLiteral("Salir"));
     toolbar->addStretch();
     layout->addLayout(toolbar);

@@ -10,6 +10,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "master_data/Lookups.h"
+#include "master_data/WindowControls.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/NumberText.h"
@@ -27,12 +28,6 @@ using session::reg::refuse;
 
 namespace {
 
-QLineEdit* edit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
 QString amountText(double value) { return session::fields::numberText(value, 2); }
 
 bool exists(const QString& sql, const QString& code) {
@@ -49,7 +44,7 @@ TFrmIngresoAntEmisor::TFrmIngresoAntEmisor(QWidget* parent) : EntryDialog(parent
     setObjectName(QStringLiteral("FrmIngresoAntEmisor"));
     setWindowTitle(QStringLiteral("Ingreso Antecedentes Emisor"));
     auto* form = new QFormLayout;
-    Ed_Emisor = edit(this, "Ed_Emisor");
+    Ed_Emisor = namedEdit(this, "Ed_Emisor");
     Ed_Emisor->setReadOnly(true);
     Btn_Busqueda = new QPushButton(QStringLiteral("..."), this);
     Btn_Busqueda->setObjectName(QStringLiteral("Btn_Busqueda"));
@@ -58,20 +53,20 @@ TFrmIngresoAntEmisor::TFrmIngresoAntEmisor(QWidget* parent) : EntryDialog(parent
     emisor->addWidget(Ed_Emisor);
     emisor->addWidget(Btn_Busqueda);
     form->addRow(QStringLiteral("Emisor :"), emisor);
-    Ed_FechaDesde = edit(this, "Ed_FechaDesde");
-    Ed_FechaHasta = edit(this, "Ed_FechaHasta");
+    Ed_FechaDesde = namedEdit(this, "Ed_FechaDesde");
+    Ed_FechaHasta = namedEdit(this, "Ed_FechaHasta");
     form->addRow(QStringLiteral("Fecha Desde :"), Ed_FechaDesde);
     form->addRow(QStringLiteral("Fecha Hasta :"), Ed_FechaHasta);
     Ed_Grupo = session::reg::lookupField(this, QStringLiteral("Ed_Grupo"));
     Ed_Matriz = session::reg::lookupField(this, QStringLiteral("Ed_Matriz"));
     form->addRow(QStringLiteral("Grupo Empresarial :"), Ed_Grupo);
     form->addRow(QStringLiteral("Matriz :"), Ed_Matriz);
-    Ed_Patrimonio = edit(this, "Ed_Patrimonio");
-    Ed_PatrimonioConsolidado = edit(this, "Ed_PatrimonioConsolidado");
-    Ed_AcionesSuscritas = edit(this, "Ed_AcionesSuscritas");
-    Ed_DepositoCaptacion = edit(this, "Ed_DepositoCaptacion");
-    Ed_LetrasCredito = edit(this, "Ed_LetrasCredito");
-    Ed_Cuotas = edit(this, "Ed_Cuotas");
+    Ed_Patrimonio = namedEdit(this, "Ed_Patrimonio");
+    Ed_PatrimonioConsolidado = namedEdit(this, "Ed_PatrimonioConsolidado");
+    Ed_AcionesSuscritas = namedEdit(this, "Ed_AcionesSuscritas");
+    Ed_DepositoCaptacion = namedEdit(this, "Ed_DepositoCaptacion");
+    Ed_LetrasCredito = namedEdit(this, "Ed_LetrasCredito");
+    Ed_Cuotas = namedEdit(this, "Ed_Cuotas");
     form->addRow(QStringLiteral("Patrimonio :"), Ed_Patrimonio);
     form->addRow(QStringLiteral("Patrimonio Consolidado :"), Ed_PatrimonioConsolidado);
     form->addRow(QStringLiteral("Acciones Suscritas :"), Ed_AcionesSuscritas);
@@ -80,23 +75,13 @@ TFrmIngresoAntEmisor::TFrmIngresoAntEmisor(QWidget* parent) : EntryDialog(parent
     form->addRow(QStringLiteral("Cuotas Suscritas :"), Ed_Cuotas);
     Ed_Moneda = session::reg::lookupField(this, QStringLiteral("Ed_Moneda"));
     form->addRow(QStringLiteral("Moneda Patrimonio :"), Ed_Moneda);
-    Ed_MontoCredito = edit(this, "Ed_MontoCredito");
-    Ed_NumeroCredito = edit(this, "Ed_NumeroCredito");
-    Ed_MontoPromedioCredito = edit(this, "Ed_MontoPromedioCredito");
+    Ed_MontoCredito = namedEdit(this, "Ed_MontoCredito");
+    Ed_NumeroCredito = namedEdit(this, "Ed_NumeroCredito");
+    Ed_MontoPromedioCredito = namedEdit(this, "Ed_MontoPromedioCredito");
     form->addRow(QStringLiteral("Monto Total Créditos Letra MM:"), Ed_MontoCredito);
     form->addRow(QStringLiteral("Numero de Créditos Letra:"), Ed_NumeroCredito);
     form->addRow(QStringLiteral("Monto Prom. Créditos Letra MM:"), Ed_MontoPromedioCredito);
-    Btn_Aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    Btn_Aceptar->setObjectName(QStringLiteral("Btn_Aceptar"));
-    Btn_Cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    Btn_Cancelar->setObjectName(QStringLiteral("Btn_Cancelar"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Btn_Aceptar);
-    buttons->addWidget(Btn_Cancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    formOverAcceptCancel(this, form, Btn_Aceptar, Btn_Cancelar);
     session::fields::makeDate(Ed_FechaDesde, QStringLiteral("Fecha Desde"), QStringLiteral("Debe Ingresar Fecha Desde Válida"));
     session::fields::makeDate(Ed_FechaHasta, QStringLiteral("Fecha Hasta"));
     for (const auto& [amount, label] :
@@ -119,8 +104,6 @@ TFrmIngresoAntEmisor::TFrmIngresoAntEmisor(QWidget* parent) : EntryDialog(parent
         if (DM_Ayuda_Tipo_Empresas().Ayuda_Tipo_Empresa(codigo, QStringLiteral("EMI"), core::DateOf(core::Now())))
             Ed_Emisor->setText(codigo.trimmed());
     });
-    connect(Btn_Aceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Btn_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFrmIngresoAntEmisor::openLookups() {

@@ -14,12 +14,13 @@
 #include "core/db/DbError.h"
 #include "core/db/TransactionGuard.h"
 #include "master_data/Lookups.h"
+#include "master_data/WindowControls.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/Frm_SeleccionDatos.h"
 #include "session/dmBaseDatos.h"
-#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/fields/TypedField.h"
+#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
@@ -36,16 +37,19 @@ const QString kNemotec = QStringLiteral("NEMOTEC");
 
 QString runIdText() { return QString::number(session::RunId()); }
 
+// Drops the tickers chosen in this run, which are kept as process parameters.
+void deleteTickerChoice(core::Database& db) {
+    core::Query del = db.query();
+    del.prepare(QStringLiteral("DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :p AND Parametro = :n"));
+    del.bind(QStringLiteral(":p"), runIdText());
+    del.bind(QStringLiteral(":n"), kNemotec);
+    del.exec();
+}
+
 QCheckBox* check(QWidget* parent, const char* name, const QString& text) {
     auto* c = new QCheckBox(text, parent);
     c->setObjectName(QString::fromLatin1(name));
     return c;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
 }
 
 }  // namespace
@@ -66,7 +70,7 @@ TFrmIngresoDefLimite::TFrmIngresoDefLimite(LimitTables& tables, const LimitKey& 
     Cbo_Clasif_Riesgo = lookupField(this, QStringLiteral("Cbo_Clasif_Riesgo"));
     Cbo_Operacion = lookupField(this, QStringLiteral("Cbo_Operacion"));
     Chk_Aplica_Equiv = check(this, "Chk_Aplica_Equiv", QStringLiteral("Aplicada sobre Equivalencia de Clasif.Riesgo"));
-    Ed_Presencia_Bursatil = edit(this, "Ed_Presencia_Bursatil");
+    Ed_Presencia_Bursatil = namedEdit(this, "Ed_Presencia_Bursatil");
     form->addRow(QStringLiteral("Clasificadora :"), Cbo_Clasificadora_Riesgo);
     form->addRow(QStringLiteral("Clasificación de Riesgo :"), Cbo_Clasif_Riesgo);
     form->addRow(QStringLiteral("Operación :"), Cbo_Operacion);
@@ -74,7 +78,7 @@ TFrmIngresoDefLimite::TFrmIngresoDefLimite(LimitTables& tables, const LimitKey& 
     form->addRow(QStringLiteral("Presencia Bursátil :"), Ed_Presencia_Bursatil);
     Cbo_Nacion = lookupField(this, QStringLiteral("Cbo_Nacion"));
     form->addRow(QStringLiteral("Nación Emisor :"), Cbo_Nacion);
-    Ed_Emisor = edit(this, "Ed_Emisor");
+    Ed_Emisor = namedEdit(this, "Ed_Emisor");
     Btn_Emisor = new QPushButton(QStringLiteral("..."), this);
     Btn_Emisor->setObjectName(QStringLiteral("Btn_Emisor"));
     auto* emisor = new QHBoxLayout;
@@ -89,10 +93,10 @@ TFrmIngresoDefLimite::TFrmIngresoDefLimite(LimitTables& tables, const LimitKey& 
     form->addRow(QStringLiteral("Operador Motivo :"), Cbo_Operador_Motivo);
     form->addRow(QStringLiteral("Codigo Motivo :"), Cbo_Motivo);
     Cbo_Operador_Duration = lookupField(this, QStringLiteral("Cbo_Operador_Duration"));
-    Ed_Duration = edit(this, "Ed_Duration");
+    Ed_Duration = namedEdit(this, "Ed_Duration");
     form->addRow(QStringLiteral("Operador Duration :"), Cbo_Operador_Duration);
     form->addRow(QStringLiteral("Valor Duration :"), Ed_Duration);
-    Ed_Anos_Vcto = edit(this, "Ed_Anos_Vcto");
+    Ed_Anos_Vcto = namedEdit(this, "Ed_Anos_Vcto");
     Cbo_Operador_Plazo = lookupField(this, QStringLiteral("Cbo_Operador_Plazo"));
     Cbo_Fecha_Ref_Vcto = lookupField(this, QStringLiteral("Cbo_Fecha_Ref_Vcto"));
     form->addRow(QStringLiteral("Años al Vcto. :"), Ed_Anos_Vcto);
@@ -110,17 +114,7 @@ TFrmIngresoDefLimite::TFrmIngresoDefLimite(LimitTables& tables, const LimitKey& 
     Btn_Nemotecnicos->setObjectName(QStringLiteral("Btn_Nemotecnicos"));
     form->addRow(Btn_Nemotecnicos);
 
-    Btn_Aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    Btn_Aceptar->setObjectName(QStringLiteral("Btn_Aceptar"));
-    Btn_Cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    Btn_Cancelar->setObjectName(QStringLiteral("Btn_Cancelar"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Btn_Aceptar);
-    buttons->addWidget(Btn_Cancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    formOverAcceptCancel(this, form, Btn_Aceptar, Btn_Cancelar);
 
     bool estrategia = false;
     try {
@@ -184,8 +178,6 @@ TFrmIngresoDefLimite::TFrmIngresoDefLimite(LimitTables& tables, const LimitKey& 
             Ed_Emisor->setText(codigo);
     });
     connect(Btn_Nemotecnicos, &QPushButton::clicked, this, &TFrmIngresoDefLimite::chooseTickers);
-    connect(Btn_Aceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Btn_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
     clearTickerChoice();
 }
 
@@ -193,11 +185,7 @@ void TFrmIngresoDefLimite::clearTickerChoice() {
     try {
         core::Database& db = dmBaseDatos().Conexion_BaseDatos;
         core::TransactionGuard guard(db);
-        core::Query del = db.query();
-        del.prepare(QStringLiteral("DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :p AND Parametro = :n"));
-        del.bind(QStringLiteral(":p"), runIdText());
-        del.bind(QStringLiteral(":n"), kNemotec);
-        del.exec();
+        deleteTickerChoice(db);
         guard.commit();
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
@@ -221,11 +209,7 @@ void TFrmIngresoDefLimite::chooseTickers() {
     try {
         core::Database& db = dmBaseDatos().Conexion_BaseDatos;
         core::TransactionGuard guard(db);
-        core::Query del = db.query();
-        del.prepare(QStringLiteral("DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :p AND Parametro = :n"));
-        del.bind(QStringLiteral(":p"), runIdText());
-        del.bind(QStringLiteral(":n"), kNemotec);
-        del.exec();
+        deleteTickerChoice(db);
         core::Query ins = db.query();
         ins.prepare(QStringLiteral("INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES (:p, :n, :v)"));
         QStringList tickers;
@@ -254,18 +238,8 @@ bool TFrmIngresoDefLimite::checkAccept() {
     if (!session::fields::checkFields(this, caption)) return false;
     if (Cbo_Codigo_RTPR->currentText().trimmed().isEmpty())
         return refuse(caption, QStringLiteral(" Debe Ingresar Código de RT. PR."), Cbo_Codigo_RTPR);
-    const QString clasif = Cbo_Clasif_Riesgo->currentText().trimmed();
-    const QString operacion = Cbo_Operacion->currentText().trimmed();
-    if (!clasif.isEmpty() || !operacion.isEmpty()) {
-        if (clasif.isEmpty()) return refuse(caption, QStringLiteral(" Debe Ingresar Clasificación de Riesgo "), Cbo_Clasif_Riesgo);
-        if (operacion.isEmpty())
-            return refuse(caption, QStringLiteral(" Debe Ingresar Operación Sobre Clasificación de Riesgo "), Cbo_Operacion);
-        if (Cbo_Clasificadora_Riesgo->currentText().trimmed().isEmpty())
-            return refuse(caption, QStringLiteral(" Debe Ingresar Clasificadora de Riesgo "), Cbo_Clasificadora_Riesgo);
-    }
-    if (Chk_Incluye_Sin_Clasif->isChecked() && clasif.isEmpty())
-        return refuse(caption, QStringLiteral(" Debe Ingresar Clasificación de Riesgo "), Cbo_Clasif_Riesgo);
-    return true;
+    return checkRatingFilter(caption, Cbo_Clasif_Riesgo, Cbo_Operacion, Chk_Incluye_Sin_Clasif,
+                             Cbo_Clasificadora_Riesgo);
 }
 
 void TFrmIngresoDefLimite::done(int result) {
@@ -317,11 +291,7 @@ void takeTickerChoice(LimitTables& tables, const LimitKey& key, const QString& r
         }
         q.finish();
         core::TransactionGuard guard(db);
-        core::Query del = db.query();
-        del.prepare(QStringLiteral("DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :p AND Parametro = :n"));
-        del.bind(QStringLiteral(":p"), runIdText());
-        del.bind(QStringLiteral(":n"), kNemotec);
-        del.exec();
+        deleteTickerChoice(db);
         guard.commit();
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);

@@ -13,6 +13,7 @@
 #include "core/db/DbError.h"
 #include "core/db/MemTable.h"
 #include "master_data/Lookups.h"
+#include "master_data/WindowControls.h"
 #include "session/DM_Comun.h"
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
@@ -50,15 +51,13 @@ TFrmIngresoTipoLimites::TFrmIngresoTipoLimites(core::MemTable& members, bool tra
     Cbo_Motivo_Inv = lookupField(this, QStringLiteral("Cbo_Motivo_Inv"));
     form->addRow(QStringLiteral("Operador Motivo :"), Cbo_Operador_Motivo);
     form->addRow(QStringLiteral("Motivo Inversión :"), Cbo_Motivo_Inv);
-    buildButtons(form);
+    formOverAcceptCancel(this, form, Btn_Aceptar, Btn_Cancelar);
 
     fillLists(desde);
     bindFields(codeField);
     connect(Cbo_Base_Relacion, &QComboBox::currentTextChanged, this, &TFrmIngresoTipoLimites::showBase);
     connect(Cbo_Origen_Posicion, &QComboBox::currentTextChanged, this, &TFrmIngresoTipoLimites::showOrigin);
     connect(codeField, &QComboBox::currentTextChanged, this, &TFrmIngresoTipoLimites::showCodeDescription);
-    connect(Btn_Aceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Btn_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
     showBase();
     showOrigin();
     showCodeDescription();
@@ -174,20 +173,6 @@ void TFrmIngresoTipoLimites::buildOriginFilters(QFormLayout* form) {
     form->addRow(Grp_Filtros_Origen);
 }
 
-void TFrmIngresoTipoLimites::buildButtons(QFormLayout* form) {
-    Btn_Aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    Btn_Aceptar->setObjectName(QStringLiteral("Btn_Aceptar"));
-    Btn_Cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    Btn_Cancelar->setObjectName(QStringLiteral("Btn_Cancelar"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Btn_Aceptar);
-    buttons->addWidget(Btn_Cancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-}
-
 // The lists offered; a database error shows and leaves the rest empty.
 void TFrmIngresoTipoLimites::fillLists(TDateTime desde) {
     const std::pair<QComboBox*, const char*> generalCodes[] = {{Cbo_Transaccion, "TRANSA-LIM"},
@@ -288,15 +273,8 @@ bool TFrmIngresoTipoLimites::checkAccept() {
         return transaccion_ ? refuse(caption, QStringLiteral(" Código de Transacción Limite no válido "), Cbo_Transaccion)
                             : refuse(caption, QStringLiteral(" Código de Instrumento no Válido "), Cbo_Instrumento);
     }
-    const QString clasif = Cbo_Clasif_Riesgo->currentText().trimmed();
-    const QString operacion = Cbo_Operacion->currentText().trimmed();
-    if (!clasif.isEmpty() || !operacion.isEmpty()) {
-        if (clasif.isEmpty()) return refuse(caption, QStringLiteral(" Debe Ingresar Clasificación de Riesgo "), Cbo_Clasif_Riesgo);
-        if (operacion.isEmpty())
-            return refuse(caption, QStringLiteral(" Debe Ingresar Operación Sobre Clasificación de Riesgo "), Cbo_Operacion);
-    }
-    if (Chk_Incluye_Sin_Clasif->isChecked() && clasif.isEmpty())
-        return refuse(caption, QStringLiteral(" Debe Ingresar Clasificación de Riesgo "), Cbo_Clasif_Riesgo);
+    if (!checkRatingFilter(caption, Cbo_Clasif_Riesgo, Cbo_Operacion, Chk_Incluye_Sin_Clasif))
+        return false;
     const auto listed = [](QComboBox* c) { return c->findText(c->currentText().trimmed()) > 0; };
     if (!Cbo_Codigo_Objeto->currentText().trimmed().isEmpty() && !listed(Cbo_Codigo_Objeto))
         return refuse(caption, QStringLiteral("Clasificación de Nemotécnico (Incluye) Incorrecta"), Cbo_Codigo_Objeto);

@@ -71,7 +71,6 @@ class TFrmIngresoTipoLimites : public QDialog {
     void buildIssuerBox(QFormLayout* form);
     void buildRelationRows(QFormLayout* form);
     void buildOriginFilters(QFormLayout* form);
-    void buildButtons(QFormLayout* form);
     void fillLists(TDateTime desde);
     void bindFields(QComboBox* codeField);
     bool checkAccept();

@@ -32,13 +32,7 @@ TFrmInputAccCuotas::TFrmInputAccCuotas(QWidget* parent) : EntryDialog(parent) {
     form->addRow(QStringLiteral("Acciones/Cuotas\nSuscritas :"), edMonto);
     Ed_FechaVigencia = session::fields::dateField(this, QStringLiteral("Ed_FechaVigencia"), QStringLiteral("Fecha de Vigencia"));
     form->addRow(QStringLiteral("Fecha Vigencia :"), Ed_FechaVigencia);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Btn_Aceptar = namedButton(this, buttons, "Btn_Aceptar", QStringLiteral("&Aceptar"));
-    Btn_Cancelar = namedButton(this, buttons, "Btn_Cancelar", QStringLiteral("&Cancelar"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    formOverAcceptCancel(this, form, Btn_Aceptar, Btn_Cancelar);
     edMonto->setText(session::fields::numberText(0, 2));
     firstField = edMonto;
 
@@ -46,10 +40,9 @@ TFrmInputAccCuotas::TFrmInputAccCuotas(QWidget* parent) : EntryDialog(parent) {
         QString nemotecnico = edNemotecnico->text();
         bool found = false;
         DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico4(nemotecnico, QString(), found);
-        if (found) edNemotecnico->setText(nemotecnico.trimmed());
+        if (found)
+            edNemotecnico->setText(nemotecnico.trimmed());
     });
-    connect(Btn_Aceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Btn_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFrmInputAccCuotas::prepareInsert() {

@@ -63,13 +63,7 @@ TFrmInputSeries::TFrmInputSeries(QWidget* parent) : EntryDialog(parent) {
     Edit_Series->setMaxLength(60);
     session::reg::keepUpperCase(Edit_Series);
     form->addRow(QStringLiteral("Series Inscritas( separadas por comas )"), Edit_Series);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Btn_Aceptar = namedButton(this, buttons, "Btn_Aceptar", QStringLiteral("&Aceptar"));
-    Btn_Cancelar = namedButton(this, buttons, "Btn_Cancelar", QStringLiteral("&Cancelar"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    formOverAcceptCancel(this, form, Btn_Aceptar, Btn_Cancelar);
     firstField = edNumero_ins;
 
     connect(Boton_buscar, &QPushButton::clicked, this, [this] {
@@ -79,14 +73,13 @@ TFrmInputSeries::TFrmInputSeries(QWidget* parent) : EntryDialog(parent) {
         bool found = false;
         TDateTime emision = core::kNullDate;
         Ayuda_Descriptores(emisor, instrumento, serie, found, emision);
-        if (!found) return;
+        if (!found)
+            return;
         edEmisor->setText(emisor.trimmed());
         edInstrumento->setText(instrumento.trimmed());
         edSerie->setText(serie.trimmed());
         edFecha_emision->setText(dateText(emision));
     });
-    connect(Btn_Aceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Btn_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFrmInputSeries::openCurrencies() {

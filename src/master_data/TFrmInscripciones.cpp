@@ -39,11 +39,7 @@ TFrmInscripciones::TFrmInscripciones(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Inscripciones Bursátiles"));
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QHBoxLayout;
-    const RecordButtons record = recordButtons(this, toolbar);
-    BTN_Insertar = record.insertar;
-    BTN_Eliminar = record.eliminar;
-    BTN_Modificar = record.modificar;
-    BTN_Imprimir = record.imprimir;
+    addRecordButtons(this, toolbar);
     BtnExcel = namedButton(this, toolbar, "BtnExcel", QStringLiteral("&Exportar a Excel"));
     BtnTXT = namedButton(this, toolbar, "BtnTXT", QStringLiteral("&Estructura"));
     Btn_Carga = namedButton(this, toolbar, "Btn_Carga", QStringLiteral("&Carga"));

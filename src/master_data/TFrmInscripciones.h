@@ -6,19 +6,16 @@
 
 #include "core/db/MemTable.h"
 #include "master_data/Registrations.h"
+#include "master_data/WindowControls.h"
 
 #include "core/QtForward.h"
-
-namespace reports {
-class MemTableModel;
-}
 
 namespace master_data {
 
 class TFrmInputSeries;
 class TFrm_CargaInscripcionBursatil;
 
-class TFrmInscripciones : public QWidget {
+class TFrmInscripciones : public QWidget, public RecordButtons {
     Q_OBJECT
   public:
     explicit TFrmInscripciones(QWidget* parent = nullptr);
@@ -38,10 +35,6 @@ class TFrmInscripciones : public QWidget {
     QLineEdit* EdFecha_Hasta = nullptr;
     QCheckBox* edFFinalCHK = nullptr;
     QPushButton* BTN_Seleccionar = nullptr;
-    QPushButton* BTN_Insertar = nullptr;
-    QPushButton* BTN_Eliminar = nullptr;
-    QPushButton* BTN_Modificar = nullptr;
-    QPushButton* BTN_Imprimir = nullptr;
     QPushButton* BtnExcel = nullptr;
     QPushButton* BtnTXT = nullptr;
     QPushButton* Btn_Carga = nullptr;

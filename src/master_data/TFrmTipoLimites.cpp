@@ -17,8 +17,9 @@
 
 #include "core/Ui.h"
 #include "core/db/DbError.h"
-#include "reports/export/QueryExports.h"
 #include "master_data/TFrmIngresoTipoLimites.h"
+#include "master_data/WindowControls.h"
+#include "reports/export/QueryExports.h"
 #include "reports/progress/MemTableModel.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -34,22 +35,6 @@ namespace master_data {
 using session::reg::dateText;
 using session::reg::fieldDate;
 
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-}  // namespace
-
 TFrmTipoLimites::TFrmTipoLimites(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmTipoLimites"));
     setWindowTitle(QStringLiteral("Mantención Grupos de Instrumentos Representativos de RT. y PR."));
@@ -57,13 +42,13 @@ TFrmTipoLimites::TFrmTipoLimites(QWidget* parent) : QWidget(parent) {
 
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QHBoxLayout;
-    InsertCia = button(this, "InsertCia", QStringLiteral("Nuevo"));
-    Deletecia = button(this, "Deletecia", QStringLiteral("Eliminar"));
-    EditarCia = button(this, "EditarCia", QStringLiteral("Modificar"));
-    Btn_Confirmar = button(this, "Btn_Confirmar", QStringLiteral("Grabar"));
-    BTN_Cancelar = button(this, "BTN_Cancelar", QStringLiteral("Cancelar"));
-    BTN_Excel = button(this, "BTN_Excel", QStringLiteral("Excel"));
-    BTN_Buscar = button(this, "BTN_Buscar", QStringLiteral("Buscar"));
+    InsertCia = namedButton(this, nullptr, "InsertCia", QStringLiteral("Nuevo"));
+    Deletecia = namedButton(this, nullptr, "Deletecia", QStringLiteral("Eliminar"));
+    EditarCia = namedButton(this, nullptr, "EditarCia", QStringLiteral("Modificar"));
+    Btn_Confirmar = namedButton(this, nullptr, "Btn_Confirmar", QStringLiteral("Grabar"));
+    BTN_Cancelar = namedButton(this, nullptr, "BTN_Cancelar", QStringLiteral("Cancelar"));
+    BTN_Excel = namedButton(this, nullptr, "BTN_Excel", QStringLiteral("Excel"));
+    BTN_Buscar = namedButton(this, nullptr, "BTN_Buscar", QStringLiteral("Buscar"));
     for (QPushButton* b : {InsertCia, Deletecia, EditarCia, Btn_Confirmar, BTN_Cancelar, BTN_Excel, BTN_Buscar})
         toolbar->addWidget(b);
     toolbar->addStretch();
@@ -71,7 +56,7 @@ TFrmTipoLimites::TFrmTipoLimites(QWidget* parent) : QWidget(parent) {
 
     auto* form = new QFormLayout;
     Lbl_Codigo = new QLabel(QStringLiteral("Grupo Instrumento"), this);
-    Ed_Codigo = edit(this, "Ed_Codigo");
+    Ed_Codigo = namedEdit(this, "Ed_Codigo");
     Ed_Codigo->setMaxLength(10);
     const auto upper = [this] {
         if (Ed_Codigo->text() != Ed_Codigo->text().toUpper()) Ed_Codigo->setText(Ed_Codigo->text().toUpper());
@@ -89,13 +74,13 @@ TFrmTipoLimites::TFrmTipoLimites(QWidget* parent) : QWidget(parent) {
     tipo->addWidget(Rb_Instrumento);
     tipo->addWidget(Rb_Transaccion);
     form->addRow(RG_Tipo);
-    Memo_Descripcion = edit(this, "Memo_Descripcion");
+    Memo_Descripcion = namedEdit(this, "Memo_Descripcion");
     Memo_Descripcion->setMaxLength(500);
     form->addRow(QStringLiteral("Descripción"), Memo_Descripcion);
     Cbo_Nacion = session::reg::lookupField(this, QStringLiteral("Cbo_Nacion"), QStringLiteral("Nacion Emisor"), QStringLiteral("Nacion Emisor"));
     form->addRow(QStringLiteral("Nación Emisor"), Cbo_Nacion);
-    Ed_Fecha_Desde = edit(this, "Ed_Fecha_Desde");
-    Ed_Fecha_Hasta = edit(this, "Ed_Fecha_Hasta");
+    Ed_Fecha_Desde = namedEdit(this, "Ed_Fecha_Desde");
+    Ed_Fecha_Hasta = namedEdit(this, "Ed_Fecha_Hasta");
     form->addRow(QStringLiteral("Desde "), Ed_Fecha_Desde);
     form->addRow(QStringLiteral("Hasta "), Ed_Fecha_Hasta);
     layout->addLayout(form);
@@ -133,9 +118,9 @@ TFrmTipoLimites::TFrmTipoLimites(QWidget* parent) : QWidget(parent) {
     }
     members->addWidget(Grid);
     auto* memberButtons = new QVBoxLayout;
-    BTN_InsertDet = button(this, "BTN_InsertDet", QStringLiteral("Agregar"));
-    BTN_EditDet = button(this, "BTN_EditDet", QStringLiteral("Modificar"));
-    BTN_DeleteDet = button(this, "BTN_DeleteDet", QStringLiteral("Eliminar"));
+    BTN_InsertDet = namedButton(this, nullptr, "BTN_InsertDet", QStringLiteral("Agregar"));
+    BTN_EditDet = namedButton(this, nullptr, "BTN_EditDet", QStringLiteral("Modificar"));
+    BTN_DeleteDet = namedButton(this, nullptr, "BTN_DeleteDet", QStringLiteral("Eliminar"));
     for (QPushButton* b : {BTN_InsertDet, BTN_EditDet, BTN_DeleteDet}) memberButtons->addWidget(b);
     memberButtons->addStretch();
     members->addLayout(memberButtons);

@@ -6,13 +6,10 @@
 
 #include "core/db/MemTable.h"
 #include "master_data/InstrumentGroupStore.h"
+#include "master_data/WindowControls.h"
 #include "session/register/RecordEditor.h"
 
 #include "core/QtForward.h"
-
-namespace reports {
-class MemTableModel;
-}
 
 namespace master_data {
 

@@ -1,11 +1,14 @@
 #include "master_data/WindowControls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/db/DbError.h"
 #include "reports/progress/MemTableModel.h"
@@ -28,17 +31,65 @@ QPushButton* namedButton(QWidget* parent, QLayout* layout, const char* name, con
     return b;
 }
 
-RecordButtons recordButtons(QWidget* parent, QLayout* toolbar) {
-    RecordButtons b;
-    b.insertar = namedButton(parent, toolbar, "BTN_Insertar", QStringLiteral("Insertar"),
-                             QStringLiteral("Insertar | Inserta nuevo registro en la tabla"));
-    b.eliminar = namedButton(parent, toolbar, "BTN_Eliminar", QStringLiteral("Eliminar"),
-                             QStringLiteral("Eliminar |Elimina Registros de la tabla"));
-    b.modificar = namedButton(parent, toolbar, "BTN_Modificar", QStringLiteral("Editar"),
-                              QStringLiteral("Editar | Modifica Registro activo"));
-    b.imprimir = namedButton(parent, toolbar, "BTN_Imprimir", QStringLiteral("Impresión"),
-                             QStringLiteral("Impresión"));
-    return b;
+QLineEdit* namedEdit(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+
+QPushButton* recordButton(QWidget* parent, QLayout* toolbar, RecordAction action) {
+    switch (action) {
+        case RecordAction::Insertar:
+            return namedButton(parent, toolbar, "BTN_Insertar", QStringLiteral("Insertar"),
+                               QStringLiteral("Insertar | Inserta nuevo registro en la tabla"));
+        case RecordAction::Eliminar:
+            return namedButton(parent, toolbar, "BTN_Eliminar", QStringLiteral("Eliminar"),
+                               QStringLiteral("Eliminar |Elimina Registros de la tabla"));
+        case RecordAction::Modificar:
+            return namedButton(parent, toolbar, "BTN_Modificar", QStringLiteral("Editar"),
+                               QStringLiteral("Editar | Modifica Registro activo"));
+        case RecordAction::Imprimir:
+            return namedButton(parent, toolbar, "BTN_Imprimir", QStringLiteral("Impresión"),
+                               QStringLiteral("Impresión"));
+    }
+    return nullptr;
+}
+
+void RecordButtons::addRecordButtons(QWidget* parent, QLayout* toolbar) {
+    BTN_Insertar = recordButton(parent, toolbar, RecordAction::Insertar);
+    BTN_Eliminar = recordButton(parent, toolbar, RecordAction::Eliminar);
+    BTN_Modificar = recordButton(parent, toolbar, RecordAction::Modificar);
+    BTN_Imprimir = recordButton(parent, toolbar, RecordAction::Imprimir);
+}
+
+void formOverAcceptCancel(QDialog* dialog, QLayout* form, QPushButton*& aceptar, QPushButton*& cancelar) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    aceptar = namedButton(dialog, buttons, "Btn_Aceptar", QStringLiteral("&Aceptar"));
+    cancelar = namedButton(dialog, buttons, "Btn_Cancelar", QStringLiteral("&Cancelar"));
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    QObject::connect(aceptar, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancelar, &QPushButton::clicked, dialog, &QDialog::reject);
+}
+
+bool checkRatingFilter(const QString& caption, QComboBox* clasif, QComboBox* operacion,
+                       const QCheckBox* sinClasif, QComboBox* agencia) {
+    using session::reg::refuse;
+    const QString rating = clasif->currentText().trimmed();
+    if (!rating.isEmpty() || !operacion->currentText().trimmed().isEmpty()) {
+        if (rating.isEmpty())
+            return refuse(caption, QStringLiteral(" Debe Ingresar Clasificación de Riesgo "), clasif);
+        if (operacion->currentText().trimmed().isEmpty())
+            return refuse(caption, QStringLiteral(" Debe Ingresar Operación Sobre Clasificación de Riesgo "),
+                          operacion);
+        if (agencia != nullptr && agencia->currentText().trimmed().isEmpty())
+            return refuse(caption, QStringLiteral(" Debe Ingresar Clasificadora de Riesgo "), agencia);
+    }
+    if (sinClasif->isChecked() && rating.isEmpty())
+        return refuse(caption, QStringLiteral(" Debe Ingresar Clasificación de Riesgo "), clasif);
+    return true;
 }
 
 QCheckBox* filterTick(QWidget* parent, QLineEdit* field, const char* name) {

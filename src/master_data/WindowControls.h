@@ -1,12 +1,9 @@
 #pragma once
 // Controls the master-data list windows build alike: named buttons with their hints, a filter with
-// the tick box that a change of its field ticks, and the check that a ticked date filter holds a date.
+// the tick box that a change of its field ticks, the record buttons of a list and the closing
+// buttons of an entry dialog, and the check that a ticked date filter holds a date.
 
-#include <QString>
-#include <optional>
-
-#include "core/DateTime.h"
-#include "session/register/RowColumns.h"
+#include "master_data/ListRows.h"
 
 #include "core/QtForward.h"
 
@@ -19,17 +16,28 @@ class MemTableModel;
 
 namespace master_data {
 
-using session::reg::ValidityRange;
-
 QPushButton* namedButton(QWidget* parent, QLayout* layout, const char* name, const QString& text, const QString& hint = {});
-// The first buttons of a list window's bar, with their hints: insert, delete, edit, print.
+QLineEdit* namedEdit(QWidget* parent, const char* name);
+// A record button of a list window's bar, named, captioned and hinted alike in every window.
+enum class RecordAction { Insertar, Eliminar, Modificar, Imprimir };
+QPushButton* recordButton(QWidget* parent, QLayout* toolbar, RecordAction action);
+// The first buttons of a list window's bar: insert, delete, edit, print. A list window holds them as
+// members of its own.
 struct RecordButtons {
-    QPushButton* insertar = nullptr;
-    QPushButton* eliminar = nullptr;
-    QPushButton* modificar = nullptr;
-    QPushButton* imprimir = nullptr;
+    QPushButton* BTN_Insertar = nullptr;
+    QPushButton* BTN_Eliminar = nullptr;
+    QPushButton* BTN_Modificar = nullptr;
+    QPushButton* BTN_Imprimir = nullptr;
+    void addRecordButtons(QWidget* parent, QLayout* toolbar);
 };
-RecordButtons recordButtons(QWidget* parent, QLayout* toolbar);
+// An entry dialog's column: its form over "&Aceptar" and "&Cancelar" at the right, wired to the
+// dialog's accept and reject.
+void formOverAcceptCancel(QDialog* dialog, QLayout* form, QPushButton*& aceptar, QPushButton*& cancelar);
+// The rating filter of a limit's entry: a rating and its operation go together (with the agency
+// too, when one is given), and including the unrated positions needs a rating. False after the
+// refusal was shown under the caption.
+bool checkRatingFilter(const QString& caption, QComboBox* clasif, QComboBox* operacion,
+                       const QCheckBox* sinClasif, QComboBox* agencia = nullptr);
 // The tick box of a filter field: a change of the field ticks it; the user may untick it.
 QCheckBox* filterTick(QWidget* parent, QLineEdit* field, const char* name);
 // The button beside a company field: the search over the companies of the session company's

@@ -180,7 +180,7 @@ void TFrmBienRaiz::buildLayout() {
 
     connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmBienRaiz::insertRecord);
     connect(BTN_Modificar, &QPushButton::clicked, this, &TFrmBienRaiz::modifyRecord);
-    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmBienRaiz::cancelRecord);
+    connect(BTN_Cancela, &QPushButton::clicked, this, [this] { cancelRecord(); });
     connect(BTN_Confirma, &QPushButton::clicked, this, [this] { save(); });
     connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { remove(); });
     connect(salir, &QPushButton::clicked, this, &QWidget::close);
@@ -249,8 +249,6 @@ void TFrmBienRaiz::insertRecord() {
 }
 
 void TFrmBienRaiz::modifyRecord() { editor_.beginEdit(); }
-
-void TFrmBienRaiz::cancelRecord() { editor_.cancel(); }
 
 LoanKey TFrmBienRaiz::shownKey() const {
     return {empresaShown_, transaccion_, text(Ed_Folio_Interno), text(Ed_Item_Omd).toDouble()};

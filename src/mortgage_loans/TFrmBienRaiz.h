@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include "core/db/MemTable.h"
+#include "mortgage_loans/Controls.h"
 #include "mortgage_loans/LoanStore.h"
-#include "session/register/FieldBinding.h"
-#include "session/register/RecordEditor.h"
+#include "session/register/RegisterRecord.h"
 
 #include "core/QtForward.h"
 
@@ -22,18 +22,11 @@ namespace mortgage_loans {
 class TFrmTasacionBienR;
 class TFrmAdicionalBienR;
 
-class TFrmBienRaiz : public QWidget {
+class TFrmBienRaiz : public QWidget, public session::reg::RegisterRecord, public EditCycleButtons {
     Q_OBJECT
   public:
     explicit TFrmBienRaiz(QWidget* parent = nullptr);
 
-    using State = session::reg::RecordEditor::State;
-
-    QPushButton* BTN_Insertar = nullptr;
-    QPushButton* BTN_Eliminar = nullptr;
-    QPushButton* BTN_Modificar = nullptr;
-    QPushButton* BTN_Confirma = nullptr;
-    QPushButton* BTN_Cancela = nullptr;
     QPushButton* BTN_Excel = nullptr;
     QPushButton* BTN_Buscar = nullptr;
     QPushButton* BTN_buscar_Transacciones = nullptr;
@@ -67,10 +60,8 @@ class TFrmBienRaiz : public QWidget {
     TFrmTasacionBienR* FrmTasacionBienR = nullptr;
     TFrmAdicionalBienR* FrmAdicionalBienR = nullptr;
 
-    State state() const { return editor_.state(); }
     void insertRecord();
     void modifyRecord();
-    void cancelRecord();
     bool save();
     bool remove();
     // The search of saved loans; loadLoan shows the one chosen.
@@ -102,9 +93,6 @@ class TFrmBienRaiz : public QWidget {
     const core::MemTable& recordOnScreen();
     QString caption() const { return windowTitle(); }
 
-    session::reg::RecordEditor editor_;
-    core::MemTable record_;
-    session::reg::FieldBinding binding_;
     QList<QWidget*> dataFields_;
     ClassificationSwitches switches_;
     QString transaccion_;   // the purchase's transaction of the loan on screen

@@ -129,7 +129,7 @@ void TFrmCreditosSindicados::build() {
 
     connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmCreditosSindicados::insertRecord);
     connect(BTN_Modificar, &QPushButton::clicked, this, &TFrmCreditosSindicados::modifyRecord);
-    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmCreditosSindicados::cancelRecord);
+    connect(BTN_Cancela, &QPushButton::clicked, this, [this] { cancelRecord(); });
     connect(BTN_Confirma, &QPushButton::clicked, this, [this] { save(); });
     connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { remove(); });
     connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
@@ -167,8 +167,6 @@ void TFrmCreditosSindicados::insertRecord() {
 }
 
 void TFrmCreditosSindicados::modifyRecord() { editor_.beginEdit(); }
-
-void TFrmCreditosSindicados::cancelRecord() { editor_.cancel(); }
 
 void TFrmCreditosSindicados::identifierChanged() {
     if (!editor_.open() || Ed_ID_Credito == nullptr) return;

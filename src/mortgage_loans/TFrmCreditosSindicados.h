@@ -7,26 +7,19 @@
 #include <QWidget>
 
 #include "core/db/MemTable.h"
+#include "mortgage_loans/Controls.h"
 #include "mortgage_loans/LoanStore.h"
-#include "session/register/FieldBinding.h"
-#include "session/register/RecordEditor.h"
+#include "session/register/RegisterRecord.h"
 
 #include "core/QtForward.h"
 
 namespace mortgage_loans {
 
-class TFrmCreditosSindicados : public QWidget {
+class TFrmCreditosSindicados : public QWidget, public session::reg::RegisterRecord, public EditCycleButtons {
     Q_OBJECT
   public:
     explicit TFrmCreditosSindicados(QWidget* parent = nullptr);
 
-    using State = session::reg::RecordEditor::State;
-
-    QPushButton* BTN_Insertar = nullptr;
-    QPushButton* BTN_Eliminar = nullptr;
-    QPushButton* BTN_Modificar = nullptr;
-    QPushButton* BTN_Confirma = nullptr;
-    QPushButton* BTN_Cancela = nullptr;
     QPushButton* BTN_Salir = nullptr;
     QPushButton* BTN_Buscar = nullptr;
     QPushButton* BTN_buscar_Transacciones = nullptr;
@@ -43,10 +36,8 @@ class TFrmCreditosSindicados : public QWidget {
     QLineEdit* Ed_Lider = nullptr;
     QComboBox* Combo_Clasif_Bco_Lider = nullptr;
 
-    State state() const { return editor_.state(); }
     void insertRecord();
     void modifyRecord();
-    void cancelRecord();
     bool save();
     bool remove();
     void search();
@@ -68,9 +59,6 @@ class TFrmCreditosSindicados : public QWidget {
     QString caption() const { return windowTitle(); }
 
     const bool withRegister_;
-    session::reg::RecordEditor editor_;
-    core::MemTable record_;
-    session::reg::FieldBinding binding_;
     QString sTransaccion;
 };
 

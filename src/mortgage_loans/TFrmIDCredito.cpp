@@ -80,7 +80,7 @@ TFrmIDCredito::TFrmIDCredito(QWidget* parent) : QWidget(parent) {
     };
     connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmIDCredito::insertRecord);
     connect(BTN_Modificar, &QPushButton::clicked, this, &TFrmIDCredito::modifyRecord);
-    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmIDCredito::cancelRecord);
+    connect(BTN_Cancela, &QPushButton::clicked, this, [this] { cancelRecord(); });
     connect(BTN_Confirma, &QPushButton::clicked, this, [this] { save(); });
     connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { remove(); });
     connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
@@ -126,8 +126,6 @@ void TFrmIDCredito::modifyRecord() {
     if (editor_.beginEdit()) Ed_Descripcion->setFocus(Qt::OtherFocusReason);
 }
 
-void TFrmIDCredito::cancelRecord() { editor_.cancel(); }
-
 bool TFrmIDCredito::save() {
     const bool saved = editor_.save([this](core::Database& db) {
         record_.clear();
@@ -154,16 +152,7 @@ void TFrmIDCredito::search() {
 }
 
 bool TFrmIDCredito::showCredit(const QString& idCredito) {
-    try {
-        if (!readCredit(idCredito, record_)) return false;
-        editor_.cancel();
-        binding_.show(record_);
-        editor_.browse();
-        return true;
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return false;
-    }
+    return showRead([&idCredito](core::MemTable& record) { return readCredit(idCredito, record); });
 }
 
 void TFrmIDCredito::closeEvent(QCloseEvent* event) {

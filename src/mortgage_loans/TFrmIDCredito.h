@@ -5,25 +5,18 @@
 #include <QWidget>
 
 #include "core/db/MemTable.h"
-#include "session/register/FieldBinding.h"
-#include "session/register/RecordEditor.h"
+#include "mortgage_loans/Controls.h"
+#include "session/register/RegisterRecord.h"
 
 #include "core/QtForward.h"
 
 namespace mortgage_loans {
 
-class TFrmIDCredito : public QWidget {
+class TFrmIDCredito : public QWidget, public session::reg::RegisterRecord, public EditCycleButtons {
     Q_OBJECT
   public:
     explicit TFrmIDCredito(QWidget* parent = nullptr);
 
-    using State = session::reg::RecordEditor::State;
-
-    QPushButton* BTN_Insertar = nullptr;
-    QPushButton* BTN_Eliminar = nullptr;
-    QPushButton* BTN_Modificar = nullptr;
-    QPushButton* BTN_Confirma = nullptr;
-    QPushButton* BTN_Cancela = nullptr;
     QPushButton* BTN_Salir = nullptr;
     QPushButton* BTN_Buscar = nullptr;
     QPushButton* Btn_Deudor = nullptr;
@@ -35,10 +28,8 @@ class TFrmIDCredito : public QWidget {
     QLineEdit* Ed_Monto_Prestamo = nullptr;
     QLineEdit* Ed_Lider = nullptr;
 
-    State state() const { return editor_.state(); }
     void insertRecord();
     void modifyRecord();
-    void cancelRecord();
     bool save();
     bool remove();
     void search();
@@ -52,9 +43,6 @@ class TFrmIDCredito : public QWidget {
     void showState(State state);
     QString caption() const { return windowTitle(); }
 
-    session::reg::RecordEditor editor_;
-    core::MemTable record_;
-    session::reg::FieldBinding binding_;
     QList<QWidget*> fields_;
 };
 

@@ -1,7 +1,9 @@
 // The loads of appraisals, lease contracts and rent collection from files: their checks in order,
 // what a good line writes, and what a load does with existing rows.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include "real_estate/loads/TFrmcargareprogramacionBRaiz.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Global_Var.h"
+#include "support/PinnedOutput.h"
 #include "support/TemporaryFolder.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -172,6 +175,17 @@ TEST_F(PageLoads, ALaterAppraisalAsksOnceAndCancelStopsTheWriting) {
 }
 
 // ---- Lease contracts -----------------------------------------------------------------------
+
+TEST_F(PageLoads, ContractTemplatesAreWrittenWhole) {
+    real_estate::TFrmCargaContratoArriendo_CSV load;
+    click(load, u"BtnTXT"_s);
+    env.ui().answerFileName(dir.filePath(u"BBRR Contratos.txt"_s));
+    click(load, u"BitBtn3"_s);
+    QStringList files;
+    for (const QFileInfo& f : QDir(dir.path()).entryInfoList({u"BBRR Contratos*"_s}, QDir::Files, QDir::Name))
+        files << f.fileName() + u":\n"_s + readTemplate(f.fileName()).replace(u"\r\n"_s, u"<CR LF>\n"_s);
+    test::pinned::expect(files.join(u"\n"_s), u"real_estate/data/pins/ContractTemplates.txt"_s);
+}
 
 TEST_F(PageLoads, ContractsSeparated) {
     real_estate::TFrmCargaContratoArriendo_CSV load;

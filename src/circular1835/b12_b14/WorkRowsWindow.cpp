@@ -8,6 +8,7 @@
 
 #include "generator/GeneratorWriteStep.h"
 #include "core/Ui.h"
+#include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"

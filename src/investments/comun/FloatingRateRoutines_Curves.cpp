@@ -57,20 +57,25 @@ void FloatingRateRoutines::Proyecta_Flujos_por_Curvas([[maybe_unused]] const TRe
     double period = 0;
     QString payment;
     double percentBase = 0;
+    // A rate's base definition, then the conversion base of the coupon's rate, in which the curve's
+    // rates are read too; false once either is not found.
+    const auto readBases = [&](const QString& code, BaseRateDefinition& base) {
+        memory.Obtener_Tasa_base_Mem(code, base.iDiasBase, base.sTipoInteres, base.iBaseMensual,
+                                     base.sTipoCalculoDias, base.iVigenciaValor, base.iVigenciaMeses,
+                                     base.sPais_Tasa, sModulo_Err, sString_Err, Result);
+        if (!Result) {
+            return false;
+        }
+        memory.Obtener_Base_Conversion_Mem(rateCode, form, period, payment, percentBase, sModulo_Err,
+                                           sString_Err, Result);
+        return Result;
+    };
     if (!spot) {
         if (first == 1) {
             fail(QStringLiteral("No se puede proyectar el primer flujo"));
             return;
         }
-        memory.Obtener_Tasa_base_Mem(rateCode, own.iDiasBase, own.sTipoInteres, own.iBaseMensual, own.sTipoCalculoDias,
-                                     own.iVigenciaValor, own.iVigenciaMeses, own.sPais_Tasa, sModulo_Err, sString_Err,
-                                     Result);
-        if (!Result) {
-            return;
-        }
-        memory.Obtener_Base_Conversion_Mem(rateCode, form, period, payment, percentBase, sModulo_Err, sString_Err,
-                                           Result);
-        if (!Result) {
+        if (!readBases(rateCode, own)) {
             return;
         }
     }
@@ -83,16 +88,7 @@ void FloatingRateRoutines::Proyecta_Flujos_por_Curvas([[maybe_unused]] const TRe
     slot(Array_Mem_Desarr, first).Curva_Proy_utilizada = curve;
 
     BaseRateDefinition curveBase;
-    memory.Obtener_Tasa_base_Mem(curve, curveBase.iDiasBase, curveBase.sTipoInteres, curveBase.iBaseMensual,
-                                 curveBase.sTipoCalculoDias, curveBase.iVigenciaValor, curveBase.iVigenciaMeses,
-                                 curveBase.sPais_Tasa, sModulo_Err, sString_Err, Result);
-    if (!Result) {
-        return;
-    }
-    // The curve's rates are read in the percent base of the coupon's rate.
-    memory.Obtener_Base_Conversion_Mem(rateCode, form, period, payment, percentBase, sModulo_Err, sString_Err,
-                                       Result);
-    if (!Result) {
+    if (!readBases(curve, curveBase)) {
         return;
     }
     QString curveAdjustment;

@@ -74,12 +74,7 @@ TFrmCalculoEquivalenteCredito::TFrmCalculoEquivalenteCredito(QWidget* parent) : 
     form->addRow(QString(), carteras);
     Ed_Fecha = session::fields::dateField(this, QStringLiteral("Ed_Fecha"), QStringLiteral("Fecha Proceso"));
     form->addRow(QStringLiteral("Fecha Proceso"), Ed_Fecha);
-    QList<QRadioButton*> radios;
-    Group_Moneda_Conversion = session::radioGroup(this, QStringLiteral("Group_Moneda_Conversion"),
-                                                  QStringLiteral("Moneda Presentación"),
-                                                  {QStringLiteral("Moneda Nacional"), QStringLiteral("Conversión")}, radios);
-    rbMonedaNacional = radios.value(0);
-    rbConversion = radios.value(1);
+    addPresentationCurrency(this);
     edMoneda = session::reg::lookupField(this, QStringLiteral("edMoneda"), QString(), QStringLiteral("Monedas"));
     if (edMoneda->lineEdit() != nullptr) edMoneda->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(edMoneda->lineEdit());

@@ -6,13 +6,14 @@
 #include <QWidget>
 
 #include "core/DateTime.h"
+#include "limits/PresentationCurrency.h"
 #include "limits/credit_equivalent/CreditEquivalent.h"
 
 #include "core/QtForward.h"
 
 namespace limits::credit {
 
-class TFrmCalculoEquivalenteCredito : public QWidget {
+class TFrmCalculoEquivalenteCredito : public QWidget, public PresentationCurrency {
     Q_OBJECT
   public:
     explicit TFrmCalculoEquivalenteCredito(QWidget* parent = nullptr);
@@ -21,9 +22,6 @@ class TFrmCalculoEquivalenteCredito : public QWidget {
     QCheckBox* Chk_Carteras = nullptr;
     QLineEdit* Combo_Cartera = nullptr;
     QLineEdit* Ed_Fecha = nullptr;
-    QGroupBox* Group_Moneda_Conversion = nullptr;
-    QRadioButton* rbMonedaNacional = nullptr;
-    QRadioButton* rbConversion = nullptr;
     QComboBox* edMoneda = nullptr;
     QPushButton* BTN_Calculo = nullptr;
     QPushButton* Btn_Excel_Nominales = nullptr;

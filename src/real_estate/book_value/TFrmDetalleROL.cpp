@@ -108,7 +108,7 @@ TFrmDetalleROL::TFrmDetalleROL(QWidget* parent) : QWidget(parent) {
 
     connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmDetalleROL::insertRecord);
     connect(BTN_Modificar, &QPushButton::clicked, this, &TFrmDetalleROL::modifyRecord);
-    connect(BTN_Cancelar, &QPushButton::clicked, this, &TFrmDetalleROL::cancelRecord);
+    connect(BTN_Cancelar, &QPushButton::clicked, this, [this] { cancelRecord(); });
     connect(BTN_Grabar, &QPushButton::clicked, this, [this] { save(); });
     connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { remove(); });
     connect(BTN_Buscar, &QPushButton::clicked, this, &TFrmDetalleROL::search);
@@ -154,8 +154,6 @@ void TFrmDetalleROL::insertRecord() {
 void TFrmDetalleROL::modifyRecord() {
     if (editor_.beginEdit()) Ed_Descripcion->setFocus(Qt::OtherFocusReason);
 }
-
-void TFrmDetalleROL::cancelRecord() { editor_.cancel(); }
 
 void TFrmDetalleROL::rolChosen() {
     if (editor_.state() != State::Inserting) return;
@@ -222,16 +220,8 @@ void TFrmDetalleROL::search() {
 }
 
 bool TFrmDetalleROL::showIdentifier(const QString& identificador) {
-    try {
-        if (!readIdentifier(identificador, record_)) return false;
-        editor_.cancel();
-        binding_.show(record_);
-        editor_.browse();
-        return true;
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return false;
-    }
+    return showRead(
+        [&identificador](core::MemTable& record) { return readIdentifier(identificador, record); });
 }
 
 void TFrmDetalleROL::showValues() {

@@ -5,18 +5,16 @@
 #include <QWidget>
 
 #include "core/db/MemTable.h"
-#include "session/register/FieldBinding.h"
-#include "session/register/RecordEditor.h"
+#include "session/register/RegisterRecord.h"
 
 #include "core/QtForward.h"
 
 namespace real_estate {
 
-class TFrmDetalleROL : public QWidget {
+class TFrmDetalleROL : public QWidget, public session::reg::RegisterRecord {
     Q_OBJECT
   public:
     explicit TFrmDetalleROL(QWidget* parent = nullptr);
-    using State = session::reg::RecordEditor::State;
 
     QLineEdit* Ed_Identificador = nullptr;
     QPushButton* BTN_Buscar = nullptr;
@@ -38,10 +36,8 @@ class TFrmDetalleROL : public QWidget {
     QPushButton* Btn_Valores = nullptr;
     QPushButton* BTN_Salir = nullptr;
 
-    State state() const { return editor_.state(); }
     void insertRecord();
     void modifyRecord();
-    void cancelRecord();
     bool save();
     bool remove();
     void search();
@@ -55,10 +51,6 @@ class TFrmDetalleROL : public QWidget {
     void showState(State state);
     bool checkSave();
     QString caption() const { return windowTitle(); }
-
-    session::reg::RecordEditor editor_;
-    core::MemTable record_;
-    session::reg::FieldBinding binding_;
 };
 
 }  // namespace real_estate

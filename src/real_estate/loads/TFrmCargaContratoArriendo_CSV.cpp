@@ -26,6 +26,23 @@ bool validRut(const QString& rut) {
     return check.Execute();
 }
 
+// The sample contract of both templates, its dates and amount as each form writes them.
+QStringList sampleContract(const QString& desde, const QString& hasta, const QString& monto) {
+    return {DM_Variables_Menu().sEmpresa_Usuario,
+            QStringLiteral("VIDA"),
+            QStringLiteral("123-4567"),
+            QStringLiteral("LOCAL 1"),
+            desde,
+            hasta,
+            monto,
+            QStringLiteral("UF"),
+            QStringLiteral("COMERCIAL SUR LTDA"),
+            QStringLiteral("76086428-5"),
+            QStringLiteral("AR"),
+            QStringLiteral("6810"),
+            QStringLiteral("NR")};
+}
+
 }  // namespace
 
 TFrmCargaContratoArriendo_CSV::TFrmCargaContratoArriendo_CSV(QWidget* parent)
@@ -147,19 +164,8 @@ QStringList TFrmCargaContratoArriendo_CSV::separatedTemplate(const QString& sepa
                                 QStringLiteral("TIPO CONTRATO"),
                                 QStringLiteral("CODIGO ACTIVIDAD ECONOMICA"),
                                 QStringLiteral("RELACION")};
-    const QStringList sample = {DM_Variables_Menu().sEmpresa_Usuario,
-                                QStringLiteral("VIDA"),
-                                QStringLiteral("123-4567"),
-                                QStringLiteral("LOCAL 1"),
-                                QStringLiteral("01/01/2016"),
-                                QStringLiteral("31/12/2028"),
-                                QStringLiteral("1000"),
-                                QStringLiteral("UF"),
-                                QStringLiteral("COMERCIAL SUR LTDA"),
-                                QStringLiteral("76086428-5"),
-                                QStringLiteral("AR"),
-                                QStringLiteral("6810"),
-                                QStringLiteral("NR")};
+    const QStringList sample =
+        sampleContract(QStringLiteral("01/01/2016"), QStringLiteral("31/12/2028"), QStringLiteral("1000"));
     return {labels.join(separator), sample.join(separator)};
 }
 
@@ -168,19 +174,8 @@ QStringList TFrmCargaContratoArriendo_CSV::fixedTemplate() const {
         "EMPRESA  CARTERA    ROL        Unidad   FEC.DESDFEC.HASTMONTO CONT.MONEDANOMBRE ARRENDATARIO DEUDOR"
         "RUT ARRENDATARIO DEUDORTIPO CONTRATOCODIGO ACTIVIDAD ECONOMICARELACION");
     const QList<int> widths = fixedWidths();
-    const QStringList values = {DM_Variables_Menu().sEmpresa_Usuario,
-                                QStringLiteral("VIDA"),
-                                QStringLiteral("123-4567"),
-                                QStringLiteral("LOCAL 1"),
-                                QStringLiteral("01012016"),
-                                QStringLiteral("31122028"),
-                                QStringLiteral("00000001000"),
-                                QStringLiteral("UF"),
-                                QStringLiteral("COMERCIAL SUR LTDA"),
-                                QStringLiteral("76086428-5"),
-                                QStringLiteral("AR"),
-                                QStringLiteral("6810"),
-                                QStringLiteral("NR")};
+    const QStringList values =
+        sampleContract(QStringLiteral("01012016"), QStringLiteral("31122028"), QStringLiteral("00000001000"));
     QString sample;
     for (int i = 0; i < widths.size(); ++i) sample += values[i].left(widths[i]).leftJustified(widths[i]);
     return {labels, sample};

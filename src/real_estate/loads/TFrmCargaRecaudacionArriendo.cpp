@@ -1,7 +1,5 @@
 #include "real_estate/loads/TFrmCargaRecaudacionArriendo.h"
 
-#include <QPushButton>
-
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "real_estate/loads/LoadFiles.h"
@@ -57,21 +55,9 @@ constexpr int kFigureCount = static_cast<int>(std::size(kFigures));
 }  // namespace
 
 TFrmCargaRecaudacionArriendo::TFrmCargaRecaudacionArriendo(QWidget* parent)
-    : reports::FileLoadWindow(QStringLiteral("Carga Recaudacion de Arriendos Bienes Raices"), parent) {
+    : RegisterCsvLoadWindow(QStringLiteral("Carga Recaudacion de Arriendos Bienes Raices"), parent) {
     setObjectName(QStringLiteral("FrmCargaRecaudacionArriendo"));
-    nameControls("BitBtn1", "", "BtnTXT", "", "f");
-    Btn_Carga_Csv->setText(QStringLiteral("&Cargar"));
-    Btn_Carga_Csv->setToolTip(QStringLiteral("&Cargar"));
-    Btn_Estru_Csv->setText(QStringLiteral("&Estructura"));
-    // There is no fixed-width form of this file.
-    Btn_Carga_Txt->hide();
-    Btn_Estru_Txt->hide();
     browseFilter = QStringLiteral("Arcivos csv (*.*)");
-}
-
-void TFrmCargaRecaudacionArriendo::beforeLines(bool separated) {
-    Q_UNUSED(separated);
-    DM_Global_Var().sCartera = sCartera_Registro;
 }
 
 void TFrmCargaRecaudacionArriendo::loadLine(const Line& line) {

@@ -1,7 +1,5 @@
 #include "real_estate/loads/TFrmcargareprogramacionBRaiz.h"
 
-#include <QPushButton>
-
 #include "core/db/Database.h"
 #include "real_estate/loads/LoadFiles.h"
 #include "session/DM_Comun.h"
@@ -11,20 +9,8 @@
 namespace real_estate {
 
 TFrmcargareprogramacionBRaiz::TFrmcargareprogramacionBRaiz(QWidget* parent)
-    : reports::FileLoadWindow(QStringLiteral("Carga Reprogramaciones Bien Raiz"), parent) {
+    : RegisterCsvLoadWindow(QStringLiteral("Carga Reprogramaciones Bien Raiz"), parent) {
     setObjectName(QStringLiteral("FrmcargareprogramacionBRaiz"));
-    nameControls("BitBtn1", "", "BtnTXT", "", "f");
-    Btn_Carga_Csv->setText(QStringLiteral("&Cargar"));
-    Btn_Carga_Csv->setToolTip(QStringLiteral("&Cargar"));
-    Btn_Estru_Csv->setText(QStringLiteral("&Estructura"));
-    // There is no fixed-width form of this file.
-    Btn_Carga_Txt->hide();
-    Btn_Estru_Txt->hide();
-}
-
-void TFrmcargareprogramacionBRaiz::beforeLines(bool separated) {
-    Q_UNUSED(separated);
-    DM_Global_Var().sCartera = sCartera_Registro;
 }
 
 void TFrmcargareprogramacionBRaiz::loadLine(const Line& line) {

@@ -31,6 +31,16 @@ QPushButton* button(QWidget* owner, QHBoxLayout* bar, const char* name, const QS
 const char* const kColumns[] = {"RT_TSA", "PATRIMONIO_NETO", "RT_EEFF", "RESERVA_VALOR_FONDO",
                                 "TOTAL_ACTIVOS_TSA"};
 
+// The company's row of the period, dropped before it is written again or when it is deleted.
+void deletePeriod(core::Database& db, const QString& empresa, TDateTime periodo) {
+    core::Query del = db.query();
+    del.prepare(
+        QStringLiteral("DELETE FROM YQ_SUP_TSA_RESTECPAT WHERE EMPRESA = :empresa AND PERIODO = :periodo"));
+    del.bind(QStringLiteral(":empresa"), empresa);
+    del.bindDate(QStringLiteral(":periodo"), periodo);
+    del.exec();
+}
+
 }  // namespace
 
 TfrmAnexo4_reserva::TfrmAnexo4_reserva(TDateTime periodo, QWidget* parent) : QWidget(parent) {
@@ -161,12 +171,7 @@ bool TfrmAnexo4_reserva::BTN_ConfirmarClick() {
         valores << session::reg::fieldAmount(m);
     // What is no date or number is refused by the checks before anything is written.
     return editor_.save([&](core::Database& db) {
-        core::Query del = db.query();
-        del.prepare(QStringLiteral(
-            "DELETE FROM YQ_SUP_TSA_RESTECPAT WHERE EMPRESA = :empresa AND PERIODO = :periodo"));
-        del.bind(QStringLiteral(":empresa"), empresa);
-        del.bindDate(QStringLiteral(":periodo"), periodo);
-        del.exec();
+        deletePeriod(db, empresa, periodo);
         core::Query ins = db.query();
         ins.prepare(QStringLiteral(
             "INSERT INTO YQ_SUP_TSA_RESTECPAT (EMPRESA, PERIODO, RT_TSA, PATRIMONIO_NETO, RT_EEFF,"
@@ -190,15 +195,8 @@ bool TfrmAnexo4_reserva::BTN_EliminarClick() {
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     const bool deleted = editor_.remove(
         windowTitle(), QStringLiteral("¿Confirma eliminación del registro?"),
-        [&](core::Database& db) {
-            core::Query del = db.query();
-            del.prepare(QStringLiteral(
-                "DELETE FROM YQ_SUP_TSA_RESTECPAT WHERE EMPRESA = :empresa AND PERIODO = :periodo"));
-            del.bind(QStringLiteral(":empresa"), empresa);
-            del.bindDate(QStringLiteral(":periodo"), periodo);
-            del.exec();
-        },
-        false, session::reg::RecordEditor::DeleteFrom::AnyState);
+        [&](core::Database& db) { deletePeriod(db, empresa, periodo); }, false,
+        session::reg::RecordEditor::DeleteFrom::AnyState);
     if (deleted)
         BTN_CancelarClick();
     return deleted;

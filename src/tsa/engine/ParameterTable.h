@@ -52,6 +52,18 @@ namespace tsa {
 struct EscenarioTsa {
     QString Act, Cre, Pre, Pas, TRe, Cla, Ori;
 };
+// The scenario's codes kept in the holder's sEscenario_ fields (Ori only where the holder keeps it).
+template <class Holder>
+void keepScenario(const EscenarioTsa& e, Holder& h) {
+    h.sEscenario_Act = e.Act;
+    h.sEscenario_Cre = e.Cre;
+    h.sEscenario_Pre = e.Pre;
+    h.sEscenario_Pas = e.Pas;
+    h.sEscenario_TRe = e.TRe;
+    h.sEscenario_Cla = e.Cla;
+    if constexpr (requires { h.sEscenario_Ori; })
+        h.sEscenario_Ori = e.Ori;
+}
 // The process's scenario in force at the date (its first row); false when it has none.
 bool Lee_Escenario(const QString& sProceso, TDateTime dFecha, EscenarioTsa& e);
 

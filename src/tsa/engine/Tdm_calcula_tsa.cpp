@@ -366,13 +366,7 @@ bool Tdm_calcula_tsa::procesoYEscenario() {
     if (!Lee_Escenario(args.sProceso, dFecha_Proceso, e)) {
         return false;
     }
-    sEscenario_Act = e.Act;
-    sEscenario_Cre = e.Cre;
-    sEscenario_Pre = e.Pre;
-    sEscenario_Pas = e.Pas;
-    sEscenario_TRe = e.TRe;
-    sEscenario_Cla = e.Cla;
-    sEscenario_Ori = e.Ori;
+    keepScenario(e, *this);
     core::Query q(db());
     q.prepare(
         QStringLiteral("SELECT EQUIV_RIESGO FROM YQ_SUP_CBR_TASA_REINVERSION WHERE PROCESO = :PROCESO"

@@ -133,12 +133,7 @@ FlowMaintainer::FlowMaintainer(Options options, QWidget* parent)
     clearFields();
     setEditable(false, false);
 
-    connect(BTN_Busca, &QPushButton::clicked, this, [this] { BTN_BuscaClick(); });
-    connect(BTN_Insertar, &QPushButton::clicked, this, [this] { BTN_InsertarClick(); });
-    connect(BTN_Modificar, &QPushButton::clicked, this, [this] { BTN_ModificarClick(); });
-    connect(BTN_Confirma, &QPushButton::clicked, this, [this] { BTN_ConfirmaClick(); });
-    connect(BTN_Cancela, &QPushButton::clicked, this, [this] { BTN_CancelaClick(); });
-    connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { BTN_EliminarClick(); });
+    connectEditCycle(this);
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
 }
 

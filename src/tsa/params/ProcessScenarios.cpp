@@ -61,12 +61,7 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
     layout->addStretch();
     fillCodes();
     setUpEditor();
-    connect(BTN_Busca, &QPushButton::clicked, this, [this] { BTN_BuscaClick(); });
-    connect(BTN_Insertar, &QPushButton::clicked, this, [this] { BTN_InsertarClick(); });
-    connect(BTN_Modificar, &QPushButton::clicked, this, [this] { BTN_ModificarClick(); });
-    connect(BTN_Confirma, &QPushButton::clicked, this, [this] { BTN_ConfirmaClick(); });
-    connect(BTN_Cancela, &QPushButton::clicked, this, [this] { BTN_CancelaClick(); });
-    connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { BTN_EliminarClick(); });
+    connectEditCycle(this);
     connect(BTN_Imprimir, &QPushButton::clicked, this, [this] { BTN_ImprimirClick(); });
     connect(Btn_Clasificadora, &QToolButton::clicked, this, [this] {
         session::SearchQuery search;
@@ -232,18 +227,11 @@ bool TFrmEscenariosProcesosTSA::showRow(const QString& proceso, TDateTime desde)
             " FROM YQ_SUP_ESCENARIOS_TSA WHERE PROCESO = :p AND FECHA_DESDE = :d"));
         q.bind(QStringLiteral(":p"), proceso);
         q.bindDate(QStringLiteral(":d"), desde);
-        q.exec();
-        if (!q.next())
-            return false;
-        editor_.cancel();
-        ed_Cod_proceso->setEditText(q.asString(0).trimmed());
-        edFechaDesde->setText(session::reg::dateText(q.asDate(1)));
-        edFechaHasta->setText(session::reg::dateText(q.asDate(2)));
-        const QList<QComboBox*> combos = codeCombos();
-        for (int i = 0; i < combos.size(); ++i)
-            combos[i]->setEditText(q.asString(3 + i).trimmed());
-        editor_.browse();
-        return true;
+        return showVersion(q, [this](const core::Query& row) {
+            const QList<QComboBox*> combos = codeCombos();
+            for (int i = 0; i < combos.size(); ++i)
+                combos[i]->setEditText(row.asString(3 + i).trimmed());
+        });
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
         return false;
@@ -318,10 +306,6 @@ bool TFrmEscenariosProcesosTSA::BTN_ConfirmaClick() {
     if (saved)
         editor_.cancel();
     return saved;
-}
-
-void TFrmEscenariosProcesosTSA::BTN_CancelaClick() {
-    editor_.cancel();
 }
 
 bool TFrmEscenariosProcesosTSA::BTN_EliminarClick() {

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "core/DateTime.h"
-#include "session/register/RecordEditor.h"
+#include "tsa/params/ProcessVersionWindow.h"
 
 #include "core/QtForward.h"
 
@@ -20,22 +20,13 @@ struct ProcessScenario {
     QString activos, credito, prepago, pasivos, reinversion, clasificadora, origenTasa;
 };
 
-class TFrmEscenariosProcesosTSA : public QWidget {
+class TFrmEscenariosProcesosTSA : public QWidget, public ProcessVersionWindow {
     Q_OBJECT
   public:
     explicit TFrmEscenariosProcesosTSA(QWidget* parent = nullptr);
 
     QPushButton* BTN_Imprimir = nullptr;
-    QPushButton* BTN_Insertar = nullptr;
-    QPushButton* BTN_Eliminar = nullptr;
-    QPushButton* BTN_Modificar = nullptr;
-    QPushButton* BTN_Confirma = nullptr;
-    QPushButton* BTN_Cancela = nullptr;
     QToolButton* btnCC = nullptr;
-    QPushButton* BTN_Busca = nullptr;
-    QComboBox* ed_Cod_proceso = nullptr;
-    QLineEdit* edFechaDesde = nullptr;
-    QLineEdit* edFechaHasta = nullptr;
     QComboBox* Ed_Activos = nullptr;
     QComboBox* Ed_Riesgo_Credito = nullptr;
     QComboBox* Ed_Riesgo_Prepago = nullptr;
@@ -45,15 +36,12 @@ class TFrmEscenariosProcesosTSA : public QWidget {
     QToolButton* Btn_Clasificadora = nullptr;
     QComboBox* Ed_Origen_Tasa_Mercado = nullptr;
 
-    session::reg::RecordEditor::State state() const { return editor_.state(); }
-
     void BTN_BuscaClick();
     // Shows the stored row of the process and start date, as a confirmed search does.
     bool showRow(const QString& proceso, TDateTime desde);
     void BTN_InsertarClick();
     void BTN_ModificarClick();
     bool BTN_ConfirmaClick();
-    void BTN_CancelaClick();
     bool BTN_EliminarClick();
     void BTN_ImprimirClick();
 
@@ -65,7 +53,6 @@ class TFrmEscenariosProcesosTSA : public QWidget {
     QGridLayout* buildFields();
     void fillCodes();
     void setUpEditor();
-    session::reg::RecordEditor editor_;
 };
 
 }  // namespace tsa::params

@@ -486,6 +486,20 @@ void TFrm_PrecioTasaPorNemotecnico::BTN_InsertarClick() {
     list(ticker);
 }
 
+void TFrm_PrecioTasaPorNemotecnico::execOnTickerRow(const QString& sql, const QString& ticker,
+                                                    const std::function<void(core::Query&)>& bindMore) {
+    const TDateTime date = fecha();
+    const QString source = fuente(), proceso = code();
+    session::reg::saveAtomically([&](core::Database& db) {
+        core::Query q = db.query();
+        q.prepare(sql);
+        if (bindMore)
+            bindMore(q);
+        bindTickerKey(q, source, ticker, date, proceso);
+        q.exec();
+    });
+}
+
 void TFrm_PrecioTasaPorNemotecnico::BTN_ModificarClick() {
     QString ticker = currentTicker();
     if (ticker.isEmpty())
@@ -494,17 +508,10 @@ void TFrm_PrecioTasaPorNemotecnico::BTN_ModificarClick() {
         session::fields::parseNumber(model_->item(DBGrid1->currentIndex().row(), 1)->text()).value_or(0);
     if (!askValue(ticker, value, false))
         return;
-    const TDateTime date = fecha();
-    const QString source = fuente(), proceso = code();
-    session::reg::saveAtomically([&](core::Database& db) {
-        core::Query q = db.query();
-        q.prepare(
-            QStringLiteral("UPDATE YQ_FIN_TASA_SEGUN_FUENTE SET VALOR = :valor WHERE NEMOTECNICO = :nemo"
-                           " AND FECHA = :fecha AND FUENTE = :fuente AND PROCESO = :proceso"));
-        q.bind(QStringLiteral(":valor"), value);
-        bindTickerKey(q, source, ticker, date, proceso);
-        q.exec();
-    });
+    execOnTickerRow(
+        QStringLiteral("UPDATE YQ_FIN_TASA_SEGUN_FUENTE SET VALOR = :valor WHERE NEMOTECNICO = :nemo"
+                       " AND FECHA = :fecha AND FUENTE = :fuente AND PROCESO = :proceso"),
+        ticker, [value](core::Query& q) { q.bind(QStringLiteral(":valor"), value); });
     list(ticker);
 }
 
@@ -514,16 +521,10 @@ void TFrm_PrecioTasaPorNemotecnico::BTN_EliminarClick() {
         return;
     if (!core::ui().question(kDeleteTitle, QStringLiteral("Esta seguro de borrar el registro?"), false))
         return;
-    const TDateTime date = fecha();
-    const QString source = fuente(), proceso = code();
-    session::reg::saveAtomically([&](core::Database& db) {
-        core::Query q = db.query();
-        q.prepare(
-            QStringLiteral("DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FECHA = :fecha AND NEMOTECNICO = :nemo"
-                           " AND FUENTE = :fuente AND PROCESO = :proceso"));
-        bindTickerKey(q, source, ticker, date, proceso);
-        q.exec();
-    });
+    execOnTickerRow(
+        QStringLiteral("DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FECHA = :fecha AND NEMOTECNICO = :nemo"
+                       " AND FUENTE = :fuente AND PROCESO = :proceso"),
+        ticker);
     list();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <functional>
 
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
@@ -13,6 +14,7 @@
 
 namespace core {
 class Database;
+class Query;
 }
 
 namespace tsa::params {
@@ -101,6 +103,10 @@ class TFrm_PrecioTasaPorNemotecnico : public QWidget {
     TDateTime fecha() const;
     QString fuente() const;
     QString currentTicker() const;
+    // One statement on the ticker's row of the date, source and process shown, in a transaction of
+    // its own; bindMore binds what the statement takes besides the row's key.
+    void execOnTickerRow(const QString& sql, const QString& ticker,
+                         const std::function<void(core::Query&)>& bindMore = {});
     void list(const QString& positionOn = {});
     void setCopyMode(bool on);
     QHBoxLayout* buildTools();

@@ -34,6 +34,7 @@
 #include "session/register/RegisterChecks.h"
 #include "session/register/UnsavedChanges.h"
 #include "tsa/params/MatrixRowsModel.h"
+#include "tsa/params/WindowButtons.h"
 
 namespace tsa::params {
 
@@ -111,12 +112,7 @@ void TFrmMatrizVersion::build() {
     layout->addLayout(buildKeys());
     buildYearsAndCaption(layout);
     buildRows(layout);
-    connect(BTN_Insertar, &QPushButton::clicked, this, [this] { BTN_InsertarClick(); });
-    connect(BTN_Modificar, &QPushButton::clicked, this, [this] { BTN_ModificarClick(); });
-    connect(BTN_Confirma, &QPushButton::clicked, this, [this] { BTN_ConfirmaClick(); });
-    connect(BTN_Cancela, &QPushButton::clicked, this, [this] { BTN_CancelaClick(); });
-    connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { BTN_EliminarClick(); });
-    connect(BTN_Busca, &QPushButton::clicked, this, [this] { BTN_BuscaClick(); });
+    connectEditCycle(this);
     connect(btnCC, &QToolButton::clicked, this, &QWidget::close);
 }
 

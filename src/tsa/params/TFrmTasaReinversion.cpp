@@ -23,6 +23,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "tsa/params/WindowButtons.h"
 
 namespace tsa::params {
 
@@ -133,12 +134,7 @@ TFrmTasaReinversion::TFrmTasaReinversion(QWidget* parent) : QWidget(parent) {
     editor_.show = [this](State s) { showState(s); };
     editor_.clear = [this] { clearFields(); };
     editor_.validate = [this] { return checks(); };
-    connect(BTN_Busca, &QPushButton::clicked, this, &TFrmTasaReinversion::BTN_BuscaClick);
-    connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmTasaReinversion::BTN_InsertarClick);
-    connect(BTN_Modificar, &QPushButton::clicked, this, &TFrmTasaReinversion::BTN_ModificarClick);
-    connect(BTN_Confirma, &QPushButton::clicked, this, [this] { BTN_ConfirmaClick(); });
-    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmTasaReinversion::BTN_CancelaClick);
-    connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { BTN_EliminarClick(); });
+    connectEditCycle(this);
     connect(BTN_Imprimir, &QPushButton::clicked, this, &TFrmTasaReinversion::BTN_ImprimirClick);
     connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
     editor_.cancel();
@@ -184,18 +180,11 @@ bool TFrmTasaReinversion::muestra(const QString& proceso, TDateTime desde) {
             " FROM YQ_SUP_CBR_TASA_REINVERSION WHERE PROCESO = :p AND FECHA_DESDE = :d"));
         q.bind(QStringLiteral(":p"), proceso);
         q.bind(QStringLiteral(":d"), core::ToQDate(desde));
-        q.exec();
-        if (!q.next())
-            return false;
-        editor_.cancel();
-        ed_Cod_proceso->setEditText(q.asString(0).trimmed());
-        edFechaDesde->setText(session::reg::dateText(q.asDate(1)));
-        edFechaHasta->setText(session::reg::dateText(q.asDate(2)));
-        EdPorcentaje->setText(session::fields::numberText(q.asDouble(3)));
-        EdTasaBase->setEditText(q.asString(4).trimmed());
-        Chk_EquivRiesgo->setChecked(q.asString(5).trimmed() == u"S");
-        editor_.browse();
-        return true;
+        return showVersion(q, [this](const core::Query& row) {
+            EdPorcentaje->setText(session::fields::numberText(row.asDouble(3)));
+            EdTasaBase->setEditText(row.asString(4).trimmed());
+            Chk_EquivRiesgo->setChecked(row.asString(5).trimmed() == u"S");
+        });
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
         return false;
@@ -250,10 +239,6 @@ bool TFrmTasaReinversion::BTN_ConfirmaClick() {
         return false;
     editor_.cancel();
     return true;
-}
-
-void TFrmTasaReinversion::BTN_CancelaClick() {
-    editor_.cancel();
 }
 
 bool TFrmTasaReinversion::BTN_EliminarClick() {

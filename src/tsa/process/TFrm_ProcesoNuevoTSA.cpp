@@ -44,6 +44,7 @@
 #include "tsa/process/ContributionViews.h"
 #include "tsa/process/IncludedOperations.h"
 #include "tsa/process/ResultGrid.h"
+#include "tsa/process/RunErrors.h"
 #include "tsa/process/SufficiencyViews.h"
 #include "tsa/process/TFrm_ParamTasaConver.h"
 
@@ -414,12 +415,7 @@ void TFrm_ProcesoNuevoTSA::ed_Cod_procesoChange(bool /*desdeFecha*/) {
                                        QLatin1Char('\''));
                 return;
             }
-            sEscenario_Act = e.Act;
-            sEscenario_Cre = e.Cre;
-            sEscenario_Pre = e.Pre;
-            sEscenario_Pas = e.Pas;
-            sEscenario_TRe = e.TRe;
-            sEscenario_Cla = e.Cla;
+            tsa::keepScenario(e, *this);
         } catch (const core::DbError& error) {
             DM_Comun().ShowError(error);
             return;
@@ -542,13 +538,8 @@ void TFrm_ProcesoNuevoTSA::BTN_ProcesoClick() {
     for (QWidget* w : controles)
         w->setEnabled(true);
     Fecha_ProcesoChange();
-    TFrmMensajesProcesos* progreso = Mensajes_Procesos::FrmMensajesProcesos;
-    if (progreso && progreso->T_Errores.recordCount() > 0 && !DM_Global_Var().bCierre &&
-        !DM_Variables_Menu().Abortar) {
-        Btn_Errores->setEnabled(true);
-        Report_Errores->appendErrors(progreso->T_Errores);
+    if (tsa::takeRunErrors(*Report_Errores, Btn_Errores))
         Btn_ErroresClick();
-    }
 }
 
 void TFrm_ProcesoNuevoTSA::Btn_ValidarClick() {

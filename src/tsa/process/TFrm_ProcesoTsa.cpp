@@ -31,6 +31,7 @@
 #include "tsa/engine/Tdm_calcula_tsa.h"
 #include "tsa/process/IncludedOperations.h"
 #include "tsa/process/PortfolioDateFields.h"
+#include "tsa/process/RunErrors.h"
 #include "tsa/process/TFrm_ParamTasaConver.h"
 #include "tsa/selection/TFrmSeleccionActivos.h"
 #include "tsa/selection/TFrmSeleccionOperaciones.h"
@@ -289,13 +290,8 @@ void TFrm_ProcesoTsa::BTN_ProcesoClick() {
     for (int i = 0; i < controles.size(); ++i)
         controles[i]->setEnabled(antes[i]);
     Btn_Errores->setEnabled(false);
-    TFrmMensajesProcesos* progreso = Mensajes_Procesos::FrmMensajesProcesos;
-    if (progreso && progreso->T_Errores.recordCount() > 0 && !DM_Global_Var().bCierre &&
-        !DM_Variables_Menu().Abortar) {
-        Btn_Errores->setEnabled(true);
-        Report_Errores->appendErrors(progreso->T_Errores);
+    if (takeRunErrors(*Report_Errores, Btn_Errores))
         Btn_ErroresClick();
-    }
     BTN_Proceso->setEnabled(true);
 }
 

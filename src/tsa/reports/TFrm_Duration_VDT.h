@@ -5,12 +5,11 @@
 #include <memory>
 
 #include "core/db/MemTable.h"
+#include "tsa/process/PortfolioDateFields.h"
 
 #include "core/QtForward.h"
 
 namespace tsa {
-
-struct PortfolioDateFields;
 
 class TFrm_Duration_VDT : public QWidget {
     Q_OBJECT

@@ -30,6 +30,16 @@ void commonParams(const AssetSelectionScope& s, core::Query& q) {
 
 void defineTables(std::array<core::MemTable, 5>& t) {
     const FieldType S = FieldType::String, F = FieldType::Float;
+    // Both fixed-income lists end with the position's figures and its keys.
+    const auto fixedIncomeTail = [S, F](core::MemTable& table) {
+        addFields(table, {{"Moneda_Instrum", S, 15},
+                          {"Valor_Nominal", F},
+                          {"Clasif_Riesgo", S, 10},
+                          {"Cupones_Impagos", F},
+                          {"Valor_Final_SVS_MC", F},
+                          {"Empresa", S, 10},
+                          {"Transaccion", S, 10}});
+    };
     addFields(t[0], {{"Folio_Interno", S, 15},
                      {"Item_Omd", F},
                      {"Checked", S, 1},
@@ -37,28 +47,16 @@ void defineTables(std::array<core::MemTable, 5>& t) {
                      {"Nemotecnico", S, 30},
                      {"Instrumento", S, 10},
                      {"Emisor", S, 10},
-                     {"Fecha_Compra", FieldType::Date},
-                     {"Moneda_Instrum", S, 15},
-                     {"Valor_Nominal", F},
-                     {"Clasif_Riesgo", S, 10},
-                     {"Cupones_Impagos", F},
-                     {"Valor_Final_SVS_MC", F},
-                     {"Empresa", S, 10},
-                     {"Transaccion", S, 10}});
+                     {"Fecha_Compra", FieldType::Date}});
+    fixedIncomeTail(t[0]);
     addFields(t[1], {{"Folio_Interno", S, 15},
                      {"Item_Omd", F},
                      {"Checked", S, 1},
                      {"Detalle", S, 1},
                      {"Nemotecnico", S, 30},
                      {"Emisor", S, 10},
-                     {"Instrumento", S, 10},
-                     {"Moneda_Instrum", S, 15},
-                     {"Valor_Nominal", F},
-                     {"Clasif_Riesgo", S, 10},
-                     {"Cupones_Impagos", F},
-                     {"Valor_Final_SVS_MC", F},
-                     {"Empresa", S, 10},
-                     {"Transaccion", S, 10}});
+                     {"Instrumento", S, 10}});
+    fixedIncomeTail(t[1]);
     addFields(t[2], {{"Nemotecnico", S, 30},
                      {"Cartera", S, 10},
                      {"Checked", S, 1},
