@@ -10,29 +10,14 @@
 #include <QStringList>
 
 #include "core/db/MemTable.h"
-#include "core/db/Query.h"
+#include "support/TableRows.h"
 #include "support/TestEnv.h"
 
 namespace test::pinned {
 
 // One line per row, columns joined by '|', NULL as "null"; numbers as the embedded driver gives them.
 inline QString rows(TestEnv& env, const QString& sql) {
-    core::Query q = env.db().query();
-    q.exec(sql);
-    QStringList out;
-    while (q.next()) {
-        QStringList cells;
-        for (int c = 0; c < q.columnNames().size(); ++c) {
-            if (q.isNull(c))
-                cells << QStringLiteral("null");
-            else if (q.value(c).typeId() == QMetaType::Double)
-                cells << QString::number(q.asDouble(c), 'g', 15);
-            else
-                cells << q.asString(c).trimmed();
-        }
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out.join(QLatin1Char('\n'));
+    return rowTexts(env, sql, Decimals::Significant).join(QLatin1Char('\n'));
 }
 
 inline QString rows(const core::MemTable& t) {
