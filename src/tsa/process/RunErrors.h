@@ -1,7 +1,8 @@
 #pragma once
 // The error rows a run of the test leaves in the progress window, taken by the window that ran it.
 
-class QPushButton;
+#include "core/QtForward.h"
+
 class TReport_ErroresValStock;
 
 namespace tsa {
