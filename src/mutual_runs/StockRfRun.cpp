@@ -608,12 +608,17 @@ void Run::fill(const Holding& h, const Derived& d, SvciStockRfRow& r) {
 
 }  // namespace
 
-bool equivalenciaSuseso(const QString& objeto, const QString& codigo, TDateTime fecha, QString& equiv) {
+bool equivalencia(const QString& proceso, const QString& objeto, const QString& codigo, TDateTime fecha,
+                  QString& equiv) {
     bool encontro = false;
     equiv.clear();
-    DM_FuncionesMemory().Busca_Equivalencia_Mem(kSuseso, objeto, codigo, fecha, equiv, encontro);
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, fecha, equiv, encontro);
     equiv = equiv.trimmed();
     return encontro && !equiv.isEmpty();
+}
+
+bool equivalenciaSuseso(const QString& objeto, const QString& codigo, TDateTime fecha, QString& equiv) {
+    return equivalencia(kSuseso, objeto, codigo, fecha, equiv);
 }
 
 SvciGroups svciGroups(const QString& emisor, const QString& cartera, const QString& instrumento,

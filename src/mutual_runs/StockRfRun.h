@@ -49,6 +49,9 @@ bool stockInputsValid(const QString& caption, const StockRfInputs& in, StockRfOu
 void stockRunEnded(const QString& caption, bool abortado, RunOutcome& out);
 void stockRunFailed(RunOutcome& out);
 
+// The (proceso, objeto) equivalence of the code at the date, trimmed; false when there is none.
+bool equivalencia(const QString& proceso, const QString& objeto, const QString& codigo, TDateTime fecha,
+                  QString& equiv);
 // The ("SUSESO", objeto) equivalence of the code at the date, trimmed; false when there is none.
 bool equivalenciaSuseso(const QString& objeto, const QString& codigo, TDateTime fecha, QString& equiv);
 

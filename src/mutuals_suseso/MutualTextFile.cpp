@@ -12,6 +12,7 @@
 #include "core/db/Query.h"
 #include "mutual_runs/MutualErrorList.h"
 #include "mutual_runs/SeriesInForce.h"
+#include "mutual_runs/StockRfRun.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -285,11 +286,7 @@ std::vector<FileRow> FileRun::select() {
 }
 
 bool FileRun::equivalencia(const QString& objeto, const QString& codigo, QString& equiv) {
-    bool encontro = false;
-    equiv.clear();
-    DM_FuncionesMemory().Busca_Equivalencia_Mem(kMutual, objeto, codigo, in_.fechaCierre, equiv, encontro);
-    equiv = equiv.trimmed();
-    return encontro && !equiv.isEmpty();
+    return mutual_runs::equivalencia(kMutual, objeto, codigo, in_.fechaCierre, equiv);
 }
 
 QString FileRun::clase(const QString& clasificacion, const QString& elemento) {

@@ -49,14 +49,15 @@ QString selection(EquityMarket market, const QString& implicancia, const QString
 }
 
 // Whether the row belongs to the market; 'ticker' is the position's.
-bool inMarket(EquityMarket market, const core::Query& q, const QString& ticker, TDateTime fecha) {
+bool inMarket(EquityMarket market, const core::Query& q, const QString& ticker,
+              ForeignParticipation& extranjera) {
     if (market == EquityMarket::Nacional)
-        return !foreignParticipation(ticker, fecha);
+        return !extranjera(ticker);
     if (q.asInt(QStringLiteral("Domestico")) == 0)
         return true;
     const QString equivalente = q.asString(QStringLiteral("Codigo_Equiv")).trimmed();
-    return foreignParticipation(q.asString(QStringLiteral("Nemotecnico")).trimmed(), fecha) ||
-           (!q.isNull(QStringLiteral("Codigo_Equiv")) && foreignParticipation(equivalente, fecha));
+    return extranjera(q.asString(QStringLiteral("Nemotecnico")).trimmed()) ||
+           (!q.isNull(QStringLiteral("Codigo_Equiv")) && extranjera(equivalente));
 }
 
 }  // namespace
@@ -118,10 +119,20 @@ bool foreignParticipation(const QString& nemotecnico, TDateTime fecha) {
     return q.next() && q.asDouble(0) > 60;
 }
 
+bool ForeignParticipation::operator()(const QString& nemotecnico) {
+    const auto leida = leidas_.constFind(nemotecnico);
+    if (leida != leidas_.cend())
+        return *leida;
+    const bool extranjera = foreignParticipation(nemotecnico, fecha_);
+    leidas_.insert(nemotecnico, extranjera);
+    return extranjera;
+}
+
 std::vector<EquityPurchase> equityLots(EquityMarket market, const mutual_runs::ConsolidatedLists& listas,
                                        TDateTime fecha) {
     std::vector<EquityPurchase> compras;
     std::vector<mutual_runs::EquityLot> saldos, ventas;
+    ForeignParticipation extranjera(fecha);
     for (const QString& implicancia : {QStringLiteral("COMPRA"), QStringLiteral("VENTA")}) {
         const bool compra = implicancia == QLatin1String("COMPRA");
         core::Params params{{QStringLiteral(":Fecha"), core::ToIsoText(fecha)}};
@@ -135,7 +146,7 @@ std::vector<EquityPurchase> equityLots(EquityMarket market, const mutual_runs::C
             QString ticker = s("Codigo_Equiv");
             if (ticker.isEmpty())
                 ticker = s("Nemotecnico");
-            if (!inMarket(market, q, ticker, fecha))
+            if (!inMarket(market, q, ticker, extranjera))
                 continue;
             const double cantidad = q.asDouble(QStringLiteral("Valor_Nominal"));
             mutual_runs::EquityLot lote{ticker, cantidad,     compra ? cantidad : 0,

@@ -5,6 +5,7 @@
 // national stock keeps the issuers domiciled in the country without a foreign participation above
 // 60; the foreign stock keeps the others and the domestic ones with such a participation.
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -54,6 +55,17 @@ QString domesticIssuerCondition(const QString& emisor);
 
 // Whether the ticker's latest "PART-EXT" price up to the date is above 60. Throws core::DbError.
 bool foreignParticipation(const QString& nemotecnico, TDateTime fecha);
+
+// 'foreignParticipation' at one date, read once per ticker: a history repeats its tickers.
+class ForeignParticipation {
+  public:
+    explicit ForeignParticipation(TDateTime fecha) : fecha_(fecha) {}
+    bool operator()(const QString& nemotecnico);
+
+  private:
+    TDateTime fecha_;
+    QHash<QString, bool> leidas_;
+};
 
 // A balance too small to report.
 inline bool saldoVigente(double saldo) {

@@ -53,6 +53,7 @@ class OperRvRun {
     core::Progress& progress_;
     OperRvOutcome out_;
     QString empresa_, origen_;
+    ForeignParticipation extranjera_{in_.fechaTermino};
 };
 
 void OperRvRun::storeChoices() {
@@ -202,7 +203,7 @@ bool OperRvRun::complete(const SvciTmpOperRvRow& w, SvciOperacionRvRow& r) {
                                                       " WHERE i.Codigo_Identidad = :e AND ") +
                                            domesticIssuerCondition(QStringLiteral("i.Codigo_Identidad")),
                                        {{QStringLiteral(":e"), emisor}});
-    if (nacional.toInt() == 0 || foreignParticipation(nemotecnico, fecha))
+    if (nacional.toInt() == 0 || extranjera_(nemotecnico))
         return false;
 
     QString tipoFondo, moneda, instrumento, rut;

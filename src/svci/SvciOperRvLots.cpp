@@ -80,9 +80,10 @@ void storeOpenLots(const OperRvSelection& sel, core::Progress& progress, TDateTi
     for (const bool compra : {true, false}) {
         const TDateTime fecha = compra ? sel.fechaTermino : sel.fechaInicio - 1;
         core::Query q = history(sel, compra ? sel.compras : sel.ventas, fecha);
+        ForeignParticipation extranjera(fecha);
         while (q.next()) {
             // A ticker with a foreign participation above 60 is foreign equity.
-            if (foreignParticipation(q.asString(QStringLiteral("Nemotecnico")).trimmed(), fecha))
+            if (extranjera(q.asString(QStringLiteral("Nemotecnico")).trimmed()))
                 continue;
             const double cantidad = q.asDouble(QStringLiteral("Valor_Nominal"));
             const QString cartera = q.asString(QStringLiteral("Cartera")).trimmed();

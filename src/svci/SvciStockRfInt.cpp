@@ -263,11 +263,7 @@ std::vector<Holding> Run::select() {
 }
 
 bool Run::equivalencia(const QString& proceso, const QString& objeto, const QString& codigo, QString& equiv) {
-    bool encontro = false;
-    equiv.clear();
-    DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, in_.fechaCierre, equiv, encontro);
-    equiv = equiv.trimmed();
-    return encontro && !equiv.isEmpty();
+    return mutual_runs::equivalencia(proceso, objeto, codigo, in_.fechaCierre, equiv);
 }
 
 QString Run::rating(const QString& clasificacion) {
