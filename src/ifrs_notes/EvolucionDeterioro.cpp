@@ -2,6 +2,7 @@
 #include "ifrs_notes/EvolucionDeterioro.h"
 
 #include <QDate>
+#include <QHash>
 
 #include "caches/SupervisorValuationCaches.h"
 #include "ifrs_notes/NotePositions.h"
@@ -212,22 +213,33 @@ class Computation : PositionPlacement {
         }
     }
 
-    double valorCambio(const QString& moneda, TDateTime fecha) const {
+    // The unit's value on the day; read once per unit and day of the run.
+    double valorCambio(const QString& moneda, TDateTime fecha) {
+        const QString key = moneda + QLatin1Char('|') + QString::number(fecha, 'g', 17);
+        if (const auto known = valores_.constFind(key); known != valores_.cend())
+            return *known;
         core::Query q =
             preparedQuery(QStringLiteral("SELECT Valor_Moneda FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = "
                                          ":moneda AND Fecha_Paridad = :fecha"));
         q.bind(QStringLiteral(":moneda"), moneda);
         q.bindDate(QStringLiteral(":fecha"), fecha);
         q.exec();
-        return q.next() ? q.asDouble(0) : 0;
+        const double valor = q.next() ? q.asDouble(0) : 0;
+        valores_.insert(key, valor);
+        return valor;
     }
 
-    QString tipoMoneda(const QString& moneda) const {
+    // The unit's type; read once per unit of the run.
+    QString tipoMoneda(const QString& moneda) {
+        if (const auto known = tipos_.constFind(moneda); known != tipos_.cend())
+            return *known;
         core::Query q = preparedQuery(
             QStringLiteral("SELECT Tipo_Moneda FROM YQ_SYS_MONEDAS WHERE Cod_Moneda = :moneda"));
         q.bind(QStringLiteral(":moneda"), moneda);
         q.exec();
-        return q.next() ? q.asString(0).trimmed() : QString();
+        const QString tipo = q.next() ? q.asString(0).trimmed() : QString();
+        tipos_.insert(moneda, tipo);
+        return tipo;
     }
 
     // One fixed-income item of the selection, with its balances.
@@ -356,6 +368,8 @@ class Computation : PositionPlacement {
 
     QString nacional_;
     TDateTime apertura_ = 0;
+    QHash<QString, QString> tipos_;
+    QHash<QString, double> valores_;
 };
 
 }  // namespace

@@ -203,6 +203,29 @@ TEST_F(MatchingForm, ADatabaseFailureHalfWayKeepsThePreviousCalculation) {
     EXPECT_EQ(columna(*form, 3).first(), circular1512::textoImporte(300));
 }
 
+// A projection asked for first that fails (it has shown its own error and kept the earlier flows)
+// must not be followed by a calculation on those earlier flows.
+TEST_F(MatchingForm, AFailedProjectionBeforeTheCalculationStopsIt) {
+    matching_test::insertaProyeccion(env);
+    auto form = abre();
+    session::reg::click(*form, u"Btn_Calcular"_s);
+    matching_test::insertaFlujo(env, {"VIDA01", "2006", 1, "2024-12-02", "BCU", "CLP", 100, 100, "E"});
+    const QStringList tablas{u"YQ_FIN_IND_CALCE"_s, u"YQ_FIN_IND_CALCE_PASIVOS"_s, u"YQ_FIN_IND_CALCE_DET"_s};
+    const test::TableSnapshot antes(env, tablas);
+    int proyecciones = 0;
+    form->runProjection = [&proyecciones](Tdm_Proyeccion_Vctos& dm, TDateTime, const TParametros&) {
+        ++proyecciones;
+        dm.bFallido = true;
+    };
+    session::reg::fill(*form, u"Chk_Proy_Vctos"_s, u"S"_s);
+    session::reg::click(*form, u"Btn_Calcular"_s);
+    EXPECT_EQ(proyecciones, 1);
+    EXPECT_TRUE(test::TableSnapshot(env, tablas) == antes);
+    EXPECT_EQ(form->StatusBar1->currentMessage(), u"Cálculo no realizado"_s);
+    EXPECT_TRUE(form->Btn_Calcular->isEnabled());
+    EXPECT_EQ(columna(*form, 3).first(), circular1512::textoImporte(300));
+}
+
 // The demo company projected from its purchases at 28/06/2024, then matched in CLP: each tranche's
 // assets are the sums of the eligible projected flows between its limits (one-year brackets from
 // the closing date, the ninth of two years, the tenth open), converted at the demo's values of the day.

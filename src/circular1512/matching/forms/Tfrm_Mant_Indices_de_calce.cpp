@@ -468,6 +468,12 @@ void Tfrm_Mant_Indices_de_calce::Btn_CalcularClick() {
             dm.bImplica_LOG = false;
             RunSelectionRoutines().Graba_Empresas_param_proceso(pidText(), QStringLiteral("EMPRESA"));
             runProjection(dm, dFecha_Cierre, Reg_Parametros);
+            // A failed projection kept the earlier flows: the indices would be worked from those.
+            if (dm.bFallido) {
+                StatusBar1->showMessage(QStringLiteral("Cálculo no realizado"));
+                Btn_Calcular->setEnabled(true);
+                return;
+            }
         }
         core::Query existe = db().query();
         existe.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS WHERE fecha_proceso = :Fecha"
