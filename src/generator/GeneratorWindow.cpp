@@ -187,10 +187,7 @@ void GeneratorWindow::CheckBoxConsolidaClick() {
 }
 
 void consolidaClick(QCheckBox* consolida, QComboBox* cartera) {
-    const bool pedido = consolida->isChecked();
     FrmConsolidaEmp::ConsolidaClick(consolida, cartera);
-    // A refused selection leaves the user in the portfolio box.
-    if (pedido && !consolida->isChecked()) cartera->setFocus();
 }
 
 QPushButton* folderButton(QLineEdit* carpeta) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/RowRefusal.h"
 #include "circular1835/b12_b14/B12WorkRow.h"
 #include "circular1835/b12_b14/ProcessRowsReadBody.h"
 #include "core/db/Query.h"
@@ -170,11 +171,7 @@ class B12ReadBody : public ProcessRowsReadBody<B12WorkRow> {
     bool derive(const core::Query& r, ErrorList& errores) override;
 
   private:
-    // A refusal: the error row and no work row.
-    struct Refusal {
-        QString modulo;
-        QString texto;
-    };
+    using Refusal = refusal::Refusal;
     // What a routine of the valuation said when it failed.
     static void refuseUnless(bool ok, const QString& modulo, const QString& mensaje) {
         if (!ok)
@@ -234,14 +231,10 @@ bool B12ReadBody::derive(const core::Query& r, ErrorList& errores) {
     l.nemotecnico = l.text("B_NEMOTECNICO").trimmed();
     errores.setHolding(l.nemotecnico, l.text("B_EMISOR").trimmed(), l.text("B_INSTRUMENTO").trimmed(),
                        l.text("B_SERIE").trimmed());
-    try {
+    return refusal::derivesRow(errores, [&] {
         for (const Phase phase : kPhases)
             (this->*phase)(l);
-    } catch (const Refusal& refusal) {
-        errores.Inserta_Errores(refusal.modulo, refusal.texto);
-        return false;
-    }
-    return true;
+    });
 }
 
 // The instrument's descriptor and coupon table, and the coupon in force at the date.
