@@ -281,6 +281,30 @@ TEST_F(B1ReadStepTest, AMissingBaseRateStopsWithTheEarlierRowsKept) {
     EXPECT_FALSE(env.db().InTransaction());
 }
 
+// The cost-free rate's cut-off must be a day of the calendar: a day it lacks used to leave the
+// cut-off at zero, so every operation came after it.
+TEST_F(B1ReadStepTest, ACostFreeCutOffThatIsNoDateStopsWithTheEarlierRowsKept) {
+    struct Case {
+        QString corte, mensaje;
+    };
+    const Case cases[] = {
+        {u"31/02/2020"_s, u"'31/02/2020' no es una fecha válida"_s},
+        {u"00/13/2020"_s, u"'00/13/2020' no es una fecha válida"_s},
+        {u"aa/01/2020"_s, u"'aa/01/2020' no es un valor entero válido"_s},
+    };
+    filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
+    for (const Case& c : cases) {
+        env.exec(u"UPDATE YQ_SYS_PARAM_PROCESO SET Valor = '%1' WHERE Proceso = 'FEC_TASASC'"_s.arg(c.corte));
+        sigueSinProyeccion();
+        env.ui().answerQuestion(true);
+        window->BtnLecturaClick();
+        EXPECT_EQ(env.ui().lastMessage().text, c.mensaje);
+        EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Detenido) << c.corte.toStdString();
+        EXPECT_EQ(folios(), QStringList{u"VIDA01 28/06/2024 900"_s}) << c.corte.toStdString();
+        EXPECT_FALSE(env.db().InTransaction());
+    }
+}
+
 TEST_F(B1ReadStepTest, ACancelKeepsTheRowsWrittenSoFar) {
     filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
     cancelaEn = 2;

@@ -9,6 +9,7 @@
 #include "circular1835/b1/B1FinalValues.h"
 #include "circular1835/b1/B1HoldingPhases.h"
 #include "circular1835/b1/B1WorkRow.h"
+#include "core/DateTime.h"
 #include "core/Progress.h"
 #include "core/Settings.h"
 #include "core/Ui.h"
@@ -349,8 +350,12 @@ bool B1ReadBody::fechaTasaSinCosto(core::Ui& ui) {
                  QStringLiteral("'") + corte + QStringLiteral("' no es un valor entero válido"));
         return false;
     }
-    const QDate date(a, m, d);
-    run_.dFecha_TasaSinCosto = date.isValid() ? static_cast<TDateTime>(QDate(1899, 12, 30).daysTo(date)) : 0;
+    // A day the calendar lacks would put every operation after the cut-off.
+    if (!core::TryEncodeDate(a, m, d, run_.dFecha_TasaSinCosto)) {
+        ui.error(kCaptionGeneracionB1,
+                 QStringLiteral("'") + corte + QStringLiteral("' no es una fecha válida"));
+        return false;
+    }
     return true;
 }
 

@@ -13,7 +13,7 @@ class QTableWidgetItem;
 namespace circular1835 {
 
 // The portfolios the user's profile reaches, each once and sorted; a database error is shown and
-// leaves out what it could not read.
+// leaves out what it could not read. The hedge register's lists offer the same.
 QStringList profilePortfolios();
 
 // The tick cell of a candidate row, checked as the candidate is.

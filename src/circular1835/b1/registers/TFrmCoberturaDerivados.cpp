@@ -16,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+#include "circular1835/b1/MarkingSelection.h"
 #include "circular1835/b1/registers/RegisterInputs.h"
 #include "circular1835/b1/registers/TFrmDetalleCobertura.h"
 #include "circular1835/b1/registers/TFrm_InformeCobertura.h"
@@ -248,12 +249,7 @@ void TFrmCoberturaDerivados::openLists() {
             return codes;
         }());
         // Without a consolidation level (told to the user) the portfolio lists stay empty.
-        QList<session::CompanyPortfolio> pairs;
-        session::consolidationPairs(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario, pairs);
-        QStringList carteras;
-        for (const session::CompanyPortfolio& pair : pairs) carteras << pair.cartera;
-        carteras.sort();
-        carteras.removeDuplicates();
+        const QStringList carteras = profilePortfolios();
         session::reg::fillLookup(Cbo_Cartera_Ori, carteras);
         session::reg::fillLookup(Cbo_Cartera, carteras);
     } catch (const core::DbError& error) {
