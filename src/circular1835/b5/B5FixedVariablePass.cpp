@@ -1,5 +1,9 @@
 // Type 2 of the B5 read step: the foreign debt holdings of the B1 work table.
+#include <array>
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <unordered_map>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b5/B5ReadBody.h"
@@ -66,9 +70,9 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
 }
 
 // The amortisation type of the series: "1" one coupon, "3" one coupon amortises, "0" uneven
-// instalments, "2" level ones. False: no descriptor or coupon table (error row). The holdings of a
-// series share their descriptor and coupon table: each series is read once a run.
-QString B5ReadBody::tipoAmortizacion(const FilaDeuda& r, ErrorList& errores, bool& ok) const {
+// instalments, "2" level ones. Not ok: no descriptor or coupon table (the error row to write). The
+// holdings of a series share their descriptor and coupon table: each series is read once a run.
+B5ReadBody::Amortizacion B5ReadBody::tipoAmortizacion(const FilaDeuda& r) const {
     QStringList clave;
     for (const QString* campo : {&r.Tipo_Instrum_Sel.str(), &r.Nemotecnico.str(), &r.EMISOR.str(),
                                  &r.INSTRUMENTO.str(), &r.SERIE.str(), &r.Moneda.str()})
@@ -76,12 +80,7 @@ QString B5ReadBody::tipoAmortizacion(const FilaDeuda& r, ErrorList& errores, boo
     for (TDateTime fecha : {r.FECHA_EMISION, r.FECHA_VENCIMIENTO})
         clave << claveNumero(fecha);
     clave << claveNumero(r.Tasa_Emision_Sel);
-    const Amortizacion a =
-        leeUnaVez(amortizaciones_, clave.join(QChar(0x1f)), [&] { return leeAmortizacion(r); });
-    ok = a.ok;
-    if (!ok)
-        errores.Inserta_Errores(a.modulo, a.mensaje);
-    return a.tipo;
+    return leeUnaVez(amortizaciones_, clave.join(QChar(0x1f)), [&] { return leeAmortizacion(r); });
 }
 
 B5ReadBody::Amortizacion B5ReadBody::leeAmortizacion(const FilaDeuda& r) const {
@@ -129,41 +128,166 @@ B5ReadBody::Amortizacion B5ReadBody::leeAmortizacion(const FilaDeuda& r) const {
     return tipo("2");
 }
 
+// The fields of the selection that the series' phases read: holdings equal in all of them share
+// what those phases derive. Numbers by their exact bits.
+struct ClaveSerieDeuda {
+    QString nemo, emisor, instrumento, serie, paisEmisor, moneda, tipoInstrum, custodia;
+    quint64 emision = 0, vencimiento = 0, tasaEmision = 0;
+
+    template <class Fila>
+    explicit ClaveSerieDeuda(const Fila& r)
+        : nemo(r.Nemotecnico),
+          emisor(r.EMISOR),
+          instrumento(r.INSTRUMENTO),
+          serie(r.SERIE),
+          paisEmisor(r.PAIS_EMISOR),
+          moneda(r.Moneda),
+          tipoInstrum(r.Tipo_Instrum_Sel),
+          custodia(r.CUSTODIA),
+          emision(std::bit_cast<quint64>(r.FECHA_EMISION)),
+          vencimiento(std::bit_cast<quint64>(r.FECHA_VENCIMIENTO)),
+          tasaEmision(std::bit_cast<quint64>(r.Tasa_Emision_Sel)) {}
+    // The same as the row's, without copying its texts.
+    template <class Fila>
+    bool de(const Fila& r) const {
+        return std::bit_cast<quint64>(r.FECHA_EMISION) == emision &&
+               std::bit_cast<quint64>(r.FECHA_VENCIMIENTO) == vencimiento &&
+               std::bit_cast<quint64>(r.Tasa_Emision_Sel) == tasaEmision && r.Nemotecnico.str() == nemo &&
+               r.EMISOR.str() == emisor && r.INSTRUMENTO.str() == instrumento && r.SERIE.str() == serie &&
+               r.PAIS_EMISOR.str() == paisEmisor && r.Moneda.str() == moneda &&
+               r.Tipo_Instrum_Sel.str() == tipoInstrum && r.CUSTODIA.str() == custodia;
+    }
+    bool operator==(const ClaveSerieDeuda&) const = default;
+};
+
+// The holding's company and portfolio as the row reads them, and its motive.
+struct ClaveCarteraDeuda {
+    QString empresa, cartera, motivo;
+    bool operator==(const ClaveCarteraDeuda&) const = default;
+};
+
+struct HashClaveDeuda {
+    size_t operator()(const ClaveSerieDeuda& k) const {
+        return qHashMulti(0, k.nemo, k.emisor, k.instrumento, k.serie, k.paisEmisor, k.moneda, k.tipoInstrum,
+                          k.custodia, k.emision, k.vencimiento, k.tasaEmision);
+    }
+    size_t operator()(const ClaveCarteraDeuda& k) const {
+        return qHashMulti(0, k.empresa, k.cartera, k.motivo);
+    }
+};
+
+// A shared phase as the first holding ran it: its outcome and the error rows it wrote.
+struct FaseCompartidaDeuda {
+    bool hecha = false, ok = false;
+    std::vector<std::pair<QString, QString>> errores;  // module and message
+};
+
 // The phases of a debt row, in order. Each returns false to leave the holding out, its error row
 // written.
 const B5ReadBody::FaseDeuda B5ReadBody::kFasesDeuda[] = {
-    &B5ReadBody::tipoEmisorDeuda,  &B5ReadBody::tsaDeuda,          &B5ReadBody::paisDeuda,
-    &B5ReadBody::instrumentoDeuda, &B5ReadBody::isinDeuda,         &B5ReadBody::valorMercadoDeuda,
-    &B5ReadBody::ventaConPacto,    &B5ReadBody::nombreEmisorDeuda, &B5ReadBody::codigosReportados,
-    &B5ReadBody::metodoYCriterio,  &B5ReadBody::coberturaDeuda,    &B5ReadBody::custodiaDeuda,
-    &B5ReadBody::modelosDeuda,     &B5ReadBody::amortizacionDeuda, &B5ReadBody::efectoDeuda,
-    &B5ReadBody::duracionDeuda,    &B5ReadBody::filaDeudaClaves,   &B5ReadBody::filaDeudaValores,
+    {&B5ReadBody::tipoEmisorDeuda, Alcance::Serie},     {&B5ReadBody::tsaDeuda, Alcance::Tenencia},
+    {&B5ReadBody::paisDeuda, Alcance::Serie},           {&B5ReadBody::instrumentoDeuda, Alcance::Serie},
+    {&B5ReadBody::isinDeuda, Alcance::Serie},           {&B5ReadBody::valorMercadoDeuda, Alcance::Tenencia},
+    {&B5ReadBody::ventaConPacto, Alcance::Tenencia},    {&B5ReadBody::nombreEmisorDeuda, Alcance::Serie},
+    {&B5ReadBody::codigosReportados, Alcance::Serie},   {&B5ReadBody::metodoYCriterio, Alcance::Cartera},
+    {&B5ReadBody::coberturaDeuda, Alcance::Tenencia},   {&B5ReadBody::custodiaDeuda, Alcance::Serie},
+    {&B5ReadBody::modeloDeuda, Alcance::Cartera},       {&B5ReadBody::deterioroDeuda, Alcance::Tenencia},
+    {&B5ReadBody::paisMatrizDeuda, Alcance::Serie},     {&B5ReadBody::amortizacionDeuda, Alcance::Serie},
+    {&B5ReadBody::efectoDeuda, Alcance::Tenencia},  // the portfolio's, and the session's group again
+    {&B5ReadBody::duracionDeuda, Alcance::Tenencia},    {&B5ReadBody::filaDeudaClaves, Alcance::Tenencia},
+    {&B5ReadBody::filaDeudaValores, Alcance::Tenencia},
 };
 
+struct B5ReadBody::CarteraDeuda {
+    std::array<FaseCompartidaDeuda, std::size(kFasesDeuda)> fases;
+    QString metodo, criterio, valorizacion, modelo;
+    std::optional<Efecto> efecto;
+    std::optional<B5FixedVariableRow> fila;  // the series' and portfolio's columns
+};
+
+struct B5ReadBody::SerieDeuda {
+    std::array<FaseCompartidaDeuda, std::size(kFasesDeuda)> fases;
+    QString tipoEmisor, paisDelEmisor;
+    QString pais, codigoPais;  // the file's country and its code
+    QString tipoB5, isin, nombreEmisor, estadoGarante, nemoReportado, tratamiento;
+    QString nombreCustodio, riesgoPais, paisMatriz, amortizacion, incremento;
+    std::optional<B5FixedVariableRow> fila;  // the series' columns
+    std::unordered_map<ClaveCarteraDeuda, CarteraDeuda, HashClaveDeuda> carteras;
+    const ClaveCarteraDeuda* ultimaClave = nullptr;
+    CarteraDeuda* ultima = nullptr;
+};
+
+struct B5ReadBody::MemoDeuda {
+    std::unordered_map<ClaveSerieDeuda, SerieDeuda, HashClaveDeuda> series;
+    const ClaveSerieDeuda* ultimaClave = nullptr;
+    SerieDeuda* ultima = nullptr;
+};
+
+// Holdings of one series mostly come one after another: the last one's is compared first.
+B5ReadBody::SerieDeuda& B5ReadBody::serieDeuda(const FilaDeuda& r) {
+    if (!memoDeuda_)
+        memoDeuda_ = std::make_shared<MemoDeuda>();
+    MemoDeuda& m = *memoDeuda_;
+    if (m.ultima == nullptr || !m.ultimaClave->de(r)) {
+        const auto it = m.series.try_emplace(ClaveSerieDeuda(r)).first;
+        m.ultimaClave = &it->first;
+        m.ultima = &it->second;
+    }
+    return *m.ultima;
+}
+
+B5ReadBody::CarteraDeuda& B5ReadBody::carteraDeuda(Deuda& d) {
+    SerieDeuda& s = d.s;
+    const QString& empresa = d.r.Empresa.str();
+    const QString& cartera = d.r.Cartera.str();
+    if (s.ultima == nullptr || s.ultimaClave->empresa != empresa || s.ultimaClave->cartera != cartera ||
+        s.ultimaClave->motivo != d.motivo) {
+        const auto it = s.carteras.try_emplace(ClaveCarteraDeuda{empresa, cartera, d.motivo}).first;
+        s.ultimaClave = &it->first;
+        s.ultima = &it->second;
+    }
+    return *s.ultima;
+}
+
 bool B5ReadBody::deriveFixedVariable(const FilaDeuda& r, ErrorList& errores) {
-    row2_ = B5FixedVariableRow{};
-    Deuda d{r, errores};
+    Deuda d{r, errores, serieDeuda(r)};
     d.nemo = r.Nemotecnico.str();
     d.emisor = r.EMISOR.str();
     d.instrumento = r.INSTRUMENTO.str();
     d.serie = r.SERIE.str();
     d.item = r.Item_OMD;
     errores.setHolding(d.nemo, d.emisor, d.instrumento, d.serie);
-    d.metodo = hayMetodoEeff_ ? metodoEeff_ : QStringLiteral("XX");
     d.margen = r.Activo_Margen == QLatin1String("S") ? QStringLiteral("M") : QString();
-    for (const FaseDeuda fase : kFasesDeuda)
-        if (!(this->*fase)(d))
+    for (size_t i = 0; i < std::size(kFasesDeuda); ++i) {
+        const FaseDeuda& fase = kFasesDeuda[i];
+        if (fase.alcance == Alcance::Tenencia) {
+            if (!(this->*fase.calcula)(d))
+                return false;
+            continue;
+        }
+        if (fase.alcance == Alcance::Cartera && d.c == nullptr)
+            d.c = &carteraDeuda(d);
+        FaseCompartidaDeuda& compartida = (fase.alcance == Alcance::Serie ? d.s.fases : d.c->fases)[i];
+        if (!compartida.hecha) {
+            d.registro = &compartida.errores;
+            compartida.ok = (this->*fase.calcula)(d);
+            d.registro = nullptr;
+            compartida.hecha = true;
+        }
+        for (const auto& [modulo, mensaje] : compartida.errores)
+            errores.Inserta_Errores(modulo, mensaje);
+        if (!compartida.ok)
             return false;
+    }
     return true;
 }
 
 bool B5ReadBody::tipoEmisorDeuda(Deuda& d) {
     QString descripcion;
     bool found = false;
-    identidades_.Tipo_Emisor_Mem(d.emisor, fecha_, d.tipoEmisor, descripcion, found);
+    identidades_.Tipo_Emisor_Mem(d.emisor, fecha_, d.s.tipoEmisor, descripcion, found);
     if (!found)
-        d.errores.Inserta_Errores(kDatosEmisor,
-                                  QStringLiteral("No existe definición \"Tipo Emisor\" para: ") + d.emisor);
+        d.error(kDatosEmisor, QStringLiteral("No existe definición \"Tipo Emisor\" para: ") + d.emisor);
     return found;
 }
 
@@ -179,40 +303,41 @@ bool B5ReadBody::tsaDeuda(Deuda& d) {
 
 // The issuer's country, and the country the file names: the ticker's country of issue when it has one.
 bool B5ReadBody::paisDeuda(Deuda& d) {
-    d.paisDelEmisor = paisEmisor(d.emisor);
-    if (d.paisDelEmisor.isEmpty()) {
-        d.errores.Inserta_Errores(kDatosEmisor, QStringLiteral("No existe Pais,para Emisor ") + d.emisor);
+    SerieDeuda& s = d.s;
+    s.paisDelEmisor = paisEmisor(d.emisor);
+    if (s.paisDelEmisor.isEmpty()) {
+        d.error(kDatosEmisor, QStringLiteral("No existe Pais,para Emisor ") + d.emisor);
         return false;
     }
-    d.codigoPais = d.r.PAIS_EMISOR;
-    d.pais = equivalencia(QStringLiteral("PSEMISION"), d.nemo);
-    if (d.pais.isEmpty())
-        d.pais = d.paisDelEmisor;
+    s.codigoPais = d.r.PAIS_EMISOR;
+    s.pais = equivalencia(QStringLiteral("PSEMISION"), d.nemo);
+    if (s.pais.isEmpty())
+        s.pais = s.paisDelEmisor;
     else
-        equivalenciaMem(kSvs, QStringLiteral("PAISES"), d.pais, d.codigoPais);
+        equivalenciaMem(kSvs, QStringLiteral("PAISES"), s.pais, s.codigoPais);
     return true;
 }
 
 bool B5ReadBody::instrumentoDeuda(Deuda& d) {
-    if (!identidades_.Busca_Equivalencia_Instrum_Mem(kSvs, d.instrumento, d.tipoEmisor, fecha_, d.serie,
-                                                     d.emisor, d.paisDelEmisor, d.tipoB5))
-        d.tipoB5 = equivalencia(QStringLiteral("B5"), d.instrumento);
-    if (!d.tipoB5.trimmed().isEmpty())
+    SerieDeuda& s = d.s;
+    if (!identidades_.Busca_Equivalencia_Instrum_Mem(kSvs, d.instrumento, s.tipoEmisor, fecha_, d.serie,
+                                                     d.emisor, s.paisDelEmisor, s.tipoB5))
+        s.tipoB5 = equivalencia(QStringLiteral("B5"), d.instrumento);
+    if (!s.tipoB5.trimmed().isEmpty())
         return true;
-    d.errores.Inserta_Errores(
-        kEquiv, QStringLiteral("No existe Equivalencia(\"B5\") Para Instrumento :") + d.instrumento);
+    d.error(kEquiv, QStringLiteral("No existe Equivalencia(\"B5\") Para Instrumento :") + d.instrumento);
     return false;
 }
 
 bool B5ReadBody::isinDeuda(Deuda& d) {
-    d.isin = equivalencia(QStringLiteral("ISIN"), d.nemo);
-    if (d.isin.isEmpty())
-        d.isin = equivalencia(QStringLiteral("CUSIP"), d.nemo);
-    if (d.isin.isEmpty()) {
+    SerieDeuda& s = d.s;
+    s.isin = equivalencia(QStringLiteral("ISIN"), d.nemo);
+    if (s.isin.isEmpty())
+        s.isin = equivalencia(QStringLiteral("CUSIP"), d.nemo);
+    if (s.isin.isEmpty()) {
         if (!noErrIsin_)
-            d.errores.Inserta_Errores(
-                kEquiv, QStringLiteral("No existe Equivalencia(ISIN - CUSIP),Nemotecnico :") + d.nemo);
-        d.isin = d.nemo;
+            d.error(kEquiv, QStringLiteral("No existe Equivalencia(ISIN - CUSIP),Nemotecnico :") + d.nemo);
+        s.isin = d.nemo;
     }
     return true;
 }
@@ -226,7 +351,8 @@ bool B5ReadBody::valorMercadoDeuda(Deuda& d) {
             QStringLiteral("No encuentra registro en YQ_RES_MERCADO Para Folio ") + r.Folio_interno);
         return false;
     };
-    const FilaMercado* mercado = filaMercado(r.Transaccion, r.Folio_interno, d.item);
+    d.mercado = filaMercado(r.Transaccion, r.Folio_interno, d.item);
+    const FilaMercado* mercado = d.mercado;
     if (mercado == nullptr || (mercado->filas == 1 && mercado->motivoNulo))
         return sinRegistro();
     if (mercado->filas == 1) {
@@ -285,48 +411,50 @@ bool B5ReadBody::ventaConPacto(Deuda& d) {
 }
 
 bool B5ReadBody::nombreEmisorDeuda(Deuda& d) {
-    d.nombreEmisor = nombreIdentidad(d.emisor, false).left(40);
-    if (!d.nombreEmisor.trimmed().isEmpty())
+    d.s.nombreEmisor = nombreIdentidad(d.emisor, false).left(40);
+    if (!d.s.nombreEmisor.trimmed().isEmpty())
         return true;
-    d.errores.Inserta_Errores(kDatosEmisor,
-                              QStringLiteral("No existe Razon Social, para Emisor ") + d.emisor);
+    d.error(kDatosEmisor, QStringLiteral("No existe Razon Social, para Emisor ") + d.emisor);
     return false;
 }
 
 // The guarantor state, the other-investment suffix, the ticker as reported and its treatment.
 bool B5ReadBody::codigosReportados(Deuda& d) {
-    d.estadoGarante = d.tipoB5 == QLatin1String("A") ? d.paisDelEmisor : QString();
+    SerieDeuda& s = d.s;
+    s.estadoGarante = s.tipoB5 == QLatin1String("A") ? s.paisDelEmisor : QString();
     QString sufijo;
     if (equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), d.nemo, sufijo))
-        d.tipoB5 += sufijo;
-    d.nemoReportado = d.nemo;
+        s.tipoB5 += sufijo;
+    s.nemoReportado = d.nemo;
     const QString nemoB5 = equivalencia(QStringLiteral("B5"), d.nemo);
     if (!nemoB5.trimmed().isEmpty())
-        d.nemoReportado = nemoB5;
-    d.tratamiento = equivalencia(QStringLiteral("B5-TRATAM"), d.nemo);
+        s.nemoReportado = nemoB5;
+    s.tratamiento = equivalencia(QStringLiteral("B5-TRATAM"), d.nemo);
     return true;
 }
 
 // The statements' method and the valuation criterion, from the motive and the supervisor's method.
 bool B5ReadBody::metodoYCriterio(Deuda& d) {
     const FilaDeuda& r = d.r;
+    CarteraDeuda& c = *d.c;
+    c.metodo = hayMetodoEeff_ ? metodoEeff_ : QStringLiteral("XX");
     if (d.motivo == QLatin1String("EE"))
-        d.metodo = QStringLiteral("EE");
+        c.metodo = QStringLiteral("EE");
     if (!metodoCui(r.Cartera, d.nemo).isEmpty())
-        d.metodo = QStringLiteral("CUI");
-    d.criterio = QStringLiteral("CA");
+        c.metodo = QStringLiteral("CUI");
+    c.criterio = QStringLiteral("CA");
     valuaciones_.Busca_Valor_Super_Mem(QStringLiteral("SVS"), r.Empresa.str().trimmed(),
-                                       r.Cartera.str().trimmed(), d.paisDelEmisor, d.emisor, d.instrumento,
-                                       d.serie, d.motivo, d.valorizacion);
-    if (d.metodo == QLatin1String("EE"))
+                                       r.Cartera.str().trimmed(), d.s.paisDelEmisor, d.emisor, d.instrumento,
+                                       d.serie, d.motivo, c.valorizacion);
+    if (c.metodo == QLatin1String("EE"))
         return true;
-    const bool cui = d.metodo == QLatin1String("CUI");
-    if ((d.valorizacion.isEmpty() || d.valorizacion == QLatin1String("COMPRA")) && !cui) {
-        d.metodo = QStringLiteral("CA");
-    } else if (d.valorizacion == QLatin1String("MERCADO")) {
+    const bool cui = c.metodo == QLatin1String("CUI");
+    if ((c.valorizacion.isEmpty() || c.valorizacion == QLatin1String("COMPRA")) && !cui) {
+        c.metodo = QStringLiteral("CA");
+    } else if (c.valorizacion == QLatin1String("MERCADO")) {
         if (!cui)
-            d.metodo = QStringLiteral("VR");
-        d.criterio = QStringLiteral("VR");
+            c.metodo = QStringLiteral("VR");
+        c.criterio = QStringLiteral("VR");
     }
     return true;
 }
@@ -354,26 +482,37 @@ bool B5ReadBody::coberturaDeuda(Deuda& d) {
 }
 
 bool B5ReadBody::custodiaDeuda(Deuda& d) {
+    SerieDeuda& s = d.s;
     const QString custodia = d.r.CUSTODIA.str();
-    d.nombreCustodio = custodio(custodia, QString());
-    d.riesgoPais = riesgoPaisCustodia(custodia, d.nemo, d.instrumento, d.errores);
-    equivalenciaMem(kSvs, QStringLiteral("RIESGO1835"), d.riesgoPais, d.riesgoPais);
+    s.nombreCustodio = custodio(custodia, QString());
+    // Its error rows whole, to be kept: the list cuts messages, never these modules.
+    ErrorList riesgo(std::numeric_limits<int>::max());
+    s.riesgoPais = riesgoPaisCustodia(custodia, d.nemo, d.instrumento, riesgo);
+    for (auto fila = riesgo.rows().crbegin(); fila != riesgo.rows().crend(); ++fila)
+        d.error(fila->modulo, fila->error);
+    equivalenciaMem(kSvs, QStringLiteral("RIESGO1835"), s.riesgoPais, s.riesgoPais);
     return true;
 }
 
-// The valuation model (a warning when a single-account portfolio at cost has none), the own
-// impairment model and the parent's country.
-bool B5ReadBody::modelosDeuda(Deuda& d) {
+// The valuation model: a warning when a single-account portfolio at cost has none.
+bool B5ReadBody::modeloDeuda(Deuda& d) {
     const FilaDeuda& r = d.r;
+    CarteraDeuda& c = *d.c;
     const QString cartera = r.Cartera;
-    d.modelo = QStringLiteral("NO");
-    if (!parametro(cartera.trimmed(), QStringLiteral("MODELO-RF"), d.modelo) &&
-        !parametro(r.Empresa.str().trimmed(), QStringLiteral("MODELO-RF"), d.modelo) &&
-        d.metodo == QLatin1String("CUI") && d.valorizacion == QLatin1String("COMPRA")) {
-        d.errores.Inserta_Errores(QStringLiteral("Modelo Valoración"),
-                                  QStringLiteral("ADVERTENCIA: No existe parámetro modelo para cartera : ") +
-                                      cartera + QStringLiteral(" (CUI) a Costo Amortizado"));
+    c.modelo = QStringLiteral("NO");
+    if (!parametro(cartera.trimmed(), QStringLiteral("MODELO-RF"), c.modelo) &&
+        !parametro(r.Empresa.str().trimmed(), QStringLiteral("MODELO-RF"), c.modelo) &&
+        c.metodo == QLatin1String("CUI") && c.valorizacion == QLatin1String("COMPRA")) {
+        d.error(QStringLiteral("Modelo Valoración"),
+                QStringLiteral("ADVERTENCIA: No existe parámetro modelo para cartera : ") + cartera +
+                    QStringLiteral(" (CUI) a Costo Amortizado"));
     }
+    return true;
+}
+
+// The holding's own impairment model.
+bool B5ReadBody::deterioroDeuda(Deuda& d) {
+    const FilaDeuda& r = d.r;
     double valor = 0, deterioro = 0;
     QString tipoCarga;
     bool ok = false;
@@ -387,18 +526,24 @@ bool B5ReadBody::modelosDeuda(Deuda& d) {
     }
     if (d.modeloPropio.isEmpty() || d.modeloPropio == QLatin1String(" "))
         d.modeloPropio = QStringLiteral("NO");
-    d.paisMatriz = d.pais;
-    equivalenciaMem(QStringLiteral("PAISMATRIZ"), QStringLiteral("PAISES"), d.emisor, d.paisMatriz);
+    return true;
+}
+
+bool B5ReadBody::paisMatrizDeuda(Deuda& d) {
+    d.s.paisMatriz = d.s.pais;
+    equivalenciaMem(QStringLiteral("PAISMATRIZ"), QStringLiteral("PAISES"), d.emisor, d.s.paisMatriz);
     return true;
 }
 
 // The amortisation type of the series and whether the series' risk state has increased.
 bool B5ReadBody::amortizacionDeuda(Deuda& d) {
-    bool ok = false;
-    d.amortizacion = tipoAmortizacion(d.r, d.errores, ok);
-    if (!ok)
+    const Amortizacion a = tipoAmortizacion(d.r);
+    if (!a.ok) {
+        d.error(a.modulo, a.mensaje);
         return false;
-    d.incremento = leeUnaVez(incrementos_, d.nemo, [&] {
+    }
+    d.s.amortizacion = a.tipo;
+    d.s.incremento = leeUnaVez(incrementos_, d.nemo, [&] {
         core::Query q = db().query();
         q.prepare(
             QStringLiteral("SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST WHERE CODIGO_NEMOTECNICO = :nemo "
@@ -414,10 +559,28 @@ bool B5ReadBody::amortizacionDeuda(Deuda& d) {
     return true;
 }
 
+// The portfolio's equity effect, worked out once; each holding sets the session's group again as
+// the look-up would.
 bool B5ReadBody::efectoDeuda(Deuda& d) {
-    return efectoPatrimonio(d.r.Empresa, d.r.Cartera, d.emisor, d.instrumento, d.serie, d.motivo, d.errores,
-                            d.efecto);
+    const FilaDeuda& r = d.r;
+    std::optional<Efecto>& e = d.c->efecto;
+    if (!e)
+        e = leeEfecto(r.Empresa, r.Cartera, d.emisor, d.instrumento, d.serie, d.motivo);
+    if (e->porGrupo)
+        DM_Variables_Menu().sGrupo_Cartera = e->grupo;
+    if (e->ok)
+        return true;
+    d.errores.Inserta_Errores(QStringLiteral(" Clasificacion Cartera (GRUPO) "),
+                              QStringLiteral("No Existe Clasificacion de cartera :") + r.Cartera);
+    return false;
 }
+
+namespace {
+// Whether trimming leaves the text as it is.
+bool recortado(const QString& text) {
+    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace());
+}
+}  // namespace
 
 // The row's duration, else that of the holding's market row when it is positive.
 bool B5ReadBody::duracionDeuda(Deuda& d) {
@@ -426,7 +589,10 @@ bool B5ReadBody::duracionDeuda(Deuda& d) {
     if (d.duracion != 0)
         return true;
     const QString transaccion = r.Transaccion.str().trimmed(), folio = r.Folio_interno.str().trimmed();
-    const FilaMercado* propia = filaMercado(transaccion, folio, d.item);
+    // The keys trimmed are mostly the keys the motive was read by.
+    const FilaMercado* propia = recortado(r.Transaccion) && recortado(r.Folio_interno)
+                                    ? d.mercado
+                                    : filaMercado(transaccion, folio, d.item);
     if (propia != nullptr && propia->filas == 1) {
         if (propia->duracion > 0)
             d.duracion = propia->duracion;
@@ -447,30 +613,63 @@ bool B5ReadBody::duracionDeuda(Deuda& d) {
     return true;
 }
 
-// The row's keys, codes and names.
-bool B5ReadBody::filaDeudaClaves(Deuda& d) {
+// The columns the holdings of the series share, then those of its portfolio under its motive.
+B5FixedVariableRow B5ReadBody::filaDeCartera(const Deuda& d) {
     const FilaDeuda& r = d.r;
-    B5FixedVariableRow& o = row2_;
+    SerieDeuda& s = d.s;
+    if (!s.fila) {
+        B5FixedVariableRow& o = s.fila.emplace();
+        o.FECHA_PROCESO = fecha_;
+        o.INSTRUMENTO = corto(d.instrumento, 10);
+        o.TIPO_INSTRUMENTO = s.tipoB5.left(10);
+        o.PAIS = corto(s.pais, 10);
+        o.PAIS_EQUIV = corto(s.codigoPais, 2);
+        o.ESTADO_GARANTE = corto(s.estadoGarante, 2);
+        o.EMISOR = d.emisor.left(10);
+        o.NOMBRE_EMISOR = limpio(s.nombreEmisor);
+        o.NEMOTECNICO = corto(s.nemoReportado, 30);
+        o.ISIN_CUSIP = corto(s.isin, 30);
+        o.MONEDA = corto(r.Moneda, 15);
+        o.FECHA_EMISION = r.FECHA_EMISION;
+        o.FECHA_VENCIMIENTO = r.FECHA_VENCIMIENTO;
+        o.INGRESO = QStringLiteral("N");
+        if (r.Tipo_Instrum_Sel.str() != QLatin1String("S"))
+            o.TRATAMIENTO = QStringLiteral("SC");
+        else
+            o.TRATAMIENTO = s.tratamiento.trimmed().isEmpty() ? QStringLiteral("CC") : s.tratamiento;
+        o.UNIDADES_MARGEN = 0;
+        o.CUSTODIADO = QStringLiteral("S");
+        o.NOMBRE_CUSTODIO = limpio(s.nombreCustodio).left(60);
+        o.CLASIF_RIESGO_PAIS = s.riesgoPais.left(4);
+        o.REGULADOR = limpio(regulador(d.emisor, d.instrumento)).left(40);
+        o.PAIS_MATRIZ = s.paisMatriz.left(2);
+        o.PLAZO_AL_VCTO = DM_Comun().Redondeo(0, DM_Comun().MonthsBetween(fecha_, o.FECHA_VENCIMIENTO));
+        o.TIPO_AMORTIZACION = s.amortizacion.left(2);
+        o.INCREMENTO_RIESGO = s.incremento.left(1);
+    }
+    const CarteraDeuda& c = *d.c;
+    B5FixedVariableRow o = *s.fila;
     o.EMPRESA = corto(r.Empresa, 10);
     o.CARTERA = r.Cartera.str().left(10);
-    o.FECHA_PROCESO = fecha_;
+    o.METOD_CLASIF_VALORIZ_EEFF = c.metodo.left(6);
+    o.MODELO_VALORACION = c.modelo.left(4);
+    o.CRITERIO_VALORIZACION = c.criterio.left(2);
+    o.EFECTO_PATRIMONIO = c.efecto->efecto.left(2);
+    return o;
+}
+
+// The row's keys, codes and names: the shared ones, then the holding's.
+bool B5ReadBody::filaDeudaClaves(Deuda& d) {
+    const FilaDeuda& r = d.r;
+    if (!d.c->fila)
+        d.c->fila = filaDeCartera(d);
+    B5FixedVariableRow& o = row2_;
+    o = *d.c->fila;
     o.FOLIO_INTERNO = corto(r.Folio_interno, 15);
     o.TRANSACCION = corto(r.Transaccion, 10);
     o.ITEM_OMD = d.item;
-    o.INSTRUMENTO = corto(d.instrumento, 10);
-    o.TIPO_INSTRUMENTO = d.tipoB5.left(10);
-    o.PAIS = corto(d.pais, 10);
-    o.PAIS_EQUIV = corto(d.codigoPais, 2);
-    o.ESTADO_GARANTE = corto(d.estadoGarante, 2);
-    o.EMISOR = d.emisor.left(10);
-    o.NOMBRE_EMISOR = limpio(d.nombreEmisor);
-    o.NEMOTECNICO = corto(d.nemoReportado, 30);
-    o.ISIN_CUSIP = corto(d.isin, 30);
-    o.MONEDA = corto(r.Moneda, 15);
     o.MONEDA_EQUIV = corto(r.Moneda_Equiv, 15);
-    o.FECHA_EMISION = r.FECHA_EMISION;
     o.FECHA_COMPRA = r.FECHA_COMPRA;
-    o.FECHA_VENCIMIENTO = r.FECHA_VENCIMIENTO;
     o.TASA_DE_INTERES = r.TASA_DE_INTERES.str().left(20);
     o.TIPO_INTERES = r.TIPO_INTERES.str().left(1);
     o.PROHIBICION = corto(r.Prohibicion, 1);
@@ -479,12 +678,7 @@ bool B5ReadBody::filaDeudaClaves(Deuda& d) {
     o.TIPO_FONDO = corto(r.TIPO_FONDO, 4);
     o.DESCRIPCION_FONDO = corto(r.DESCRIPCION_FONDO, 30);
     o.NOMBRE_CARTERA = corto(r.NOMBRE_CARTERA, 30);
-    o.INGRESO = QStringLiteral("N");
     o.TIPO_NOMINALES = r.Tipo_Nominales_Sel.str().left(1);
-    if (r.Tipo_Instrum_Sel.str() != QLatin1String("S"))
-        o.TRATAMIENTO = QStringLiteral("SC");
-    else
-        o.TRATAMIENTO = d.tratamiento.trimmed().isEmpty() ? QStringLiteral("CC") : d.tratamiento;
     o.TASA_BASE = r.TASA_BASE.str().left(12);
     o.ACTIVO_MARGEN = activoMargen(r.Activo_Margen);
     o.RELACIONADO = r.Relacionado.str().left(2);
@@ -492,7 +686,7 @@ bool B5ReadBody::filaDeudaClaves(Deuda& d) {
     return true;
 }
 
-// The row's amounts, rates and what the phases settled.
+// The row's amounts, rates and what the holding's phases settled.
 bool B5ReadBody::filaDeudaValores(Deuda& d) {
     const FilaDeuda& r = d.r;
     B5FixedVariableRow& o = row2_;
@@ -510,23 +704,10 @@ bool B5ReadBody::filaDeudaValores(Deuda& d) {
                          : invertido;
     o.TASA_MERCADO = r.Tir_Mdo;
     o.VALOR_DE_MERCADO = r.Valor_Pte_MC_Mdo / 1000;
-    o.UNIDADES_MARGEN = 0;
     o.TSA = d.tsa ? QStringLiteral("SI") : QStringLiteral("NO");
-    o.METOD_CLASIF_VALORIZ_EEFF = d.metodo.left(6);
-    o.MODELO_VALORACION = d.modelo.left(4);
     o.MODELO_PROPIO_DETERIORO = d.modeloPropio.left(2);
-    o.CRITERIO_VALORIZACION = d.criterio.left(2);
     o.COBERTURA = d.cobertura.left(5);
-    o.CUSTODIADO = QStringLiteral("S");
-    o.NOMBRE_CUSTODIO = limpio(d.nombreCustodio).left(60);
-    o.CLASIF_RIESGO_PAIS = d.riesgoPais.left(4);
-    o.REGULADOR = limpio(regulador(d.emisor, d.instrumento)).left(40);
-    o.PAIS_MATRIZ = d.paisMatriz.left(2);
-    o.PLAZO_AL_VCTO = DM_Comun().Redondeo(0, DM_Comun().MonthsBetween(fecha_, o.FECHA_VENCIMIENTO));
     o.DURACION = d.duracion;
-    o.TIPO_AMORTIZACION = d.amortizacion.left(2);
-    o.INCREMENTO_RIESGO = d.incremento.left(1);
-    o.EFECTO_PATRIMONIO = d.efecto.left(2);
     return true;
 }
 

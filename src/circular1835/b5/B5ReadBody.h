@@ -147,29 +147,52 @@ class B5ReadBody : public generator::ReadBody {
     bool deriveFixedVariable(const FilaDeuda& r, ErrorList& errores);
     bool deriveShares(const FilaAccion& r, ErrorList& errores);
 
-    // One debt holding's values its phases share: the selection's row, its keys, and what a phase
-    // leaves for a later one.
+    // What the debt holdings of one series share, and of one series in one portfolio under one
+    // motive: worked out by the first of them, in B5FixedVariablePass.cpp.
+    // They live as long as the body, which reads one run.
+    struct FilaMercado;
+    struct SerieDeuda;
+    struct CarteraDeuda;
+    struct MemoDeuda;
+    std::shared_ptr<MemoDeuda> memoDeuda_;
+    SerieDeuda& serieDeuda(const FilaDeuda& r);
+    // One debt holding's values its phases share: the selection's row, its keys, its series' and
+    // portfolio's shared values, and what a phase leaves for a later one.
     struct Deuda {
         const FilaDeuda& r;
         ErrorList& errores;
+        SerieDeuda& s;
+        CarteraDeuda* c = nullptr;
         QString nemo{}, emisor{}, instrumento{}, serie{};
         double item = 0;
-        QString metodo{}, margen{};
-        QString tipoEmisor{};
+        QString margen{};
         bool tsa = false;
-        QString paisDelEmisor{}, pais{}, codigoPais{};  // the file's country and its code
-        QString tipoB5{}, isin{};
         QString motivo{};
         double nominal = 0;
-        QString nombreEmisor{}, estadoGarante{}, nemoReportado{}, tratamiento{};
-        QString valorizacion{}, criterio{};
-        QString cobertura{}, nombreCustodio{}, riesgoPais{};
-        QString modelo{}, modeloPropio{}, paisMatriz{};
-        QString amortizacion{}, incremento{}, efecto{};
+        const FilaMercado* mercado = nullptr;  // the holding's market row as its motive was read
+        QString cobertura{}, modeloPropio{};
         double duracion = 0;
+        // While a shared phase runs for the first holding, its error rows are kept here to be
+        // written for each holding.
+        std::vector<std::pair<QString, QString>>* registro = nullptr;
+        void error(const QString& modulo, const QString& mensaje) {
+            if (registro)
+                registro->emplace_back(modulo, mensaje);
+            else
+                errores.Inserta_Errores(modulo, mensaje);
+        }
     };
-    using FaseDeuda = bool (B5ReadBody::*)(Deuda&);
+    // What a debt phase reads besides the run's values: the holding, or only what its series
+    // shares, or its series in one portfolio under one motive. A shared phase writes only the
+    // shared values, and its error rows through Deuda::error.
+    enum class Alcance { Tenencia, Serie, Cartera };
+    struct FaseDeuda {
+        bool (B5ReadBody::*calcula)(Deuda&);
+        Alcance alcance;
+    };
     static const FaseDeuda kFasesDeuda[];
+    CarteraDeuda& carteraDeuda(Deuda& d);
+    B5FixedVariableRow filaDeCartera(const Deuda& d);
     bool tipoEmisorDeuda(Deuda& d);
     bool tsaDeuda(Deuda& d);
     bool paisDeuda(Deuda& d);
@@ -182,7 +205,9 @@ class B5ReadBody : public generator::ReadBody {
     bool metodoYCriterio(Deuda& d);
     bool coberturaDeuda(Deuda& d);
     bool custodiaDeuda(Deuda& d);
-    bool modelosDeuda(Deuda& d);
+    bool modeloDeuda(Deuda& d);
+    bool deterioroDeuda(Deuda& d);
+    bool paisMatrizDeuda(Deuda& d);
     bool amortizacionDeuda(Deuda& d);
     bool efectoDeuda(Deuda& d);
     bool duracionDeuda(Deuda& d);
@@ -269,12 +294,12 @@ class B5ReadBody : public generator::ReadBody {
                      const QString& instrumento, const QString& serie, const QString& motivo);
     QString grupoCartera(const QString& cartera) const;
     QString datoAdicional(const QString& nemotecnico, const QString& cartera, const QString& tipo) const;
-    QString tipoAmortizacion(const FilaDeuda& r, ErrorList& errores, bool& ok) const;
     struct Amortizacion {
         QString tipo;
         bool ok = false;
         QString modulo, mensaje;  // the error row when not ok
     };
+    Amortizacion tipoAmortizacion(const FilaDeuda& r) const;
     Amortizacion leeAmortizacion(const FilaDeuda& r) const;
     QString nombreIdentidad(const QString& emisor, bool fantasia) const;
     QHash<QString, QString> leeCodigos(const QString& sql, const core::Params& params) const;
