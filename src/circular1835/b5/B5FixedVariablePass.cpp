@@ -128,10 +128,11 @@ B5ReadBody::Amortizacion B5ReadBody::leeAmortizacion(const FilaDeuda& r) const {
     return tipo("2");
 }
 
-// The fields of the selection that the series' phases read: holdings equal in all of them share
-// what those phases derive. Numbers by their exact bits.
+// The fields of the selection that the series' phases and columns read: holdings equal in all of
+// them share what those phases derive. Numbers by their exact bits.
 struct ClaveSerieDeuda {
-    QString nemo, emisor, instrumento, serie, paisEmisor, moneda, tipoInstrum, custodia;
+    QString nemo, emisor, instrumento, serie, paisEmisor, moneda, tipoInstrum, custodia, monedaEquiv,
+        clasificacion;
     quint64 emision = 0, vencimiento = 0, tasaEmision = 0;
 
     template <class Fila>
@@ -144,6 +145,8 @@ struct ClaveSerieDeuda {
           moneda(r.Moneda),
           tipoInstrum(r.Tipo_Instrum_Sel),
           custodia(r.CUSTODIA),
+          monedaEquiv(r.Moneda_Equiv),
+          clasificacion(r.Clasif_Riesgo_Cierre),
           emision(std::bit_cast<quint64>(r.FECHA_EMISION)),
           vencimiento(std::bit_cast<quint64>(r.FECHA_VENCIMIENTO)),
           tasaEmision(std::bit_cast<quint64>(r.Tasa_Emision_Sel)) {}
@@ -155,24 +158,42 @@ struct ClaveSerieDeuda {
                std::bit_cast<quint64>(r.Tasa_Emision_Sel) == tasaEmision && r.Nemotecnico.str() == nemo &&
                r.EMISOR.str() == emisor && r.INSTRUMENTO.str() == instrumento && r.SERIE.str() == serie &&
                r.PAIS_EMISOR.str() == paisEmisor && r.Moneda.str() == moneda &&
-               r.Tipo_Instrum_Sel.str() == tipoInstrum && r.CUSTODIA.str() == custodia;
+               r.Tipo_Instrum_Sel.str() == tipoInstrum && r.CUSTODIA.str() == custodia &&
+               r.Moneda_Equiv.str() == monedaEquiv && r.Clasif_Riesgo_Cierre.str() == clasificacion;
     }
     bool operator==(const ClaveSerieDeuda&) const = default;
 };
 
-// The holding's company and portfolio as the row reads them, and its motive.
+// The holding's company and portfolio as the row names them, and its motive.
 struct ClaveCarteraDeuda {
-    QString empresa, cartera, motivo;
+    QString empresa, cartera, motivo, tipoFondo, descripcionFondo, nombreCartera;
+
+    template <class Fila>
+    ClaveCarteraDeuda(const Fila& r, const QString& motivo_)
+        : empresa(r.Empresa),
+          cartera(r.Cartera),
+          motivo(motivo_),
+          tipoFondo(r.TIPO_FONDO),
+          descripcionFondo(r.DESCRIPCION_FONDO),
+          nombreCartera(r.NOMBRE_CARTERA) {}
+    template <class Fila>
+    bool de(const Fila& r, const QString& motivo_) const {
+        return r.Empresa.str() == empresa && r.Cartera.str() == cartera && motivo_ == motivo &&
+               r.TIPO_FONDO.str() == tipoFondo && r.DESCRIPCION_FONDO.str() == descripcionFondo &&
+               r.NOMBRE_CARTERA.str() == nombreCartera;
+    }
     bool operator==(const ClaveCarteraDeuda&) const = default;
 };
 
 struct HashClaveDeuda {
     size_t operator()(const ClaveSerieDeuda& k) const {
         return qHashMulti(0, k.nemo, k.emisor, k.instrumento, k.serie, k.paisEmisor, k.moneda, k.tipoInstrum,
-                          k.custodia, k.emision, k.vencimiento, k.tasaEmision);
+                          k.custodia, k.monedaEquiv, k.clasificacion, k.emision, k.vencimiento,
+                          k.tasaEmision);
     }
     size_t operator()(const ClaveCarteraDeuda& k) const {
-        return qHashMulti(0, k.empresa, k.cartera, k.motivo);
+        return qHashMulti(0, k.empresa, k.cartera, k.motivo, k.tipoFondo, k.descripcionFondo,
+                          k.nombreCartera);
     }
 };
 
@@ -221,7 +242,22 @@ struct B5ReadBody::MemoDeuda {
     std::unordered_map<ClaveSerieDeuda, SerieDeuda, HashClaveDeuda> series;
     const ClaveSerieDeuda* ultimaClave = nullptr;
     SerieDeuda* ultima = nullptr;
+    const CarteraDeuda* enFila = nullptr;  // whose shared columns row2_ holds
+    // The codes of the tables a holding may have rows in, each read on its first use.
+    std::optional<QHash<QString, QString>> foliosTsa, foliosPacto, foliosCobertura, foliosGarantia,
+        foliosDeterioro;
 };
+
+namespace {
+// Whether the codes, read by 'lee' on their first use, hold the code as the tables compare it: a
+// holding whose code is not there has no row to look up.
+template <class Lee>
+bool tieneCodigo(std::optional<QHash<QString, QString>>& codigos, const QString& codigo, Lee&& lee) {
+    if (!codigos)
+        codigos = lee();
+    return codigos->contains(sinBlancosFinales(codigo));
+}
+}  // namespace
 
 // Holdings of one series mostly come one after another: the last one's is compared first.
 B5ReadBody::SerieDeuda& B5ReadBody::serieDeuda(const FilaDeuda& r) {
@@ -238,11 +274,8 @@ B5ReadBody::SerieDeuda& B5ReadBody::serieDeuda(const FilaDeuda& r) {
 
 B5ReadBody::CarteraDeuda& B5ReadBody::carteraDeuda(Deuda& d) {
     SerieDeuda& s = d.s;
-    const QString& empresa = d.r.Empresa.str();
-    const QString& cartera = d.r.Cartera.str();
-    if (s.ultima == nullptr || s.ultimaClave->empresa != empresa || s.ultimaClave->cartera != cartera ||
-        s.ultimaClave->motivo != d.motivo) {
-        const auto it = s.carteras.try_emplace(ClaveCarteraDeuda{empresa, cartera, d.motivo}).first;
+    if (s.ultima == nullptr || !s.ultimaClave->de(d.r, d.motivo)) {
+        const auto it = s.carteras.try_emplace(ClaveCarteraDeuda(d.r, d.motivo)).first;
         s.ultimaClave = &it->first;
         s.ultima = &it->second;
     }
@@ -293,9 +326,13 @@ bool B5ReadBody::tipoEmisorDeuda(Deuda& d) {
 
 bool B5ReadBody::tsaDeuda(Deuda& d) {
     const FilaDeuda& r = d.r;
-    d.tsa = puedeTener(
-                QStringLiteral("SELECT Folio_Interno FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :fecha"),
-                r.Folio_interno, {{QStringLiteral(":fecha"), core::ToQDate(core::DateOf(b5_.fechaTsa))}}) &&
+    d.tsa = tieneCodigo(memoDeuda_->foliosTsa, r.Folio_interno,
+                        [&] {
+                            return leeCodigos(
+                                QStringLiteral("SELECT Folio_Interno FROM YQ_SUP_TSA_INCLUYE"
+                                               " WHERE Fecha_Cierre = :fecha"),
+                                {{QStringLiteral(":fecha"), core::ToQDate(core::DateOf(b5_.fechaTsa))}});
+                        }) &&
             DM_ComunInversiones().Existe_en_TSA(b5_.fechaTsa, r.Empresa, r.Transaccion, r.Folio_interno,
                                                 d.item, QString(), bProcesoTsa_, procesoTsa_);
     return true;
@@ -383,9 +420,11 @@ bool B5ReadBody::valorMercadoDeuda(Deuda& d) {
 // A live sale under repurchase of this position marks it "P".
 bool B5ReadBody::ventaConPacto(Deuda& d) {
     const QString folio = d.r.Folio_interno.str().trimmed();
-    if (!puedeTener(QStringLiteral("SELECT Folio_Interno_Rel FROM YQ_TRA_OMD_DET_RF"
-                                   " WHERE Folio_Interno_Rel IS NOT NULL AND Tipo_Instrum <> 'R'"),
-                    folio))
+    if (!tieneCodigo(memoDeuda_->foliosPacto, folio, [&] {
+            return leeCodigos(QStringLiteral("SELECT Folio_Interno_Rel FROM YQ_TRA_OMD_DET_RF"
+                                             " WHERE Folio_Interno_Rel IS NOT NULL AND Tipo_Instrum <> 'R'"),
+                              {});
+        }))
         return true;
     core::Query q = db().query();
     q.prepare(QStringLiteral(
@@ -462,17 +501,22 @@ bool B5ReadBody::metodoYCriterio(Deuda& d) {
 bool B5ReadBody::coberturaDeuda(Deuda& d) {
     const FilaDeuda& r = d.r;
     const QString& empresa = DM_Variables_Menu().sEmpresa_Usuario;
-    if (puedeTener(
-            QStringLiteral("SELECT Folio_Interno FROM YQ_TRA_OMD_DATADI_UNI WHERE Tipo_Dato = 'TIPOCOB'"),
-            core::Trim(r.Folio_interno)))
+    if (tieneCodigo(memoDeuda_->foliosCobertura, core::Trim(r.Folio_interno), [&] {
+            return leeCodigos(
+                QStringLiteral("SELECT Folio_Interno FROM YQ_TRA_OMD_DATADI_UNI WHERE Tipo_Dato = 'TIPOCOB'"),
+                {});
+        }))
         DM_Comun().Busca_Datos_Universales(empresa, r.Transaccion, r.Folio_interno, fecha_,
                                            QStringLiteral("TIPOCOB"), d.item, d.cobertura);
     d.cobertura = d.cobertura.trimmed();
     if (!d.cobertura.isEmpty())
         return true;
-    if (puedeTener(QStringLiteral("SELECT Folio_Interno_Rel FROM YQ_TRA_FWD_DET_GARANTIA UNION"
-                                  " SELECT Folio_Interno_Rel FROM YQ_TRA_OMD_DET_RF WHERE Transaccion = 'S'"),
-                   r.Folio_interno))
+    if (tieneCodigo(memoDeuda_->foliosGarantia, r.Folio_interno, [&] {
+            return leeCodigos(
+                QStringLiteral("SELECT Folio_Interno_Rel FROM YQ_TRA_FWD_DET_GARANTIA UNION SELECT"
+                               " Folio_Interno_Rel FROM YQ_TRA_OMD_DET_RF WHERE Transaccion = 'S'"),
+                {});
+        }))
         DM_ComunInversiones().Busca_Cobertura_XJV(empresa, r.Transaccion, r.Folio_interno, d.item,
                                                   d.cobertura);
     d.cobertura = d.cobertura.trimmed();
@@ -516,9 +560,11 @@ bool B5ReadBody::deterioroDeuda(Deuda& d) {
     double valor = 0, deterioro = 0;
     QString tipoCarga;
     bool ok = false;
-    if (puedeTener(
-            QStringLiteral("SELECT Folio_Interno FROM YQ_RES_PROV_IMPAIRMENT WHERE Fecha_Desde = :fecha"),
-            r.Folio_interno, {{QStringLiteral(":fecha"), core::ToQDate(core::DateOf(fecha_))}})) {
+    if (tieneCodigo(memoDeuda_->foliosDeterioro, r.Folio_interno, [&] {
+            return leeCodigos(
+                QStringLiteral("SELECT Folio_Interno FROM YQ_RES_PROV_IMPAIRMENT WHERE Fecha_Desde = :fecha"),
+                {{QStringLiteral(":fecha"), core::ToQDate(core::DateOf(fecha_))}});
+        })) {
         const TDM_Variables_Menu& menu = DM_Variables_Menu();
         DM_ComunInversiones().Leer_PROV_IMPAIRMENT(
             codigoProcesoDeterioro_, menu.sEmpresa_Usuario, r.Transaccion, r.Folio_interno, d.item, fecha_,
@@ -630,6 +676,8 @@ B5FixedVariableRow B5ReadBody::filaDeCartera(const Deuda& d) {
         o.NEMOTECNICO = corto(s.nemoReportado, 30);
         o.ISIN_CUSIP = corto(s.isin, 30);
         o.MONEDA = corto(r.Moneda, 15);
+        o.MONEDA_EQUIV = corto(r.Moneda_Equiv, 15);
+        o.CLASIF_RIESGO = corto(r.Clasif_Riesgo_Cierre, 15);
         o.FECHA_EMISION = r.FECHA_EMISION;
         o.FECHA_VENCIMIENTO = r.FECHA_VENCIMIENTO;
         o.INGRESO = QStringLiteral("N");
@@ -651,6 +699,9 @@ B5FixedVariableRow B5ReadBody::filaDeCartera(const Deuda& d) {
     B5FixedVariableRow o = *s.fila;
     o.EMPRESA = corto(r.Empresa, 10);
     o.CARTERA = r.Cartera.str().left(10);
+    o.TIPO_FONDO = corto(r.TIPO_FONDO, 4);
+    o.DESCRIPCION_FONDO = corto(r.DESCRIPCION_FONDO, 30);
+    o.NOMBRE_CARTERA = corto(r.NOMBRE_CARTERA, 30);
     o.METOD_CLASIF_VALORIZ_EEFF = c.metodo.left(6);
     o.MODELO_VALORACION = c.modelo.left(4);
     o.CRITERIO_VALORIZACION = c.criterio.left(2);
@@ -664,20 +715,18 @@ bool B5ReadBody::filaDeudaClaves(Deuda& d) {
     if (!d.c->fila)
         d.c->fila = filaDeCartera(d);
     B5FixedVariableRow& o = row2_;
-    o = *d.c->fila;
+    if (memoDeuda_->enFila != d.c) {  // the other columns are the holding's, each set below
+        o = *d.c->fila;
+        memoDeuda_->enFila = d.c;
+    }
     o.FOLIO_INTERNO = corto(r.Folio_interno, 15);
     o.TRANSACCION = corto(r.Transaccion, 10);
     o.ITEM_OMD = d.item;
-    o.MONEDA_EQUIV = corto(r.Moneda_Equiv, 15);
     o.FECHA_COMPRA = r.FECHA_COMPRA;
     o.TASA_DE_INTERES = r.TASA_DE_INTERES.str().left(20);
     o.TIPO_INTERES = r.TIPO_INTERES.str().left(1);
     o.PROHIBICION = corto(r.Prohibicion, 1);
     o.MARGEN_PACTO = d.margen.left(1);
-    o.CLASIF_RIESGO = corto(r.Clasif_Riesgo_Cierre, 15);
-    o.TIPO_FONDO = corto(r.TIPO_FONDO, 4);
-    o.DESCRIPCION_FONDO = corto(r.DESCRIPCION_FONDO, 30);
-    o.NOMBRE_CARTERA = corto(r.NOMBRE_CARTERA, 30);
     o.TIPO_NOMINALES = r.Tipo_Nominales_Sel.str().left(1);
     o.TASA_BASE = r.TASA_BASE.str().left(12);
     o.ACTIVO_MARGEN = activoMargen(r.Activo_Margen);
