@@ -260,3 +260,63 @@ TEST(B5WholeOutput, EveryHoldingOfASeriesGetsItsEquityEffectOrItsErrorRow) {
     EXPECT_EQ(sinGrupo.split(u'\n').count(errorNota), 2) << sinGrupo.toStdString();
     EXPECT_FALSE(filasDeuda.contains(u"FOLIO_INTERNO=9030"_s));
 }
+
+// Two purchases of the note share what the series and the portfolio give, and nothing else: a
+// second purchase maturing on 30/01/2030 is 48 months from the closing (the first, 15/05/2034,
+// 99.5 months: 100); one under motive "EE" is reported by that method at cost while the first
+// stays at fair value; an error row of the series is written for each purchase.
+TEST(B5WholeOutput, PurchasesOfOneSeriesShareOnlyWhatTheSeriesGives) {
+    const QString sinIsin =
+        u"UST4.25-34|USTREASURY|BEXT|4.25-34| Equivalencia(SVS-1835):  : No existe Equivalencia(ISIN - "
+        u"CUSIP),"
+        u"Nemotecnico :UST4.25-34"_s;
+    const QString sinTipoB5 =
+        u"UST4.25-34|USTREASURY|BEXT|4.25-34| Equivalencia(SVS-1835):  : No existe Equivalencia(\"B5\") Para "
+        u"Instrumento :BEXT"_s;
+    const struct {
+        const char* caso;
+        const char* dano;
+        std::vector<QString> primera, segunda;  // what each row holds; none of either: no rows
+        QString error;
+    } casos[] = {
+        {"maturity",
+         "UPDATE YQ_SUP_1835_B1 SET FECHA_VENCIMIENTO = '2030-01-30' WHERE Folio_interno = '90302'",
+         {u"|FECHA_VENCIMIENTO=2034-05-15|"_s, u"|PLAZO_AL_VCTO=100|"_s},
+         {u"|FECHA_VENCIMIENTO=2030-01-30|"_s, u"|PLAZO_AL_VCTO=48|"_s},
+         {}},
+        {"motive",
+         "UPDATE YQ_RES_MERCADO SET Motivo_Inv = 'EE' WHERE Folio_Interno = '90302'",
+         {u"|METOD_CLASIF_VALORIZ_EEFF=VR|"_s, u"|CRITERIO_VALORIZACION=VR|"_s},
+         {u"|METOD_CLASIF_VALORIZ_EEFF=EE|"_s, u"|CRITERIO_VALORIZACION=CA|"_s},
+         {}},
+        {"no ISIN",
+         "DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Objeto IN ('ISIN', 'CUSIP')",
+         {u"|ISIN_CUSIP=UST4.25-34|"_s},
+         {u"|ISIN_CUSIP=UST4.25-34|"_s},
+         sinIsin},
+        {"no instrument code", "DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Objeto = 'B5'", {}, {}, sinTipoB5},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QString filasDeuda;
+        const QString lista = leeNotaDosVeces({c.dano}, filasDeuda);
+        if (c.error.isEmpty())
+            EXPECT_EQ(lista, QString());
+        else
+            EXPECT_EQ(lista.split(u'\n').count(c.error), 2) << lista.toStdString();
+        const QStringList deuda = filasDeuda.split(u'\n').filter(u"FOLIO_INTERNO=9030"_s);
+        if (c.primera.empty()) {
+            EXPECT_TRUE(deuda.isEmpty()) << filasDeuda.toStdString();
+            continue;
+        }
+        ASSERT_EQ(deuda.size(), 2);
+        for (const QString& parte : c.primera)
+            EXPECT_TRUE(deuda[0].contains(u"FOLIO_INTERNO=90301|"_s) && deuda[0].contains(parte))
+                << parte.toStdString() << "\n"
+                << deuda[0].toStdString();
+        for (const QString& parte : c.segunda)
+            EXPECT_TRUE(deuda[1].contains(u"FOLIO_INTERNO=90302|"_s) && deuda[1].contains(parte))
+                << parte.toStdString() << "\n"
+                << deuda[1].toStdString();
+    }
+}
