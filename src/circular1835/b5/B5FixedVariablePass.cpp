@@ -206,17 +206,16 @@ struct FaseCompartidaDeuda {
 // The phases of a debt row, in order. Each returns false to leave the holding out, its error row
 // written.
 const B5ReadBody::FaseDeuda B5ReadBody::kFasesDeuda[] = {
-    {&B5ReadBody::tipoEmisorDeuda, Alcance::Serie},     {&B5ReadBody::tsaDeuda, Alcance::Tenencia},
-    {&B5ReadBody::paisDeuda, Alcance::Serie},           {&B5ReadBody::instrumentoDeuda, Alcance::Serie},
-    {&B5ReadBody::isinDeuda, Alcance::Serie},           {&B5ReadBody::valorMercadoDeuda, Alcance::Tenencia},
-    {&B5ReadBody::ventaConPacto, Alcance::Tenencia},    {&B5ReadBody::nombreEmisorDeuda, Alcance::Serie},
-    {&B5ReadBody::codigosReportados, Alcance::Serie},   {&B5ReadBody::metodoYCriterio, Alcance::Cartera},
-    {&B5ReadBody::coberturaDeuda, Alcance::Tenencia},   {&B5ReadBody::custodiaDeuda, Alcance::Serie},
-    {&B5ReadBody::modeloDeuda, Alcance::Cartera},       {&B5ReadBody::deterioroDeuda, Alcance::Tenencia},
-    {&B5ReadBody::paisMatrizDeuda, Alcance::Serie},     {&B5ReadBody::amortizacionDeuda, Alcance::Serie},
-    {&B5ReadBody::efectoDeuda, Alcance::Tenencia},  // the portfolio's, and the session's group again
-    {&B5ReadBody::duracionDeuda, Alcance::Tenencia},    {&B5ReadBody::filaDeudaClaves, Alcance::Tenencia},
-    {&B5ReadBody::filaDeudaValores, Alcance::Tenencia},
+    {&B5ReadBody::tipoEmisorDeuda, Alcance::Serie},    {&B5ReadBody::tsaDeuda, Alcance::Tenencia},
+    {&B5ReadBody::paisDeuda, Alcance::Serie},          {&B5ReadBody::instrumentoDeuda, Alcance::Serie},
+    {&B5ReadBody::isinDeuda, Alcance::Serie},          {&B5ReadBody::valorMercadoDeuda, Alcance::Tenencia},
+    {&B5ReadBody::ventaConPacto, Alcance::Tenencia},   {&B5ReadBody::nombreEmisorDeuda, Alcance::Serie},
+    {&B5ReadBody::codigosReportados, Alcance::Serie},  {&B5ReadBody::metodoYCriterio, Alcance::Cartera},
+    {&B5ReadBody::coberturaDeuda, Alcance::Tenencia},  {&B5ReadBody::custodiaDeuda, Alcance::Serie},
+    {&B5ReadBody::modeloDeuda, Alcance::Cartera},      {&B5ReadBody::deterioroDeuda, Alcance::Tenencia},
+    {&B5ReadBody::paisMatrizDeuda, Alcance::Serie},    {&B5ReadBody::amortizacionDeuda, Alcance::Serie},
+    {&B5ReadBody::efectoDeuda, Alcance::Tenencia},     {&B5ReadBody::duracionDeuda, Alcance::Tenencia},
+    {&B5ReadBody::filaDeudaClaves, Alcance::Tenencia}, {&B5ReadBody::filaDeudaValores, Alcance::Tenencia},
 };
 
 struct B5ReadBody::CarteraDeuda {
