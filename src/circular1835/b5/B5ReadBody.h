@@ -250,6 +250,7 @@ class B5ReadBody : public generator::ReadBody {
     const QString& modeloRv(const QString& cartera, const QString& empresa);
     std::optional<core::Params> fechaTsa_;
     const core::Params& fechaTsa();
+    QString claveNombre_;  // nombreEmisor's key
     void deriveRealEstate(const B4WorkRow& r);
 
     // Shared look-ups of the passes.

@@ -250,7 +250,12 @@ bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico,
             QStringLiteral(" Error Nemotécnico ") + nemotecnico + QStringLiteral(" No Definido"));
         return false;
     }
-    nombre = leeUnaVez(nombres_, razon + QChar(0x1f) + fila.descripcion, [&] {
+    // The key is built in a buffer kept from one holding to the next: most holdings only find it.
+    claveNombre_.resize(0);
+    claveNombre_ += razon;
+    claveNombre_ += QChar(0x1f);
+    claveNombre_ += fila.descripcion;
+    nombre = leeUnaVez(nombres_, claveNombre_, [&] {
         return nombreEmisorB5(razon, fila.descripcion, [this](const QString& palabra) {
             return equivalencia(QStringLiteral("EMISORB5"), palabra);
         });
