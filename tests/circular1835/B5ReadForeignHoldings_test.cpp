@@ -12,6 +12,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
+#include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
 
@@ -241,6 +242,48 @@ TEST(B5ReadForeignHoldings, AReadTakesTheDollarAsCorrectedSinceTheLastRead) {
     env.ui().answerQuestion(true);  // the rows of the first read are replaced
     ASSERT_NO_FATAL_FAILURE(lee(env));
     compara(env, u"YQ_SUP_1835_B5_3"_s, u"VTI"_s, {{"VALOR_BURSATIL", 443544.0}});
+}
+
+// The valuation model is the portfolio's parameter, else its company's. One consolidated run over
+// the fund held in two portfolios, the life one with a model of its own: each holding takes its
+// portfolio's (the free-equity one falls back to the company's).
+TEST(B5ReadForeignHoldings, EachPortfolioValuesItsSharesByItsOwnModel) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    for (const char* sql : test::kB5ForeignWorkRows)
+        env.exec(QString::fromUtf8(sql));
+    for (const char* tabla : {"YQ_SUP_1835_B2", "YQ_RES_VALORIZA_RV"}) {
+        const QString t = QLatin1String(tabla);
+        env.exec(u"CREATE TEMP TABLE copia AS SELECT * FROM "_s + t + u" WHERE Nemotecnico = 'VTI'"_s);
+        env.exec(u"UPDATE copia SET Cartera = 'PATRIM01'"_s);
+        env.exec(u"INSERT INTO "_s + t + u" SELECT * FROM copia"_s);
+        env.exec(u"DROP TABLE copia"_s);
+    }
+    env.exec(
+        u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('VIDA01', 'MODELO-RV', 'MP'),"
+        " ('CORDILLERA', 'MODELO-RV', 'MI')"_s);
+    generator::Inputs form;
+    for (const char* cartera : {"VIDA01", "PATRIM01"})
+        env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', '%2')"_s
+                     .arg(session::RunId())
+                     .arg(QLatin1String(cartera)));
+    form.consolida = true;
+    form.cartera = u"CONSOLIDA"_s;
+    form.fechaProceso = core::EncodeDate(2026, 1, 30);
+    generator::ErrorList errores;
+    generator::ReadOptions op;
+    op.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
+    const auto out = circular1835::b5::ejecutaLecturaB5(form, circular1835::b5::B5Inputs{}, errores, op);
+    DM_Global_Var().bCierre = false;
+    ASSERT_EQ(out.fin, Fin::Terminado) << env.ui().lastMessage().text.toStdString();
+    QStringList modelos;
+    core::Query q = env.db().query();
+    q.exec(
+        u"SELECT CARTERA || '=' || MODELO_VALORACION FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO ="
+        " '2026-01-30' AND NEMOTECNICO = 'VTI' AND INGRESO = 'N' ORDER BY CARTERA"_s);
+    while (q.next())
+        modelos << q.asString(0);
+    EXPECT_EQ(modelos.join(u' ').toStdString(), "PATRIM01=MI VIDA01=MP");
 }
 
 }  // namespace

@@ -266,6 +266,16 @@ class B5ReadBody : public generator::ReadBody {
     bool simultaneaYSuscritas(Accion& a);
     bool filaAccionClaves(Accion& a);
     bool filaAccionValores(Accion& a);
+    // The selection hands a portfolio's holdings over together: the valuation model, which only
+    // the portfolio and its company decide, is kept from the portfolio's previous holding.
+    struct ModeloCartera {
+        QString cartera, empresa, modelo;
+    };
+    std::optional<ModeloCartera> modeloCartera_;
+    const QString& modeloRv(const QString& cartera, const QString& empresa);
+    std::optional<core::Params> fechaTsa_;
+    const core::Params& fechaTsa();
+    QString claveNombre_;  // nombreEmisor's key
     void deriveRealEstate(const B4WorkRow& r);
 
     // Shared look-ups of the passes.
@@ -312,7 +322,8 @@ class B5ReadBody : public generator::ReadBody {
     };
     FilaRvari filaRvari(const QString& nemotecnico) const;
     bool puedeTener(const QString& sql, const QString& codigo, const core::Params& params = {}) const;
-    bool nombreEmisor(const QString& emisor, const QString& nemotecnico, ErrorList& errores, QString& nombre);
+    bool nombreEmisor(const QString& emisor, const QString& nemotecnico, const FilaRvari& fila,
+                      ErrorList& errores, QString& nombre);
     static bool numeroLlano(const core::Query& q, int column, double& valor);
     // The closing's market rows of the user's company by transaction, folio and item, read once.
     struct FilaMercado {
@@ -360,7 +371,7 @@ class B5ReadBody : public generator::ReadBody {
     mutable QHash<QString, std::vector<std::pair<core::Params, QHash<QString, QString>>>> conFilas_;
     mutable std::optional<QHash<QString, FilaMercado>> mercado_;
     mutable std::optional<QHash<QString, std::optional<PrecioCierre>>> cierres_;
-    mutable std::optional<QHash<QString, QString>> bolsas_;  // by company and ticker
+    mutable std::optional<QHash<QString, QHash<QString, QString>>> bolsas_;  // by company, then ticker
     QString reqPre_;
     QString metodoEeff_;  // 'PROC-EEFF' 'P_DEFECTO', empty when none
     bool hayMetodoEeff_ = false;

@@ -29,27 +29,28 @@ core::Database& db() {
 
 const QString kSvs = QStringLiteral("SVS-1835");
 
-bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
-    for (const char* code : codes)
-        if (value == QLatin1String(code))
+// The codes' lengths are known where they are written: a code of another length costs one compare.
+bool isOneOf(const QString& value, std::initializer_list<QStringView> codes) {
+    for (const QStringView code : codes)
+        if (value == code)
             return true;
     return false;
 }
 
 bool esAccion(const QString& tipo) {
-    return isOneOf(tipo, {"ACE", "ACEOIND", "ACEOIED"});
+    return isOneOf(tipo, {u"ACE", u"ACEOIND", u"ACEOIED"});
 }
 bool esFondoP(const QString& tipo) {
-    return isOneOf(tipo, {"CFIIE", "CFIIP", "CFIIEOIND", "CFIIEOIED"});
+    return isOneOf(tipo, {u"CFIIE", u"CFIIP", u"CFIIEOIND", u"CFIIEOIED"});
 }
 // The funds with no exchange of their own.
 bool esFondoSinBolsa(const QString& tipo) {
-    return isOneOf(tipo, {"CFM", "CFMOIND", "CFMOIED", "CFI", "CFIOIND", "CFIOIED", "CFMIE", "CFMIEOIND",
-                          "CFMIEOIED", "CFIC"});
+    return isOneOf(tipo, {u"CFM", u"CFMOIND", u"CFMOIED", u"CFI", u"CFIOIND", u"CFIOIED", u"CFMIE",
+                          u"CFMIEOIND", u"CFMIEOIED", u"CFIC"});
 }
 bool esOtroFondo(const QString& tipo) {
     return esFondoSinBolsa(tipo) ||
-           isOneOf(tipo, {"CFME", "CFIE", "CFIEOIND", "CFIEOIED", "CFICE", "CFICEOIND", "CFICEOIED"});
+           isOneOf(tipo, {u"CFME", u"CFIE", u"CFIEOIND", u"CFIEOIED", u"CFICE", u"CFICEOIND", u"CFICEOIED"});
 }
 
 // The latest 'PART-EXT' price of the ticker up to the date is above 60: a national fund investing
@@ -120,7 +121,7 @@ std::optional<B5ReadBody::PrecioCierre> B5ReadBody::precioCierre(const QString& 
 // date that is not annulled, read once; empty when none.
 QString B5ReadBody::bolsaRv(const QString& empresa, const QString& nemotecnico) const {
     if (!bolsas_) {
-        QHash<QString, QString> bolsas;
+        QHash<QString, QHash<QString, QString>> bolsas;
         core::Query q = db().query();
         q.setDirect(true);
         q.prepare(QStringLiteral(
@@ -133,15 +134,16 @@ QString B5ReadBody::bolsaRv(const QString& empresa, const QString& nemotecnico) 
         q.bindDate(QStringLiteral(":Fecha"), fecha_);
         q.exec();
         while (q.next()) {
-            const QString clave =
-                sinBlancosFinales(q.asString(0)) + QChar(0x1f) + sinBlancosFinales(q.asString(1));
-            if (!bolsas.contains(clave))
-                bolsas.insert(clave, q.asString(2).trimmed());
+            QHash<QString, QString>& deLaEmpresa = bolsas[sinBlancosFinales(q.asString(0))];
+            const QString nemo = sinBlancosFinales(q.asString(1));
+            if (!deLaEmpresa.contains(nemo))
+                deLaEmpresa.insert(nemo, q.asString(2).trimmed());
         }
         bolsas_ = std::move(bolsas);
     }
-    return bolsas_->value(sinBlancosFinales(empresa.trimmed()) + QChar(0x1f) +
-                          sinBlancosFinales(nemotecnico.trimmed()));
+    const auto deLaEmpresa = bolsas_->constFind(sinBlancosFinales(empresa.trimmed()));
+    return deLaEmpresa == bolsas_->cend() ? QString()
+                                          : deLaEmpresa->value(sinBlancosFinales(nemotecnico.trimmed()));
 }
 
 B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
@@ -234,22 +236,26 @@ B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
 }
 
 // The issuer's abbreviated trade name and the words of the ticker's description that tell it apart.
-bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico, ErrorList& errores,
-                              QString& nombre) {
+bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico, const FilaRvari& fila,
+                              ErrorList& errores, QString& nombre) {
     const QString razon = nombreIdentidad(emisor, true);
     if (razon.isEmpty()) {
         errores.Inserta_Errores(QStringLiteral("Datos Emisor : "),
                                 QStringLiteral("No existe Razon Social, para Emisor ") + emisor);
         return false;
     }
-    const FilaRvari fila = filaRvari(nemotecnico);
     if (!fila.hay || fila.descripcionNula) {
         errores.Inserta_Errores(
             QStringLiteral("Datos Nemotécnico : "),
             QStringLiteral(" Error Nemotécnico ") + nemotecnico + QStringLiteral(" No Definido"));
         return false;
     }
-    nombre = leeUnaVez(nombres_, razon + QChar(0x1f) + fila.descripcion, [&] {
+    // The key is built in a buffer kept from one holding to the next: most holdings only find it.
+    claveNombre_.resize(0);
+    claveNombre_ += razon;
+    claveNombre_ += QChar(0x1f);
+    claveNombre_ += fila.descripcion;
+    nombre = leeUnaVez(nombres_, claveNombre_, [&] {
         return nombreEmisorB5(razon, fila.descripcion, [this](const QString& palabra) {
             return equivalencia(QStringLiteral("EMISORB5"), palabra);
         });
@@ -297,7 +303,7 @@ bool B5ReadBody::deriveShares(const FilaAccion& r, ErrorList& errores) {
 // A national fund of file B1 (no share, no ADR): its currency and RUN from the ticker's master.
 bool B5ReadBody::runNacional(Accion& a) {
     if (a.tipo != QLatin1String("B1") || a.paisFila.trimmed() != QLatin1String("CL") ||
-        isOneOf(a.instrumento, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN"}))
+        isOneOf(a.instrumento, {u"ACC", u"ACCR", u"ACCOIND", u"ACCOIED", u"ADR", u"ADRN"}))
         return true;
     QString identidad, inst, ser, sector, pais, runCompleto, monedaNem;
     bool found = false;
@@ -321,7 +327,7 @@ bool B5ReadBody::runNacional(Accion& a) {
 
 // A mutual fund's currency as the supervisor codes its unit.
 bool B5ReadBody::monedaDeFondoMutuo(Accion& a) {
-    if (!isOneOf(a.instrumento, {"CFM", "CFMRF"}))
+    if (!isOneOf(a.instrumento, {u"CFM", u"CFMRF"}))
         return true;
     const QString& monedaFila = a.r.Moneda_Instrum;
     const QString unidad = leeUnaVez(unidadesMoneda_, monedaFila, [&] {
@@ -336,6 +342,13 @@ bool B5ReadBody::monedaDeFondoMutuo(Accion& a) {
     return false;
 }
 
+// The TSA date as the statements bind it, built once.
+const core::Params& B5ReadBody::fechaTsa() {
+    if (!fechaTsa_)
+        fechaTsa_ = core::Params{{QStringLiteral(":fecha"), core::ToQDate(core::DateOf(b5_.fechaTsa))}};
+    return *fechaTsa_;
+}
+
 bool B5ReadBody::tsaAccion(Accion& a) {
     a.tsa =
         b5_.tsaCfm ||
@@ -343,7 +356,7 @@ bool B5ReadBody::tsaAccion(Accion& a) {
                                    " ON d.Empresa = t.Empresa AND d.Transaccion = t.Transaccion"
                                    " AND d.Folio_Interno = t.Folio_Interno AND d.Item_Omd = t.Item_Omd"
                                    " WHERE t.Fecha_Cierre = :fecha"),
-                    a.nemo, {{QStringLiteral(":fecha"), core::ToQDate(core::DateOf(b5_.fechaTsa))}}) &&
+                    a.nemo, fechaTsa()) &&
          DM_ComunInversiones().Existe_en_TSA(b5_.fechaTsa, QString(), QString(), QString(), 0, a.nemo,
                                              bProcesoTsa_, procesoTsa_));
     return true;
@@ -398,7 +411,7 @@ bool B5ReadBody::valorCuota(Accion& a) {
             if (valor == 0)
                 a.errores.Inserta_Errores(modulo, falta + a.nemo + QStringLiteral(" Revisar B2"));
         };
-        if (!isOneOf(a.tipoB5, {"CFIIE", "CFIIP"}))
+        if (!isOneOf(a.tipoB5, {u"CFIIE", u"CFIIP"}))
             revisar(r.Precio_Mdo, QStringLiteral("No Existe Valor Cuota o Precio Mercado para: "));
         else if (DM_Comun_Gestion().Precio_Rv(a.nemo, QStringLiteral("PRESENCIA"), fecha_) < 20)
             revisar(r.Precio_Libro, QStringLiteral("No Existe Precio Libro para: "));
@@ -451,7 +464,12 @@ bool B5ReadBody::bolsaYPresencia(Accion& a) {
         a.bolsa = QStringLiteral("NT");
         a.precioUnitario = a.valorBursatil = 0;
     };
-    const auto clasificacionPresencia = [&] { return clasificacionNemrvar(a.nemo, reqPre_).trimmed(); };
+    std::optional<QString> presenciaLeida;
+    const auto clasificacionPresencia = [&] {
+        if (!presenciaLeida)
+            presenciaLeida = clasificacionNemrvar(a.nemo, reqPre_).trimmed();
+        return *presenciaLeida;
+    };
     if (esFondoSinBolsa(a.tipoB5)) {
         a.bolsa = QStringLiteral("NT");
     } else {
@@ -497,8 +515,8 @@ bool B5ReadBody::bolsaYPresencia(Accion& a) {
 // The issuer (of file B2's rows, the ticker's master's) and the name the file gives it.
 bool B5ReadBody::emisorAccion(Accion& a) {
     a.emisor = a.emisorFila;
+    const FilaRvari fila = filaRvari(a.nemo);
     if (a.tipo == QLatin1String("B2")) {
-        const FilaRvari fila = filaRvari(a.nemo);
         if (!fila.hay || fila.identidadNula) {
             a.errores.Inserta_Errores(
                 QStringLiteral("Datos Nemotécnico : "),
@@ -507,7 +525,7 @@ bool B5ReadBody::emisorAccion(Accion& a) {
         }
         a.emisor = fila.identidad.trimmed();
     }
-    return nombreEmisor(a.emisor, a.nemo, a.errores, a.nombre);
+    return nombreEmisor(a.emisor, a.nemo, fila, a.errores, a.nombre);
 }
 
 // The ISIN, else the CUSIP, else the ticker; of a foreign ticker, the series when it is the ISIN.
@@ -596,6 +614,18 @@ bool B5ReadBody::tipoDeFondo(Accion& a) {
     return true;
 }
 
+// The portfolio's 'MODELO-RV' parameter, else its company's, else "NO". The parameters are the
+// run's: the answer changes only with the portfolio or the company.
+const QString& B5ReadBody::modeloRv(const QString& cartera, const QString& empresa) {
+    if (!modeloCartera_ || modeloCartera_->cartera != cartera || modeloCartera_->empresa != empresa) {
+        QString modelo = QStringLiteral("NO");
+        if (!parametro(cartera.trimmed(), QStringLiteral("MODELO-RV"), modelo))
+            parametro(empresa.trimmed(), QStringLiteral("MODELO-RV"), modelo);
+        modeloCartera_ = ModeloCartera{cartera, empresa, modelo};
+    }
+    return modeloCartera_->modelo;
+}
+
 // The statements' method, the valuation model and the instrument's valuation criterion.
 bool B5ReadBody::metodoYModelo(Accion& a) {
     if (!metodoCui(a.cartera, a.nemo).isEmpty())
@@ -608,9 +638,7 @@ bool B5ReadBody::metodoYModelo(Accion& a) {
             : QString();
     if (!metodoClasif.isEmpty())
         a.metodo = metodoClasif;
-    a.modelo = QStringLiteral("NO");
-    if (!parametro(a.cartera.trimmed(), QStringLiteral("MODELO-RV"), a.modelo))
-        parametro(a.empresa.trimmed(), QStringLiteral("MODELO-RV"), a.modelo);
+    a.modelo = modeloRv(a.cartera, a.empresa);
     a.criterio = QStringLiteral("VR");
     const std::optional<QString> criterioInstrumento = leeUnaVez(criterios_, a.instrumento, [&] {
         QString nodo;
@@ -664,8 +692,8 @@ bool B5ReadBody::filialYMatriz(Accion& a) {
 
 // A private fund's tax number and name.
 bool B5ReadBody::fondoPrivado(Accion& a) {
-    a.conRutFondo = isOneOf(a.instrumentoEquiv, {"CFIIEP", "CFIIEPOIED", "CFIPOIND"}) ||
-                    isOneOf(a.instrumento, {"CFIP", "CFIIEPOIED"});
+    a.conRutFondo = isOneOf(a.instrumentoEquiv, {u"CFIIEP", u"CFIIEPOIED", u"CFIPOIND"}) ||
+                    isOneOf(a.instrumento, {u"CFIP", u"CFIIEPOIED"});
     if (!a.conRutFondo)
         return true;
     if (!a.run.trimmed().isEmpty()) {
