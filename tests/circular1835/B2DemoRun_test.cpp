@@ -136,6 +136,30 @@ TEST(B2DemoRun, TheCustodyIsThatOfTheLatestOperationUpToTheDate) {
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Descripcion_Custodia"_s).toStdString(), "Pershing LLC");
 }
 
+// The portfolio's currency rule rounds the figures in thousands: without one they keep their
+// decimals; a rule with a blank type truncates. AAPL's cost is 165,432.1 x 500 / 1000 = 82,716.05.
+TEST(B2DemoRun, ThePortfolioCurrencyRuleRoundsTheFigures) {
+    const struct {
+        const char* regla;  // the CLP rule that replaces the demo's "R", 0
+        double costo;
+    } casos[] = {
+        {nullptr, 82716.05},
+        {"INSERT INTO YQ_SYS_MON_REDON VALUES ('CLP', '2000-01-01', ' ', 1)", 82716.0},
+        {"INSERT INTO YQ_SYS_MON_REDON VALUES ('CLP', '2000-01-01', 'R', 1)", 82716.1},
+    };
+    for (const auto& c : casos) {
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        core::Query q = env.db().query();
+        q.exec(u"DELETE FROM YQ_SYS_MON_REDON WHERE Cod_Moneda = 'CLP'"_s);
+        if (c.regla)
+            q.exec(QString::fromLatin1(c.regla));
+        test::B2DemoClosing demo{env};
+        demo.read();
+        EXPECT_DOUBLE_EQ(column(env, u"AAPL"_s, u"VALOR_COSTO"_s).toDouble(), c.costo)
+            << (c.regla ? c.regla : "no rule");
+    }
+}
+
 TEST(B2DemoRun, TheVoluntaryPensionPortfolioTakesItsFundClass) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::B2DemoClosing demo{env, u"CUI01"_s};

@@ -397,7 +397,10 @@ class B2ReadBody : public generator::ReadBody {
         }
         return m.Existe_Nemotecnico_RVari_Mem(nemo);
     }
-    double redondeo(double valor) const { return DM_Comun().redondeo_moneda(monedaRedondeo_, valor, fecha_); }
+    double redondeo(double valor) const {
+        return reglaRedondeo_ ? core::RoundByAdjustment(reglaRedondeo_->type, reglaRedondeo_->decimals, valor)
+                              : valor;
+    }
     QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
 
     // One position's values its phases share: the source row, its keys as read, and what a phase
@@ -452,6 +455,8 @@ class B2ReadBody : public generator::ReadBody {
     QString codigoProcesoDeterioro_;
     QString clasificadora_;
     QString monedaRedondeo_;
+    // The portfolio's currency is fixed for the run, and so is its rule.
+    std::optional<TDM_FuncionesMemory::RoundingRule> reglaRedondeo_;
     QString metodoDefecto_;
     int nodoCustodiable_ = 0, nodoExcepcion_ = 0, nodoNoCustodiable_ = 0;
     B1IdentityCaches instrumentos_;
@@ -557,6 +562,7 @@ void B2ReadBody::setUp(const ReadRun& run) {
     TDM_FuncionesMemory& m = DM_FuncionesMemory();
     m.Carga_Valores_Equivalencia(fecha_);
     m.Carga_Valores_Redondeo_Monedas_Mem(fecha_);
+    reglaRedondeo_ = m.roundingRuleOf(monedaRedondeo_, fecha_);
     m.Carga_Identidad_Credencial_Mem();
     m.Carga_Prohibicion_Emisor_Nemotecnico(fecha_);
     m.Carga_Item_Direccion_Identidad_Mem(fecha_);
