@@ -107,17 +107,20 @@ TEST(B2DemoRun, TheDemoClosingFillsTheWorkTable) {
 }
 
 // A holding's custody is that of its latest operation up to the process date, of one day the
-// lowest folio: here a purchase of the day before, not the demo's earlier one nor one after.
+// lowest folio: here a purchase of the day before, not the demo's earlier one nor one after, nor a
+// later one of the ticker in another portfolio.
 TEST(B2DemoRun, TheCustodyIsThatOfTheLatestOperationUpToTheDate) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     const struct {
         const char* folio;
         const char* fecha;
+        const char* cartera;
         const char* custodia;
     } operaciones[] = {
-        {"8790", "2024-06-30", "DCV"},  // after the date: not read
-        {"8792", "2024-06-27", "DCV"},
-        {"8791", "2024-06-27", "PERSHING"},
+        {"8790", "2024-06-30", "VIDA01", "DCV"},  // after the date: not read
+        {"8792", "2024-06-27", "VIDA01", "DCV"},
+        {"8791", "2024-06-27", "VIDA01 ", "PERSHING"},  // trailing blanks make no other portfolio
+        {"8793", "2024-06-28", "GRAL01", "DCV"},
     };
     for (const auto& o : operaciones) {
         core::Query q = env.db().query();
@@ -126,8 +129,8 @@ TEST(B2DemoRun, TheCustodyIsThatOfTheLatestOperationUpToTheDate) {
                                                                            QLatin1String(o.fecha)));
         q.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
                " Nemotecnico, Emisor, Instrumento, Valor_Nominal, Custodia_Dest)"
-               " VALUES ('CORDILLERA', 'ARV', '%1', 1, 'VIDA01', 'SQM-B', 'SQM', 'ACC', 100, '%2')"_s.arg(
-                   QLatin1String(o.folio), QLatin1String(o.custodia)));
+               " VALUES ('CORDILLERA', 'ARV', '%1', 1, '%2', 'SQM-B', 'SQM', 'ACC', 100, '%3')"_s.arg(
+                   QLatin1String(o.folio), QLatin1String(o.cartera), QLatin1String(o.custodia)));
     }
     test::B2DemoClosing demo{env};
     demo.read();

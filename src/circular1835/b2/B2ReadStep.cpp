@@ -73,6 +73,12 @@ QStringView trimRight(QStringView text) {
     return text.first(end);
 }
 
+// The same without a copy when it has none to drop.
+QString withoutTrailingBlanks(const QString& text) {
+    const QStringView kept = trimRight(text);
+    return kept.size() == text.size() ? text : kept.toString();
+}
+
 const QChar kKeySeparator(0x1f);
 
 // A key of several texts (each without its trailing blanks when 'trimmed'), made in a buffer kept
@@ -495,12 +501,13 @@ class B2ReadBody : public generator::ReadBody {
     KeyedRows<QString> datosUniversales_[kTickerData];
     KeyedRows<QString> custodiaSistema_;
     struct Custodia {
-        int rango = 0;  // of its operation, latest first
+        QString cartera, transaccion;  // without trailing blanks
+        int rango = 0;                 // of its operation, latest first
         QString custodia;
     };
-    QHash<QString, Custodia> custodias_;  // by portfolio, transaction and ticker
+    // By ticker (without trailing blanks): a ticker is held in few portfolios and transactions.
+    QHash<QString, QList<Custodia>> custodias_;
     bool custodiasLeidas_ = false;
-    KeyText claveCustodia_;
     KeyedRows<Present> excepcionesCustodia_, provisiones_;
     struct Subsidiary {
         double share = 0, equity = 0, result = 0;
@@ -680,10 +687,15 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
     }
     if (!custodiasLeidas_)
         cargaCustodias();
-    const auto it = custodias_.constFind(claveCustodia_.of(
-        {QStringView(carteraFila).trimmed(), QStringView(transaccion).trimmed(), nemo}, true));
-    const QString* fila = it == custodias_.constEnd() ? nullptr : &it.value().custodia;
-    return fila ? *fila : QString();
+    const auto it = custodias_.constFind(nemo);
+    if (it == custodias_.constEnd())
+        return QString();
+    const QStringView cartera = QStringView(carteraFila).trimmed(), tipo = QStringView(transaccion).trimmed();
+    for (const Custodia& c : it.value()) {
+        if (c.cartera == cartera && c.transaccion == tipo)
+            return c.custodia;
+    }
+    return QString();
 }
 
 // The custody of each portfolio, transaction and ticker at its latest operation up to the date
@@ -710,23 +722,39 @@ void B2ReadBody::cargaCustodias() {
         }
     }
     custodias_.clear();
-    core::Query q(db());
-    q.setDirect(true);
     // In the ticker index's order, as the items were met when they were sorted with their operations.
-    q.prepare(
+    core::WorkTableReader items(
+        db(),
         QStringLiteral("SELECT Transaccion, Folio_Interno, Cartera, Nemotecnico, Custodia_Dest"
-                       " FROM YQ_TRA_OMD_DET_RF WHERE Empresa = :emp ORDER BY Nemotecnico"));
-    q.bind(QStringLiteral(":emp"), empresaUsuario_);
-    q.exec();
-    while (q.next()) {
-        const QString transaccion = q.asString(0);
-        const auto rango = rangos.constFind(clave.of({transaccion, q.asString(1)}, true));
-        if (rango == rangos.constEnd())
-            continue;  // an operation after the date
-        const QString& k = clave.of({q.asString(2), transaccion, q.asString(3)}, true);
-        const auto kept = custodias_.constFind(k);
-        if (kept == custodias_.constEnd() || rango.value() < kept.value().rango)
-            custodias_.insert(k, Custodia{rango.value(), q.asString(4).trimmed()});
+                       " FROM YQ_TRA_OMD_DET_RF WHERE Empresa = :emp ORDER BY Nemotecnico"),
+        {{QStringLiteral(":emp"), empresaUsuario_}});
+    // Items of one operation often follow each other: its place is looked up once for them.
+    QString transaccion, folio;
+    int rango = -1;  // none: an operation after the date
+    bool primero = true;
+    while (items.next()) {
+        const QString t = items.text(0), f = items.text(1);
+        if (primero || t != transaccion || f != folio) {
+            transaccion = t;
+            folio = f;
+            primero = false;
+            const auto it = rangos.constFind(clave.of({transaccion, folio}, true));
+            rango = it == rangos.constEnd() ? -1 : it.value();
+        }
+        if (rango < 0)
+            continue;
+        QList<Custodia>& delNemotecnico = custodias_[withoutTrailingBlanks(items.text(3))];
+        const QString cartera = withoutTrailingBlanks(items.text(2));
+        const QStringView tipo = trimRight(transaccion);
+        const auto kept = std::find_if(delNemotecnico.begin(), delNemotecnico.end(), [&](const Custodia& c) {
+            return c.cartera == cartera && c.transaccion == tipo;
+        });
+        if (kept == delNemotecnico.end()) {
+            delNemotecnico.append(Custodia{cartera, tipo.toString(), rango, items.text(4).trimmed()});
+        } else if (rango < kept->rango) {
+            kept->rango = rango;
+            kept->custodia = items.text(4).trimmed();
+        }
     }
     custodiasLeidas_ = true;
 }
