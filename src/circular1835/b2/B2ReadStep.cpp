@@ -1,5 +1,6 @@
 #include "circular1835/b2/B2ReadStep.h"
 
+#include <QSet>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -115,6 +116,10 @@ class KeyedRows {
         // Many of these tables hold no row at all: no key is made to find nothing.
         if (rows_.isEmpty())
             return nullptr;
+        // Nor for a last part (mostly a ticker) that no row has: most holdings find nothing here.
+        const QStringView last = trimRight(*(key.end() - 1));
+        if (!lastParts_.contains(QString::fromRawData(last.data(), last.size())))
+            return nullptr;
         const auto it = rows_.constFind(key_.of(key, true));
         return it == rows_.constEnd() ? nullptr : &it.value();
     }
@@ -131,7 +136,10 @@ class KeyedRows {
             for (int c = 0; c < keys; ++c) {
                 if (c > 0)
                     k += kKeySeparator;
-                k += trimRight(q.asString(c));
+                const QString part = q.asString(c);
+                k += trimRight(part);
+                if (c == keys - 1)
+                    lastParts_.insert(trimRight(part).toString());
             }
             const qsizetype before = rows_.size();
             Answer& answer = rows_[k];
@@ -144,6 +152,7 @@ class KeyedRows {
 
     bool loaded_ = false;
     QHash<QString, Answer> rows_;
+    QSet<QString> lastParts_;  // the last part of every key, trailing blanks dropped
     KeyText key_;
 };
 
@@ -765,7 +774,7 @@ const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& car
         2,
         [&](core::Query& q) {
             q.prepare(QStringLiteral(
-                "SELECT c.Nemotecnico, c.Cartera, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
+                "SELECT c.Cartera, c.Nemotecnico, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
                 " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
                 " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
                 " ORDER BY c.Fecha_Desde DESC"));
@@ -774,7 +783,7 @@ const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& car
             q.bindDate(QStringLiteral(":fhasta"), fecha_);
             q.exec();
         },
-        textAt(2), {nemo, QStringView(carteraFila).trimmed()});
+        textAt(2), {QStringView(carteraFila).trimmed(), nemo});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
