@@ -139,6 +139,17 @@ TEST(B2DemoRun, TheCustodyIsThatOfTheLatestOperationUpToTheDate) {
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Descripcion_Custodia"_s).toStdString(), "Pershing LLC");
 }
 
+// Reference data keyed by a ticker stored with trailing blanks is the ticker's all the same.
+TEST(B2DemoRun, ATickerWithTrailingBlanksFindsItsData) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    env.db().execute(
+        u"INSERT INTO YQ_FIN_NEM_DATADI_UNI (Nemotecnico, Cartera, Tipo_Dato, Fecha_Desde, Fecha_Hasta, Valor)"
+        " VALUES ('SQM-B  ', 'VIDA01', 'DESAVANCE', '2024-01-01', NULL, 'EX')"_s);
+    test::B2DemoClosing demo{env};
+    demo.read();
+    EXPECT_EQ(column(env, u"SQM-B"_s, u"DESARROLLO_AVANCE"_s).toStdString(), "EX");
+}
+
 // The portfolio's currency rule rounds the figures in thousands: without one they keep their
 // decimals; a rule with a blank type truncates. AAPL's cost is 165,432.1 x 500 / 1000 = 82,716.05.
 TEST(B2DemoRun, ThePortfolioCurrencyRuleRoundsTheFigures) {
