@@ -176,26 +176,31 @@ const RoundingRuleTable& TDM_FuncionesMemory::roundingRulesFor(TDateTime dFecha)
     return tables_.redondeos;
 }
 
-double TDM_FuncionesMemory::Redondeo_moneda_Mem(const QString& sCod_Moneda, TDateTime dFecha, double fValor) {
+std::optional<TDM_FuncionesMemory::RoundingRule> TDM_FuncionesMemory::roundingRuleOf(
+    const QString& sCod_Moneda, TDateTime dFecha) {
     const auto& t = roundingRulesFor(dFecha);
     const int i = findRow(t.Cod_Moneda, core::Trim(sCod_Moneda));
     if (i < 0) {
-        return fValor;
+        return std::nullopt;
     }
+    return RoundingRule{t.Tipo_Ajuste_Mon[i], t.Decimal_Ajuste[i]};
+}
+
+double TDM_FuncionesMemory::Redondeo_moneda_Mem(const QString& sCod_Moneda, TDateTime dFecha, double fValor) {
     // A rule row with an empty type truncates.
-    return core::RoundByAdjustment(t.Tipo_Ajuste_Mon[i], t.Decimal_Ajuste[i], fValor);
+    const std::optional<RoundingRule> rule = roundingRuleOf(sCod_Moneda, dFecha);
+    return rule ? core::RoundByAdjustment(rule->type, rule->decimals, fValor) : fValor;
 }
 
 void TDM_FuncionesMemory::Leer_MonRedon_Mem(const QString& sCod_Moneda, TDateTime dFecha,
                                             QString& sTipo_Ajuste, int& iDecimales) {
-    const auto& t = roundingRulesFor(dFecha);
-    const int i = findRow(t.Cod_Moneda, core::Trim(sCod_Moneda));
-    if (i < 0) {
+    const std::optional<RoundingRule> rule = roundingRuleOf(sCod_Moneda, dFecha);
+    if (!rule) {
         iDecimales = 0;
         return;
     }
-    sTipo_Ajuste = t.Tipo_Ajuste_Mon[i];
-    iDecimales = t.Decimal_Ajuste[i];
+    sTipo_Ajuste = rule->type;
+    iDecimales = rule->decimals;
 }
 
 std::optional<double> TDM_FuncionesMemory::roundingWhileLoaded(const QString& sCod_Moneda, double fValor,

@@ -152,6 +152,13 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches, public B1ReferenceCaches
     void Carga_Valores_Redondeo_Monedas_Mem(TDateTime dFecha);
     // Loaded at the date of the first call and not reloaded for a later one.
     double Redondeo_moneda_Mem(const QString& sCod_Moneda, TDateTime dFecha, double fValor);
+    struct RoundingRule {
+        QString type;
+        int decimals = 0;
+    };
+    // The rule Redondeo_moneda_Mem applies, for a run that rounds many values in one currency; none:
+    // values keep.
+    std::optional<RoundingRule> roundingRuleOf(const QString& sCod_Moneda, TDateTime dFecha);
     void Leer_MonRedon_Mem(const QString& sCod_Moneda, TDateTime dFecha, QString& sTipo_Ajuste,
                            int& iDecimales);
     // For DM_Comun().redondeo_moneda: the cached rule's value while the rounding cache is loaded, in

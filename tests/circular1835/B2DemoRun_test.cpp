@@ -107,17 +107,20 @@ TEST(B2DemoRun, TheDemoClosingFillsTheWorkTable) {
 }
 
 // A holding's custody is that of its latest operation up to the process date, of one day the
-// lowest folio: here a purchase of the day before, not the demo's earlier one nor one after.
+// lowest folio: here a purchase of the day before, not the demo's earlier one nor one after, nor a
+// later one of the ticker in another portfolio.
 TEST(B2DemoRun, TheCustodyIsThatOfTheLatestOperationUpToTheDate) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     const struct {
         const char* folio;
         const char* fecha;
+        const char* cartera;
         const char* custodia;
     } operaciones[] = {
-        {"8790", "2024-06-30", "DCV"},  // after the date: not read
-        {"8792", "2024-06-27", "DCV"},
-        {"8791", "2024-06-27", "PERSHING"},
+        {"8790", "2024-06-30", "VIDA01", "DCV"},  // after the date: not read
+        {"8792", "2024-06-27", "VIDA01", "DCV"},
+        {"8791", "2024-06-27", "VIDA01 ", "PERSHING"},  // trailing blanks make no other portfolio
+        {"8793", "2024-06-28", "GRAL01", "DCV"},
     };
     for (const auto& o : operaciones) {
         core::Query q = env.db().query();
@@ -126,14 +129,49 @@ TEST(B2DemoRun, TheCustodyIsThatOfTheLatestOperationUpToTheDate) {
                                                                            QLatin1String(o.fecha)));
         q.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
                " Nemotecnico, Emisor, Instrumento, Valor_Nominal, Custodia_Dest)"
-               " VALUES ('CORDILLERA', 'ARV', '%1', 1, 'VIDA01', 'SQM-B', 'SQM', 'ACC', 100, '%2')"_s.arg(
-                   QLatin1String(o.folio), QLatin1String(o.custodia)));
+               " VALUES ('CORDILLERA', 'ARV', '%1', 1, '%2', 'SQM-B', 'SQM', 'ACC', 100, '%3')"_s.arg(
+                   QLatin1String(o.folio), QLatin1String(o.cartera), QLatin1String(o.custodia)));
     }
     test::B2DemoClosing demo{env};
     demo.read();
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Custodia"_s).toStdString(), "PERSHING");
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Custodia_INV"_s).toStdString(), "EXT");
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Descripcion_Custodia"_s).toStdString(), "Pershing LLC");
+}
+
+// Reference data keyed by a ticker stored with trailing blanks is the ticker's all the same.
+TEST(B2DemoRun, ATickerWithTrailingBlanksFindsItsData) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    env.db().execute(
+        u"INSERT INTO YQ_FIN_NEM_DATADI_UNI (Nemotecnico, Cartera, Tipo_Dato, Fecha_Desde, Fecha_Hasta, Valor)"
+        " VALUES ('SQM-B  ', 'VIDA01', 'DESAVANCE', '2024-01-01', NULL, 'EX')"_s);
+    test::B2DemoClosing demo{env};
+    demo.read();
+    EXPECT_EQ(column(env, u"SQM-B"_s, u"DESARROLLO_AVANCE"_s).toStdString(), "EX");
+}
+
+// The portfolio's currency rule rounds the figures in thousands: without one they keep their
+// decimals; a rule with a blank type truncates. AAPL's cost is 165,432.1 x 500 / 1000 = 82,716.05.
+TEST(B2DemoRun, ThePortfolioCurrencyRuleRoundsTheFigures) {
+    const struct {
+        const char* regla;  // the CLP rule that replaces the demo's "R", 0
+        double costo;
+    } casos[] = {
+        {nullptr, 82716.05},
+        {"INSERT INTO YQ_SYS_MON_REDON VALUES ('CLP', '2000-01-01', ' ', 1)", 82716.0},
+        {"INSERT INTO YQ_SYS_MON_REDON VALUES ('CLP', '2000-01-01', 'R', 1)", 82716.1},
+    };
+    for (const auto& c : casos) {
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        core::Query q = env.db().query();
+        q.exec(u"DELETE FROM YQ_SYS_MON_REDON WHERE Cod_Moneda = 'CLP'"_s);
+        if (c.regla)
+            q.exec(QString::fromLatin1(c.regla));
+        test::B2DemoClosing demo{env};
+        demo.read();
+        EXPECT_DOUBLE_EQ(column(env, u"AAPL"_s, u"VALOR_COSTO"_s).toDouble(), c.costo)
+            << (c.regla ? c.regla : "no rule");
+    }
 }
 
 TEST(B2DemoRun, TheVoluntaryPensionPortfolioTakesItsFundClass) {

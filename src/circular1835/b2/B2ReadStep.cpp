@@ -1,7 +1,9 @@
 #include "circular1835/b2/B2ReadStep.h"
 
+#include <QSet>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "caches/B1IdentityCaches.h"
 #include "caches/DM_FuncionesMemory.h"
@@ -11,6 +13,7 @@
 #include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectionRow.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
@@ -71,6 +74,12 @@ QStringView trimRight(QStringView text) {
     return text.first(end);
 }
 
+// The same without a copy when it has none to drop.
+QString withoutTrailingBlanks(const QString& text) {
+    const QStringView kept = trimRight(text);
+    return kept.size() == text.size() ? text : kept.toString();
+}
+
 const QChar kKeySeparator(0x1f);
 
 // A key of several texts (each without its trailing blanks when 'trimmed'), made in a buffer kept
@@ -107,6 +116,10 @@ class KeyedRows {
         // Many of these tables hold no row at all: no key is made to find nothing.
         if (rows_.isEmpty())
             return nullptr;
+        // Nor for a last part (mostly a ticker) that no row has: most holdings find nothing here.
+        const QStringView last = trimRight(*(key.end() - 1));
+        if (!lastParts_.contains(QString::fromRawData(last.data(), last.size())))
+            return nullptr;
         const auto it = rows_.constFind(key_.of(key, true));
         return it == rows_.constEnd() ? nullptr : &it.value();
     }
@@ -123,7 +136,10 @@ class KeyedRows {
             for (int c = 0; c < keys; ++c) {
                 if (c > 0)
                     k += kKeySeparator;
-                k += trimRight(q.asString(c));
+                const QString part = q.asString(c);
+                k += trimRight(part);
+                if (c == keys - 1)
+                    lastParts_.insert(trimRight(part).toString());
             }
             const qsizetype before = rows_.size();
             Answer& answer = rows_[k];
@@ -136,6 +152,7 @@ class KeyedRows {
 
     bool loaded_ = false;
     QHash<QString, Answer> rows_;
+    QSet<QString> lastParts_;  // the last part of every key, trailing blanks dropped
     KeyText key_;
 };
 
@@ -210,31 +227,46 @@ struct Refusal {
     QString texto;
 };
 
-// The columns of the source rows, in the order open() selects them.
-enum Source {
-    kEmpresa,
-    kCartera,
-    kTransaccion,
-    kNemotecnico,
-    kInstrumento,
-    kSerie,
-    kCantidad,
-    kPresencia,
-    kValorLibro,
-    kValorSuper,
-    kValorMercadoMc,
-    kProvision,
-    kTotalFinal,
-    kPrecioPromCpa,
-    kCostoCorregido,
-    kPrecioMdo,
-    kCodigoInstrumento,
-    kSerieMaestro,
-    kCodigoIdentidad,
-    kPaisMaestro,
-    kMoneda,
-    kCodigoMaestro,
+// The source row: a committed position valued at the date and its ticker's master row in force
+// then, under the names the selection gives them.
+#define XJV_B2_SOURCE_COLUMNS(TEXT, NUMBER, DATE) \
+    TEXT(Empresa, 10, "")                         \
+    TEXT(Cartera, 10, "")                         \
+    TEXT(Transaccion, 10, "")                     \
+    TEXT(Nemotecnico, 30, "")                     \
+    TEXT(Instrumento, 10, "")                     \
+    TEXT(Serie, 30, "")                           \
+    NUMBER(Cantidad, "")                          \
+    NUMBER(PRESENCIA_BUR, "")                     \
+    NUMBER(Valor_Libro, "")                       \
+    NUMBER(Valor_Super, "")                       \
+    NUMBER(Valor_Mercado_MC, "")                  \
+    NUMBER(Provision, "")                         \
+    NUMBER(Total_Final, "")                       \
+    NUMBER(Precio_prom_cpa, "")                   \
+    NUMBER(COSTO_CORREGIDO, "")                   \
+    NUMBER(Precio_Mdo, "")                        \
+    TEXT(Codigo_Instrumento, 10, "")              \
+    TEXT(Serie_Maestro, 30, "")                   \
+    TEXT(Codigo_Identidad, 10, "")                \
+    TEXT(Moneda, 15, "")                          \
+    TEXT(Codigo_Nemotecnico, 30, "")
+
+struct SourceRow {
+    XJV_WORK_ROW_MEMBERS(XJV_B2_SOURCE_COLUMNS)
+    static const core::WorkTable& table();
+    void readFrom(const core::WorkTableReader& reader);
 };
+XJV_WORK_ROW_DEFINE_READ(SourceRow, XJV_B2_SOURCE_COLUMNS)
+
+// A text the row before holds as well is kept once: most columns repeat from row to row.
+#define XJV_B2_SHARE_TEXT(name, width, field) \
+    if (row.name == before.name.str())        \
+        row.name = before.name;
+#define XJV_B2_SHARE_NONE(...)
+void shareRepeatedTexts(SourceRow& row, const SourceRow& before) {
+    XJV_B2_SOURCE_COLUMNS(XJV_B2_SHARE_TEXT, XJV_B2_SHARE_NONE, XJV_B2_SHARE_NONE)
+}
 
 // The classifications the run reads, each a table kept by object and element.
 enum Classification {
@@ -265,8 +297,17 @@ class B2ReadBody : public generator::ReadBody {
     const core::WorkTable& table() const override { return B2WorkRow::table(); }
     void setUp(const ReadRun& run) override;
     int count(const ReadRun& run) override;
-    void open(const ReadRun& run, core::Query& q) override;
-    bool derive(const core::Query& row, ErrorList& errores) override;
+    void open(const ReadRun&, core::Query&) override { nextSource_ = 0; }
+    bool nextRow(const ReadRun&, core::Query&) override {
+        if (nextSource_ >= sources_.size()) {
+            sources_ = {};  // read to its end: nothing of it is asked again
+            nextSource_ = 0;
+            return false;
+        }
+        ++nextSource_;
+        return true;
+    }
+    bool derive(const core::Query&, ErrorList& errores) override;
     void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
     void tearDown(const ReadRun& run) override { DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso); }
 
@@ -387,8 +428,8 @@ class B2ReadBody : public generator::ReadBody {
     // Whether the master of equity tickers holds the ticker. The master's row the holding was read
     // with is the usual answer; only when its code differs from the holding's (as a case-blind
     // server may join) is the whole master read, once per run.
-    bool inTickerMaster(const core::Query& row, const QString& nemo) {
-        if (QStringView(row.asString(kCodigoMaestro)).trimmed() == nemo)
+    bool inTickerMaster(const SourceRow& row, const QString& nemo) {
+        if (row.Codigo_Nemotecnico == nemo)
             return true;
         TDM_FuncionesMemory& m = DM_FuncionesMemory();
         if (!tickersLoaded_) {
@@ -397,13 +438,16 @@ class B2ReadBody : public generator::ReadBody {
         }
         return m.Existe_Nemotecnico_RVari_Mem(nemo);
     }
-    double redondeo(double valor) const { return DM_Comun().redondeo_moneda(monedaRedondeo_, valor, fecha_); }
+    double redondeo(double valor) const {
+        return reglaRedondeo_ ? core::RoundByAdjustment(reglaRedondeo_->type, reglaRedondeo_->decimals, valor)
+                              : valor;
+    }
     QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
 
     // One position's values its phases share: the source row, its keys as read, and what a phase
     // leaves for a later one.
     struct Position {
-        const core::Query& r;
+        const SourceRow& r;
         ErrorList& errores;
         QString nemo{}, codInstrumento{};  // the ticker and the master's instrument, trimmed
         QString emisor{}, instrumentoFila{}, serieFila{}, carteraFila{}, transaccion{}, serieMaestro{};
@@ -452,22 +496,27 @@ class B2ReadBody : public generator::ReadBody {
     QString codigoProcesoDeterioro_;
     QString clasificadora_;
     QString monedaRedondeo_;
+    // The portfolio's currency is fixed for the run, and so is its rule.
+    std::optional<TDM_FuncionesMemory::RoundingRule> reglaRedondeo_;
     QString metodoDefecto_;
     int nodoCustodiable_ = 0, nodoExcepcion_ = 0, nodoNoCustodiable_ = 0;
     B1IdentityCaches instrumentos_;
     B1Statements sentencias_;
     B2WorkRow row_;
+    std::vector<SourceRow> sources_;  // the selection, read by count()
+    size_t nextSource_ = 0;           // the row after the current one
     // Reference data the run does not write, each read once per run.
     KeyedRows<QString> clasificaciones_[kClassifications];
     KeyedRows<QString> datosUniversales_[kTickerData];
     KeyedRows<QString> custodiaSistema_;
     struct Custodia {
-        int rango = 0;  // of its operation, latest first
+        QString cartera, transaccion;  // without trailing blanks
+        int rango = 0;                 // of its operation, latest first
         QString custodia;
     };
-    QHash<QString, Custodia> custodias_;  // by portfolio, transaction and ticker
+    // By ticker (without trailing blanks): a ticker is held in few portfolios and transactions.
+    QHash<QString, QList<Custodia>> custodias_;
     bool custodiasLeidas_ = false;
-    KeyText claveCustodia_;
     KeyedRows<Present> excepcionesCustodia_, provisiones_;
     struct Subsidiary {
         double share = 0, equity = 0, result = 0;
@@ -497,33 +546,37 @@ QString B2ReadBody::selection(const ReadRun& run, const QString& columns, core::
            scope.sql;
 }
 
+// The selection is read whole here, ahead of the loop: its rows are the count, so the join runs
+// once per run.
 int B2ReadBody::count(const ReadRun& run) {
     core::Params params;
-    core::Query q = db().query();
-    q.prepare(selection(run, QStringLiteral("COUNT(*)"), params));
-    q.bindAll(params);
+    const QString sql = selection(
+        run,
+        core::selectColumns(SourceRow::table(), QStringLiteral("a."),
+                            {{QStringLiteral("Codigo_Instrumento"), QStringLiteral("b.Codigo_Instrumento")},
+                             {QStringLiteral("Serie_Maestro"), QStringLiteral("b.Serie")},
+                             {QStringLiteral("Codigo_Identidad"), QStringLiteral("b.Codigo_Identidad")},
+                             {QStringLiteral("Moneda"), QStringLiteral("b.Moneda")},
+                             {QStringLiteral("Codigo_Nemotecnico"), QStringLiteral("b.Codigo_Nemotecnico")}}),
+        params);
+    // Bound as Query::bindDate binds it.
+    const QDateTime momento = core::ToQDateTime(fecha_);
+    const QVariant dia = fecha_ == core::kNullDate       ? QVariant(QDate(1899, 12, 30))
+                         : momento.time() == QTime(0, 0) ? QVariant(momento.date())
+                                                         : QVariant(momento);
     for (const char* f : {":fdesde", ":fhasta", ":fecha"})
-        q.bindDate(QLatin1String(f), run.form.fechaProceso);
-    q.exec();
-    return q.next() ? q.asInt(0) : 0;
-}
-
-void B2ReadBody::open(const ReadRun& run, core::Query& q) {
-    core::Params params;
-    q.setDirect(true);
-    q.prepare(
-        selection(run,
-                  QStringLiteral("a.Empresa, a.Cartera, a.Transaccion, a.Nemotecnico, a.Instrumento, a.Serie,"
-                                 " a.Cantidad, a.PRESENCIA_BUR, a.Valor_Libro, a.Valor_Super,"
-                                 " a.Valor_Mercado_MC, a.Provision, a.Total_Final, a.Precio_prom_cpa,"
-                                 " a.COSTO_CORREGIDO, a.Precio_Mdo, b.Codigo_Instrumento,"
-                                 " b.Serie AS Serie_Maestro, b.Codigo_Identidad, b.Pais AS Pais_Maestro,"
-                                 " b.Moneda, b.Codigo_Nemotecnico"),
-                  params));
-    q.bindAll(params);
-    for (const char* f : {":fdesde", ":fhasta", ":fecha"})
-        q.bindDate(QLatin1String(f), run.form.fechaProceso);
-    q.exec();
+        params.append({QLatin1String(f), dia});
+    sources_.clear();
+    nextSource_ = 0;
+    core::WorkTableReader reader(db(), sql, params);
+    SourceRow fresh;
+    while (reader.next()) {
+        reader.read(fresh);
+        sources_.push_back(fresh);
+        if (sources_.size() > 1)
+            shareRepeatedTexts(sources_.back(), sources_[sources_.size() - 2]);
+    }
+    return static_cast<int>(sources_.size());
 }
 
 void B2ReadBody::setUp(const ReadRun& run) {
@@ -557,6 +610,7 @@ void B2ReadBody::setUp(const ReadRun& run) {
     TDM_FuncionesMemory& m = DM_FuncionesMemory();
     m.Carga_Valores_Equivalencia(fecha_);
     m.Carga_Valores_Redondeo_Monedas_Mem(fecha_);
+    reglaRedondeo_ = m.roundingRuleOf(monedaRedondeo_, fecha_);
     m.Carga_Identidad_Credencial_Mem();
     m.Carga_Prohibicion_Emisor_Nemotecnico(fecha_);
     m.Carga_Item_Direccion_Identidad_Mem(fecha_);
@@ -642,10 +696,15 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
     }
     if (!custodiasLeidas_)
         cargaCustodias();
-    const auto it = custodias_.constFind(claveCustodia_.of(
-        {QStringView(carteraFila).trimmed(), QStringView(transaccion).trimmed(), nemo}, true));
-    const QString* fila = it == custodias_.constEnd() ? nullptr : &it.value().custodia;
-    return fila ? *fila : QString();
+    const auto it = custodias_.constFind(nemo);
+    if (it == custodias_.constEnd())
+        return QString();
+    const QStringView cartera = QStringView(carteraFila).trimmed(), tipo = QStringView(transaccion).trimmed();
+    for (const Custodia& c : it.value()) {
+        if (c.cartera == cartera && c.transaccion == tipo)
+            return c.custodia;
+    }
+    return QString();
 }
 
 // The custody of each portfolio, transaction and ticker at its latest operation up to the date
@@ -672,23 +731,39 @@ void B2ReadBody::cargaCustodias() {
         }
     }
     custodias_.clear();
-    core::Query q(db());
-    q.setDirect(true);
     // In the ticker index's order, as the items were met when they were sorted with their operations.
-    q.prepare(
+    core::WorkTableReader items(
+        db(),
         QStringLiteral("SELECT Transaccion, Folio_Interno, Cartera, Nemotecnico, Custodia_Dest"
-                       " FROM YQ_TRA_OMD_DET_RF WHERE Empresa = :emp ORDER BY Nemotecnico"));
-    q.bind(QStringLiteral(":emp"), empresaUsuario_);
-    q.exec();
-    while (q.next()) {
-        const QString transaccion = q.asString(0);
-        const auto rango = rangos.constFind(clave.of({transaccion, q.asString(1)}, true));
-        if (rango == rangos.constEnd())
-            continue;  // an operation after the date
-        const QString& k = clave.of({q.asString(2), transaccion, q.asString(3)}, true);
-        const auto kept = custodias_.constFind(k);
-        if (kept == custodias_.constEnd() || rango.value() < kept.value().rango)
-            custodias_.insert(k, Custodia{rango.value(), q.asString(4).trimmed()});
+                       " FROM YQ_TRA_OMD_DET_RF WHERE Empresa = :emp ORDER BY Nemotecnico"),
+        {{QStringLiteral(":emp"), empresaUsuario_}});
+    // Items of one operation often follow each other: its place is looked up once for them.
+    QString transaccion, folio;
+    int rango = -1;  // none: an operation after the date
+    bool primero = true;
+    while (items.next()) {
+        const QString t = items.text(0), f = items.text(1);
+        if (primero || t != transaccion || f != folio) {
+            transaccion = t;
+            folio = f;
+            primero = false;
+            const auto it = rangos.constFind(clave.of({transaccion, folio}, true));
+            rango = it == rangos.constEnd() ? -1 : it.value();
+        }
+        if (rango < 0)
+            continue;
+        QList<Custodia>& delNemotecnico = custodias_[withoutTrailingBlanks(items.text(3))];
+        const QString cartera = withoutTrailingBlanks(items.text(2));
+        const QStringView tipo = trimRight(transaccion);
+        const auto kept = std::find_if(delNemotecnico.begin(), delNemotecnico.end(), [&](const Custodia& c) {
+            return c.cartera == cartera && c.transaccion == tipo;
+        });
+        if (kept == delNemotecnico.end()) {
+            delNemotecnico.append(Custodia{cartera, tipo.toString(), rango, items.text(4).trimmed()});
+        } else if (rango < kept->rango) {
+            kept->rango = rango;
+            kept->custodia = items.text(4).trimmed();
+        }
     }
     custodiasLeidas_ = true;
 }
@@ -699,7 +774,7 @@ const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& car
         2,
         [&](core::Query& q) {
             q.prepare(QStringLiteral(
-                "SELECT c.Nemotecnico, c.Cartera, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
+                "SELECT c.Cartera, c.Nemotecnico, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
                 " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
                 " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
                 " ORDER BY c.Fecha_Desde DESC"));
@@ -708,7 +783,7 @@ const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& car
             q.bindDate(QStringLiteral(":fhasta"), fecha_);
             q.exec();
         },
-        textAt(2), {nemo, QStringView(carteraFila).trimmed()});
+        textAt(2), {QStringView(carteraFila).trimmed(), nemo});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
@@ -750,11 +825,12 @@ const B2ReadBody::Phase B2ReadBody::kPhases[] = {
     &B2ReadBody::efectoPatrimonio,
 };
 
-bool B2ReadBody::derive(const core::Query& row, ErrorList& errores) {
+bool B2ReadBody::derive(const core::Query&, ErrorList& errores) {
     row_.reset();
+    const SourceRow& row = sources_[nextSource_ - 1];
     Position p{row, errores};
-    p.nemo = row.asString(kNemotecnico).trimmed();
-    p.codInstrumento = row.asString(kCodigoInstrumento).trimmed();
+    p.nemo = row.Nemotecnico;
+    p.codInstrumento = row.Codigo_Instrumento;
     errores.setHolding(p.nemo, QString(), p.codInstrumento, QString());
     try {
         for (const Phase phase : kPhases)
@@ -767,14 +843,14 @@ bool B2ReadBody::derive(const core::Query& row, ErrorList& errores) {
 }
 
 void B2ReadBody::claves(Position& p) {
-    const core::Query& r = p.r;
-    p.emisor = r.asString(kCodigoIdentidad).trimmed();
-    p.instrumentoFila = r.asString(kInstrumento).trimmed();
-    p.serieFila = r.asString(kSerie).trimmed();
-    p.carteraFila = r.asString(kCartera).trimmed();
-    p.transaccion = r.asString(kTransaccion).trimmed();
-    p.serieMaestro = r.asString(kSerieMaestro).trimmed();
-    row_.Empresa = limpio(r.asString(kEmpresa));
+    const SourceRow& r = p.r;
+    p.emisor = r.Codigo_Identidad;
+    p.instrumentoFila = r.Instrumento;
+    p.serieFila = r.Serie;
+    p.carteraFila = r.Cartera;
+    p.transaccion = r.Transaccion;
+    p.serieMaestro = r.Serie_Maestro;
+    row_.Empresa = limpio(r.Empresa);
     row_.Cartera = p.carteraFila;
     row_.Fecha_Proceso = fecha_;
     row_.Instrumento = limpio(p.codInstrumento);
@@ -818,7 +894,7 @@ void B2ReadBody::instrumentoSupervisor(Position& p) {
 }
 
 void B2ReadBody::monedaSupervisor(Position& p) {
-    const QString moneda = p.r.asString(kMoneda).trimmed();
+    const QString& moneda = p.r.Moneda;
     row_.MONEDA = equiv(currencyCodes_, kSvs, QStringLiteral("MONEDA"), moneda);
     if (row_.MONEDA.isEmpty()) {
         throw Refusal{kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Moneda ") + moneda +
@@ -1138,31 +1214,29 @@ void B2ReadBody::nemotecnicoYSerie(Position& p) {
 }
 
 void B2ReadBody::montos(Position& p) {
-    const core::Query& r = p.r;
-    const double cantidad = r.asDouble(kCantidad);
-    const double presencia = r.asDouble(kPresencia);
+    const SourceRow& r = p.r;
+    const double cantidad = r.Cantidad;
+    const double presencia = r.PRESENCIA_BUR;
     row_.Unidades = cantidad;
     row_.PRESENCIA_BURSATIL = presencia;
-    row_.Precio_Mdo = r.asDouble(kPrecioMdo);
-    row_.VALOR_LIBRO =
-        p.instrumentoSup == QLatin1String("ACC") && presencia >= 25 ? 0 : r.asDouble(kValorLibro);
+    row_.Precio_Mdo = r.Precio_Mdo;
+    row_.VALOR_LIBRO = p.instrumentoSup == QLatin1String("ACC") && presencia >= 25 ? 0 : r.Valor_Libro;
     if (isOneOf(p.instrumentoSup, {"ACCR", "ACCROIND", "CFIPOIND"})) {
         row_.Valor_Bolsa = 0;
-        row_.Valor_Mercado = redondeo(r.asDouble(kValorMercadoMc) / 1000);
+        row_.Valor_Mercado = redondeo(r.Valor_Mercado_MC / 1000);
     } else {
-        row_.Valor_Bolsa = r.asDouble(kValorSuper);
+        row_.Valor_Bolsa = r.Valor_Super;
         row_.Valor_Mercado = redondeo(row_.Valor_Bolsa / 1000);
     }
-    row_.DETERIORO = redondeo(r.asDouble(kProvision) / 1000);
-    row_.Valor_Final = redondeo(r.asDouble(kTotalFinal) / 1000);
+    row_.DETERIORO = redondeo(r.Provision / 1000);
+    row_.Valor_Final = redondeo(r.Total_Final / 1000);
     const double piso = empresaUsuario_ == QLatin1String("TORMIVAL") ? 0 : 1;
     if (row_.Valor_Final < 1)
         row_.Valor_Final = piso;
     if (row_.Valor_Mercado < 1)
         row_.Valor_Mercado = piso;
-    row_.VALOR_COSTO = p.paisSup == QLatin1String("CL")
-                           ? r.asDouble(kCostoCorregido)
-                           : redondeo(r.asDouble(kPrecioPromCpa) * cantidad / 1000);
+    row_.VALOR_COSTO =
+        p.paisSup == QLatin1String("CL") ? r.COSTO_CORREGIDO : redondeo(r.Precio_prom_cpa * cantidad / 1000);
 }
 
 // The voluntary provision and the own impairment model.
