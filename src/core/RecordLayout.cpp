@@ -444,6 +444,13 @@ std::vector<const RecordLayout*>& registry() {
     return layouts;
 }
 
+// This thread's line, kept from one record to the next. Fetched once a record: in a shared library
+// each use of a thread's own variable would look it up again.
+Q_NEVER_INLINE Line& threadLine() {
+    thread_local Line line;
+    return line;
+}
+
 bool failed(const RecordLayout& layout, QString& record, QString* error) {
     if (error) {
         error->prepend(layout.name + QStringLiteral(": "));
@@ -482,7 +489,7 @@ QString layoutProblem(const RecordLayout& layout) {
 }
 
 bool renderRecord(const RecordLayout& layout, const RecordValues& values, QString& record, QString* error) {
-    thread_local Line line;
+    Line& line = threadLine();
     line.clear();
     for (const RecordField& f : layout.fields) {
         Input in;
@@ -501,7 +508,7 @@ bool renderRecord(const RecordLayout& layout, const RecordValues& values, QStrin
 }
 
 bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString& record, QString* error) {
-    thread_local Line line;
+    Line& line = threadLine();
     line.clear();
     static const FieldValue kMissing;
     const size_t count = layout.fields.size();

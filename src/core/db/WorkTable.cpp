@@ -208,17 +208,19 @@ class SqliteReader final : public WorkTableReader::Backend {
         return false;
     }
     QString text(int column) const override {
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        return chars == nullptr ? QString() : QString::fromUtf8(chars, sqlite3_column_bytes(statement_, column));
+        sqlite3_value* value = valueAt(column);
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return chars == nullptr ? QString() : QString::fromUtf8(chars, sqlite3_value_bytes(value));
     }
     void text(int column, int width, QString& into) const override {
         // Plain ASCII, most of a work row, is copied straight into the kept buffer (a blank text is the
         // empty, not null, text trimming leaves); anything else (NULL, other characters) takes the
         // general way.
-        const auto* chars = sqlite3_column_text(statement_, column);
+        sqlite3_value* value = valueAt(column);
+        const auto* chars = sqlite3_value_text(value);
         if (chars != nullptr) {
             const unsigned char* begin = chars;
-            const unsigned char* end = chars + sqlite3_column_bytes(statement_, column);
+            const unsigned char* end = chars + sqlite3_value_bytes(value);
             // QChar::isSpace over ASCII: no byte of a character beyond ASCII is one of these.
             const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
             while (begin < end && isSpace(*begin)) {
@@ -258,10 +260,11 @@ class SqliteReader final : public WorkTableReader::Backend {
         WorkTableReader::Backend::text(column, width, into);
     }
     double number(int column) const override {
-        switch (sqlite3_column_type(statement_, column)) {
+        sqlite3_value* value = valueAt(column);
+        switch (sqlite3_value_type(value)) {
             case SQLITE_NULL: return 0;
             case SQLITE_INTEGER:
-            case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+            case SQLITE_FLOAT: return sqlite3_value_double(value);
             default: {
                 const QString value = text(column).trimmed();
                 bool ok = false;
@@ -274,11 +277,12 @@ class SqliteReader final : public WorkTableReader::Backend {
         }
     }
     TDateTime date(int column) const override {
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        sqlite3_value* stored = valueAt(column);
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(stored));
         if (chars == nullptr) {
             return kNullDate;  // NULL
         }
-        const int size = sqlite3_column_bytes(statement_, column);
+        const int size = sqlite3_value_bytes(stored);
         TDateTime out = kNullDate;
         // Consecutive rows mostly repeat a column's date: the same ten characters are the same day.
         LastDate* last = static_cast<size_t>(column) < lastDates_.size()
@@ -304,6 +308,10 @@ class SqliteReader final : public WorkTableReader::Backend {
     }
 
   private:
+    // The current row's column, read through its value's own accessors: one call into the statement
+    // per column rather than one per question asked of it. The connection is this thread's alone.
+    sqlite3_value* valueAt(int column) const { return sqlite3_column_value(statement_, column); }
+
     struct LastDate {
         char text[10];
         TDateTime value = 0;
