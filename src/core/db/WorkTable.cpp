@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -73,7 +74,12 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         : db_(db),
           sql_(insertSql(table, false)),
           statement_(prepareSqlite(db, sql_)),
-          bound_(table.columns.size()) {}
+          bound_(table.columns.size()),
+          keepsIntegers_(table.columns.size()) {
+        for (size_t i = 0; i < table.columns.size(); ++i) {
+            keepsIntegers_[i] = keepsIntegers(db, table.name, table.columns[i].name) ? 1 : 0;
+        }
+    }
     ~SqliteWriter() override { sqlite3_finalize(statement_); }
 
     // SQLite keeps a statement's values from one execution to the next: a column whose value is the
@@ -92,7 +98,13 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         if (bound.kind != Kind::Number || std::memcmp(&bound.number, &value, sizeof value) != 0) {
             bound.kind = Kind::Number;
             bound.number = value;
-            sqlite3_bind_double(statement_, column + 1, value);
+            // A whole number goes in as the integer such a column would turn it into on every row.
+            if (keepsIntegers_[static_cast<size_t>(column)] != 0 && std::fabs(value) < 9007199254740992.0 &&
+                static_cast<double>(static_cast<sqlite3_int64>(value)) == value) {
+                sqlite3_bind_int64(statement_, column + 1, static_cast<sqlite3_int64>(value));
+            } else {
+                sqlite3_bind_double(statement_, column + 1, value);
+            }
         }
     }
     void date(int column, TDateTime value) override {
@@ -166,10 +178,31 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         for (size_t i = 0; i < size; ++i) out[i] = static_cast<char>(chars[i]);
         return false;
     }
+    // True when the column's declared type gives it integer or numeric affinity, under which SQLite
+    // stores a whole number bound as a double as the integer it is; false when it cannot say.
+    static bool keepsIntegers(sqlite3* db, const char* table, const char* column) {
+        const char* declared = nullptr;
+        if (sqlite3_table_column_metadata(db, nullptr, table, column, &declared, nullptr, nullptr, nullptr,
+                                          nullptr) != SQLITE_OK ||
+            declared == nullptr) {
+            return false;
+        }
+        // SQLite's own order of the rules: INT, then the texts, the blobs and the reals; else numeric.
+        const QByteArray type = QByteArray(declared).toUpper();
+        if (type.contains("INT"))
+            return true;
+        for (const char* other : {"CHAR", "CLOB", "TEXT", "BLOB", "REAL", "FLOA", "DOUB"}) {
+            if (type.contains(other))
+                return false;
+        }
+        return !type.isEmpty();
+    }
+
     sqlite3* db_;
     QString sql_;
     sqlite3_stmt* statement_;
     std::vector<Bound> bound_;
+    std::vector<char> keepsIntegers_;
 };
 
 class QueryWriter final : public WorkTableWriter::Backend {
