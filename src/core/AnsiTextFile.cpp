@@ -1,5 +1,6 @@
 #include "core/AnsiTextFile.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -207,6 +208,9 @@ bool AnsiTextFile::open(QString* error) {
     replaced_ = 0;
     writeFailed_ = false;
     writeErrno_ = 0;
+    if (hash_) {
+        hash_->reset();
+    }
     if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (error) {
             *error = QStringLiteral("No se pudo crear el archivo %1: %2").arg(path_, file_->errorString());
@@ -230,7 +234,19 @@ void AnsiTextFile::writeBytes(const QByteArray& bytes) {
     errno = 0;
     if (file_->write(bytes) != bytes.size()) {
         noteWriteFailure();
+    } else if (hash_) {
+        hash_->addData(bytes);
     }
+}
+
+void AnsiTextFile::hashWhileWriting() {
+    if (!hash_) {
+        hash_ = std::make_unique<QCryptographicHash>(QCryptographicHash::Blake2b_256);
+    }
+}
+
+QByteArray AnsiTextFile::digest() const {
+    return hash_ && !writeFailed_ ? hash_->result() : QByteArray();
 }
 
 void AnsiTextFile::noteWriteFailure() {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <memory>
 
+class QCryptographicHash;
+
 namespace core {
 
 // Characters Windows-1252 lacks become '?'; a character outside the Basic Multilingual Plane counts
@@ -42,6 +44,11 @@ class AnsiTextFile {
     bool commit(QString* error = nullptr);
     void discard();
 
+    // From the next open() on, the BLAKE2b-256 of the bytes is taken as they are written, so that a
+    // caller who records it need not read the file again; digest() gives it once commit() succeeded.
+    void hashWhileWriting();
+    QByteArray digest() const;
+
     bool isOpen() const { return file_->isOpen(); }
     const QString& path() const { return path_; }
     int replacedCharacters() const { return replaced_; }  // written as '?'
@@ -55,6 +62,7 @@ class AnsiTextFile {
     std::unique_ptr<QFileDevice> file_;
     bool staged_ = false;
     QByteArray line_;  // kept between lines so a line needs no allocation of its own
+    std::unique_ptr<QCryptographicHash> hash_;
 
     int replaced_ = 0;
     bool writeFailed_ = false;

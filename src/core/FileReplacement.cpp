@@ -61,6 +61,15 @@ bool take(QLockFile& lock) {
 // column beside its prefix.
 const QString kBlake2bPrefix = QStringLiteral("blake2b:");
 
+// A BLAKE2b-256 digest as it is recorded; empty for none.
+QString recordedForm(const QByteArray& blake2b) {
+    if (blake2b.isEmpty()) {
+        return QString();
+    }
+    return kBlake2bPrefix + QString::fromLatin1(blake2b.toBase64(QByteArray::Base64UrlEncoding |
+                                                                 QByteArray::OmitTrailingEquals));
+}
+
 // Empty when the file cannot be read. In the form 'recorded' has, the current one when it is empty.
 QString checksumOf(const QString& path, const QString& recorded = QString()) {
     QFile file(path);
@@ -75,8 +84,7 @@ QString checksumOf(const QString& path, const QString& recorded = QString()) {
     if (earlier) {
         return QString::fromLatin1(hash.result().toHex());
     }
-    return kBlake2bPrefix + QString::fromLatin1(hash.result().toBase64(QByteArray::Base64UrlEncoding |
-                                                                       QByteArray::OmitTrailingEquals));
+    return recordedForm(hash.result());
 }
 
 // The same table as schema/YQ_SYS_REEMPLAZO_ARCHIVO.sql, for a database made before it.
@@ -159,7 +167,9 @@ QString absolute(const QString& path) {
 }  // namespace
 
 FileReplacement::FileReplacement(Database& db, const QString& path)
-    : db_(db), path_(absolute(path)), lock_(lockPathOf(path_)), file_(path, stagingPathOf(path_)) {}
+    : db_(db), path_(absolute(path)), lock_(lockPathOf(path_)), file_(path, stagingPathOf(path_)) {
+    file_.hashWhileWriting();
+}
 
 FileReplacement::~FileReplacement() {
     // Inside a transaction the rows' outcome is still open: the next start settles it.
@@ -209,7 +219,8 @@ bool FileReplacement::record(QString* error) {
     if (!file_.commit(error)) {
         return false;
     }
-    checksum_ = checksumOf(stagingPathOf(path_));
+    // The bytes as written are the file's: its checksum needs no second reading of it.
+    checksum_ = recordedForm(file_.digest());
     if (checksum_.isEmpty()) {
         if (error) {
             *error = QStringLiteral("No se pudo leer el archivo %1").arg(QDir::toNativeSeparators(path_));

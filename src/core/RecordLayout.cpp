@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -267,10 +268,11 @@ bool appendNumber(Line& out, double value, int width, int decimals, char16_t sig
         sign = u'-';
     }
     const int room = width - (sign != 0 ? 1 : 0);
-    int n = 1;
-    while (n < 20 && magnitude >= kUnsignedPowersOfTen[n]) {
-        ++n;
-    }
+    // Its digits from its bits: log10(2) is close to 1233 / 4096, one comparison settles the rest.
+    const int bits = 64 - std::countl_zero(magnitude | 1);
+    const int below = (bits * 1233) >> 12;
+    const int n =
+        std::max(1, below + (magnitude >= kUnsignedPowersOfTen[static_cast<size_t>(below)] ? 1 : 0));
     if (n > room) {
         return false;
     }
@@ -444,6 +446,13 @@ std::vector<const RecordLayout*>& registry() {
     return layouts;
 }
 
+// This thread's line, kept from one record to the next. Fetched once a record: in a shared library
+// each use of a thread's own variable would look it up again.
+Q_NEVER_INLINE Line& threadLine() {
+    thread_local Line line;
+    return line;
+}
+
 bool failed(const RecordLayout& layout, QString& record, QString* error) {
     if (error) {
         error->prepend(layout.name + QStringLiteral(": "));
@@ -482,7 +491,7 @@ QString layoutProblem(const RecordLayout& layout) {
 }
 
 bool renderRecord(const RecordLayout& layout, const RecordValues& values, QString& record, QString* error) {
-    thread_local Line line;
+    Line& line = threadLine();
     line.clear();
     for (const RecordField& f : layout.fields) {
         Input in;
@@ -501,13 +510,19 @@ bool renderRecord(const RecordLayout& layout, const RecordValues& values, QStrin
 }
 
 bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString& record, QString* error) {
-    thread_local Line line;
+    Line& line = threadLine();
     line.clear();
     static const FieldValue kMissing;
     const size_t count = layout.fields.size();
     for (size_t i = 0; i < count; ++i) {
         const RecordField& f = layout.fields[i];
         const FieldValue& value = i < values.size() ? values[i] : kMissing;
+        // Texts, most of a record's fields, straight into the line; every other field as renderField
+        // writes it.
+        if (f.kind == FieldKind::Text && value.kind != FieldValue::Kind::Number) {
+            appendText(line, value.text, f.width, has(f, Whole));
+            continue;
+        }
         if (!renderField(f, Input{value}, line, error)) {
             return failed(layout, record, error);
         }

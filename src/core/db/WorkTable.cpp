@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -73,7 +74,12 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         : db_(db),
           sql_(insertSql(table, false)),
           statement_(prepareSqlite(db, sql_)),
-          bound_(table.columns.size()) {}
+          bound_(table.columns.size()),
+          keepsIntegers_(table.columns.size()) {
+        for (size_t i = 0; i < table.columns.size(); ++i) {
+            keepsIntegers_[i] = keepsIntegers(db, table.name, table.columns[i].name) ? 1 : 0;
+        }
+    }
     ~SqliteWriter() override { sqlite3_finalize(statement_); }
 
     // SQLite keeps a statement's values from one execution to the next: a column whose value is the
@@ -92,7 +98,13 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         if (bound.kind != Kind::Number || std::memcmp(&bound.number, &value, sizeof value) != 0) {
             bound.kind = Kind::Number;
             bound.number = value;
-            sqlite3_bind_double(statement_, column + 1, value);
+            // A whole number goes in as the integer such a column would turn it into on every row.
+            if (keepsIntegers_[static_cast<size_t>(column)] != 0 && std::fabs(value) < 9007199254740992.0 &&
+                static_cast<double>(static_cast<sqlite3_int64>(value)) == value) {
+                sqlite3_bind_int64(statement_, column + 1, static_cast<sqlite3_int64>(value));
+            } else {
+                sqlite3_bind_double(statement_, column + 1, value);
+            }
         }
     }
     void date(int column, TDateTime value) override {
@@ -166,10 +178,31 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         for (size_t i = 0; i < size; ++i) out[i] = static_cast<char>(chars[i]);
         return false;
     }
+    // True when the column's declared type gives it integer or numeric affinity, under which SQLite
+    // stores a whole number bound as a double as the integer it is; false when it cannot say.
+    static bool keepsIntegers(sqlite3* db, const char* table, const char* column) {
+        const char* declared = nullptr;
+        if (sqlite3_table_column_metadata(db, nullptr, table, column, &declared, nullptr, nullptr, nullptr,
+                                          nullptr) != SQLITE_OK ||
+            declared == nullptr) {
+            return false;
+        }
+        // SQLite's own order of the rules: INT, then the texts, the blobs and the reals; else numeric.
+        const QByteArray type = QByteArray(declared).toUpper();
+        if (type.contains("INT"))
+            return true;
+        for (const char* other : {"CHAR", "CLOB", "TEXT", "BLOB", "REAL", "FLOA", "DOUB"}) {
+            if (type.contains(other))
+                return false;
+        }
+        return !type.isEmpty();
+    }
+
     sqlite3* db_;
     QString sql_;
     sqlite3_stmt* statement_;
     std::vector<Bound> bound_;
+    std::vector<char> keepsIntegers_;
 };
 
 class QueryWriter final : public WorkTableWriter::Backend {
@@ -208,17 +241,19 @@ class SqliteReader final : public WorkTableReader::Backend {
         return false;
     }
     QString text(int column) const override {
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        return chars == nullptr ? QString() : QString::fromUtf8(chars, sqlite3_column_bytes(statement_, column));
+        sqlite3_value* value = valueAt(column);
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return chars == nullptr ? QString() : QString::fromUtf8(chars, sqlite3_value_bytes(value));
     }
     void text(int column, int width, QString& into) const override {
         // Plain ASCII, most of a work row, is copied straight into the kept buffer (a blank text is the
         // empty, not null, text trimming leaves); anything else (NULL, other characters) takes the
         // general way.
-        const auto* chars = sqlite3_column_text(statement_, column);
+        sqlite3_value* value = valueAt(column);
+        const auto* chars = sqlite3_value_text(value);
         if (chars != nullptr) {
             const unsigned char* begin = chars;
-            const unsigned char* end = chars + sqlite3_column_bytes(statement_, column);
+            const unsigned char* end = chars + sqlite3_value_bytes(value);
             // QChar::isSpace over ASCII: no byte of a character beyond ASCII is one of these.
             const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
             while (begin < end && isSpace(*begin)) {
@@ -258,10 +293,11 @@ class SqliteReader final : public WorkTableReader::Backend {
         WorkTableReader::Backend::text(column, width, into);
     }
     double number(int column) const override {
-        switch (sqlite3_column_type(statement_, column)) {
+        sqlite3_value* value = valueAt(column);
+        switch (sqlite3_value_type(value)) {
             case SQLITE_NULL: return 0;
             case SQLITE_INTEGER:
-            case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+            case SQLITE_FLOAT: return sqlite3_value_double(value);
             default: {
                 const QString value = text(column).trimmed();
                 bool ok = false;
@@ -274,11 +310,12 @@ class SqliteReader final : public WorkTableReader::Backend {
         }
     }
     TDateTime date(int column) const override {
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        sqlite3_value* stored = valueAt(column);
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(stored));
         if (chars == nullptr) {
             return kNullDate;  // NULL
         }
-        const int size = sqlite3_column_bytes(statement_, column);
+        const int size = sqlite3_value_bytes(stored);
         TDateTime out = kNullDate;
         // Consecutive rows mostly repeat a column's date: the same ten characters are the same day.
         LastDate* last = static_cast<size_t>(column) < lastDates_.size()
@@ -304,6 +341,10 @@ class SqliteReader final : public WorkTableReader::Backend {
     }
 
   private:
+    // The current row's column, read through its value's own accessors: one call into the statement
+    // per column rather than one per question asked of it. The connection is this thread's alone.
+    sqlite3_value* valueAt(int column) const { return sqlite3_column_value(statement_, column); }
+
     struct LastDate {
         char text[10];
         TDateTime value = 0;

@@ -78,6 +78,74 @@ TEST(WorkTableWriterTest, RowsAreStoredAsSetWhenColumnsRepeatOrChange) {
     EXPECT_FALSE(q.next());
 }
 
+// A number is stored as the column keeps one bound as a double: a whole number may go in as an
+// integer only where the column's affinity would turn it into one (INT, NUMERIC, DECIMAL), never
+// where it is kept as text ("2.0"), as a real or as it came (no declared type).
+TEST(WorkTableWriterTest, NumbersAreStoredAsTheColumnKeepsADouble) {
+    QTemporaryDir dir;
+    Database db{QStringLiteral("db_work_table_numbers")};
+    db.open(test::testDatabaseParams(dir));
+    const char* const types[] = {"NUMERIC",          "INTEGER",     "BIGINT",
+                                 "DECIMAL(18,4)",    "VARCHAR(30)", "REAL",
+                                 "DOUBLE PRECISION", "FLOAT",       ""};
+    const double values[] = {2.0, -7.0, -0.0, 1.5, 9007199254740992.0, 1e20, 123456789012.0};
+    QString columns;
+    WorkTable table{"N", {}};
+    std::vector<QByteArray> names;
+    for (size_t i = 0; i < std::size(types); ++i) {
+        names.push_back("C" + QByteArray::number(static_cast<int>(i)));
+        columns += (i ? QStringLiteral(", ") : QString()) + QString::fromLatin1(names.back()) +
+                   QLatin1Char(' ') + QString::fromLatin1(types[i]);
+    }
+    for (const QByteArray& name : names) {
+        table.columns.push_back({name.constData(), WorkColumnKind::Number, 0, ""});
+    }
+    db.execute(QStringLiteral("CREATE TABLE N (K INTEGER, ") + columns + QStringLiteral(")"));
+    db.execute(QStringLiteral("CREATE TABLE R (K INTEGER, ") + columns + QStringLiteral(")"));
+    {
+        WorkTableWriter writer(db, table);
+        for (const double value : values) {
+            for (size_t i = 0; i < names.size(); ++i) {
+                writer.number(static_cast<int>(i), value);
+            }
+            writer.exec();
+        }
+    }
+    // The same values bound as doubles by the connection's own binding.
+    int key = 0;
+    for (const double value : values) {
+        Query insert = db.query();
+        QString sql = QStringLiteral("INSERT INTO R (K");
+        for (const QByteArray& name : names)
+            sql += QStringLiteral(", ") + QString::fromLatin1(name);
+        sql += QStringLiteral(") VALUES (:k");
+        for (size_t i = 0; i < names.size(); ++i)
+            sql += QStringLiteral(", :v") + QString::number(i);
+        sql += QStringLiteral(")");
+        insert.prepare(sql);
+        insert.bind(QStringLiteral(":k"), key++);
+        for (size_t i = 0; i < names.size(); ++i)
+            insert.bind(QStringLiteral(":v") + QString::number(i), value);
+        insert.exec();
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(types[i]);
+        const QString column = QString::fromLatin1(names[i]);
+        Query stored = db.query();
+        stored.exec(QStringLiteral("SELECT typeof(") + column + QStringLiteral("), CAST(") + column +
+                    QStringLiteral(" AS TEXT) FROM N ORDER BY rowid"));
+        Query expected = db.query();
+        expected.exec(QStringLiteral("SELECT typeof(") + column + QStringLiteral("), CAST(") + column +
+                      QStringLiteral(" AS TEXT) FROM R ORDER BY K"));
+        for (const double value : values) {
+            ASSERT_TRUE(stored.next());
+            ASSERT_TRUE(expected.next());
+            EXPECT_EQ(stored.asString(0).toStdString(), expected.asString(0).toStdString()) << value;
+            EXPECT_EQ(stored.asString(1).toStdString(), expected.asString(1).toStdString()) << value;
+        }
+    }
+}
+
 // A selection row over a join: each column read by its position in the row's own list, a joined or
 // computed column under its expression, texts trimmed and cut as a work row holds them, NULLs as
 // the empty values. A name that is no column of the row is refused rather than selected as written.
