@@ -298,3 +298,50 @@ TEST(B5ReadForeignHoldings, TheProgressCountsEveryPassAndACancelKeepsNothing) {
         }
     }
 }
+
+// A fund whose units are no number: the run fails on its row, after the note before it was derived
+// (the first of the rows counted), and keeps nothing.
+TEST(B5ReadForeignHoldings, AShareRowThatCannotBeReadFailsTheRunOnItsRow) {
+    struct Avance : core::NullProgress {
+        int* total = nullptr;
+        int* leido = nullptr;
+        void start(const QString& text, int recordTotal) override {
+            NullProgress::start(text, recordTotal);
+            *total = recordTotal;
+        }
+        void setRecord(int done) override {
+            NullProgress::setRecord(done);
+            *leido = done;
+        }
+    };
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    for (const char* sql : test::kB5ForeignWorkRows)
+        env.exec(QString::fromUtf8(sql));
+    env.exec(
+        u"UPDATE YQ_SUP_1835_B2 SET Unidades = 'mil' WHERE Nemotecnico = 'VTI' AND Fecha_Proceso = '2026-01-30'"_s);
+    generator::ErrorList errores;
+    circular1835::b5::B5Inputs b5;
+    generator::Inputs form;
+    form.cartera = u"VIDA01"_s;
+    form.fechaProceso = core::EncodeDate(2026, 1, 30);
+    int total = -1, leido = -1;
+    generator::ReadOptions op;
+    op.abreProgreso = [&](bool) {
+        auto p = std::make_unique<Avance>();
+        p->total = &total;
+        p->leido = &leido;
+        return p;
+    };
+    const auto out = circular1835::b5::ejecutaLecturaB5(form, b5, errores, op);
+    DM_Global_Var().bCierre = false;
+    EXPECT_EQ(out.fin, Fin::Fallido);
+    EXPECT_TRUE(env.ui().contains(u"mil"_s)) << env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(leido, 1);
+    EXPECT_GE(total, 2);
+    EXPECT_EQ(env.db()
+                  .scalar(u"SELECT (SELECT COUNT(*) FROM YQ_SUP_1835_B5_2 WHERE FECHA_PROCESO = '2026-01-30')"
+                          " + (SELECT COUNT(*) FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2026-01-30')"_s)
+                  .toInt(),
+              0);
+}

@@ -206,10 +206,14 @@ void CommonHoldingRoutines::Borra_OMD_Re_Allocation(TDateTime dFecha) {
     Q_UNUSED(dFecha);
     const TDateTime limit = DM_Comun().fecha_hora_Servidor() - 1;
     core::TransactionGuard guard(mainDb());
-    core::Query clear = prepareOnMainDb(QStringLiteral(
-        "DELETE FROM YQ_TEMP_OMD_DET_RF WHERE Pid = :Pid OR Fecha_Creacion < :Fecha_Creacion"));
-    clear.bind(QStringLiteral(":Pid"), QString::number(session::RunId()));
-    clear.bindDate(QStringLiteral(":Fecha_Creacion"), limit);
-    clear.exec();
+    // Two statements: the run's rows found by the key, then what is left scanned for older runs'
+    // (one statement with OR scans and re-checks every row of the run too).
+    core::Query run = prepareOnMainDb(QStringLiteral("DELETE FROM YQ_TEMP_OMD_DET_RF WHERE Pid = :Pid"));
+    run.bind(QStringLiteral(":Pid"), QString::number(session::RunId()));
+    run.exec();
+    core::Query older =
+        prepareOnMainDb(QStringLiteral("DELETE FROM YQ_TEMP_OMD_DET_RF WHERE Fecha_Creacion < :Fecha_Creacion"));
+    older.bindDate(QStringLiteral(":Fecha_Creacion"), limit);
+    older.exec();
     guard.commit();
 }
