@@ -371,6 +371,9 @@ class B5ReadBody : public generator::ReadBody {
     };
     ReadAhead& readAhead(const ReadRun& run, Pass pass);
     ReadAhead aheadDeuda_, aheadAccion_;
+    // The position set of type 2, by the flags of Detalle_OMD_Re_Allocation: the purchases without
+    // derivatives, matured items left out. The copy and the items read without it take the same.
+    static constexpr bool kSoloCompras = true, kSinDerivados = true, kIncluyeVencidos = false;
 };
 
 // A code as the tables compare it: trailing blanks do not count.

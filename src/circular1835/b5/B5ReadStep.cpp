@@ -15,6 +15,7 @@
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/common/ReAllocationItems.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Carteras.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
@@ -78,10 +79,13 @@ generator::Scope B5ReadBody::scope(const ReadRun& run, const QString& prefix, bo
     return s;
 }
 
-// The run's position set lives in its own transaction, outside the run's.
+// The run's position set lives in its own transaction, outside the run's. Only the items of folios
+// with a re-allocation are copied, the ones the copy mends: the type-2 selection reads every other
+// item as it stands.
 void B5ReadBody::beforeRun(const ReadRun& run, ErrorList&) {
     run_ = run;
-    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, true, false, false, false, fecha_);
+    DM_Comun().Detalle_OMD_Re_Allocation(session::reAllocatedFolioCondition(QStringLiteral("b")),
+                                         kSoloCompras, kSinDerivados, false, false, kIncluyeVencidos, fecha_);
     reAllocation_ = true;
 }
 
@@ -207,6 +211,15 @@ int readWhole(const QString& sql, const core::Params& params, Row& row, ReadAhea
     return total;
 }
 
+// The next row kept, written over 'row'; false past the last.
+template <class Row, class Give>
+bool nextAhead(ReadAheadRows& rows, Row& row, Give give) {
+    if (!rows.next())
+        return false;
+    give(rows, row);
+    return true;
+}
+
 }  // namespace
 
 // The type-2 and shares selections, read once: counting them reads them. Their rows wait for their
@@ -279,24 +292,17 @@ bool B5ReadBody::nextPass(const ReadRun& run, core::Query&) {
 }
 
 bool B5ReadBody::nextRow(const ReadRun&, core::Query&) {
-    int column = 0;
     switch (pass_) {
-        case Pass::FixedVariable: {
-            ReadAheadRows& rows = aheadDeuda_.rows;
-            if (!rows.next())
-                return false;
-            FilaDeuda& row = deuda_;
-            XJV_B5_DEBT_SELECTION(XJV_B5_GIVE_TEXT, XJV_B5_GIVE_NUMBER, XJV_B5_GIVE_DATE)
-            return true;
-        }
-        case Pass::Shares: {
-            ReadAheadRows& rows = aheadAccion_.rows;
-            if (!rows.next())
-                return false;
-            FilaAccion& row = accion_;
-            XJV_B5_SHARES_SELECTION(XJV_B5_GIVE_TEXT, XJV_B5_GIVE_NUMBER, XJV_B5_GIVE_DATE)
-            return true;
-        }
+        case Pass::FixedVariable:
+            return nextAhead(aheadDeuda_.rows, deuda_, [](const ReadAheadRows& rows, FilaDeuda& row) {
+                int column = 0;
+                XJV_B5_DEBT_SELECTION(XJV_B5_GIVE_TEXT, XJV_B5_GIVE_NUMBER, XJV_B5_GIVE_DATE)
+            });
+        case Pass::Shares:
+            return nextAhead(aheadAccion_.rows, accion_, [](const ReadAheadRows& rows, FilaAccion& row) {
+                int column = 0;
+                XJV_B5_SHARES_SELECTION(XJV_B5_GIVE_TEXT, XJV_B5_GIVE_NUMBER, XJV_B5_GIVE_DATE)
+            });
         case Pass::RealEstate:
             break;
     }
