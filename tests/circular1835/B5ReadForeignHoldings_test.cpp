@@ -286,6 +286,67 @@ TEST(B5ReadForeignHoldings, EachPortfolioValuesItsSharesByItsOwnModel) {
     EXPECT_EQ(modelos.join(u' ').toStdString(), "PATRIM01=MI VIDA01=MP");
 }
 
+// A re-allocation of the note's purchase, as the run's position set takes it: the nominal moved
+// out of item 1 into item 2 by the date leaves item 1 what is left (all of it moved: no row); an
+// item 2 the re-allocation creates after the date is not held yet, though B1 lists it.
+TEST(B5ReadForeignHoldings, AReAllocatedNoteIsReadAsThePositionSetHoldsIt) {
+    const auto item2 = [](int nominal) {
+        return u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+               " Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision,"
+               " Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, "
+               "Valor_Invertido_MC,"
+               " Valor_Invertido_UM, Custodia_Dest, Tasa_Financiera) SELECT Empresa, Transaccion, "
+               "Folio_Interno, 2,"
+               " 'VIDA02', Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, "
+               "Fecha_Emision,"
+               " Fecha_Vencimiento, %1, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC,"
+               " Valor_Invertido_UM, Custodia_Dest, Tasa_Financiera FROM YQ_TRA_OMD_DET_RF"
+               " WHERE Folio_Interno = '90301'"_s.arg(nominal);
+    };
+    const auto traza = [](const char* fecha) {
+        return u"INSERT INTO YQ_TRA_OMD_TRAZA (Empresa_Omd, Transaccion_Omd, Folio_Interno_Omd, Item_Omd,"
+               " Item_Movimiento, Fecha_Movimiento, Empresa) VALUES ('CORDILLERA', 'CRF', '90301', 2, 1, "
+               "'%1',"
+               " 'CORDILLERA')"_s.arg(QLatin1String(fecha));
+    };
+    // B1's and the valuation's rows of item 2: the note's, under the item.
+    const QStringList b1Item2 = {
+        u"CREATE TEMP TABLE b1 AS SELECT * FROM YQ_SUP_1835_B1 WHERE Folio_interno = '90301'"_s,
+        u"UPDATE b1 SET Item_OMD = 2"_s, u"INSERT INTO YQ_SUP_1835_B1 SELECT * FROM b1"_s,
+        u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
+        " Nemotecnico, Valor_Nominal, Motivo_Inv, Duration) SELECT Fecha_Cierre, Empresa, Cartera, "
+        "Transaccion,"
+        " Folio_Interno, 2, Nemotecnico, Valor_Nominal, Motivo_Inv, Duration FROM YQ_RES_MERCADO"
+        " WHERE Folio_Interno = '90301' AND Fecha_Cierre = '2026-01-30'"_s};
+    struct Caso {
+        const char* nombre;
+        QStringList extra;
+        QString items;  // the type-2 rows' items
+    };
+    const std::vector<Caso> casos = {
+        {"a fifth moved out", QStringList{item2(100000), traza("2026-01-20")} + b1Item2, u"1,2"_s},
+        {"all moved out", {item2(500000), traza("2026-01-20")}, QString()},
+        {"created after the date", QStringList{item2(100000), traza("2026-02-15")} + b1Item2, u"1"_s},
+    };
+    for (const Caso& k : casos) {
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        test::startDemoUserSession();
+        for (const char* sql : test::kB5ForeignWorkRows)
+            env.exec(QString::fromUtf8(sql));
+        for (const QString& sql : k.extra)
+            env.exec(sql);
+        ASSERT_NO_FATAL_FAILURE(lee(env)) << k.nombre;
+        QStringList items;
+        core::Query q = env.db().query();
+        q.exec(
+            u"SELECT ITEM_OMD FROM YQ_SUP_1835_B5_2 WHERE FECHA_PROCESO = '2026-01-30' AND INGRESO = 'N'"
+            " AND NEMOTECNICO = 'UST4.25-34' ORDER BY ITEM_OMD"_s);
+        while (q.next())
+            items << QString::number(q.asDouble(0));
+        EXPECT_EQ(items.join(u','), k.items) << k.nombre;
+    }
+}
+
 }  // namespace
 
 // The progress total is every row the three passes read, and a cancel on the fund's row (the
@@ -340,4 +401,51 @@ TEST(B5ReadForeignHoldings, TheProgressCountsEveryPassAndACancelKeepsNothing) {
             EXPECT_EQ(filas, 0);
         }
     }
+}
+
+// A fund whose units are no number: the run fails on its row, after the note before it was derived
+// (the first of the rows counted), and keeps nothing.
+TEST(B5ReadForeignHoldings, AShareRowThatCannotBeReadFailsTheRunOnItsRow) {
+    struct Avance : core::NullProgress {
+        int* total = nullptr;
+        int* leido = nullptr;
+        void start(const QString& text, int recordTotal) override {
+            NullProgress::start(text, recordTotal);
+            *total = recordTotal;
+        }
+        void setRecord(int done) override {
+            NullProgress::setRecord(done);
+            *leido = done;
+        }
+    };
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    for (const char* sql : test::kB5ForeignWorkRows)
+        env.exec(QString::fromUtf8(sql));
+    env.exec(
+        u"UPDATE YQ_SUP_1835_B2 SET Unidades = 'mil' WHERE Nemotecnico = 'VTI' AND Fecha_Proceso = '2026-01-30'"_s);
+    generator::ErrorList errores;
+    circular1835::b5::B5Inputs b5;
+    generator::Inputs form;
+    form.cartera = u"VIDA01"_s;
+    form.fechaProceso = core::EncodeDate(2026, 1, 30);
+    int total = -1, leido = -1;
+    generator::ReadOptions op;
+    op.abreProgreso = [&](bool) {
+        auto p = std::make_unique<Avance>();
+        p->total = &total;
+        p->leido = &leido;
+        return p;
+    };
+    const auto out = circular1835::b5::ejecutaLecturaB5(form, b5, errores, op);
+    DM_Global_Var().bCierre = false;
+    EXPECT_EQ(out.fin, Fin::Fallido);
+    EXPECT_TRUE(env.ui().contains(u"mil"_s)) << env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(leido, 1);
+    EXPECT_GE(total, 2);
+    EXPECT_EQ(env.db()
+                  .scalar(u"SELECT (SELECT COUNT(*) FROM YQ_SUP_1835_B5_2 WHERE FECHA_PROCESO = '2026-01-30')"
+                          " + (SELECT COUNT(*) FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2026-01-30')"_s)
+                  .toInt(),
+              0);
 }

@@ -16,6 +16,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/common/HoldingRoutines.h"
+#include "session/common/ReAllocationItems.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
@@ -39,33 +40,48 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
     const generator::Scope s = generator::scopeOf(run, QStringLiteral("a."));
     const core::InList fondos = core::makeInList(QStringLiteral("fondo2_"), kFondosB5);
     Selection out;
-    // The join's own columns under the names the row reads them by; the rest are B1's.
+    // The item's own columns under the names the row reads them by; the rest are B1's. An item of a
+    // folio with a re-allocation (m) is read from the run's copy (t), which holds it mended or not
+    // at all; any other as the copy would hold it, from the operation items (b).
+    const auto item = [](const char* column) {
+        return QStringLiteral("CASE WHEN m.Empresa_Omd IS NULL THEN b.%1 ELSE t.%1 END")
+            .arg(QLatin1String(column));
+    };
     static const QHash<QString, QString> delJoin = {
-        {QStringLiteral("Moneda"), QStringLiteral("b.Moneda_Instrum")},
-        {QStringLiteral("Tasa_Compra_Sel"), QStringLiteral("b.Tasa_Mercado")},
-        {QStringLiteral("Tipo_Nominales_Sel"), QStringLiteral("b.Tipo_Nominales")},
-        {QStringLiteral("Tasa_Emision_Sel"), QStringLiteral("b.Tasa_Emision")},
-        {QStringLiteral("Valor_Invertido_MC_Sel"), QStringLiteral("b.Valor_Invertido_MC")},
-        {QStringLiteral("Valor_Nominal_Cpa"), QStringLiteral("b.Valor_Nominal")},
+        {QStringLiteral("Moneda"), item("Moneda_Instrum")},
+        {QStringLiteral("Tasa_Compra_Sel"), item("Tasa_Mercado")},
+        {QStringLiteral("Tipo_Nominales_Sel"), item("Tipo_Nominales")},
+        {QStringLiteral("Tasa_Emision_Sel"), item("Tasa_Emision")},
+        {QStringLiteral("Valor_Invertido_MC_Sel"), item("Valor_Invertido_MC")},
+        {QStringLiteral("Valor_Nominal_Cpa"), item("Valor_Nominal")},
         {QStringLiteral("Moneda_Operacion_Sel"), QStringLiteral("d.Moneda_Operacion")},
-        {QStringLiteral("Tipo_Instrum_Sel"), QStringLiteral("b.Tipo_Instrum")}};
+        {QStringLiteral("Tipo_Instrum_Sel"), item("Tipo_Instrum")}};
     static const QString columnas = core::selectColumns(FilaDeuda::table(), QStringLiteral("a."), delJoin);
+    const session::HeldItemConditions held = session::heldItemConditions(
+        QStringLiteral("d"), QStringLiteral("b"), kSoloCompras, kSinDerivados, kIncluyeVencidos, fecha_);
     out.sql =
         QStringLiteral("SELECT ") + columnas +
         QStringLiteral(
-            " FROM YQ_SUP_1835_B1 a, YQ_TEMP_OMD_DET_RF b, YQ_TRA_OMD d"
-            " WHERE a.Fecha_Proceso = :Fecha AND a.Pais_Emisor <> 'CL' AND a.Empresa = b.Empresa"
-            " AND b.PID = :Pid AND a.Transaccion = b.Transaccion AND a.Folio_Interno = b.Folio_Interno"
-            " AND a.Item_Omd = b.Item_Omd AND b.Tipo_Instrum IS NOT NULL AND a.Instrumento_Equiv NOT IN ") +
-        fondos.sql +
+            " FROM YQ_SUP_1835_B1 a"
+            " JOIN YQ_TRA_OMD_DET_RF b ON a.Empresa = b.Empresa AND a.Transaccion = b.Transaccion"
+            " AND a.Folio_Interno = b.Folio_Interno AND a.Item_Omd = b.Item_Omd"
+            " JOIN YQ_TRA_OMD d ON d.Folio_Interno = a.Folio_Interno AND d.Transaccion = a.Transaccion"
+            " AND d.EMPRESA = a.EMPRESA LEFT JOIN (") +
+        session::reAllocatedFolios() +
         QStringLiteral(
-            " AND d.Folio_Interno = a.Folio_Interno AND d.Transaccion = a.Transaccion"
-            " AND d.EMPRESA = a.EMPRESA") +
-        s.sql;
+            ") m ON m.Empresa_Omd = b.Empresa AND m.Transaccion_Omd = b.Transaccion"
+            " AND m.Folio_Interno_Omd = b.Folio_Interno"
+            " LEFT JOIN YQ_TEMP_OMD_DET_RF t ON t.PID = :Pid AND t.Empresa = b.Empresa"
+            " AND t.Transaccion = b.Transaccion AND t.Folio_Interno = b.Folio_Interno AND t.Item_Omd = "
+            "b.Item_Omd"
+            " WHERE a.Fecha_Proceso = :Fecha AND a.Pais_Emisor <> 'CL' AND a.Instrumento_Equiv NOT IN ") +
+        fondos.sql + QStringLiteral(" AND ((m.Empresa_Omd IS NULL AND b.Tipo_Instrum IS NOT NULL AND ") +
+        held.sql + QStringLiteral(") OR (m.Empresa_Omd IS NOT NULL AND t.Tipo_Instrum IS NOT NULL))") + s.sql;
     out.params = s.params;
     out.params << fondos.params;
     out.params.append({QStringLiteral(":Fecha"), core::ToQDate(fecha_)});
     out.params.append({QStringLiteral(":Pid"), run.pid});
+    out.params << held.params;
     return out;
 }
 

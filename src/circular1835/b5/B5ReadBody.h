@@ -12,6 +12,7 @@
 #include "caches/B1IdentityCaches.h"
 #include "caches/SupervisorValuationCaches.h"
 #include "circular1835/b3_b4_b6/B4WorkRow.h"
+#include "circular1835/b5/B5ReadAheadRows.h"
 #include "circular1835/b5/B5ReadStep.h"
 #include "circular1835/b5/B5WorkRows.h"
 #include "core/db/SelectionRow.h"
@@ -394,6 +395,21 @@ class B5ReadBody : public generator::ReadBody {
     B4WorkRow inmueble_;
     std::unique_ptr<core::WorkTableWriter> writer3_;
     std::unique_ptr<core::WorkTableWriter> writer4_;
+    // Types 2 and 3 are read whole when counted, and their passes take the rows from memory.
+    struct ReadAhead {
+        ReadAheadRows rows;
+        bool read = false;
+        int total = 0;  // every row of the selection, those after one it could not hand over too
+        void forget() {
+            rows.clear();
+            read = false;
+        }
+    };
+    ReadAhead& readAhead(const ReadRun& run, Pass pass);
+    ReadAhead aheadDeuda_, aheadAccion_;
+    // The position set of type 2, by the flags of Detalle_OMD_Re_Allocation: the purchases without
+    // derivatives, matured items left out. The copy and the items read without it take the same.
+    static constexpr bool kSoloCompras = true, kSinDerivados = true, kIncluyeVencidos = false;
 };
 
 // A code as the tables compare it: trailing blanks do not count.

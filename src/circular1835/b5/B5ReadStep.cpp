@@ -9,11 +9,13 @@
 #include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/common/ReAllocationItems.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Carteras.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
@@ -77,10 +79,13 @@ generator::Scope B5ReadBody::scope(const ReadRun& run, const QString& prefix, bo
     return s;
 }
 
-// The run's position set lives in its own transaction, outside the run's.
+// The run's position set lives in its own transaction, outside the run's. Only the items of folios
+// with a re-allocation are copied, the ones the copy mends: the type-2 selection reads every other
+// item as it stands.
 void B5ReadBody::beforeRun(const ReadRun& run, ErrorList&) {
     run_ = run;
-    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, true, false, false, false, fecha_);
+    DM_Comun().Detalle_OMD_Re_Allocation(session::reAllocatedFolioCondition(QStringLiteral("b")),
+                                         kSoloCompras, kSinDerivados, false, false, kIncluyeVencidos, fecha_);
     reAllocation_ = true;
 }
 
@@ -151,6 +156,8 @@ void B5ReadBody::setUp(const ReadRun& run) {
     mercado_.reset();
     cierres_.reset();
     bolsas_.reset();
+    aheadDeuda_.forget();
+    aheadAccion_.forget();
     pass_ = Pass::FixedVariable;
 }
 
@@ -173,27 +180,92 @@ B5ReadBody::Selection B5ReadBody::selection(const ReadRun& run, Pass pass) const
     return out;
 }
 
-// Every selection's rows, counted by the database: the rows themselves are read once, as they are
-// derived, into rows whose texts keep their buffers from one to the next.
-int B5ReadBody::count(const ReadRun& run) {
+namespace {
+
+// A selection row's columns kept into, and read back from, a selection's rows read ahead.
+#define XJV_B5_KEEP_TEXT(name, width, field) rows.addText(row.name.str());
+#define XJV_B5_KEEP_NUMBER(name, field) rows.addNumber(row.name);
+#define XJV_B5_GIVE_TEXT(name, width, field) row.name.read(rows, column++);
+#define XJV_B5_GIVE_NUMBER(name, field) row.name = rows.number(column++);
+#define XJV_B5_GIVE_DATE(name, field) row.name = rows.date(column++);
+
+// Every row of the statement, each read into 'row' and kept. A row the reader cannot hand over (a
+// column that is no number or date) fails the pass where it stands; the rows after it are counted.
+template <class Row, class Keep>
+int readWhole(const QString& sql, const core::Params& params, Row& row, ReadAheadRows& rows, Keep keep) {
+    core::WorkTableReader reader(db(), sql, params);
     int total = 0;
-    for (Pass pass : {Pass::FixedVariable, Pass::Shares, Pass::RealEstate}) {
-        const Selection s = selection(run, pass);
-        core::Query q = db().query();
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + s.sql + QStringLiteral(") x"));
-        q.bindAll(s.params);
-        q.exec();
-        if (q.next())
-            total += q.asInt(0);
+    while (reader.next()) {
+        ++total;
+        if (rows.failed())
+            continue;
+        try {
+            reader.read(row);
+        } catch (const core::DbError&) {
+            rows.failHere(std::current_exception());
+            continue;
+        }
+        keep(row);
+        rows.endRow();
     }
+    return total;
+}
+
+// The next row kept, written over 'row'; false past the last.
+template <class Row, class Give>
+bool nextAhead(ReadAheadRows& rows, Row& row, Give give) {
+    if (!rows.next())
+        return false;
+    give(rows, row);
+    return true;
+}
+
+}  // namespace
+
+// The type-2 and shares selections, read once: counting them reads them. Their rows wait for their
+// pass in memory, so the count costs no second run of their joins and of the shares' union.
+B5ReadBody::ReadAhead& B5ReadBody::readAhead(const ReadRun& run, Pass pass) {
+    ReadAhead& ahead = pass == Pass::FixedVariable ? aheadDeuda_ : aheadAccion_;
+    if (ahead.read)
+        return ahead;
+    ahead.rows.clear();
+    ReadAheadRows& rows = ahead.rows;
+    const Selection s = selection(run, pass);
+    if (pass == Pass::FixedVariable) {
+        ahead.total = readWhole(s.sql, s.params, deuda_, rows, [&rows](const FilaDeuda& row) {
+            XJV_B5_DEBT_SELECTION(XJV_B5_KEEP_TEXT, XJV_B5_KEEP_NUMBER, XJV_B5_KEEP_NUMBER)
+        });
+    } else {
+        ahead.total = readWhole(s.sql, s.params, accion_, rows, [&rows](const FilaAccion& row) {
+            XJV_B5_SHARES_SELECTION(XJV_B5_KEEP_TEXT, XJV_B5_KEEP_NUMBER, XJV_B5_KEEP_NUMBER)
+        });
+    }
+    ahead.read = true;
+    return ahead;
+}
+
+// Types 2 and 3 count the rows they read ahead; the few foreign rolls are counted by the database.
+int B5ReadBody::count(const ReadRun& run) {
+    int total = readAhead(run, Pass::FixedVariable).total + readAhead(run, Pass::Shares).total;
+    const Selection s = selection(run, Pass::RealEstate);
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + s.sql + QStringLiteral(") x"));
+    q.bindAll(s.params);
+    q.exec();
+    if (q.next())
+        total += q.asInt(0);
     return total;
 }
 
 void B5ReadBody::openPass(const ReadRun& run, Pass pass) {
     pass_ = pass;
     reader_.reset();
-    const Selection s = selection(run, pass);
-    reader_ = std::make_unique<core::WorkTableReader>(db(), s.sql, s.params);
+    if (pass == Pass::RealEstate) {
+        const Selection s = selection(run, pass);
+        reader_ = std::make_unique<core::WorkTableReader>(db(), s.sql, s.params);
+        return;
+    }
+    readAhead(run, pass).rows.rewind();
 }
 
 void B5ReadBody::open(const ReadRun& run, core::Query&) {
@@ -203,10 +275,12 @@ void B5ReadBody::open(const ReadRun& run, core::Query&) {
 bool B5ReadBody::nextPass(const ReadRun& run, core::Query&) {
     switch (pass_) {
         case Pass::FixedVariable:
+            aheadDeuda_.rows.clear();
             writer3_ = std::make_unique<core::WorkTableWriter>(db(), B5SharesRow::table());
             openPass(run, Pass::Shares);
             return true;
         case Pass::Shares:
+            aheadAccion_.rows.clear();
             writer4_ = std::make_unique<core::WorkTableWriter>(db(), B5RealEstateRow::table());
             openPass(run, Pass::RealEstate);
             return true;
@@ -218,19 +292,23 @@ bool B5ReadBody::nextPass(const ReadRun& run, core::Query&) {
 }
 
 bool B5ReadBody::nextRow(const ReadRun&, core::Query&) {
-    if (!reader_ || !reader_->next())
-        return false;
     switch (pass_) {
         case Pass::FixedVariable:
-            reader_->read(deuda_);
-            break;
+            return nextAhead(aheadDeuda_.rows, deuda_, [](const ReadAheadRows& rows, FilaDeuda& row) {
+                int column = 0;
+                XJV_B5_DEBT_SELECTION(XJV_B5_GIVE_TEXT, XJV_B5_GIVE_NUMBER, XJV_B5_GIVE_DATE)
+            });
         case Pass::Shares:
-            reader_->read(accion_);
-            break;
+            return nextAhead(aheadAccion_.rows, accion_, [](const ReadAheadRows& rows, FilaAccion& row) {
+                int column = 0;
+                XJV_B5_SHARES_SELECTION(XJV_B5_GIVE_TEXT, XJV_B5_GIVE_NUMBER, XJV_B5_GIVE_DATE)
+            });
         case Pass::RealEstate:
-            reader_->read(inmueble_);
             break;
     }
+    if (!reader_ || !reader_->next())
+        return false;
+    reader_->read(inmueble_);
     return true;
 }
 
@@ -263,6 +341,8 @@ void B5ReadBody::insert(core::WorkTableWriter& writer) {
 
 void B5ReadBody::tearDown(const ReadRun&) {
     reader_.reset();
+    aheadDeuda_.forget();
+    aheadAccion_.forget();
     writer3_.reset();
     writer4_.reset();
     dropReAllocation();

@@ -10,6 +10,7 @@
 #include "core/db/Database.h"
 #include "core/db/TransactionGuard.h"
 #include "session/DM_Comun.h"
+#include "session/common/ReAllocationItems.h"
 #include "session/lookups/LookupSupport.h"
 #include "session/startup/RunId.h"
 
@@ -100,6 +101,57 @@ const QString kItemOfRun = QStringLiteral(
 
 }  // namespace
 
+namespace session {
+
+HeldItemConditions heldItemConditions(const QString& header, const QString& item, bool bSolo_Compras,
+                                      bool bSin_Derivados, bool bIncluye_Vencidos, TDateTime dFecha) {
+    const QString h = header + QLatin1Char('.');
+    const QString i = item + QLatin1Char('.');
+    const QVariant day = core::ToQDate(core::DateOf(dFecha));
+    HeldItemConditions held;
+    held.sql =
+        mainDb().dialect().dateToDay(h + QStringLiteral("Fecha_Operacion")) +
+        QStringLiteral(
+            " <= :Fecha_Operacion AND NOT EXISTS (SELECT 1 FROM YQ_CTR_ANULACION z WHERE z.Empresa = ") +
+        h + QStringLiteral("Empresa AND z.Transaccion = ") + h +
+        QStringLiteral("Transaccion AND z.Folio = ") + h + QStringLiteral("Folio_Interno)");
+    held.params.append({QStringLiteral(":Fecha_Operacion"), day});
+    if (bSolo_Compras) {
+        held.sql += QStringLiteral(" AND ") + i +
+                    QStringLiteral(
+                        "Transaccion IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i"
+                        " WHERE i.Implicancia IN (:Compra, :Derivado))");
+        held.params.append({QStringLiteral(":Compra"), QStringLiteral("COMPRA")});
+        // Binding "COMPRA" twice keeps one statement for both choices.
+        held.params.append({QStringLiteral(":Derivado"),
+                            bSin_Derivados ? QStringLiteral("COMPRA") : QStringLiteral("DERIVADO")});
+    }
+    if (!bIncluye_Vencidos) {
+        held.sql += QStringLiteral(" AND (") + i + QStringLiteral("Fecha_Vencimiento IS NULL OR ") + i +
+                    QStringLiteral("Fecha_Vencimiento >= :Fecha_Vencimiento)");
+        held.params.append({QStringLiteral(":Fecha_Vencimiento"), day});
+    }
+    return held;
+}
+
+// Every folio a movement names, compared as the copy's mending compares it: the folios it mends
+// are among them.
+QString reAllocatedFolioCondition(const QString& item) {
+    const QString i = item + QLatin1Char('.');
+    return QStringLiteral("EXISTS (SELECT 1 FROM YQ_TRA_OMD_TRAZA m WHERE m.Empresa_Omd = ") + i +
+           QStringLiteral("Empresa AND m.Transaccion_Omd = ") + i +
+           QStringLiteral("Transaccion AND m.Folio_Interno_Omd = ") + i +
+           QStringLiteral("Folio_Interno AND m.Item_Omd <> m.Item_Movimiento)");
+}
+
+QString reAllocatedFolios() {
+    return QStringLiteral(
+        "SELECT DISTINCT Empresa_Omd, Transaccion_Omd, Folio_Interno_Omd FROM YQ_TRA_OMD_TRAZA"
+        " WHERE Item_Omd <> Item_Movimiento");
+}
+
+}  // namespace session
+
 void CommonHoldingRoutines::Detalle_OMD_Re_Allocation(const QString& sCondicion, bool bSolo_Compras,
                                                       bool bSin_Derivados, bool bPactos_RV,
                                                       bool bSeleccion_Ventas, bool bIncluye_Vencidos,
@@ -108,35 +160,23 @@ void CommonHoldingRoutines::Detalle_OMD_Re_Allocation(const QString& sCondicion,
     Q_UNUSED(bSeleccion_Ventas);
     const TDateTime day = core::DateOf(dFecha);
     const QString condition = core::IsBlank(sCondicion) ? QStringLiteral("1=1") : sCondicion;
-    const core::Dialect& dialect = mainDb().dialect();
 
     QStringList selected;
     for (const QString& column : itemColumns()) {
         selected << QStringLiteral("b.") + column;
     }
     // The items are copied by the database itself; only the few moved ones are mended after.
-    QString sql = QStringLiteral("INSERT INTO YQ_TEMP_OMD_DET_RF (Pid, Fecha_Creacion, ") +
-                  itemColumns().join(QStringLiteral(", ")) + QStringLiteral(") SELECT :Pid, :Fecha_Creacion, ") +
-                  selected.join(QStringLiteral(", ")) +
-                  QStringLiteral(
-                      "  FROM YQ_TRA_OMD a, YQ_TRA_OMD_DET_RF b"
-                      " WHERE b.Empresa = a.Empresa AND b.Transaccion = a.Transaccion"
-                      "   AND b.Folio_Interno = a.Folio_Interno AND ") +
-                  dialect.dateToDay(QStringLiteral("a.Fecha_Operacion")) +
-                  QStringLiteral(
-                      " <= :Fecha_Operacion"
-                      "   AND NOT EXISTS (SELECT 1 FROM YQ_CTR_ANULACION z WHERE z.Empresa = a.Empresa"
-                      "                   AND z.Transaccion = a.Transaccion AND z.Folio = a.Folio_Interno)");
-    if (bSolo_Compras) {
-        sql += QStringLiteral(
-            " AND b.Transaccion IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i"
-            "                        WHERE i.Implicancia IN (:Compra, :Derivado))");
-    }
-    if (!bIncluye_Vencidos) {
-        sql +=
-            QStringLiteral(" AND (b.Fecha_Vencimiento IS NULL OR b.Fecha_Vencimiento >= :Fecha_Vencimiento)");
-    }
-    sql += QStringLiteral(" AND (") + condition + QStringLiteral(")");
+    const session::HeldItemConditions held = session::heldItemConditions(
+        QStringLiteral("a"), QStringLiteral("b"), bSolo_Compras, bSin_Derivados, bIncluye_Vencidos, day);
+    const QString sql = QStringLiteral("INSERT INTO YQ_TEMP_OMD_DET_RF (Pid, Fecha_Creacion, ") +
+                        itemColumns().join(QStringLiteral(", ")) +
+                        QStringLiteral(") SELECT :Pid, :Fecha_Creacion, ") +
+                        selected.join(QStringLiteral(", ")) +
+                        QStringLiteral(
+                            "  FROM YQ_TRA_OMD a, YQ_TRA_OMD_DET_RF b"
+                            " WHERE b.Empresa = a.Empresa AND b.Transaccion = a.Transaccion"
+                            "   AND b.Folio_Interno = a.Folio_Interno AND ") +
+                        held.sql + QStringLiteral(" AND (") + condition + QStringLiteral(")");
 
     const Movements movements = readMovements(day);
     const QString pid = QString::number(session::RunId());
@@ -150,16 +190,7 @@ void CommonHoldingRoutines::Detalle_OMD_Re_Allocation(const QString& sCondicion,
     core::Query items = prepareOnMainDb(sql);
     items.bind(QStringLiteral(":Pid"), pid);
     items.bindDate(QStringLiteral(":Fecha_Creacion"), created);
-    items.bindDate(QStringLiteral(":Fecha_Operacion"), day);
-    if (bSolo_Compras) {
-        items.bind(QStringLiteral(":Compra"), QStringLiteral("COMPRA"));
-        // Binding "COMPRA" twice keeps one statement for both choices.
-        items.bind(QStringLiteral(":Derivado"),
-                   bSin_Derivados ? QStringLiteral("COMPRA") : QStringLiteral("DERIVADO"));
-    }
-    if (!bIncluye_Vencidos) {
-        items.bindDate(QStringLiteral(":Fecha_Vencimiento"), day);
-    }
+    items.bindAll(held.params);
     items.exec();
 
     core::Query drop = prepareOnMainDb(QStringLiteral("DELETE FROM YQ_TEMP_OMD_DET_RF") + kItemOfRun);
@@ -206,10 +237,14 @@ void CommonHoldingRoutines::Borra_OMD_Re_Allocation(TDateTime dFecha) {
     Q_UNUSED(dFecha);
     const TDateTime limit = DM_Comun().fecha_hora_Servidor() - 1;
     core::TransactionGuard guard(mainDb());
-    core::Query clear = prepareOnMainDb(QStringLiteral(
-        "DELETE FROM YQ_TEMP_OMD_DET_RF WHERE Pid = :Pid OR Fecha_Creacion < :Fecha_Creacion"));
-    clear.bind(QStringLiteral(":Pid"), QString::number(session::RunId()));
-    clear.bindDate(QStringLiteral(":Fecha_Creacion"), limit);
-    clear.exec();
+    // Two statements: the run's rows found by the key, then what is left scanned for older runs'
+    // (one statement with OR scans and re-checks every row of the run too).
+    core::Query run = prepareOnMainDb(QStringLiteral("DELETE FROM YQ_TEMP_OMD_DET_RF WHERE Pid = :Pid"));
+    run.bind(QStringLiteral(":Pid"), QString::number(session::RunId()));
+    run.exec();
+    core::Query older = prepareOnMainDb(
+        QStringLiteral("DELETE FROM YQ_TEMP_OMD_DET_RF WHERE Fecha_Creacion < :Fecha_Creacion"));
+    older.bindDate(QStringLiteral(":Fecha_Creacion"), limit);
+    older.exec();
     guard.commit();
 }

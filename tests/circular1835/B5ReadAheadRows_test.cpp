@@ -1,0 +1,81 @@
+// unity-build: separate (keeps the folder's other batches as they were)
+// The rows a B5 selection reads ahead of its pass come back as they were kept: texts (the null one,
+// the blank one, one beyond ASCII, repeats sharing their characters), numbers bit for bit, and the
+// error the reading stopped at, rethrown where the row it could not read stands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "circular1835/b5/B5ReadAheadRows.h"
+#include "core/db/DbError.h"
+
+using namespace Qt::Literals::StringLiterals;
+using circular1835::b5::ReadAheadRows;
+
+namespace {
+
+struct Fila {
+    QString texto;
+    double numero;
+    QString otro;
+};
+
+void guarda(ReadAheadRows& filas, const Fila& f) {
+    filas.addText(f.texto);
+    filas.addNumber(f.numero);
+    filas.addText(f.otro);
+    filas.endRow();
+}
+
+TEST(B5ReadAheadRows, RowsComeBackAsKept) {
+    const std::vector<Fila> kept = {
+        {u"CORDILLERA"_s, 455310460.5, QString()},
+        {u"CORDILLERA"_s, -0.0, u""_s},               // the same text again; minus zero stays
+        {u"Ñuñoa"_s, std::nan(""), u"CORDILLERA"_s},  // an equal text of another column
+        {QString(), 1e300, u"UST4.25-34"_s},
+    };
+    ReadAheadRows filas;
+    for (const Fila& f : kept)
+        guarda(filas, f);
+    ASSERT_EQ(filas.size(), 4);
+
+    // Read twice: a text a phase still holds keeps its value when the buffer takes the next row's.
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        filas.rewind();
+        QString texto, otro;
+        std::vector<QString> guardados;
+        for (const Fila& f : kept) {
+            ASSERT_TRUE(filas.next());
+            filas.text(0, 30, texto);
+            filas.text(2, 30, otro);
+            EXPECT_EQ(texto, f.texto);
+            EXPECT_EQ(texto.isNull(), f.texto.isNull());
+            EXPECT_EQ(otro, f.otro);
+            EXPECT_EQ(otro.isNull(), f.otro.isNull());
+            const double n = filas.number(1);
+            EXPECT_EQ(std::memcmp(&n, &f.numero, sizeof n), 0);
+            guardados.push_back(texto);
+        }
+        EXPECT_FALSE(filas.next());
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(guardados[i], kept[i].texto);
+    }
+}
+
+TEST(B5ReadAheadRows, TheErrorComesWhereTheRowItCouldNotReadStands) {
+    ReadAheadRows filas;
+    guarda(filas, {u"A"_s, 1, u"B"_s});
+    filas.failHere(std::make_exception_ptr(core::DbError(u"La columna X no tiene una fecha: 'x'"_s)));
+    ASSERT_TRUE(filas.next());
+    try {
+        filas.next();
+        FAIL() << "the second row cannot be read";
+    } catch (const core::DbError& e) {
+        EXPECT_EQ(e.driverText(), u"La columna X no tiene una fecha: 'x'"_s);
+    }
+    filas.clear();
+    EXPECT_EQ(filas.size(), 0);
+    EXPECT_FALSE(filas.next());
+}
+
+}  // namespace
