@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Files B9 and B10 written by one "&Generacion" from B1 work rows and series seeded by hand on the
 // demo database (VIDA01, process date 31/03/2024): each record's characters computed here from the
 // field rules, the edge cases of the descriptor and of the flows, the external rows, the checks of
