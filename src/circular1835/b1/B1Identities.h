@@ -9,6 +9,7 @@
 #include <functional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "circular1835/b1/B1HoldingPhases.h"
 
@@ -37,6 +38,10 @@ inline constexpr int kB1PosCount = static_cast<int>(B1Pos::Valor_Pte_UM_Mdo) + 1
 const QString& texto(const B1Holding& h, B1Pos columna);
 double numero(const B1Holding& h, B1Pos columna);
 TDateTime fecha(const B1Holding& h, B1Pos columna);
+
+// Names the holding in the error rows its phases add, as ErrorList::setHolding(positionRow) does,
+// with the columns read once for the phases too.
+void nombraEnErrores(const B1Holding& h);
 
 // The holding's operation item as the error texts show it.
 QString folio(const B1Holding& h);
@@ -84,11 +89,26 @@ struct ClaveDe {
 // An answer that holds for the whole run, kept by a key of the look-up's own type (a struct of its
 // arguments that no other look-up uses, with == and qHash): 'calcula' runs on the first ask of the
 // key only. The answer stays where it is for the run.
+// Holdings come sorted, so most asks repeat one of the last two keys: those are compared before
+// any hashing. The table's answers stay where they are, so the two kept pointers stay good.
+template <class Clave, class Valor>
+struct RespuestasPor {
+    std::unordered_map<Clave, Valor, HashQt> tabla;
+    const std::pair<const Clave, Valor>* recientes[2] = {nullptr, nullptr};  // the last asked first
+};
+
 template <class Valor, class Clave, class Calcula>
 const Valor& recuerdaPor(const B1Holding& h, const Clave& clave, Calcula&& calcula) {
-    auto& tabla = h.run.cachesIdentidad->Memoria_Mem<std::unordered_map<Clave, Valor, HashQt>>();
-    auto it = tabla.find(clave);
-    if (it == tabla.end()) it = tabla.emplace(clave, calcula()).first;
+    auto& r = h.run.cachesIdentidad->Memoria_Mem<RespuestasPor<Clave, Valor>>();
+    if (r.recientes[0] != nullptr && r.recientes[0]->first == clave) return r.recientes[0]->second;
+    if (r.recientes[1] != nullptr && r.recientes[1]->first == clave) {
+        std::swap(r.recientes[0], r.recientes[1]);
+        return r.recientes[0]->second;
+    }
+    auto it = r.tabla.find(clave);
+    if (it == r.tabla.end()) it = r.tabla.emplace(clave, calcula()).first;
+    r.recientes[1] = r.recientes[0];
+    r.recientes[0] = &*it;
     return it->second;
 }
 
