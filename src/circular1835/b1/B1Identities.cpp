@@ -151,17 +151,17 @@ const T& guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionVal
 
 }  // namespace
 
-const QString& texto(const B1Holding& h, B1Pos columna) {
+const QString& textoLeido(const B1Holding& h, B1Pos columna) {
     return guardado(h, columna, &B1PositionValues::haveText, &B1PositionValues::text,
                     [&](int i) { return h.posicion.asString(i).trimmed(); });
 }
 
-double numero(const B1Holding& h, B1Pos columna) {
+double numeroLeido(const B1Holding& h, B1Pos columna) {
     return guardado(h, columna, &B1PositionValues::haveNumber, &B1PositionValues::number,
                     [&](int i) { return h.posicion.asDouble(i); });
 }
 
-TDateTime fecha(const B1Holding& h, B1Pos columna) {
+TDateTime fechaLeida(const B1Holding& h, B1Pos columna) {
     return guardado(h, columna, &B1PositionValues::haveDate, &B1PositionValues::date,
                     [&](int i) { return h.posicion.asDate(i); });
 }

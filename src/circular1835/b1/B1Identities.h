@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <tuple>
@@ -35,9 +37,26 @@ inline constexpr int kB1PosCount = static_cast<int>(B1Pos::Valor_Pte_UM_Mdo) + 1
 
 // The position row's column as text (trimmed), number or date; a column the query lacks is empty.
 // The text stays the holding's until its query is run again.
-const QString& texto(const B1Holding& h, B1Pos columna);
-double numero(const B1Holding& h, B1Pos columna);
-TDateTime fecha(const B1Holding& h, B1Pos columna);
+const QString& textoLeido(const B1Holding& h, B1Pos columna);
+double numeroLeido(const B1Holding& h, B1Pos columna);
+TDateTime fechaLeida(const B1Holding& h, B1Pos columna);
+// The phases ask the same columns dozens of times a holding: a value the read step's row already
+// keeps is answered here, the rest read above.
+inline const QString& texto(const B1Holding& h, B1Pos columna) {
+    const int c = static_cast<int>(columna);
+    if (h.leidos != nullptr && (h.leidos->haveText >> c & 1u)) return h.leidos->text[c];
+    return textoLeido(h, columna);
+}
+inline double numero(const B1Holding& h, B1Pos columna) {
+    const int c = static_cast<int>(columna);
+    if (h.leidos != nullptr && (h.leidos->haveNumber >> c & 1u)) return h.leidos->number[c];
+    return numeroLeido(h, columna);
+}
+inline TDateTime fecha(const B1Holding& h, B1Pos columna) {
+    const int c = static_cast<int>(columna);
+    if (h.leidos != nullptr && (h.leidos->haveDate >> c & 1u)) return h.leidos->date[c];
+    return fechaLeida(h, columna);
+}
 
 // Names the holding in the error rows its phases add, as ErrorList::setHolding(positionRow) does,
 // with the columns read once for the phases too.
@@ -89,27 +108,35 @@ struct ClaveDe {
 // An answer that holds for the whole run, kept by a key of the look-up's own type (a struct of its
 // arguments that no other look-up uses, with == and qHash): 'calcula' runs on the first ask of the
 // key only. The answer stays where it is for the run.
-// Holdings come sorted, so most asks repeat one of the last two keys: those are compared before
-// any hashing. The table's answers stay where they are, so the two kept pointers stay good.
+// Holdings come sorted, so nearly every ask repeats one of the last few keys (a holding asks some
+// look-ups under up to four keys): those are compared before any hashing. The table's answers stay
+// where they are, so the kept pointers stay good.
 template <class Clave, class Valor>
 struct RespuestasPor {
+    using Respuesta = std::pair<const Clave, Valor>;
     std::unordered_map<Clave, Valor, HashQt> tabla;
-    const std::pair<const Clave, Valor>* recientes[2] = {nullptr, nullptr};  // the last asked first
+    std::array<const Respuesta*, 4> recientes{};  // the last asked first; null: none yet
 };
 
 template <class Valor, class Clave, class Calcula>
 const Valor& recuerdaPor(const B1Holding& h, const Clave& clave, Calcula&& calcula) {
     auto& r = h.run.cachesIdentidad->Memoria_Mem<RespuestasPor<Clave, Valor>>();
-    if (r.recientes[0] != nullptr && r.recientes[0]->first == clave) return r.recientes[0]->second;
-    if (r.recientes[1] != nullptr && r.recientes[1]->first == clave) {
-        std::swap(r.recientes[0], r.recientes[1]);
-        return r.recientes[0]->second;
+    auto& recientes = r.recientes;
+    std::size_t k = 0;
+    while (k < recientes.size() && recientes[k] != nullptr && !(recientes[k]->first == clave)) ++k;
+    const typename RespuestasPor<Clave, Valor>::Respuesta* respuesta = nullptr;
+    if (k < recientes.size() && recientes[k] != nullptr) {
+        respuesta = recientes[k];
+    } else {
+        auto it = r.tabla.find(clave);
+        if (it == r.tabla.end()) it = r.tabla.emplace(clave, calcula()).first;
+        respuesta = &*it;
+        k = recientes.size() - 1;
     }
-    auto it = r.tabla.find(clave);
-    if (it == r.tabla.end()) it = r.tabla.emplace(clave, calcula()).first;
-    r.recientes[1] = r.recientes[0];
-    r.recientes[0] = &*it;
-    return it->second;
+    std::move_backward(recientes.begin(), recientes.begin() + static_cast<std::ptrdiff_t>(k),
+                       recientes.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    recientes[0] = respuesta;
+    return respuesta->second;
 }
 
 // The answer kept under this key for the run, null before the first ask; and the keeping of it.
