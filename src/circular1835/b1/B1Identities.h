@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -111,20 +110,21 @@ struct ClaveDe {
 // Holdings come sorted, so nearly every ask repeats one of the last few keys (a holding asks some
 // look-ups under up to four keys): those are compared before any hashing. The table's answers stay
 // where they are, so the kept pointers stay good.
-template <class Clave, class Valor>
+template <class Clave, class Valor, std::size_t Recientes>
 struct RespuestasPor {
     using Respuesta = std::pair<const Clave, Valor>;
     std::unordered_map<Clave, Valor, HashQt> tabla;
-    std::array<const Respuesta*, 4> recientes{};  // the last asked first; null: none yet
+    std::array<const Respuesta*, Recientes> recientes{};  // the last asked first; null: none yet
 };
 
-template <class Valor, class Clave, class Calcula>
+template <class Valor, std::size_t Recientes = 4, class Clave, class Calcula>
 const Valor& recuerdaPor(const B1Holding& h, const Clave& clave, Calcula&& calcula) {
-    auto& r = h.run.cachesIdentidad->Memoria_Mem<RespuestasPor<Clave, Valor>>();
+    using Tabla = RespuestasPor<Clave, Valor, Recientes>;
+    auto& r = h.run.cachesIdentidad->Memoria_Mem<Tabla>();
     auto& recientes = r.recientes;
     std::size_t k = 0;
     while (k < recientes.size() && recientes[k] != nullptr && !(recientes[k]->first == clave)) ++k;
-    const typename RespuestasPor<Clave, Valor>::Respuesta* respuesta = nullptr;
+    const typename Tabla::Respuesta* respuesta = nullptr;
     if (k < recientes.size() && recientes[k] != nullptr) {
         respuesta = recientes[k];
     } else {
@@ -133,8 +133,7 @@ const Valor& recuerdaPor(const B1Holding& h, const Clave& clave, Calcula&& calcu
         respuesta = &*it;
         k = recientes.size() - 1;
     }
-    std::move_backward(recientes.begin(), recientes.begin() + static_cast<std::ptrdiff_t>(k),
-                       recientes.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    for (; k > 0; --k) recientes[k] = recientes[k - 1];
     recientes[0] = respuesta;
     return respuesta->second;
 }
