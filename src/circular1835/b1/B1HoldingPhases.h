@@ -29,7 +29,7 @@ struct B1PositionValues {
     static constexpr int kColumns = 64;
     QStringList columns;  // kept alive, so a new execution's list never shares its address
     std::array<int, kColumns> index{};  // of each column in 'columns', -1 when it lacks it
-    std::array<int, 4> errorIndex{};      // of the names the error list shows (identidades::nombraEnErrores)
+    std::array<int, 4> errorIndex{};    // of the names the error list shows (identidades::nombraEnErrores)
     // The read step runs no query again while it derives a holding: its column list is looked at once.
     bool queryFixed = false;
     bool columnsKnown = false;

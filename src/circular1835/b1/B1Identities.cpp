@@ -105,11 +105,13 @@ constexpr B1Pos kNombresDeErrores[4] = {B1Pos::Nemotecnico, B1Pos::Emisor, B1Pos
 
 int columnaComoErrores(const QStringList& nombres, const QString& nombre) {
     for (qsizetype i = nombres.size() - 1; i >= 0; --i) {
-        if (nombres[i] == nombre) return static_cast<int>(i);
+        if (nombres[i] == nombre)
+            return static_cast<int>(i);
     }
     const QString plegado = nombre.toCaseFolded();
     for (qsizetype i = 0; i < nombres.size(); ++i) {
-        if (nombres[i].toCaseFolded() == plegado) return static_cast<int>(i);
+        if (nombres[i].toCaseFolded() == plegado)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -117,7 +119,8 @@ int columnaComoErrores(const QStringList& nombres, const QString& nombre) {
 // The row's kept values, the columns of the query's current execution known; the kept values are
 // emptied when the holding's query was run again.
 B1PositionValues& valoresDeFila(const B1Holding& h) {
-    if (h.leidos == nullptr && !h.leidosPropios) h.leidosPropios = std::make_unique<B1PositionValues>();
+    if (h.leidos == nullptr && !h.leidosPropios)
+        h.leidosPropios = std::make_unique<B1PositionValues>();
     B1PositionValues& v = h.leidos != nullptr ? *h.leidos : *h.leidosPropios;
     if (!v.queryFixed || !v.columnsKnown) {
         const QStringList columnas = h.posicion.columnNames();
@@ -127,7 +130,8 @@ B1PositionValues& valoresDeFila(const B1Holding& h) {
             indicesColumnas(columnas, v.index);
             static const QString kNombres[4] = {QStringLiteral("Nemotecnico"), QStringLiteral("Emisor"),
                                                 QStringLiteral("Instrumento"), QStringLiteral("Serie")};
-            for (int k = 0; k < 4; ++k) v.errorIndex[k] = columnaComoErrores(columnas, kNombres[k]);
+            for (int k = 0; k < 4; ++k)
+                v.errorIndex[k] = columnaComoErrores(columnas, kNombres[k]);
         }
         v.columnsKnown = true;
     }
@@ -136,8 +140,8 @@ B1PositionValues& valoresDeFila(const B1Holding& h) {
 
 // Reads column c through 'read' unless the row's value is already kept.
 template <typename T, typename Read>
-const T& guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionValues::* have,
-           std::array<T, B1PositionValues::kColumns> B1PositionValues::* values, Read read) {
+const T& guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionValues::*have,
+                  std::array<T, B1PositionValues::kColumns> B1PositionValues::*values, Read read) {
     B1PositionValues& v = valoresDeFila(h);
     const int c = static_cast<int>(columna);
     const std::uint64_t bit = std::uint64_t{1} << c;
@@ -172,7 +176,8 @@ void nombraEnErrores(const B1Holding& h) {
     for (int k = 0; k < 4; ++k) {
         const int i = v.errorIndex[k];
         // A column the query lacks fails as the error list's own look-up by name does.
-        if (i < 0) return h.errores.setHolding(h.posicion);
+        if (i < 0)
+            return h.errores.setHolding(h.posicion);
         nombres[k] = h.posicion.asString(i);
         // The same column read as the phases read it: kept for them.
         const int c = static_cast<int>(kNombresDeErrores[k]);

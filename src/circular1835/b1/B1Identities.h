@@ -43,17 +43,20 @@ TDateTime fechaLeida(const B1Holding& h, B1Pos columna);
 // keeps is answered here, the rest read above.
 inline const QString& texto(const B1Holding& h, B1Pos columna) {
     const int c = static_cast<int>(columna);
-    if (h.leidos != nullptr && (h.leidos->haveText >> c & 1u)) return h.leidos->text[c];
+    if (h.leidos != nullptr && (h.leidos->haveText >> c & 1u))
+        return h.leidos->text[c];
     return textoLeido(h, columna);
 }
 inline double numero(const B1Holding& h, B1Pos columna) {
     const int c = static_cast<int>(columna);
-    if (h.leidos != nullptr && (h.leidos->haveNumber >> c & 1u)) return h.leidos->number[c];
+    if (h.leidos != nullptr && (h.leidos->haveNumber >> c & 1u))
+        return h.leidos->number[c];
     return numeroLeido(h, columna);
 }
 inline TDateTime fecha(const B1Holding& h, B1Pos columna) {
     const int c = static_cast<int>(columna);
-    if (h.leidos != nullptr && (h.leidos->haveDate >> c & 1u)) return h.leidos->date[c];
+    if (h.leidos != nullptr && (h.leidos->haveDate >> c & 1u))
+        return h.leidos->date[c];
     return fechaLeida(h, columna);
 }
 
@@ -123,17 +126,20 @@ const Valor& recuerdaPor(const B1Holding& h, const Clave& clave, Calcula&& calcu
     auto& r = h.run.cachesIdentidad->Memoria_Mem<Tabla>();
     auto& recientes = r.recientes;
     std::size_t k = 0;
-    while (k < recientes.size() && recientes[k] != nullptr && !(recientes[k]->first == clave)) ++k;
+    while (k < recientes.size() && recientes[k] != nullptr && !(recientes[k]->first == clave))
+        ++k;
     const typename Tabla::Respuesta* respuesta = nullptr;
     if (k < recientes.size() && recientes[k] != nullptr) {
         respuesta = recientes[k];
     } else {
         auto it = r.tabla.find(clave);
-        if (it == r.tabla.end()) it = r.tabla.emplace(clave, calcula()).first;
+        if (it == r.tabla.end())
+            it = r.tabla.emplace(clave, calcula()).first;
         respuesta = &*it;
         k = recientes.size() - 1;
     }
-    for (; k > 0; --k) recientes[k] = recientes[k - 1];
+    for (; k > 0; --k)
+        recientes[k] = recientes[k - 1];
     recientes[0] = respuesta;
     return respuesta->second;
 }
