@@ -434,6 +434,29 @@ const CodigosInstrumento& codigosInstrumento(const B1Holding& h, const QString& 
     });
 }
 
+namespace {
+struct EquivalenciaInstrumento;
+}  // namespace
+
+bool equivalenciaInstrumento(const B1Holding& h, const QString& proceso, const QString& instrumento,
+                             const QString& tipoEmisor, const QString& serie, const QString& emisor,
+                             const QString& pais, QString& codigo) {
+    const TDateTime dia = h.run.form.fechaProceso;
+    const std::optional<QString>& r = recuerdaPor<std::optional<QString>>(
+        h,
+        ClaveDe<EquivalenciaInstrumento, QString, QString, QString, QString, QString, QString, TDateTime>{
+            {instrumento, serie, emisor, tipoEmisor, pais, proceso, dia}},
+        [&] {
+            QString equivalente;
+            if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(proceso, instrumento, tipoEmisor, dia, serie,
+                                                                       emisor, pais, equivalente))
+                return std::optional<QString>();
+            return std::optional<QString>(equivalente);
+        });
+    if (r) codigo = *r;
+    return r.has_value();
+}
+
 QString textoRegulador(const B1Holding& h, const QString& texto) {
     return recuerdaPor<QString>(h, ClaveDe<TextoRegulador, QString>{{texto}},
                                 [&] { return DM_Comun().ValidaCaracteresCirculares(texto); });
@@ -633,10 +656,9 @@ bool codigoInstrumento(B1Holding& h, Identidad& i) {
     if (!hayTipo) h.sTipo_Emisor.clear();
 
     QString codigo;
-    bool hayCodigo =
-        h.run.bBusca_Equiv_Instrum && h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(
-                                          QStringLiteral("SVS-1835"), i.instrumento, h.sTipo_Emisor, i.dia,
-                                          texto(h, B1Pos::Serie), i.emisor, i.paisEmisor, codigo);
+    bool hayCodigo = h.run.bBusca_Equiv_Instrum &&
+                     equivalenciaInstrumento(h, QStringLiteral("SVS-1835"), i.instrumento, h.sTipo_Emisor,
+                                             texto(h, B1Pos::Serie), i.emisor, i.paisEmisor, codigo);
     if (!hayCodigo) {
         const CodigosInstrumento& codigos = codigosInstrumento(h, i.instrumento);
         hayCodigo = codigos.hayCodigo;

@@ -230,6 +230,13 @@ struct CodigosInstrumento {
 };
 const CodigosInstrumento& codigosInstrumento(const B1Holding& h, const QString& instrumento);
 
+// The instruments' equivalence of the process by issuer type, series, issuer and country
+// (B1IdentityCaches::Busca_Equivalencia_Instrum_Mem at the process date), asked once per run and
+// key; not found leaves 'codigo' untouched.
+bool equivalenciaInstrumento(const B1Holding& h, const QString& proceso, const QString& instrumento,
+                             const QString& tipoEmisor, const QString& serie, const QString& emisor,
+                             const QString& pais, QString& codigo);
+
 // The text with only the characters the regulator accepts (ValidaCaracteresCirculares), worked out
 // once per run and text: for texts that repeat from holding to holding (the company, a custodian).
 QString textoRegulador(const B1Holding& h, const QString& texto);
