@@ -269,9 +269,9 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     }
     // The write step reads this text back as a number: always with a point. The holdings of a
     // series share their rate, so its text is kept by the rate's exact bits.
-    h.row.TASA_DE_INTERES = recuerdaPor<QString>(
-        h, ClaveDe<TasaComoTexto, quint64>{{std::bit_cast<quint64>(tasaEmision)}},
-        [&] { return core::FormatGeneral(tasaEmision, QLatin1Char('.')); });
+    h.row.TASA_DE_INTERES =
+        recuerdaPor<QString>(h, ClaveDe<TasaComoTexto, quint64>{{std::bit_cast<quint64>(tasaEmision)}},
+                             [&] { return core::FormatGeneral(tasaEmision, QLatin1Char('.')); });
 
     bool enTsa = false;
     if (h.run.bProceso_TSA) {

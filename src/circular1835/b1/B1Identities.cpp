@@ -448,12 +448,13 @@ bool equivalenciaInstrumento(const B1Holding& h, const QString& proceso, const Q
             {instrumento, serie, emisor, tipoEmisor, pais, proceso, dia}},
         [&] {
             QString equivalente;
-            if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(proceso, instrumento, tipoEmisor, dia, serie,
-                                                                       emisor, pais, equivalente))
+            if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(proceso, instrumento, tipoEmisor, dia,
+                                                                       serie, emisor, pais, equivalente))
                 return std::optional<QString>();
             return std::optional<QString>(equivalente);
         });
-    if (r) codigo = *r;
+    if (r)
+        codigo = *r;
     return r.has_value();
 }
 
