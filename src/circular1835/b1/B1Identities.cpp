@@ -445,7 +445,7 @@ bool equivalenciaInstrumento(const B1Holding& h, const QString& proceso, const Q
     const std::optional<QString>& r = recuerdaPor<std::optional<QString>>(
         h,
         ClaveDe<EquivalenciaInstrumento, QString, QString, QString, QString, QString, QString, TDateTime>{
-            {instrumento, serie, emisor, tipoEmisor, pais, proceso, dia}},
+            {proceso, instrumento, serie, emisor, tipoEmisor, pais, dia}},
         [&] {
             QString equivalente;
             if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(proceso, instrumento, tipoEmisor, dia,
