@@ -411,6 +411,7 @@ bool B1ReadBody::derive(const core::Query& posicion, generator::ErrorList&) {
     row_.reset();
     leidos_.nuevaFila();
     leidos_.queryFixed = true;
+    leidos_.columnsKnown = false;  // its list is looked at again once per holding
     B1Holding h{run_, posicion, row_, errores_, tablaCupones_};
     h.tablaAmortizacion = &tablaAmortizacion_;
     h.descriptorGuardado = &descriptorGuardado_;
