@@ -78,7 +78,8 @@ std::vector<Lectura> leeTodas(const QString& sql, const std::function<void(Ajust
         l.row.Valor_Nominal = 1000;
         QString grupo = u"VIDA"_s;
         Ajuste a{run, l.row, grupo};
-        if (ajusta) ajusta(a);
+        if (ajusta)
+            ajusta(a);
         B1ErrorList errores;
         errores.setHolding(q);
         TArray_Mem_Desarr tabla;
@@ -216,10 +217,12 @@ TEST(B1FinalValues, ClassAndCriterionFollowTheMotiveTheFundAndTheRegulatorMethod
 TEST(B1FinalValues, EachHoldingOfARunTakesTheMethodOfItsOwnSeriesAndMotive) {
     const QString sql =
         u"CREATE TABLE B1_POS_COPIA AS SELECT * FROM B1_POS;"
-        "UPDATE B1_POS_COPIA SET Folio_Interno = '104', MOTIVO_INV = 'NEG'; INSERT INTO B1_POS SELECT * FROM B1_POS_COPIA;"
+        "UPDATE B1_POS_COPIA SET Folio_Interno = '104', MOTIVO_INV = 'NEG';"
+        "INSERT INTO B1_POS SELECT * FROM B1_POS_COPIA;"
         "UPDATE B1_POS_COPIA SET Folio_Interno = '105', MOTIVO_INV = '', Serie = 'J';"
         "INSERT INTO B1_POS SELECT * FROM B1_POS_COPIA;"
-        "UPDATE B1_POS_COPIA SET Folio_Interno = '106', Serie = 'H'; INSERT INTO B1_POS SELECT * FROM B1_POS_COPIA;"
+        "UPDATE B1_POS_COPIA SET Folio_Interno = '106', Serie = 'H';"
+        "INSERT INTO B1_POS SELECT * FROM B1_POS_COPIA;"
         "INSERT INTO YQ_SUP_VALUAC (Proceso, Empresa, Emisor, Instrumento, Motivo, Valorizacion, Fecha_Desde)"
         " VALUES ('SVS', 'CORDILLERA', 'CMPC', 'BE', 'NEG', 'MERCADO', '2020-01-01');"
         "INSERT INTO YQ_SUP_VALUAC (Proceso, Empresa, Emisor, Instrumento, Serie, Valorizacion, Fecha_Desde)"
