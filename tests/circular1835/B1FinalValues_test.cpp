@@ -228,7 +228,8 @@ TEST(B1FinalValues, EachHoldingOfARunTakesTheMethodOfItsOwnSeriesAndMotive) {
         "INSERT INTO YQ_SUP_VALUAC (Proceso, Empresa, Emisor, Instrumento, Serie, Valorizacion, Fecha_Desde)"
         " VALUES ('SVS', 'CORDILLERA', 'CMPC', 'BE', 'J', 'MERCADO', '2020-01-01')"_s;
     QStringList criterios;
-    for (const Lectura& l : leeTodas(sql)) criterios << l.row.CRITERIO_VALORIZACION.str();
+    for (const Lectura& l : leeTodas(sql))
+        criterios << l.row.CRITERIO_VALORIZACION.str();
     // 103 and 106 have no method (at cost); 104 has one by its motive, 105 by its series.
     EXPECT_EQ(criterios.join(u' '), u"CA VR VR CA"_s);
 }
