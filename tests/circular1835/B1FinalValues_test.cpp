@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "caches/SupervisorValuationCaches.h"
 #include "circular1835/b1/B1Caches.h"
@@ -43,8 +44,9 @@ struct Ajuste {
 
 // CMPC's bond BE series H in UF, bought in pesos on 15/03/2024 (folio 103, item 2 of VIDA01):
 // purchase present value 1,000 UF = 37,564,360.4 CLP, market 1,010 UF, final 1,005 UF =
-// 37,752,181.8 CLP. The case's statements run on the demo data first.
-Lectura lee(const QString& sql, const std::function<void(Ajuste&)>& ajusta = {}) {
+// 37,752,181.8 CLP. The case's statements run on the demo data first. Every row of the table is a
+// holding of one run, read in turn as the read step reads them.
+std::vector<Lectura> leeTodas(const QString& sql, const std::function<void(Ajuste&)>& ajusta = {}) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::startDemoUserSession();
     env.exec(u"CREATE TABLE B1_POS (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10),"
@@ -67,28 +69,37 @@ Lectura lee(const QString& sql, const std::function<void(Ajuste&)>& ajusta = {})
     run.form.fechaProceso = kFecha;
     run.sCodigo_Proceso_Deterioro = u"PROV-1629"_s;
     run.dFecha_TasaSinCosto = core::EncodeDate(2020, 1, 1);
-    Lectura l;
-    l.row.Instrumento_Equiv = u"BE"_s;
-    l.row.Valor_Nominal = 1000;
-    QString grupo = u"VIDA"_s;
-    Ajuste a{run, l.row, grupo};
-    if (ajusta) ajusta(a);
-
+    std::vector<Lectura> lecturas;
     core::Query q = env.db().query();
-    q.exec(u"SELECT * FROM B1_POS"_s);
-    EXPECT_TRUE(q.next());
-    B1ErrorList errores;
-    errores.setHolding(q);
-    TArray_Mem_Desarr tabla;
-    B1Holding h{run, q, l.row, errores, tabla};
-    h.sGrupo_Cartera = grupo;
-    h.bPacto = a.pacto.activo;
-    h.fPacto_Valor_Pte_UM_Cpa = a.pacto.pteUm;
-    h.fPacto_Valor_Pte_MC_Cpa = a.pacto.pteMc;
-    h.fPacto_Valor_Final_MC = a.pacto.finalMc;
-    l.escribe = b1ValoresFinales(h);
-    l.errores.assign(errores.rows().begin(), errores.rows().end());
-    return l;
+    q.exec(u"SELECT * FROM B1_POS ORDER BY Folio_Interno"_s);
+    while (q.next()) {
+        Lectura l;
+        l.row.Instrumento_Equiv = u"BE"_s;
+        l.row.Valor_Nominal = 1000;
+        QString grupo = u"VIDA"_s;
+        Ajuste a{run, l.row, grupo};
+        if (ajusta)
+            ajusta(a);
+        B1ErrorList errores;
+        errores.setHolding(q);
+        TArray_Mem_Desarr tabla;
+        B1Holding h{run, q, l.row, errores, tabla};
+        h.sGrupo_Cartera = grupo;
+        h.bPacto = a.pacto.activo;
+        h.fPacto_Valor_Pte_UM_Cpa = a.pacto.pteUm;
+        h.fPacto_Valor_Pte_MC_Cpa = a.pacto.pteMc;
+        h.fPacto_Valor_Final_MC = a.pacto.finalMc;
+        l.escribe = b1ValoresFinales(h);
+        l.errores.assign(errores.rows().begin(), errores.rows().end());
+        lecturas.push_back(std::move(l));
+    }
+    return lecturas;
+}
+
+Lectura lee(const QString& sql, const std::function<void(Ajuste&)>& ajusta = {}) {
+    std::vector<Lectura> lecturas = leeTodas(sql, ajusta);
+    EXPECT_EQ(lecturas.size(), 1u);
+    return lecturas.empty() ? Lectura{} : std::move(lecturas.front());
 }
 
 QString errores(const Lectura& l) {
@@ -199,6 +210,28 @@ TEST(B1FinalValues, ClassAndCriterionFollowTheMotiveTheFundAndTheRegulatorMethod
         EXPECT_EQ(l.row.METOD_CLASIF_VALORIZ_EEFF.str(), c.clase) << caso.toStdString();
         EXPECT_EQ(l.row.CRITERIO_VALORIZACION.str(), c.criterio) << caso.toStdString();
     }
+}
+
+// The run keeps each holding's method: the next holding of the same issuer and instrument takes
+// its own by its series and motive.
+TEST(B1FinalValues, EachHoldingOfARunTakesTheMethodOfItsOwnSeriesAndMotive) {
+    const QString sql =
+        u"CREATE TABLE B1_POS_COPIA AS SELECT * FROM B1_POS;"
+        "UPDATE B1_POS_COPIA SET Folio_Interno = '104', MOTIVO_INV = 'NEG';"
+        "INSERT INTO B1_POS SELECT * FROM B1_POS_COPIA;"
+        "UPDATE B1_POS_COPIA SET Folio_Interno = '105', MOTIVO_INV = '', Serie = 'J';"
+        "INSERT INTO B1_POS SELECT * FROM B1_POS_COPIA;"
+        "UPDATE B1_POS_COPIA SET Folio_Interno = '106', Serie = 'H';"
+        "INSERT INTO B1_POS SELECT * FROM B1_POS_COPIA;"
+        "INSERT INTO YQ_SUP_VALUAC (Proceso, Empresa, Emisor, Instrumento, Motivo, Valorizacion, Fecha_Desde)"
+        " VALUES ('SVS', 'CORDILLERA', 'CMPC', 'BE', 'NEG', 'MERCADO', '2020-01-01');"
+        "INSERT INTO YQ_SUP_VALUAC (Proceso, Empresa, Emisor, Instrumento, Serie, Valorizacion, Fecha_Desde)"
+        " VALUES ('SVS', 'CORDILLERA', 'CMPC', 'BE', 'J', 'MERCADO', '2020-01-01')"_s;
+    QStringList criterios;
+    for (const Lectura& l : leeTodas(sql))
+        criterios << l.row.CRITERIO_VALORIZACION.str();
+    // 103 and 106 have no method (at cost); 104 has one by its motive, 105 by its series.
+    EXPECT_EQ(criterios.join(u' '), u"CA VR VR CA"_s);
 }
 
 TEST(B1FinalValues, AnImpairmentLowersTheFinalValueByTheMethodAndAddsToTheProvision) {

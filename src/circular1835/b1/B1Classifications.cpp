@@ -1,6 +1,7 @@
 #include "circular1835/b1/B1Classifications.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "caches/DM_FuncionesMemory.h"
@@ -183,6 +184,10 @@ bool tablaTasaFlotante(B1Holding& h) {
 
 }  // namespace
 
+namespace {
+struct TasaComoTexto;
+}  // namespace
+
 // Nominal held, matured recognition bonds, descriptor and amortisation type, prepayment, rate kind
 // and TSA; the position's dates and figures that nothing replaces are kept as they come.
 bool b1ValoresYDescriptor(B1Holding& h) {
@@ -262,8 +267,11 @@ bool b1ValoresYDescriptor(B1Holding& h) {
         h.row.TIPO_INTERES = QStringLiteral("V");
         if (!tablaTasaFlotante(h)) return false;
     }
-    // The write step reads this text back as a number: always with a point.
-    h.row.TASA_DE_INTERES = core::FormatGeneral(tasaEmision, QLatin1Char('.'));
+    // The write step reads this text back as a number: always with a point. The holdings of a
+    // series share their rate, so its text is kept by the rate's exact bits.
+    h.row.TASA_DE_INTERES =
+        recuerdaPor<QString>(h, ClaveDe<TasaComoTexto, quint64>{{std::bit_cast<quint64>(tasaEmision)}},
+                             [&] { return core::FormatGeneral(tasaEmision, QLatin1Char('.')); });
 
     bool enTsa = false;
     if (h.run.bProceso_TSA) {

@@ -80,25 +80,38 @@ ValoresPacto valoresPacto(const B1Holding& h) {
 
 namespace valoresfinales {
 
-bool metodoAlCosto(const QString& metodo) { return metodo.isEmpty() || metodo == kCompra || metodo == kCompraDet; }
+bool metodoAlCosto(const QString& metodo) {
+    return metodo.isEmpty() || metodo == kCompra || metodo == kCompraDet;
+}
+
+namespace {
+struct MetodoValorizacion;
+}  // namespace
 
 QString metodoValorizacion(const B1Holding& h) {
     // The regulator's methods are kept by company, portfolio, issuer, instrument, series and
     // motive; a method tied to a country does not apply to this file. Those a portfolio admits are
-    // picked once per run.
+    // picked once per run, and each holding's answer is kept by all six.
     const QString empresaOmd = empresa(h);
-    const QString cartera = texto(h, B1Pos::Cartera);
-    QHash<QString, SupervisorValuationCaches::PreparedSearch>& metodos =
-        phaseLookups(h).methodsByPortfolio[empresaOmd];
-    auto it = metodos.constFind(cartera);
-    if (it == metodos.constEnd()) {
-        it = metodos.insert(cartera, DM_SupervisorValuationCaches().prepareSearch(QStringLiteral("SVS"), empresaOmd,
-                                                                                  cartera, QString()));
-    }
-    return it.value()
-        .method(texto(h, B1Pos::Emisor), texto(h, B1Pos::Instrumento), texto(h, B1Pos::Serie),
-                texto(h, B1Pos::MOTIVO_INV))
-        .trimmed();
+    const QString& cartera = texto(h, B1Pos::Cartera);
+    const QString& emisor = texto(h, B1Pos::Emisor);
+    const QString& instrumento = texto(h, B1Pos::Instrumento);
+    const QString& serie = texto(h, B1Pos::Serie);
+    const QString& motivo = texto(h, B1Pos::MOTIVO_INV);
+    return recuerdaPor<QString>(
+        h,
+        ClaveDe<MetodoValorizacion, QString, QString, QString, QString, QString, QString>{
+            {empresaOmd, cartera, emisor, instrumento, serie, motivo}},
+        [&] {
+            QHash<QString, SupervisorValuationCaches::PreparedSearch>& metodos =
+                phaseLookups(h).methodsByPortfolio[empresaOmd];
+            auto it = metodos.constFind(cartera);
+            if (it == metodos.constEnd()) {
+                it = metodos.insert(cartera, DM_SupervisorValuationCaches().prepareSearch(
+                                                 QStringLiteral("SVS"), empresaOmd, cartera, QString()));
+            }
+            return it.value().method(emisor, instrumento, serie, motivo).trimmed();
+        });
 }
 
 }  // namespace valoresfinales
@@ -122,14 +135,16 @@ struct Finales {
 // Final value MC in thousands; the regulator rejects a zero final value, so a holding worth less
 // than half a thousand is reported at one thousand (mortgage loans keep theirs).
 void valorFinal(B1Holding& h, const QString& codigo, Finales& f) {
-    const bool esMutuo = codigo == QStringLiteral("MH") || codigo == QStringLiteral("MHA") || codigo == QStringLiteral("MHB");
+    const bool esMutuo =
+        codigo == QStringLiteral("MH") || codigo == QStringLiteral("MHA") || codigo == QStringLiteral("MHB");
     if (!esMutuo && f.finalMc < 0.5) {
         QString clasif;
         equivalencia(h, QStringLiteral("TIPOINVER"), QStringLiteral("INSTRUM"), codigo, clasif);
         h.errores.Inserta_Errores(QStringLiteral("Valor Final"),
                                   QStringLiteral("ADVERTENCIA: Valor Final es igual a cero.; Transacción :") +
                                       texto(h, B1Pos::Transaccion) + QStringLiteral("; Folio :") + folio(h) +
-                                      QStringLiteral("; Item :") + item(h) + QStringLiteral("; Clasif. :") + clasif);
+                                      QStringLiteral("; Item :") + item(h) + QStringLiteral("; Clasif. :") +
+                                      clasif);
         f.finalMc = 1;
     }
     f.finalMc = f.redondeo(f.finalMc);
@@ -139,8 +154,10 @@ void valorFinal(B1Holding& h, const QString& codigo, Finales& f) {
 QString claseYCriterio(B1Holding& h, Finales& f) {
     using namespace valoresfinales;
     QString clase = h.row.METOD_CLASIF_VALORIZ_EEFF.str();
-    if (clase.isEmpty()) clase = h.run.sClaseValorizacionDefault.trimmed();
-    if (texto(h, B1Pos::MOTIVO_INV) == QStringLiteral("EE")) clase = QStringLiteral("EE");
+    if (clase.isEmpty())
+        clase = h.run.sClaseValorizacionDefault.trimmed();
+    if (texto(h, B1Pos::MOTIVO_INV) == QStringLiteral("EE"))
+        clase = QStringLiteral("EE");
     f.metodo = metodoValorizacion(h);
     if (clase != QStringLiteral("EE") && clase != kCui) {
         if (metodoAlCosto(f.metodo)) {
@@ -220,8 +237,8 @@ void tasas(B1Holding& h) {
     const double tasaCompra = numero(h, B1Pos::Tasa_Compra);
     const double tasaSinCosto = numero(h, B1Pos::Tasa_Sin_Costo);
     h.row.TASA_CPA = tasaCompra;
-    const bool usaSinCosto = core::DateOf(fecha(h, B1Pos::Fecha_Operacion)) > h.run.dFecha_TasaSinCosto &&
-                             tasaSinCosto != 0;
+    const bool usaSinCosto =
+        core::DateOf(fecha(h, B1Pos::Fecha_Operacion)) > h.run.dFecha_TasaSinCosto && tasaSinCosto != 0;
     h.row.TASA_SIN_COSTO = usaSinCosto ? tasaSinCosto : tasaCompra;
 }
 

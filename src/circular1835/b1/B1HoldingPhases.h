@@ -29,6 +29,7 @@ struct B1PositionValues {
     static constexpr int kColumns = 64;
     QStringList columns;  // kept alive, so a new execution's list never shares its address
     std::array<int, kColumns> index{};  // of each column in 'columns', -1 when it lacks it
+    std::array<int, 4> errorIndex{};    // of the names the error list shows (identidades::nombraEnErrores)
     // The read step runs no query again while it derives a holding: its column list is looked at once.
     bool queryFixed = false;
     bool columnsKnown = false;
@@ -36,6 +37,9 @@ struct B1PositionValues {
     std::array<QString, kColumns> text{};
     std::array<double, kColumns> number{};
     std::array<TDateTime, kColumns> date{};
+
+    // The next row of the same execution of the query: nothing of it read yet.
+    void nuevaFila() { haveText = haveNumber = haveDate = 0; }
 };
 
 // What the read step's coupon table holds: the amortisation-type load of one series with the
@@ -94,7 +98,10 @@ struct B1Holding {
     double fPacto_Valor_Pte_MC_Cpa = 0;
     double fPacto_Valor_Final_MC = 0;
 
-    mutable B1PositionValues leidos{};
+    // The position row's values as read: the read step's, kept from one holding to the next and
+    // emptied for each (B1PositionValues::nuevaFila); none: the holding reads into its own.
+    B1PositionValues* leidos = nullptr;
+    mutable std::unique_ptr<B1PositionValues> leidosPropios{};
     // Kept by the read step across holdings; none: every holding loads its own table.
     B1TablaAmortizacion* tablaAmortizacion = nullptr;
     B1DescriptorGuardado* descriptorGuardado = nullptr;  // likewise; none: every holding loads its own

@@ -99,21 +99,50 @@ namespace {
 
 static_assert(kB1PosCount <= B1PositionValues::kColumns);
 
-// Reads column c through 'read' unless the row's value is already kept; the kept values are
+// The error list's names of the holding (ticker, issuer, instrument, series) are columns found as
+// it finds them: the last of that exact name, else the first of it in any case; -1 when none.
+constexpr B1Pos kNombresDeErrores[4] = {B1Pos::Nemotecnico, B1Pos::Emisor, B1Pos::Instrumento, B1Pos::Serie};
+
+int columnaComoErrores(const QStringList& nombres, const QString& nombre) {
+    for (qsizetype i = nombres.size() - 1; i >= 0; --i) {
+        if (nombres[i] == nombre)
+            return static_cast<int>(i);
+    }
+    const QString plegado = nombre.toCaseFolded();
+    for (qsizetype i = 0; i < nombres.size(); ++i) {
+        if (nombres[i].toCaseFolded() == plegado)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The row's kept values, the columns of the query's current execution known; the kept values are
 // emptied when the holding's query was run again.
-template <typename T, typename Read>
-const T& guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionValues::* have,
-           std::array<T, B1PositionValues::kColumns> B1PositionValues::* values, Read read) {
-    B1PositionValues& v = h.leidos;
+B1PositionValues& valoresDeFila(const B1Holding& h) {
+    if (h.leidos == nullptr && !h.leidosPropios)
+        h.leidosPropios = std::make_unique<B1PositionValues>();
+    B1PositionValues& v = h.leidos != nullptr ? *h.leidos : *h.leidosPropios;
     if (!v.queryFixed || !v.columnsKnown) {
         const QStringList columnas = h.posicion.columnNames();
         if (columnas.constData() != v.columns.constData() || columnas.size() != v.columns.size()) {
             v.columns = columnas;
-            v.haveText = v.haveNumber = v.haveDate = 0;
+            v.nuevaFila();
             indicesColumnas(columnas, v.index);
+            static const QString kNombres[4] = {QStringLiteral("Nemotecnico"), QStringLiteral("Emisor"),
+                                                QStringLiteral("Instrumento"), QStringLiteral("Serie")};
+            for (int k = 0; k < 4; ++k)
+                v.errorIndex[k] = columnaComoErrores(columnas, kNombres[k]);
         }
         v.columnsKnown = true;
     }
+    return v;
+}
+
+// Reads column c through 'read' unless the row's value is already kept.
+template <typename T, typename Read>
+const T& guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionValues::*have,
+                  std::array<T, B1PositionValues::kColumns> B1PositionValues::*values, Read read) {
+    B1PositionValues& v = valoresDeFila(h);
     const int c = static_cast<int>(columna);
     const std::uint64_t bit = std::uint64_t{1} << c;
     if (!(v.*have & bit)) {
@@ -126,19 +155,39 @@ const T& guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionVal
 
 }  // namespace
 
-const QString& texto(const B1Holding& h, B1Pos columna) {
+const QString& textoLeido(const B1Holding& h, B1Pos columna) {
     return guardado(h, columna, &B1PositionValues::haveText, &B1PositionValues::text,
                     [&](int i) { return h.posicion.asString(i).trimmed(); });
 }
 
-double numero(const B1Holding& h, B1Pos columna) {
+double numeroLeido(const B1Holding& h, B1Pos columna) {
     return guardado(h, columna, &B1PositionValues::haveNumber, &B1PositionValues::number,
                     [&](int i) { return h.posicion.asDouble(i); });
 }
 
-TDateTime fecha(const B1Holding& h, B1Pos columna) {
+TDateTime fechaLeida(const B1Holding& h, B1Pos columna) {
     return guardado(h, columna, &B1PositionValues::haveDate, &B1PositionValues::date,
                     [&](int i) { return h.posicion.asDate(i); });
+}
+
+void nombraEnErrores(const B1Holding& h) {
+    B1PositionValues& v = valoresDeFila(h);
+    QString nombres[4];
+    for (int k = 0; k < 4; ++k) {
+        const int i = v.errorIndex[k];
+        // A column the query lacks fails as the error list's own look-up by name does.
+        if (i < 0)
+            return h.errores.setHolding(h.posicion);
+        nombres[k] = h.posicion.asString(i);
+        // The same column read as the phases read it: kept for them.
+        const int c = static_cast<int>(kNombresDeErrores[k]);
+        const std::uint64_t bit = std::uint64_t{1} << c;
+        if (v.index[c] == i && !(v.haveText & bit)) {
+            v.text[c] = nombres[k].trimmed();
+            v.haveText |= bit;
+        }
+    }
+    h.errores.setHolding(nombres[0], nombres[1], nombres[2], nombres[3]);
 }
 
 QString folio(const B1Holding& h) { return texto(h, B1Pos::Folio_Interno); }
@@ -385,6 +434,30 @@ const CodigosInstrumento& codigosInstrumento(const B1Holding& h, const QString& 
     });
 }
 
+namespace {
+struct EquivalenciaInstrumento;
+}  // namespace
+
+bool equivalenciaInstrumento(const B1Holding& h, const QString& proceso, const QString& instrumento,
+                             const QString& tipoEmisor, const QString& serie, const QString& emisor,
+                             const QString& pais, QString& codigo) {
+    const TDateTime dia = h.run.form.fechaProceso;
+    const std::optional<QString>& r = recuerdaPor<std::optional<QString>>(
+        h,
+        ClaveDe<EquivalenciaInstrumento, QString, QString, QString, QString, QString, QString, TDateTime>{
+            {proceso, instrumento, serie, emisor, tipoEmisor, pais, dia}},
+        [&] {
+            QString equivalente;
+            if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(proceso, instrumento, tipoEmisor, dia,
+                                                                       serie, emisor, pais, equivalente))
+                return std::optional<QString>();
+            return std::optional<QString>(equivalente);
+        });
+    if (r)
+        codigo = *r;
+    return r.has_value();
+}
+
 QString textoRegulador(const B1Holding& h, const QString& texto) {
     return recuerdaPor<QString>(h, ClaveDe<TextoRegulador, QString>{{texto}},
                                 [&] { return DM_Comun().ValidaCaracteresCirculares(texto); });
@@ -584,10 +657,9 @@ bool codigoInstrumento(B1Holding& h, Identidad& i) {
     if (!hayTipo) h.sTipo_Emisor.clear();
 
     QString codigo;
-    bool hayCodigo =
-        h.run.bBusca_Equiv_Instrum && h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(
-                                          QStringLiteral("SVS-1835"), i.instrumento, h.sTipo_Emisor, i.dia,
-                                          texto(h, B1Pos::Serie), i.emisor, i.paisEmisor, codigo);
+    bool hayCodigo = h.run.bBusca_Equiv_Instrum &&
+                     equivalenciaInstrumento(h, QStringLiteral("SVS-1835"), i.instrumento, h.sTipo_Emisor,
+                                             texto(h, B1Pos::Serie), i.emisor, i.paisEmisor, codigo);
     if (!hayCodigo) {
         const CodigosInstrumento& codigos = codigosInstrumento(h, i.instrumento);
         hayCodigo = codigos.hayCodigo;

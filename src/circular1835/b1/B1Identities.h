@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "circular1835/b1/B1HoldingPhases.h"
 
@@ -34,9 +36,33 @@ inline constexpr int kB1PosCount = static_cast<int>(B1Pos::Valor_Pte_UM_Mdo) + 1
 
 // The position row's column as text (trimmed), number or date; a column the query lacks is empty.
 // The text stays the holding's until its query is run again.
-const QString& texto(const B1Holding& h, B1Pos columna);
-double numero(const B1Holding& h, B1Pos columna);
-TDateTime fecha(const B1Holding& h, B1Pos columna);
+const QString& textoLeido(const B1Holding& h, B1Pos columna);
+double numeroLeido(const B1Holding& h, B1Pos columna);
+TDateTime fechaLeida(const B1Holding& h, B1Pos columna);
+// The phases ask the same columns dozens of times a holding: a value the read step's row already
+// keeps is answered here, the rest read above.
+inline const QString& texto(const B1Holding& h, B1Pos columna) {
+    const int c = static_cast<int>(columna);
+    if (h.leidos != nullptr && (h.leidos->haveText >> c & 1u))
+        return h.leidos->text[c];
+    return textoLeido(h, columna);
+}
+inline double numero(const B1Holding& h, B1Pos columna) {
+    const int c = static_cast<int>(columna);
+    if (h.leidos != nullptr && (h.leidos->haveNumber >> c & 1u))
+        return h.leidos->number[c];
+    return numeroLeido(h, columna);
+}
+inline TDateTime fecha(const B1Holding& h, B1Pos columna) {
+    const int c = static_cast<int>(columna);
+    if (h.leidos != nullptr && (h.leidos->haveDate >> c & 1u))
+        return h.leidos->date[c];
+    return fechaLeida(h, columna);
+}
+
+// Names the holding in the error rows its phases add, as ErrorList::setHolding(positionRow) does,
+// with the columns read once for the phases too.
+void nombraEnErrores(const B1Holding& h);
 
 // The holding's operation item as the error texts show it.
 QString folio(const B1Holding& h);
@@ -84,12 +110,38 @@ struct ClaveDe {
 // An answer that holds for the whole run, kept by a key of the look-up's own type (a struct of its
 // arguments that no other look-up uses, with == and qHash): 'calcula' runs on the first ask of the
 // key only. The answer stays where it is for the run.
-template <class Valor, class Clave, class Calcula>
+// Holdings come sorted, so nearly every ask repeats one of the last few keys (a holding asks some
+// look-ups under up to four keys): those are compared before any hashing. The table's answers stay
+// where they are, so the kept pointers stay good.
+template <class Clave, class Valor, std::size_t Recientes>
+struct RespuestasPor {
+    using Respuesta = std::pair<const Clave, Valor>;
+    std::unordered_map<Clave, Valor, HashQt> tabla;
+    std::array<const Respuesta*, Recientes> recientes{};  // the last asked first; null: none yet
+};
+
+template <class Valor, std::size_t Recientes = 4, class Clave, class Calcula>
 const Valor& recuerdaPor(const B1Holding& h, const Clave& clave, Calcula&& calcula) {
-    auto& tabla = h.run.cachesIdentidad->Memoria_Mem<std::unordered_map<Clave, Valor, HashQt>>();
-    auto it = tabla.find(clave);
-    if (it == tabla.end()) it = tabla.emplace(clave, calcula()).first;
-    return it->second;
+    using Tabla = RespuestasPor<Clave, Valor, Recientes>;
+    auto& r = h.run.cachesIdentidad->Memoria_Mem<Tabla>();
+    auto& recientes = r.recientes;
+    std::size_t k = 0;
+    while (k < recientes.size() && recientes[k] != nullptr && !(recientes[k]->first == clave))
+        ++k;
+    const typename Tabla::Respuesta* respuesta = nullptr;
+    if (k < recientes.size() && recientes[k] != nullptr) {
+        respuesta = recientes[k];
+    } else {
+        auto it = r.tabla.find(clave);
+        if (it == r.tabla.end())
+            it = r.tabla.emplace(clave, calcula()).first;
+        respuesta = &*it;
+        k = recientes.size() - 1;
+    }
+    for (; k > 0; --k)
+        recientes[k] = recientes[k - 1];
+    recientes[0] = respuesta;
+    return respuesta->second;
 }
 
 // The answer kept under this key for the run, null before the first ask; and the keeping of it.
@@ -177,6 +229,13 @@ struct CodigosInstrumento {
     QString prefijo;
 };
 const CodigosInstrumento& codigosInstrumento(const B1Holding& h, const QString& instrumento);
+
+// The instruments' equivalence of the process by issuer type, series, issuer and country
+// (B1IdentityCaches::Busca_Equivalencia_Instrum_Mem at the process date), asked once per run and
+// key; not found leaves 'codigo' untouched.
+bool equivalenciaInstrumento(const B1Holding& h, const QString& proceso, const QString& instrumento,
+                             const QString& tipoEmisor, const QString& serie, const QString& emisor,
+                             const QString& pais, QString& codigo);
 
 // The text with only the characters the regulator accepts (ValidaCaracteresCirculares), worked out
 // once per run and text: for texts that repeat from holding to holding (the company, a custodian).

@@ -471,9 +471,8 @@ bool actividadYGrupo(B1Holding& h, CodigosYNemotecnicos& c) {
         if (h.bInscripcion_Bursatil) {
             const TDateTime dia = h.run.form.fechaProceso;
             QString acteco;
-            if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(
-                    QStringLiteral("SVS-ACTECO"), c.instrumento, h.sTipo_Emisor, dia, c.serie, c.emisor,
-                    paisIdentidad(h, c.emisor, dia), acteco)) {
+            if (!equivalenciaInstrumento(h, QStringLiteral("SVS-ACTECO"), c.instrumento, h.sTipo_Emisor,
+                                         c.serie, c.emisor, paisIdentidad(h, c.emisor, dia), acteco)) {
                 actividadEconomica(h, emisorActividad, QStringLiteral("ADVERTENCIA: No existe Clasificación para Emisor : "));
             }
         } else {

@@ -1,6 +1,7 @@
 #include "circular1835/b1/B1ReadStep.h"
 
 #include <QDate>
+#include <QStringBuilder>
 #include <optional>
 
 #include "caches/DM_FuncionesMemory.h"
@@ -8,6 +9,7 @@
 #include "circular1835/b1/B1ClassificationsLookups.h"
 #include "circular1835/b1/B1FinalValues.h"
 #include "circular1835/b1/B1HoldingPhases.h"
+#include "circular1835/b1/B1Identities.h"
 #include "circular1835/b1/B1WorkRow.h"
 #include "core/DateTime.h"
 #include "core/Progress.h"
@@ -123,6 +125,7 @@ class B1ReadBody : public generator::ReadBody {
     const bool bCierre_;
     B1RunState run_;
     B1WorkRow row_;
+    B1PositionValues leidos_;  // the current row's, its slots reused from one holding to the next
     TArray_Mem_Desarr tablaCupones_;
     B1TablaAmortizacion tablaAmortizacion_;
     B1DescriptorGuardado descriptorGuardado_;
@@ -405,20 +408,23 @@ void B1ReadBody::parametrosDeEmpresa(const core::Query& first) {
 
 bool B1ReadBody::derive(const core::Query& posicion, generator::ErrorList&) {
     recorrio_ = true;
-    errores_.setHolding(posicion);
     row_.reset();
+    leidos_.nuevaFila();
+    leidos_.queryFixed = true;
+    leidos_.columnsKnown = false;  // its list is looked at again once per holding
     B1Holding h{run_, posicion, row_, errores_, tablaCupones_};
     h.tablaAmortizacion = &tablaAmortizacion_;
     h.descriptorGuardado = &descriptorGuardado_;
     h.runLookups = runLookups_;
-    h.leidos.queryFixed = true;
+    h.leidos = &leidos_;
+    identidades::nombraEnErrores(h);
     const bool escribe = b1RunPhases(h);
     // A phase's database error rolled the run's transaction back and was shown.
     if (run_.bTerminaPorErrorBD)
         throw generator::ReadFailed{};
     ++contador_;
-    progreso_->setText(QStringLiteral(" Registro( Proceso B1 ) : ") + QString::number(contador_) +
-                       QStringLiteral(" ") + row_.Instrumento_Equiv.str());
+    progreso_->setText(QStringLiteral(" Registro( Proceso B1 ) : ") % QString::number(contador_) % u' ' %
+                       row_.Instrumento_Equiv.str());
     return escribe;
 }
 

@@ -142,9 +142,17 @@ using namespace especiales;
 
 // Repurchase agreements: the agreement's currency and values; the purchase values of the row
 // become those of the agreement.
+namespace {
+struct TransaccionDePacto;
+}  // namespace
+
 bool b1DatosPacto(B1Holding& h) {
     h.row.Transaccion_txt = QStringLiteral("CDT");
-    if (!DM_FuncionesMemory().transaccion_implica_Mem(texto(h, B1Pos::Transaccion), QStringLiteral("PACTO"))) {
+    const QString& transaccion = texto(h, B1Pos::Transaccion);
+    // A run's transactions are few: each is asked once.
+    if (!recuerdaPor<bool>(h, ClaveDe<TransaccionDePacto, QString>{{transaccion}}, [&] {
+            return DM_FuncionesMemory().transaccion_implica_Mem(transaccion, QStringLiteral("PACTO"));
+        })) {
         return true;
     }
     h.row.Transaccion_txt = QStringLiteral("CRV");
