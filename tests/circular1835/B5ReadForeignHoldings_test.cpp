@@ -244,11 +244,9 @@ TEST(B5ReadForeignHoldings, AReadTakesTheDollarAsCorrectedSinceTheLastRead) {
     compara(env, u"YQ_SUP_1835_B5_3"_s, u"VTI"_s, {{"VALOR_BURSATIL", 443544.0}});
 }
 
-// The valuation model is the portfolio's parameter, else its company's. One consolidated run over
-// the fund held in two portfolios, the life one with a model of its own: each holding takes its
-// portfolio's (the free-equity one falls back to the company's).
-TEST(B5ReadForeignHoldings, EachPortfolioValuesItsSharesByItsOwnModel) {
-    test::TestEnv env{test::TestEnv::WithDemoData};
+// One consolidated run over the fund held in VIDA01 and, as a copy, in PATRIM01; the extra rows
+// given go in before it. No error row.
+void leeVtiEnDosCarteras(test::TestEnv& env, const QStringList& extra) {
     test::startDemoUserSession();
     for (const char* sql : test::kB5ForeignWorkRows)
         env.exec(QString::fromUtf8(sql));
@@ -259,9 +257,8 @@ TEST(B5ReadForeignHoldings, EachPortfolioValuesItsSharesByItsOwnModel) {
         env.exec(u"INSERT INTO "_s + t + u" SELECT * FROM copia"_s);
         env.exec(u"DROP TABLE copia"_s);
     }
-    env.exec(
-        u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('VIDA01', 'MODELO-RV', 'MP'),"
-        " ('CORDILLERA', 'MODELO-RV', 'MI')"_s);
+    for (const QString& sql : extra)
+        env.exec(sql);
     generator::Inputs form;
     for (const char* cartera : {"VIDA01", "PATRIM01"})
         env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', '%2')"_s
@@ -276,14 +273,47 @@ TEST(B5ReadForeignHoldings, EachPortfolioValuesItsSharesByItsOwnModel) {
     const auto out = circular1835::b5::ejecutaLecturaB5(form, circular1835::b5::B5Inputs{}, errores, op);
     DM_Global_Var().bCierre = false;
     ASSERT_EQ(out.fin, Fin::Terminado) << env.ui().lastMessage().text.toStdString();
-    QStringList modelos;
+    QStringList lista;
+    for (const auto& e : errores.rows())
+        lista << e.nemotecnico + u" "_s + e.moduloError;
+    EXPECT_TRUE(lista.isEmpty()) << lista.join(u'\n').toStdString();
+}
+
+// The columns of the fund's type-3 rows, "portfolio=value" in portfolio order.
+QString porCartera(test::TestEnv& env, const QString& columna) {
+    QStringList valores;
     core::Query q = env.db().query();
-    q.exec(
-        u"SELECT CARTERA || '=' || MODELO_VALORACION FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO ="
-        " '2026-01-30' AND NEMOTECNICO = 'VTI' AND INGRESO = 'N' ORDER BY CARTERA"_s);
+    q.exec(u"SELECT CARTERA || '=' || "_s + columna +
+           u" FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2026-01-30' AND NEMOTECNICO = 'VTI'"
+           " AND INGRESO = 'N' ORDER BY CARTERA"_s);
     while (q.next())
-        modelos << q.asString(0);
-    EXPECT_EQ(modelos.join(u' ').toStdString(), "PATRIM01=MI VIDA01=MP");
+        valores << q.asString(0);
+    return valores.join(u' ');
+}
+
+// The valuation model is the portfolio's parameter, else its company's: the life portfolio has a
+// model of its own, the free-equity one falls back to the company's.
+TEST(B5ReadForeignHoldings, EachPortfolioValuesItsSharesByItsOwnModel) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    ASSERT_NO_FATAL_FAILURE(leeVtiEnDosCarteras(
+        env,
+        {u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('VIDA01', 'MODELO-RV', 'MP'),"
+         " ('CORDILLERA', 'MODELO-RV', 'MI')"_s}));
+    EXPECT_EQ(porCartera(env, u"MODELO_VALORACION"_s).toStdString(), "PATRIM01=MI VIDA01=MP");
+}
+
+// A ticker whose master has a later row (another issuer, same country and currency) and that two
+// portfolios hold: both holdings take the issuer of its first row, the one of 2001.
+TEST(B5ReadForeignHoldings, ATickerOfSeveralMasterRowsTakesItsFirstInEveryPortfolio) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    ASSERT_NO_FATAL_FAILURE(leeVtiEnDosCarteras(
+        env, {u"INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Codigo_Identidad,"
+              " Codigo_Instrumento, Serie, Sector, Pais, Moneda, Descripcion) VALUES ('VTI', '2020-01-01',"
+              " 'USTREASURY', 'ETFE', 'UNICA', 'FONDOS', 'US', 'USD', 'Otra descripcion')"_s}));
+    EXPECT_EQ(porCartera(env, u"EMISOR"_s).toStdString(), "PATRIM01=VANGUARDGR VIDA01=VANGUARDGR");
+    const QString nombre = u"Vanguard Group"_s + QString(15, u' ') + u"-Total Stock Market ETF"_s;
+    EXPECT_EQ(porCartera(env, u"NOMBRE_EMISOR"_s).toStdString(),
+              u"PATRIM01=%1 VIDA01=%1"_s.arg(nombre).toStdString());
 }
 
 }  // namespace
