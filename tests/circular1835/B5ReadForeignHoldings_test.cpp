@@ -211,6 +211,17 @@ TEST(B5ReadForeignHoldings, TheTreasuryNoteAndTheFundBecomeTypesTwoAndThree) {
             });
 }
 
+// The fund's presence is its node's description in the classification tree, matched as the
+// database matches the nodes: here a node stored as text in both tables.
+TEST(B5ReadForeignHoldings, APresenceNodeStoredAsTextStillNamesThePresence) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    ASSERT_NO_FATAL_FAILURE(leeB5(
+        env,
+        {u"UPDATE YQ_SYS_EST_CLA SET Nodo = 'N9031' WHERE Codigo_Objeto = 'PRESBURSA' AND Nodo = 9031"_s,
+         u"UPDATE YQ_SYS_CLASIF_OBJ SET Nodo = 'N9031' WHERE Codigo_Clasif = 'PRESBURSA' AND Nodo = 9031"_s}));
+    compara(env, u"YQ_SUP_1835_B5_3"_s, u"VTI"_s, {{"PRESENCIA_BURSATIL", u"CPRE"_s}});
+}
+
 // The note's market valuation split over two portfolios: the holding reads both rows' nominal of
 // its motive, 500,000 + 250,000.
 TEST(B5ReadForeignHoldings, ANoteValuedInTwoPortfoliosReadsTheirNominalTogether) {

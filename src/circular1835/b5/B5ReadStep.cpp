@@ -515,17 +515,70 @@ QString B5ReadBody::nombreIdentidad(const QString& emisor, bool fantasia) const 
     });
 }
 
+namespace {
+
+// A node as the database compares two numeric columns: by its value; none for one stored as text.
+std::optional<double> nodoNumerico(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Double:
+            return v.toDouble() + 0.0;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The description of each ticker's node under the code, the ticker as the tables compare it. A
+// classification has few nodes: they are read once and matched here, not looked up per ticker.
+// None when a node is stored as text, which only the database compares as it would.
+std::optional<QHash<QString, QString>> clasificacionPorNodos(const QString& codigo) {
+    QHash<double, QString> descripciones;
+    core::Query nodos = db().query();
+    nodos.prepare(
+        QStringLiteral("SELECT Nodo, Descripcion_Nodo FROM YQ_SYS_EST_CLA WHERE Codigo_Objeto = :codigo"));
+    nodos.bind(QStringLiteral(":codigo"), codigo);
+    nodos.exec();
+    while (nodos.next()) {
+        const std::optional<double> nodo = nodoNumerico(nodos.value(0));
+        if (!nodo)
+            return std::nullopt;
+        descripciones.insert(*nodo, nodos.asString(1));
+    }
+    QHash<QString, QString> leidos;
+    core::Query q = db().query();
+    q.setDirect(true);
+    q.prepare(QStringLiteral(
+        "SELECT Elemento, Nodo FROM YQ_SYS_CLASIF_OBJ WHERE Objeto = 'NEMRVAR' AND Codigo_Clasif = :codigo"));
+    q.bind(QStringLiteral(":codigo"), codigo);
+    q.exec();
+    while (q.next()) {
+        const std::optional<double> nodo = nodoNumerico(q.value(1));
+        if (!nodo)
+            return std::nullopt;
+        const auto descripcion = descripciones.constFind(*nodo);
+        if (descripcion != descripciones.cend() && !q.isNull(0))
+            leidos.insert(sinBlancosFinales(q.asString(0)), *descripcion);
+    }
+    return leidos;
+}
+
+}  // namespace
+
 // The node of the ticker's classification under the code; every ticker's of the code in one read.
 QString B5ReadBody::clasificacionNemrvar(const QString& nemotecnico, const QString& codigo) const {
     const QString clave = core::Trim(codigo);
     auto nodos = clasificaciones_.constFind(clave);
-    if (nodos == clasificaciones_.cend())
-        nodos = clasificaciones_.insert(
-            clave,
-            leeCodigos(QStringLiteral("SELECT a.Elemento, b.Descripcion_Nodo FROM YQ_SYS_CLASIF_OBJ a,"
-                                      " YQ_SYS_EST_CLA b WHERE a.Objeto = 'NEMRVAR' AND a.Codigo_Clasif ="
-                                      " :codigo AND b.Codigo_Objeto = a.Codigo_Clasif AND b.Nodo = a.Nodo"),
-                       {{QStringLiteral(":codigo"), clave}}));
+    if (nodos == clasificaciones_.cend()) {
+        std::optional<QHash<QString, QString>> leidos = clasificacionPorNodos(clave);
+        if (!leidos)
+            leidos = leeCodigos(
+                QStringLiteral("SELECT a.Elemento, b.Descripcion_Nodo FROM YQ_SYS_CLASIF_OBJ a,"
+                               " YQ_SYS_EST_CLA b WHERE a.Objeto = 'NEMRVAR' AND a.Codigo_Clasif ="
+                               " :codigo AND b.Codigo_Objeto = a.Codigo_Clasif AND b.Nodo = a.Nodo"),
+                {{QStringLiteral(":codigo"), clave}});
+        nodos = clasificaciones_.insert(clave, *std::move(leidos));
+    }
     return nodos->value(sinBlancosFinales(core::Trim(nemotecnico)));
 }
 
