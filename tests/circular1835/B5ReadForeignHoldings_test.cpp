@@ -45,12 +45,13 @@ void compara(test::TestEnv& env, const QString& tabla, const QString& nemo,
     EXPECT_FALSE(q.next()) << "one row per holding";
 }
 
-// The read step over the work rows of the closing; no error row.
-void lee(test::TestEnv& env) {
+// The read step over the work rows of the closing, of VIDA01 or consolidated; no error row.
+void lee(test::TestEnv& env, bool consolida = false) {
     generator::ErrorList errores;
     circular1835::b5::B5Inputs b5;
     generator::Inputs form;
-    form.cartera = u"VIDA01"_s;
+    form.consolida = consolida;
+    form.cartera = consolida ? u"CONSOLIDA"_s : u"VIDA01"_s;
     form.fechaProceso = core::EncodeDate(2026, 1, 30);
     generator::ReadOptions op;
     op.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
@@ -270,24 +271,11 @@ void leeVtiEnDosCarteras(test::TestEnv& env, const QStringList& extra) {
     }
     for (const QString& sql : extra)
         env.exec(sql);
-    generator::Inputs form;
     for (const char* cartera : {"VIDA01", "PATRIM01"})
         env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', '%2')"_s
                      .arg(session::RunId())
                      .arg(QLatin1String(cartera)));
-    form.consolida = true;
-    form.cartera = u"CONSOLIDA"_s;
-    form.fechaProceso = core::EncodeDate(2026, 1, 30);
-    generator::ErrorList errores;
-    generator::ReadOptions op;
-    op.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
-    const auto out = circular1835::b5::ejecutaLecturaB5(form, circular1835::b5::B5Inputs{}, errores, op);
-    DM_Global_Var().bCierre = false;
-    ASSERT_EQ(out.fin, Fin::Terminado) << env.ui().lastMessage().text.toStdString();
-    QStringList lista;
-    for (const auto& e : errores.rows())
-        lista << e.nemotecnico + u" "_s + e.moduloError;
-    EXPECT_TRUE(lista.isEmpty()) << lista.join(u'\n').toStdString();
+    lee(env, true);
 }
 
 // The columns of the fund's type-3 rows, "portfolio=value" in portfolio order.
