@@ -45,12 +45,13 @@ void compara(test::TestEnv& env, const QString& tabla, const QString& nemo,
     EXPECT_FALSE(q.next()) << "one row per holding";
 }
 
-// The read step over the work rows of the closing; no error row.
-void lee(test::TestEnv& env) {
+// The read step over the work rows of the closing, of VIDA01 or consolidated; no error row.
+void lee(test::TestEnv& env, bool consolida = false) {
     generator::ErrorList errores;
     circular1835::b5::B5Inputs b5;
     generator::Inputs form;
-    form.cartera = u"VIDA01"_s;
+    form.consolida = consolida;
+    form.cartera = consolida ? u"CONSOLIDA"_s : u"VIDA01"_s;
     form.fechaProceso = core::EncodeDate(2026, 1, 30);
     generator::ReadOptions op;
     op.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
@@ -211,6 +212,17 @@ TEST(B5ReadForeignHoldings, TheTreasuryNoteAndTheFundBecomeTypesTwoAndThree) {
             });
 }
 
+// The fund's presence is its node's description in the classification tree, matched as the
+// database matches the nodes: here a node stored as text in both tables.
+TEST(B5ReadForeignHoldings, APresenceNodeStoredAsTextStillNamesThePresence) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    ASSERT_NO_FATAL_FAILURE(leeB5(
+        env,
+        {u"UPDATE YQ_SYS_EST_CLA SET Nodo = 'N9031' WHERE Codigo_Objeto = 'PRESBURSA' AND Nodo = 9031"_s,
+         u"UPDATE YQ_SYS_CLASIF_OBJ SET Nodo = 'N9031' WHERE Codigo_Clasif = 'PRESBURSA' AND Nodo = 9031"_s}));
+    compara(env, u"YQ_SUP_1835_B5_3"_s, u"VTI"_s, {{"PRESENCIA_BURSATIL", u"CPRE"_s}});
+}
+
 // The note's market valuation split over two portfolios: the holding reads both rows' nominal of
 // its motive, 500,000 + 250,000.
 TEST(B5ReadForeignHoldings, ANoteValuedInTwoPortfoliosReadsTheirNominalTogether) {
@@ -244,11 +256,9 @@ TEST(B5ReadForeignHoldings, AReadTakesTheDollarAsCorrectedSinceTheLastRead) {
     compara(env, u"YQ_SUP_1835_B5_3"_s, u"VTI"_s, {{"VALOR_BURSATIL", 443544.0}});
 }
 
-// The valuation model is the portfolio's parameter, else its company's. One consolidated run over
-// the fund held in two portfolios, the life one with a model of its own: each holding takes its
-// portfolio's (the free-equity one falls back to the company's).
-TEST(B5ReadForeignHoldings, EachPortfolioValuesItsSharesByItsOwnModel) {
-    test::TestEnv env{test::TestEnv::WithDemoData};
+// One consolidated run over the fund held in VIDA01 and, as a copy, in PATRIM01; the extra rows
+// given go in before it. No error row.
+void leeVtiEnDosCarteras(test::TestEnv& env, const QStringList& extra) {
     test::startDemoUserSession();
     for (const char* sql : test::kB5ForeignWorkRows)
         env.exec(QString::fromUtf8(sql));
@@ -259,31 +269,50 @@ TEST(B5ReadForeignHoldings, EachPortfolioValuesItsSharesByItsOwnModel) {
         env.exec(u"INSERT INTO "_s + t + u" SELECT * FROM copia"_s);
         env.exec(u"DROP TABLE copia"_s);
     }
-    env.exec(
-        u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('VIDA01', 'MODELO-RV', 'MP'),"
-        " ('CORDILLERA', 'MODELO-RV', 'MI')"_s);
-    generator::Inputs form;
+    for (const QString& sql : extra)
+        env.exec(sql);
     for (const char* cartera : {"VIDA01", "PATRIM01"})
         env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', '%2')"_s
                      .arg(session::RunId())
                      .arg(QLatin1String(cartera)));
-    form.consolida = true;
-    form.cartera = u"CONSOLIDA"_s;
-    form.fechaProceso = core::EncodeDate(2026, 1, 30);
-    generator::ErrorList errores;
-    generator::ReadOptions op;
-    op.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
-    const auto out = circular1835::b5::ejecutaLecturaB5(form, circular1835::b5::B5Inputs{}, errores, op);
-    DM_Global_Var().bCierre = false;
-    ASSERT_EQ(out.fin, Fin::Terminado) << env.ui().lastMessage().text.toStdString();
-    QStringList modelos;
+    lee(env, true);
+}
+
+// The columns of the fund's type-3 rows, "portfolio=value" in portfolio order.
+QString porCartera(test::TestEnv& env, const QString& columna) {
+    QStringList valores;
     core::Query q = env.db().query();
-    q.exec(
-        u"SELECT CARTERA || '=' || MODELO_VALORACION FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO ="
-        " '2026-01-30' AND NEMOTECNICO = 'VTI' AND INGRESO = 'N' ORDER BY CARTERA"_s);
+    q.exec(u"SELECT CARTERA || '=' || "_s + columna +
+           u" FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2026-01-30' AND NEMOTECNICO = 'VTI'"
+           " AND INGRESO = 'N' ORDER BY CARTERA"_s);
     while (q.next())
-        modelos << q.asString(0);
-    EXPECT_EQ(modelos.join(u' ').toStdString(), "PATRIM01=MI VIDA01=MP");
+        valores << q.asString(0);
+    return valores.join(u' ');
+}
+
+// The valuation model is the portfolio's parameter, else its company's: the life portfolio has a
+// model of its own, the free-equity one falls back to the company's.
+TEST(B5ReadForeignHoldings, EachPortfolioValuesItsSharesByItsOwnModel) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    ASSERT_NO_FATAL_FAILURE(leeVtiEnDosCarteras(
+        env,
+        {u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('VIDA01', 'MODELO-RV', 'MP'),"
+         " ('CORDILLERA', 'MODELO-RV', 'MI')"_s}));
+    EXPECT_EQ(porCartera(env, u"MODELO_VALORACION"_s).toStdString(), "PATRIM01=MI VIDA01=MP");
+}
+
+// A ticker whose master has a later row (another issuer, same country and currency) and that two
+// portfolios hold: both holdings take the issuer of its first row, the one of 2001.
+TEST(B5ReadForeignHoldings, ATickerOfSeveralMasterRowsTakesItsFirstInEveryPortfolio) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    ASSERT_NO_FATAL_FAILURE(leeVtiEnDosCarteras(
+        env, {u"INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Codigo_Identidad,"
+              " Codigo_Instrumento, Serie, Sector, Pais, Moneda, Descripcion) VALUES ('VTI', '2020-01-01',"
+              " 'USTREASURY', 'ETFE', 'UNICA', 'FONDOS', 'US', 'USD', 'Otra descripcion')"_s}));
+    EXPECT_EQ(porCartera(env, u"EMISOR"_s).toStdString(), "PATRIM01=VANGUARDGR VIDA01=VANGUARDGR");
+    const QString nombre = u"Vanguard Group"_s + QString(15, u' ') + u"-Total Stock Market ETF"_s;
+    EXPECT_EQ(porCartera(env, u"NOMBRE_EMISOR"_s).toStdString(),
+              u"PATRIM01=%1 VIDA01=%1"_s.arg(nombre).toStdString());
 }
 
 // A re-allocation of the note's purchase, as the run's position set takes it: the nominal moved

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "caches/B1IdentityCaches.h"
@@ -355,11 +357,10 @@ class B5ReadBody : public generator::ReadBody {
     bool noErrIsin_ = false;
     bool serieRvEsIsin_ = false;
     // The run reads the same codes for every holding and changes none of them: each is read once.
-    mutable QHash<QString, std::optional<QString>> parametros_;
     // Likewise whatever belongs to one series, issuer, custodian or ticker, and the codes of the run's
     // equivalence objects and ticker classifications, each read in one query.
     mutable QHash<QString, Amortizacion> amortizaciones_;
-    mutable QHash<QString, QString> paises_, reguladores_, razones_, fantasias_, custodios_, incrementos_;
+    mutable QHash<QString, QString> paises_, razones_, fantasias_, incrementos_;
     mutable QHash<QString, QString> nombresBolsa_, naciones_, unidadesMoneda_, nombres_;
     mutable QHash<QString, std::optional<QString>> riesgosCustodia_, criterios_, relaciones_;
     mutable QHash<QString, FilaRvari> rvari_;
@@ -368,9 +369,6 @@ class B5ReadBody : public generator::ReadBody {
     mutable QHash<QString, QHash<QString, QString>> clasificaciones_;  // ticker's node by code
     mutable std::optional<QSet<QString>> cuiNemos_, cuiCarteras_;
     mutable QHash<QString, bool> carterasEmpresa_;
-    // by the statement that reads them, then by its parameters (a run binds few sets)
-    mutable QHash<QString, std::vector<std::pair<core::Params, QHash<QString, QString>>>> conFilas_;
-    mutable std::optional<QHash<QString, FilaMercado>> mercado_;
     mutable std::optional<QHash<QString, std::optional<PrecioCierre>>> cierres_;
     mutable std::optional<QHash<QString, QHash<QString, QString>>> bolsas_;  // by company, then ticker
     QString reqPre_;
@@ -382,7 +380,6 @@ class B5ReadBody : public generator::ReadBody {
     B1IdentityCaches identidades_;
     SupervisorValuationCaches valuaciones_;
     QHash<QString, QString> grupos_;  // 'GRUPO' node by portfolio
-    QHash<QString, Efecto> efectos_;  // by company, portfolio, issuer, instrument, series and motive
 
     Pass pass_ = Pass::FixedVariable;
     B5FixedVariableRow row2_;
@@ -410,6 +407,38 @@ class B5ReadBody : public generator::ReadBody {
     // The position set of type 2, by the flags of Detalle_OMD_Re_Allocation: the purchases without
     // derivatives, matured items left out. The copy and the items read without it take the same.
     static constexpr bool kSoloCompras = true, kSinDerivados = true, kIncluyeVencidos = false;
+
+    // The run's memos by keys compared field by field: a look-up joins no text and allocates none.
+    using Par = std::pair<QString, QString>;
+    mutable QHash<Par, std::optional<QString>> parametros_;  // by process and name
+    mutable QHash<Par, QString> reguladores_;                // by issuer and instrument
+    mutable QHash<Par, QString> custodios_;                  // by custodian and legal kind
+    struct ClaveMercado {
+        QString transaccion, folio;
+        quint64 item = 0;  // the item's bits; the statement compares it as a number, minus zero as zero
+        bool operator==(const ClaveMercado&) const = default;
+        friend size_t qHash(const ClaveMercado& k, size_t seed = 0) noexcept {
+            return qHashMulti(seed, k.transaccion, k.folio, k.item);
+        }
+    };
+    static ClaveMercado claveMercado(const QString& transaccion, const QString& folio, double item);
+    mutable std::optional<QHash<ClaveMercado, FilaMercado>> mercado_;
+    struct ClaveEfecto {
+        QString empresa, cartera, emisor, instrumento, serie, motivo;
+        bool operator==(const ClaveEfecto&) const = default;
+        friend size_t qHash(const ClaveEfecto& k, size_t seed = 0) noexcept {
+            return qHashMulti(seed, k.empresa, k.cartera, k.emisor, k.instrumento, k.serie, k.motivo);
+        }
+    };
+    QHash<ClaveEfecto, Efecto> efectos_;
+    // The codes of puedeTener's statements: by the statement, then by its parameters. A run has a
+    // handful; comparing the texts is cheaper than hashing them, and a literal's compares by address.
+    struct ConFilas {
+        QString sql;
+        core::Params params;
+        QHash<QString, QString> codigos;
+    };
+    mutable std::vector<ConFilas> conFilas_;
 };
 
 // A code as the tables compare it: trailing blanks do not count.
@@ -431,8 +460,8 @@ inline QString claveNumero(double x) {
 }
 
 // The value kept for key, read on its first use.
-template <typename V, typename Read>
-V leeUnaVez(QHash<QString, V>& cache, const QString& key, Read&& read) {
+template <typename K, typename V, typename Read>
+V leeUnaVez(QHash<K, V>& cache, const std::type_identity_t<K>& key, Read&& read) {
     auto it = cache.constFind(key);
     if (it == cache.cend())
         it = cache.insert(key, read());

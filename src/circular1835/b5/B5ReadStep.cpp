@@ -140,9 +140,11 @@ void B5ReadBody::setUp(const ReadRun& run) {
     grupos_.clear();
     efectos_.clear();
     amortizaciones_.clear();
-    for (auto* memo : {&paises_, &reguladores_, &razones_, &fantasias_, &custodios_, &incrementos_,
-                       &nombresBolsa_, &naciones_, &unidadesMoneda_, &nombres_})
+    for (auto* memo : {&paises_, &razones_, &fantasias_, &incrementos_, &nombresBolsa_, &naciones_,
+                       &unidadesMoneda_, &nombres_})
         memo->clear();
+    reguladores_.clear();
+    custodios_.clear();
     for (auto* memo : {&riesgosCustodia_, &criterios_, &relaciones_})
         memo->clear();
     rvari_.clear();
@@ -332,6 +334,7 @@ void B5ReadBody::insert(core::WorkTableWriter& writer) {
             return;
         case Pass::Shares:
             writer3_->insert(row3_);
+            row3_ = B5SharesRow{};  // shares no text with the row the reader fills next
             return;
         case Pass::RealEstate:
             writer4_->insert(row4_);
@@ -469,7 +472,7 @@ bool B5ReadBody::equivalenciaMem(const QString& proceso, const QString& objeto, 
 }
 
 bool B5ReadBody::parametro(const QString& proceso, const QString& nombre, QString& valor) const {
-    const QString clave = proceso + QChar(0x1f) + nombre;
+    const Par clave(proceso, nombre);
     auto hallado = parametros_.constFind(clave);
     if (hallado == parametros_.cend()) {
         QString v;
@@ -555,7 +558,7 @@ QString B5ReadBody::riesgoPaisCustodia(const QString& custodia, const QString& n
 }
 
 QString B5ReadBody::regulador(const QString& emisor, const QString& instrumento) const {
-    return leeUnaVez(reguladores_, emisor + QChar(0x1f) + instrumento, [&] {
+    return leeUnaVez(reguladores_, Par(emisor, instrumento), [&] {
         const QString identidad = DM_ComunInversiones().leer_regulador(emisor, instrumento, fecha_);
         double rut = 0;
         QString digito, nombre;
@@ -568,7 +571,7 @@ QString B5ReadBody::regulador(const QString& emisor, const QString& instrumento)
 
 // The custodian's trade name, empty when the custodian (of that kind, when one is named) is unknown.
 QString B5ReadBody::custodio(const QString& custodia, const QString& juridico) const {
-    return leeUnaVez(custodios_, custodia + QChar(0x1f) + juridico, [&] {
+    return leeUnaVez(custodios_, Par(custodia, juridico), [&] {
         QString nombre, fantasia, nombres, credencial;
         bool found = false;
         DM_Identidad_Direccion().Leer_Identidad(custodia, juridico, nombre, fantasia, nombres, credencial,
@@ -592,17 +595,70 @@ QString B5ReadBody::nombreIdentidad(const QString& emisor, bool fantasia) const 
     });
 }
 
+namespace {
+
+// A node as the database compares two numeric columns: by its value; none for one stored as text.
+std::optional<double> nodoNumerico(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Double:
+            return v.toDouble() + 0.0;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The description of each ticker's node under the code, the ticker as the tables compare it. A
+// classification has few nodes: they are read once and matched here, not looked up per ticker.
+// None when a node is stored as text, which only the database compares as it would.
+std::optional<QHash<QString, QString>> clasificacionPorNodos(const QString& codigo) {
+    QHash<double, QString> descripciones;
+    core::Query nodos = db().query();
+    nodos.prepare(
+        QStringLiteral("SELECT Nodo, Descripcion_Nodo FROM YQ_SYS_EST_CLA WHERE Codigo_Objeto = :codigo"));
+    nodos.bind(QStringLiteral(":codigo"), codigo);
+    nodos.exec();
+    while (nodos.next()) {
+        const std::optional<double> nodo = nodoNumerico(nodos.value(0));
+        if (!nodo)
+            return std::nullopt;
+        descripciones.insert(*nodo, nodos.asString(1));
+    }
+    QHash<QString, QString> leidos;
+    core::Query q = db().query();
+    q.setDirect(true);
+    q.prepare(QStringLiteral(
+        "SELECT Elemento, Nodo FROM YQ_SYS_CLASIF_OBJ WHERE Objeto = 'NEMRVAR' AND Codigo_Clasif = :codigo"));
+    q.bind(QStringLiteral(":codigo"), codigo);
+    q.exec();
+    while (q.next()) {
+        const std::optional<double> nodo = nodoNumerico(q.value(1));
+        if (!nodo)
+            return std::nullopt;
+        const auto descripcion = descripciones.constFind(*nodo);
+        if (descripcion != descripciones.cend() && !q.isNull(0))
+            leidos.insert(sinBlancosFinales(q.asString(0)), *descripcion);
+    }
+    return leidos;
+}
+
+}  // namespace
+
 // The node of the ticker's classification under the code; every ticker's of the code in one read.
 QString B5ReadBody::clasificacionNemrvar(const QString& nemotecnico, const QString& codigo) const {
     const QString clave = core::Trim(codigo);
     auto nodos = clasificaciones_.constFind(clave);
-    if (nodos == clasificaciones_.cend())
-        nodos = clasificaciones_.insert(
-            clave,
-            leeCodigos(QStringLiteral("SELECT a.Elemento, b.Descripcion_Nodo FROM YQ_SYS_CLASIF_OBJ a,"
-                                      " YQ_SYS_EST_CLA b WHERE a.Objeto = 'NEMRVAR' AND a.Codigo_Clasif ="
-                                      " :codigo AND b.Codigo_Objeto = a.Codigo_Clasif AND b.Nodo = a.Nodo"),
-                       {{QStringLiteral(":codigo"), clave}}));
+    if (nodos == clasificaciones_.cend()) {
+        std::optional<QHash<QString, QString>> leidos = clasificacionPorNodos(clave);
+        if (!leidos)
+            leidos = leeCodigos(
+                QStringLiteral("SELECT a.Elemento, b.Descripcion_Nodo FROM YQ_SYS_CLASIF_OBJ a,"
+                               " YQ_SYS_EST_CLA b WHERE a.Objeto = 'NEMRVAR' AND a.Codigo_Clasif ="
+                               " :codigo AND b.Codigo_Objeto = a.Codigo_Clasif AND b.Nodo = a.Nodo"),
+                {{QStringLiteral(":codigo"), clave}});
+        nodos = clasificaciones_.insert(clave, *std::move(leidos));
+    }
     return nodos->value(sinBlancosFinales(core::Trim(nemotecnico)));
 }
 
@@ -627,19 +683,19 @@ bool B5ReadBody::numeroLlano(const core::Query& q, int column, double& valor) {
     return ok;
 }
 
-namespace {
-QString claveMercado(const QString& transaccion, const QString& folio, double item) {
-    // The statement compares the item as a number: minus zero is zero.
-    return sinBlancosFinales(transaccion) + QChar(0x1f) + sinBlancosFinales(folio) + QChar(0x1f) +
-           claveNumero(item + 0.0);
+B5ReadBody::ClaveMercado B5ReadBody::claveMercado(const QString& transaccion, const QString& folio,
+                                                  double item) {
+    ClaveMercado clave{sinBlancosFinales(transaccion), sinBlancosFinales(folio)};
+    item += 0.0;
+    std::memcpy(&clave.item, &item, sizeof item);
+    return clave;
 }
-}  // namespace
 
 // A holding's market rows as its own statements would find them; null when there are none.
 const B5ReadBody::FilaMercado* B5ReadBody::filaMercado(const QString& transaccion, const QString& folio,
                                                        double item) const {
     if (!mercado_) {
-        QHash<QString, FilaMercado> filas;
+        QHash<ClaveMercado, FilaMercado> filas;
         core::Query q = db().query();
         q.setDirect(true);
         q.prepare(
@@ -672,20 +728,18 @@ const B5ReadBody::FilaMercado* B5ReadBody::filaMercado(const QString& transaccio
 // Kept by statement, then by its parameters' values, compared as they are: nothing is formatted or
 // copied per holding to find them.
 bool B5ReadBody::puedeTener(const QString& sql, const QString& codigo, const core::Params& params) const {
-    auto porValores = conFilas_.find(sql);
-    if (porValores == conFilas_.end())
-        porValores = conFilas_.insert(sql, {});
-    auto codigos = std::find_if(porValores->begin(), porValores->end(),
-                                [&](const auto& leidos) { return leidos.first == params; });
-    if (codigos == porValores->end()) {
-        porValores->emplace_back(params, leeCodigos(sql, params));
-        codigos = std::prev(porValores->end());
+    auto leidos = std::find_if(conFilas_.begin(), conFilas_.end(),
+                               [&](const ConFilas& c) { return c.sql == sql && c.params == params; });
+    if (leidos == conFilas_.end()) {
+        conFilas_.push_back(ConFilas{sql, params, leeCodigos(sql, params)});
+        leidos = std::prev(conFilas_.end());
     }
-    return codigos->second.contains(sinBlancosFinales(codigo));
+    return leidos->codigos.contains(sinBlancosFinales(codigo));
 }
 
-// The ticker's master row (the first, as a look-up by ticker reads it). Those of the date's work
-// rows are read together; any other ticker is looked up by itself.
+// The ticker's master row (the first, as a look-up by ticker reads it). Those of the run's file B2
+// rows are read together, through a join that grows with those rows, not with the master; any other
+// ticker (a fund of file B1) is looked up by itself.
 B5ReadBody::FilaRvari B5ReadBody::filaRvari(const QString& nemotecnico) const {
     const auto fila = [](const core::Query& q, int desde) {
         FilaRvari f;
@@ -698,20 +752,32 @@ B5ReadBody::FilaRvari B5ReadBody::filaRvari(const QString& nemotecnico) const {
     };
     if (!rvariLeido_) {
         rvariLeido_ = true;
+        const generator::Scope s = generator::scopeOf(run_, QStringLiteral("b."));
         core::Query q = db().query();
         q.setDirect(true);
-        q.prepare(QStringLiteral(
-            "SELECT r.Codigo_Nemotecnico, r.Codigo_Identidad, r.Descripcion FROM YQ_FIN_NEM_RVARI r"
-            " WHERE r.Codigo_Nemotecnico IN (SELECT TRIM(a.Nemotecnico) FROM YQ_SUP_1835_B1 a"
-            " WHERE a.Fecha_Proceso = :f1 UNION SELECT TRIM(b.Nemotecnico) FROM YQ_SUP_1835_B2 b"
-            " WHERE b.Fecha_Proceso = :f2) ORDER BY r.Codigo_Nemotecnico, r.Fecha_Desde"));
-        q.bindDate(QStringLiteral(":f1"), core::DateOf(fecha_));
-        q.bindDate(QStringLiteral(":f2"), core::DateOf(fecha_));
+        q.prepare(
+            QStringLiteral("SELECT r.Codigo_Nemotecnico, r.Fecha_Desde, r.Codigo_Identidad, r.Descripcion"
+                           " FROM YQ_SUP_1835_B2 b JOIN YQ_FIN_NEM_RVARI r"
+                           " ON r.Codigo_Nemotecnico = b.Nemotecnico WHERE b.Fecha_Proceso = :fecha") +
+            s.sql);
+        q.bindAll(s.params);
+        q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha_));
         q.exec();
+        // A ticker comes once per row of the file and once per row of its master: the earliest
+        // master row stays, as the table's order by ticker and date gives it first.
+        QHash<QString, QString> desdes;
         while (q.next()) {
             const QString clave = sinBlancosFinales(q.asString(0));
-            if (!rvari_.contains(clave))
-                rvari_.insert(clave, fila(q, 1));
+            const QString desde = q.asString(1);
+            auto kept = desdes.find(clave);
+            if (kept == desdes.end()) {
+                desdes.insert(clave, desde);
+            } else if (desde < *kept) {
+                *kept = desde;
+            } else {
+                continue;
+            }
+            rvari_.insert(clave, fila(q, 2));
         }
     }
     return leeUnaVez(rvari_, sinBlancosFinales(nemotecnico), [&] {
@@ -745,10 +811,8 @@ QString B5ReadBody::grupoCartera(const QString& cartera) const {
 bool B5ReadBody::efectoPatrimonio(const QString& empresa, const QString& cartera, const QString& emisor,
                                   const QString& instrumento, const QString& serie, const QString& motivo,
                                   ErrorList& errores, QString& efecto) {
-    QString clave;
-    for (const QString& parte : {empresa.trimmed(), cartera.trimmed(), emisor.trimmed(),
-                                 instrumento.trimmed(), serie.trimmed(), motivo})
-        clave += parte + QChar(0x1f);
+    const ClaveEfecto clave{empresa.trimmed(),     cartera.trimmed(), emisor.trimmed(),
+                            instrumento.trimmed(), serie.trimmed(),   motivo};
     const Efecto e = leeUnaVez(
         efectos_, clave, [&] { return leeEfecto(empresa, cartera, emisor, instrumento, serie, motivo); });
     if (e.porGrupo)
