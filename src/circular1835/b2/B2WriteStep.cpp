@@ -41,7 +41,7 @@ enum ExtraColumn {
     kUnclassified,     // 1: one record as it stands (a portfolio of no fund class)
     kPortfolioPrice,
     kTickerPrice,
-    kPensionBacking,   // the backing class of the pension share
+    kPensionBacking,   // the backing class of the pension share, worked out only where a price is
 };
 
 struct Selection {
@@ -90,9 +90,10 @@ Selection selectionB2(const generator::WriteRun& run) {
         QStringLiteral(") AND b2.Nemotecnico NOT IN (SELECT pn.Nemotecnico FROM YQ_FIN_PRECIOS pn"
                        " WHERE pn.Tipo_Precio = 'PART-APV' AND pn.Fecha_Precio = ") +
         dateParam(QStringLiteral("fnem5")) +
-        QStringLiteral(") THEN 1 ELSE 0 END, CASE WHEN cla.ELEMENTO IS NULL THEN 1 ELSE 0 END, pcar.Precio, pnem.Precio, RTRIM(") +
+        QStringLiteral(") THEN 1 ELSE 0 END, CASE WHEN cla.ELEMENTO IS NULL THEN 1 ELSE 0 END, pcar.Precio, pnem.Precio,"
+                       " CASE WHEN pcar.Nemotecnico IS NOT NULL OR pnem.Nemotecnico IS NOT NULL THEN RTRIM(") +
         dialect.concat({QStringLiteral("'APV'"), dialect.substring(QStringLiteral("b2.ACTIVO_RESPALDA_FONDO"), 4, 2)}) +
-        QStringLiteral(")");
+        QStringLiteral(") END");
     s.sql = QStringLiteral("SELECT ") + core::selectColumns(B2WorkRow::table(), QStringLiteral("b2.")) + flags +
             QStringLiteral(" FROM YQ_SUP_1835_B2 b2") + generator::fundClassJoin(QStringLiteral("b2.Cartera"));
     s.sql += price(QStringLiteral("pcar"), QStringLiteral("b2.Cartera"));
