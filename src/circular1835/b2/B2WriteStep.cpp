@@ -9,12 +9,13 @@
 #include "circular1835/b2/B2Layout.h"
 #include "circular1835/b2/B2ReadStep.h"
 #include "circular1835/b2/B2WorkRow.h"
-#include "generator/GeneratorFile.h"
 #include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/Dialect.h"
 #include "core/db/Query.h"
+#include "core/db/SelectionRow.h"
 #include "core/db/WorkTable.h"
+#include "generator/GeneratorFile.h"
 #include "session/dmBaseDatos.h"
 
 namespace circular1835 {
@@ -41,7 +42,7 @@ enum ExtraColumn {
     kUnclassified,     // 1: one record as it stands (a portfolio of no fund class)
     kPortfolioPrice,
     kTickerPrice,
-    kPensionBacking,   // the backing class of the pension share, worked out only where a price is
+    kPensionBacking,  // the backing class of the pension share, worked out only where a price is
 };
 
 struct Selection {
@@ -82,20 +83,34 @@ Selection selectionB2(const generator::WriteRun& run) {
         return QStringLiteral(":") + name;
     };
     const QString flags =
-        QStringLiteral(", CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' AND pcar.Nemotecnico IS NOT NULL THEN 1 ELSE 0 END"
-                       ", CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' AND pnem.Nemotecnico IS NOT NULL AND b2.Cartera NOT IN (") +
+        QStringLiteral(
+            ", CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' AND pcar.Nemotecnico IS NOT NULL THEN 1 ELSE 0 END"
+            ", CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' AND pnem.Nemotecnico IS NOT NULL AND b2.Cartera "
+            "NOT IN (") +
         generator::pricedPortfolios(dateParam(QStringLiteral("fcar34"))) +
         QStringLiteral(") THEN 1 ELSE 0 END, CASE WHEN cla.ELEMENTO IS NOT NULL AND b2.Cartera NOT IN (") +
         generator::pricedPortfolios(dateParam(QStringLiteral("fcar5"))) +
-        QStringLiteral(") AND b2.Nemotecnico NOT IN (SELECT pn.Nemotecnico FROM YQ_FIN_PRECIOS pn"
-                       " WHERE pn.Tipo_Precio = 'PART-APV' AND pn.Fecha_Precio = ") +
+        QStringLiteral(
+            ") AND b2.Nemotecnico NOT IN (SELECT pn.Nemotecnico FROM YQ_FIN_PRECIOS pn"
+            " WHERE pn.Tipo_Precio = 'PART-APV' AND pn.Fecha_Precio = ") +
         dateParam(QStringLiteral("fnem5")) +
-        QStringLiteral(") THEN 1 ELSE 0 END, CASE WHEN cla.ELEMENTO IS NULL THEN 1 ELSE 0 END, pcar.Precio, pnem.Precio,"
-                       " CASE WHEN pcar.Nemotecnico IS NOT NULL OR pnem.Nemotecnico IS NOT NULL THEN RTRIM(") +
-        dialect.concat({QStringLiteral("'APV'"), dialect.substring(QStringLiteral("b2.ACTIVO_RESPALDA_FONDO"), 4, 2)}) +
+        QStringLiteral(
+            ") THEN 1 ELSE 0 END, CASE WHEN cla.ELEMENTO IS NULL THEN 1 ELSE 0 END, pcar.Precio, pnem.Precio,"
+            " CASE WHEN pcar.Nemotecnico IS NOT NULL OR pnem.Nemotecnico IS NOT NULL THEN RTRIM(") +
+        dialect.concat(
+            {QStringLiteral("'APV'"), dialect.substring(QStringLiteral("b2.ACTIVO_RESPALDA_FONDO"), 4, 2)}) +
         QStringLiteral(") END");
-    s.sql = QStringLiteral("SELECT ") + core::selectColumns(B2WorkRow::table(), QStringLiteral("b2.")) + flags +
-            QStringLiteral(" FROM YQ_SUP_1835_B2 b2") + generator::fundClassJoin(QStringLiteral("b2.Cartera"));
+    // The work columns neither the record nor the as-written row takes are not read.
+    static const QHash<QString, QString> notTaken = [] {
+        QHash<QString, QString> hash;
+        for (const char* c : {"Empresa", "Cartera", "Fecha_Proceso", "Instrumento", "Precio_Mdo", "PAIS", "Custodia"})
+            hash.insert(QLatin1String(c), QStringLiteral("NULL"));
+        return hash;
+    }();
+    s.sql = QStringLiteral("SELECT ") +
+            core::selectColumns(B2WorkRow::table(), QStringLiteral("b2."), notTaken) + flags +
+            QStringLiteral(" FROM YQ_SUP_1835_B2 b2") +
+            generator::fundClassJoin(QStringLiteral("b2.Cartera"));
     s.sql += price(QStringLiteral("pcar"), QStringLiteral("b2.Cartera"));
     s.sql += price(QStringLiteral("pnem"), QStringLiteral("b2.Nemotecnico"));
     addRowsOfFile(run, s);
