@@ -100,11 +100,20 @@ Selection selectionB2(const generator::WriteRun& run) {
         dialect.concat(
             {QStringLiteral("'APV'"), dialect.substring(QStringLiteral("b2.ACTIVO_RESPALDA_FONDO"), 4, 2)}) +
         QStringLiteral(") END");
-    // The work columns neither the record nor the as-written row takes are not read.
+    // The work columns neither the record nor the as-written row takes are not read: a blank text (read
+    // the quick way a NULL is not) or a NULL in their place.
     static const QHash<QString, QString> notTaken = [] {
         QHash<QString, QString> hash;
-        for (const char* c : {"Empresa", "Cartera", "Fecha_Proceso", "Instrumento", "Precio_Mdo", "PAIS", "Custodia"})
-            hash.insert(QLatin1String(c), QStringLiteral("NULL"));
+        const QSet<QString> names{QStringLiteral("Empresa"),       QStringLiteral("Cartera"),
+                                  QStringLiteral("Fecha_Proceso"), QStringLiteral("Instrumento"),
+                                  QStringLiteral("Precio_Mdo"),    QStringLiteral("PAIS"),
+                                  QStringLiteral("Custodia")};
+        for (const core::WorkColumn& c : B2WorkRow::table().columns) {
+            const QString name = QLatin1String(c.name);
+            if (names.contains(name))
+                hash.insert(name, c.kind == core::WorkColumnKind::Text ? QStringLiteral("''")
+                                                                       : QStringLiteral("NULL"));
+        }
         return hash;
     }();
     s.sql = QStringLiteral("SELECT ") +
