@@ -71,12 +71,15 @@ Selection selectionB2(const generator::WriteRun& run) {
     const core::Dialect& dialect = db().dialect();
     const QDate fecha = core::ToQDate(run.form.fechaProceso);
     Selection s;
+    // A price is looked up only for a portfolio of an "OTR" class, the only rows a price splits: for any
+    // other row the key is NULL, which finds nothing without a search.
     const auto price = [&](const QString& alias, const QString& ticker) {
         const QString param = QStringLiteral(":") + alias;
         s.params.append({param, fecha});
         return QStringLiteral(" LEFT JOIN YQ_FIN_PRECIOS ") + alias + QStringLiteral(" ON ") + alias +
-               QStringLiteral(".Nemotecnico = ") + ticker + QStringLiteral(" AND ") + alias +
-               QStringLiteral(".Tipo_Precio = 'PART-APV' AND ") + alias + QStringLiteral(".Fecha_Precio = ") + param;
+               QStringLiteral(".Nemotecnico = CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' THEN ") + ticker +
+               QStringLiteral(" END AND ") + alias + QStringLiteral(".Tipo_Precio = 'PART-APV' AND ") +
+               alias + QStringLiteral(".Fecha_Precio = ") + param;
     };
     const auto dateParam = [&](const QString& name) {
         s.params.append({QStringLiteral(":") + name, fecha});
