@@ -9,12 +9,13 @@
 #include "circular1835/b2/B2Layout.h"
 #include "circular1835/b2/B2ReadStep.h"
 #include "circular1835/b2/B2WorkRow.h"
-#include "generator/GeneratorFile.h"
 #include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/Dialect.h"
 #include "core/db/Query.h"
+#include "core/db/SelectionRow.h"
 #include "core/db/WorkTable.h"
+#include "generator/GeneratorFile.h"
 #include "session/dmBaseDatos.h"
 
 namespace circular1835 {
@@ -41,7 +42,7 @@ enum ExtraColumn {
     kUnclassified,     // 1: one record as it stands (a portfolio of no fund class)
     kPortfolioPrice,
     kTickerPrice,
-    kPensionBacking,   // the backing class of the pension share
+    kPensionBacking,  // the backing class of the pension share, worked out only where a price is
 };
 
 struct Selection {
@@ -70,31 +71,58 @@ Selection selectionB2(const generator::WriteRun& run) {
     const core::Dialect& dialect = db().dialect();
     const QDate fecha = core::ToQDate(run.form.fechaProceso);
     Selection s;
+    // A price is looked up only for a portfolio of an "OTR" class, the only rows a price splits: for any
+    // other row the key is NULL, which finds nothing without a search.
     const auto price = [&](const QString& alias, const QString& ticker) {
         const QString param = QStringLiteral(":") + alias;
         s.params.append({param, fecha});
         return QStringLiteral(" LEFT JOIN YQ_FIN_PRECIOS ") + alias + QStringLiteral(" ON ") + alias +
-               QStringLiteral(".Nemotecnico = ") + ticker + QStringLiteral(" AND ") + alias +
-               QStringLiteral(".Tipo_Precio = 'PART-APV' AND ") + alias + QStringLiteral(".Fecha_Precio = ") + param;
+               QStringLiteral(".Nemotecnico = CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' THEN ") + ticker +
+               QStringLiteral(" END AND ") + alias + QStringLiteral(".Tipo_Precio = 'PART-APV' AND ") +
+               alias + QStringLiteral(".Fecha_Precio = ") + param;
     };
     const auto dateParam = [&](const QString& name) {
         s.params.append({QStringLiteral(":") + name, fecha});
         return QStringLiteral(":") + name;
     };
     const QString flags =
-        QStringLiteral(", CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' AND pcar.Nemotecnico IS NOT NULL THEN 1 ELSE 0 END"
-                       ", CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' AND pnem.Nemotecnico IS NOT NULL AND b2.Cartera NOT IN (") +
+        QStringLiteral(
+            ", CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' AND pcar.Nemotecnico IS NOT NULL THEN 1 ELSE 0 END"
+            ", CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' AND pnem.Nemotecnico IS NOT NULL AND b2.Cartera "
+            "NOT IN (") +
         generator::pricedPortfolios(dateParam(QStringLiteral("fcar34"))) +
         QStringLiteral(") THEN 1 ELSE 0 END, CASE WHEN cla.ELEMENTO IS NOT NULL AND b2.Cartera NOT IN (") +
         generator::pricedPortfolios(dateParam(QStringLiteral("fcar5"))) +
-        QStringLiteral(") AND b2.Nemotecnico NOT IN (SELECT pn.Nemotecnico FROM YQ_FIN_PRECIOS pn"
-                       " WHERE pn.Tipo_Precio = 'PART-APV' AND pn.Fecha_Precio = ") +
+        QStringLiteral(
+            ") AND b2.Nemotecnico NOT IN (SELECT pn.Nemotecnico FROM YQ_FIN_PRECIOS pn"
+            " WHERE pn.Tipo_Precio = 'PART-APV' AND pn.Fecha_Precio = ") +
         dateParam(QStringLiteral("fnem5")) +
-        QStringLiteral(") THEN 1 ELSE 0 END, CASE WHEN cla.ELEMENTO IS NULL THEN 1 ELSE 0 END, pcar.Precio, pnem.Precio, RTRIM(") +
-        dialect.concat({QStringLiteral("'APV'"), dialect.substring(QStringLiteral("b2.ACTIVO_RESPALDA_FONDO"), 4, 2)}) +
-        QStringLiteral(")");
-    s.sql = QStringLiteral("SELECT ") + core::selectColumns(B2WorkRow::table(), QStringLiteral("b2.")) + flags +
-            QStringLiteral(" FROM YQ_SUP_1835_B2 b2") + generator::fundClassJoin(QStringLiteral("b2.Cartera"));
+        QStringLiteral(
+            ") THEN 1 ELSE 0 END, CASE WHEN cla.ELEMENTO IS NULL THEN 1 ELSE 0 END, pcar.Precio, pnem.Precio,"
+            " CASE WHEN pcar.Nemotecnico IS NOT NULL OR pnem.Nemotecnico IS NOT NULL THEN RTRIM(") +
+        dialect.concat(
+            {QStringLiteral("'APV'"), dialect.substring(QStringLiteral("b2.ACTIVO_RESPALDA_FONDO"), 4, 2)}) +
+        QStringLiteral(") END");
+    // The work columns neither the record nor the as-written row takes are not read: a blank text (read
+    // the quick way a NULL is not) or a NULL in their place.
+    static const QHash<QString, QString> notTaken = [] {
+        QHash<QString, QString> hash;
+        const QSet<QString> names{QStringLiteral("Empresa"),       QStringLiteral("Cartera"),
+                                  QStringLiteral("Fecha_Proceso"), QStringLiteral("Instrumento"),
+                                  QStringLiteral("Precio_Mdo"),    QStringLiteral("PAIS"),
+                                  QStringLiteral("Custodia")};
+        for (const core::WorkColumn& c : B2WorkRow::table().columns) {
+            const QString name = QLatin1String(c.name);
+            if (names.contains(name))
+                hash.insert(name, c.kind == core::WorkColumnKind::Text ? QStringLiteral("''")
+                                                                       : QStringLiteral("NULL"));
+        }
+        return hash;
+    }();
+    s.sql = QStringLiteral("SELECT ") +
+            core::selectColumns(B2WorkRow::table(), QStringLiteral("b2."), notTaken) + flags +
+            QStringLiteral(" FROM YQ_SUP_1835_B2 b2") +
+            generator::fundClassJoin(QStringLiteral("b2.Cartera"));
     s.sql += price(QStringLiteral("pcar"), QStringLiteral("b2.Cartera"));
     s.sql += price(QStringLiteral("pnem"), QStringLiteral("b2.Nemotecnico"));
     addRowsOfFile(run, s);
