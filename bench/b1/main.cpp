@@ -199,12 +199,16 @@ int main(int argc, char** argv) {
     const double tLectura = seconds(std::chrono::steady_clock::now() - start);
     const double cpuLectura = bench_floor::cpuNow() - cpu;
 
-    cpu = bench_floor::cpuNow();
-    start = std::chrono::steady_clock::now();
     int registros = 0;
     qint64 caracteres = 0;
-    size_t huella = 0;  // of every record in order, to see that a faster writer wrote the same characters
+    // Every record in order is kept in a buffer touched before the timing and hashed after it, to see
+    // that a faster writer wrote the same characters: the hash is the bench's, not the program's.
+    std::vector<char16_t> escritos(static_cast<size_t>(tenencias) * 1024, u' ');
+    std::vector<std::pair<size_t, qsizetype>> tramos;
+    tramos.reserve(static_cast<size_t>(tenencias));
     QString primerError;
+    cpu = bench_floor::cpuNow();
+    start = std::chrono::steady_clock::now();
     {
         const circular1835::B1Company empresa{96000000, u"K"_s, u"Compañía de Seguros Cordillera"_s};
         core::WorkTableReader rows(db(), u"SELECT "_s + core::selectColumns(circular1835::B1WorkRow::table()) +
@@ -219,8 +223,12 @@ int main(int argc, char** argv) {
             QString error;
             if (core::renderRecord(circular1835::b1DetailLayout(), values, record, &error)) {
                 ++registros;
+                const size_t desde = tramos.empty() ? 0 : tramos.back().first + size_t(tramos.back().second);
+                if (desde + size_t(record.size()) > escritos.size())
+                    escritos.resize(2 * (desde + size_t(record.size())));
+                std::copy_n(record.utf16(), record.size(), escritos.data() + desde);
+                tramos.emplace_back(desde, record.size());
                 caracteres += record.size();
-                huella = qHashMulti(huella, record);
             } else if (primerError.isEmpty()) {
                 primerError = error;
             }
@@ -228,6 +236,9 @@ int main(int argc, char** argv) {
     }
     const double tRender = seconds(std::chrono::steady_clock::now() - start);
     const double cpuTotal = cpuLectura + bench_floor::cpuNow() - cpu;
+    size_t huella = 0;
+    for (const auto& [desde, largo] : tramos)
+        huella = qHashMulti(huella, QStringView(escritos.data() + desde, largo));
     const int filas = cuenta(u"YQ_SUP_1835_B1"_s);
 
     // The floor: the run's own work rows written again, bare, from the same pages.
