@@ -518,6 +518,8 @@ int Query::columnIndex(const QString& column) const {
 }
 
 void Query::checkColumn(int column) const {
+    // The common case, a known column of a direct statement on its row, without a call out.
+    if (direct_ && columnsKnown_ && column >= 0 && column < columnList_.size() && direct_->onRow()) return;
     knowColumns();
     if (column < 0 || column >= columnList_.size()) {
         throw DbError(QStringLiteral("No existe la columna número %1").arg(column), sql_);
