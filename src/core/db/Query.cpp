@@ -116,7 +116,8 @@ class DirectRows {
         if (utf8 != nullptr) {
             static const QChar none;
             if (size == 0) return QString(&none, 0);  // empty, not null, as Qt's driver gives it
-            if (const QString* same = plainText(column, utf8, size)) return *same;
+            if (const QString* same = plainText(column, utf8, size))
+                return *same;
         }
         const void* chars = sqlite3_value_text16(value);
         return QString(static_cast<const QChar*>(chars), sqlite3_value_bytes16(value) / 2);
@@ -159,11 +160,15 @@ class DirectRows {
                 any |= chars[i];
                 differ |= held[i] ^ chars[i];
             }
-            if (any >= 0x80) return nullptr;
-            if (differ == 0) return last;
+            if (any >= 0x80)
+                return nullptr;
+            if (differ == 0)
+                return last;
         } else {
-            for (int i = 0; i < size; ++i) any |= chars[i];
-            if (any >= 0x80) return nullptr;
+            for (int i = 0; i < size; ++i)
+                any |= chars[i];
+            if (any >= 0x80)
+                return nullptr;
         }
         *last = QString::fromLatin1(reinterpret_cast<const char*>(chars), size);
         return last;
@@ -519,7 +524,8 @@ int Query::columnIndex(const QString& column) const {
 
 void Query::checkColumn(int column) const {
     // The common case, a known column of a direct statement on its row, without a call out.
-    if (direct_ && columnsKnown_ && column >= 0 && column < columnList_.size() && direct_->onRow()) return;
+    if (direct_ && columnsKnown_ && column >= 0 && column < columnList_.size() && direct_->onRow())
+        return;
     knowColumns();
     if (column < 0 || column >= columnList_.size()) {
         throw DbError(QStringLiteral("No existe la columna número %1").arg(column), sql_);
@@ -557,7 +563,8 @@ QString Query::asString(int column) const {
         checkColumn(column);
         sqlite3_value* stored = direct_->stored(column);
         switch (sqlite3_value_type(stored)) {
-            case SQLITE_TEXT: return direct_->text(column, stored);
+            case SQLITE_TEXT:
+                return direct_->text(column, stored);
             case SQLITE_NULL: return QString();
             default: break;
         }
@@ -576,7 +583,8 @@ double Query::asDouble(int column) const {
         sqlite3_value* stored = direct_->stored(column);
         switch (sqlite3_value_type(stored)) {
             case SQLITE_INTEGER:
-            case SQLITE_FLOAT: return sqlite3_value_double(stored);
+            case SQLITE_FLOAT:
+                return sqlite3_value_double(stored);
             case SQLITE_NULL: return 0.0;
             default: break;
         }
@@ -615,9 +623,12 @@ qint64 Query::asInt64(int column) const {
         checkColumn(column);
         sqlite3_value* stored = direct_->stored(column);
         switch (sqlite3_value_type(stored)) {
-            case SQLITE_INTEGER: return sqlite3_value_int64(stored);
-            case SQLITE_NULL: return 0;
-            default: break;
+            case SQLITE_INTEGER:
+                return sqlite3_value_int64(stored);
+            case SQLITE_NULL:
+                return 0;
+            default:
+                break;
         }
     }
     const QVariant v = value(column);
@@ -641,7 +652,8 @@ TDateTime Query::asDate(int column) const {
     if (direct_) {
         checkColumn(column);
         TDateTime date = kNullDate;
-        if (direct_->date(column, direct_->stored(column), date)) return date;
+        if (direct_->date(column, direct_->stored(column), date))
+            return date;
     }
     return toDate(value(column), column);
 }
