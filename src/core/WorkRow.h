@@ -51,7 +51,12 @@ class WorkText {
     WorkText() = default;
     WorkText(const QString& value) { *this = value; }  // NOLINT: a text column takes a text
     WorkText& operator=(const QString& value) {
-        value_ = value.trimmed();
+        // Most texts have nothing to trim: shared as they come, without trimming's own pass.
+        if (value.isEmpty() || (!value.front().isSpace() && !value.back().isSpace())) {
+            value_ = value;
+        } else {
+            value_ = value.trimmed();
+        }
         if (value_.size() > Width) value_.truncate(Width);
         return *this;
     }

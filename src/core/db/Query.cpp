@@ -105,30 +105,30 @@ class DirectRows {
         return names;
     }
     int type(int column) const { return sqlite3_column_type(statement_, column); }
-    QString text(int column) const {
+    // The current row's column: one call into the statement, its type and contents read from it.
+    sqlite3_value* stored(int column) const { return sqlite3_column_value(statement_, column); }
+    QString text(int column) const { return text(column, stored(column)); }
+    QString text(int column, sqlite3_value* value) const {
         // Plain ASCII, most texts, is widened straight from SQLite's UTF-8; any other text comes
         // through SQLite's UTF-16 as Qt's driver reads it.
-        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        const int size = sqlite3_column_bytes(statement_, column);
+        const auto* utf8 = sqlite3_value_text(value);
+        const int size = sqlite3_value_bytes(value);
         if (utf8 != nullptr) {
             static const QChar none;
             if (size == 0) return QString(&none, 0);  // empty, not null, as Qt's driver gives it
-            bool ascii = true;
-            for (int i = 0; i < size && ascii; ++i) ascii = static_cast<unsigned char>(utf8[i]) < 0x80;
-            if (ascii)
-                return plainText(column, QLatin1StringView(utf8, size));
+            if (const QString* same = plainText(column, utf8, size))
+                return *same;
         }
-        const void* chars = sqlite3_column_text16(statement_, column);
-        return QString(static_cast<const QChar*>(chars), sqlite3_column_bytes16(statement_, column) / 2);
+        const void* chars = sqlite3_value_text16(value);
+        return QString(static_cast<const QChar*>(chars), sqlite3_value_bytes16(value) / 2);
     }
-    double number(int column) const { return sqlite3_column_double(statement_, column); }
     // A NULL or a stored date form read without a QVariant; false for anything else.
-    bool date(int column, TDateTime& out) const {
-        switch (type(column)) {
+    bool date(int column, sqlite3_value* value, TDateTime& out) const {
+        switch (sqlite3_value_type(value)) {
             case SQLITE_NULL: out = kNullDate; return true;
             case SQLITE_TEXT:
-                return readIsoDate(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
-                                   sqlite3_column_bytes(statement_, column), out);
+                return readIsoDate(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                   sqlite3_value_bytes(value), out);
             default: return false;
         }
     }
@@ -146,13 +146,31 @@ class DirectRows {
 
   private:
     // A column's text the row before gave is given again, shared: the texts that repeat from row to
-    // row (a company, a portfolio, a code) are not made anew for every row.
-    QString plainText(int column, QLatin1StringView text) const {
-        if (column < 0 || static_cast<size_t>(column) >= lastTexts_.size())
-            return QString(text);
-        QString& last = lastTexts_[static_cast<size_t>(column)];
-        if (last.size() != text.size() || last != text)
-            last = QString(text);
+    // row (a company, a portfolio, a code) are not made anew for every row. Null when the text is not
+    // plain ASCII.
+    const QString* plainText(int column, const unsigned char* chars, int size) const {
+        QString* last = column >= 0 && static_cast<size_t>(column) < lastTexts_.size()
+                            ? &lastTexts_[static_cast<size_t>(column)]
+                            : &spare_;
+        unsigned char any = 0;
+        if (last != &spare_ && last->size() == size) {
+            const char16_t* held = reinterpret_cast<const char16_t*>(last->constData());
+            char16_t differ = 0;
+            for (int i = 0; i < size; ++i) {
+                any |= chars[i];
+                differ |= held[i] ^ chars[i];
+            }
+            if (any >= 0x80)
+                return nullptr;
+            if (differ == 0)
+                return last;
+        } else {
+            for (int i = 0; i < size; ++i)
+                any |= chars[i];
+            if (any >= 0x80)
+                return nullptr;
+        }
+        *last = QString::fromLatin1(reinterpret_cast<const char*>(chars), size);
         return last;
     }
 
@@ -162,6 +180,7 @@ class DirectRows {
     bool onRow_ = false;
     bool done_ = true;
     mutable std::vector<QString> lastTexts_;  // by column
+    mutable QString spare_;                   // for a column the statement did not announce
 };
 
 }  // namespace detail
@@ -504,6 +523,9 @@ int Query::columnIndex(const QString& column) const {
 }
 
 void Query::checkColumn(int column) const {
+    // The common case, a known column of a direct statement on its row, without a call out.
+    if (direct_ && columnsKnown_ && column >= 0 && column < columnList_.size() && direct_->onRow())
+        return;
     knowColumns();
     if (column < 0 || column >= columnList_.size()) {
         throw DbError(QStringLiteral("No existe la columna número %1").arg(column), sql_);
@@ -539,8 +561,10 @@ QString Query::asString(const QString& column) const {
 QString Query::asString(int column) const {
     if (direct_) {
         checkColumn(column);
-        switch (direct_->type(column)) {
-            case SQLITE_TEXT: return direct_->text(column);
+        sqlite3_value* stored = direct_->stored(column);
+        switch (sqlite3_value_type(stored)) {
+            case SQLITE_TEXT:
+                return direct_->text(column, stored);
             case SQLITE_NULL: return QString();
             default: break;
         }
@@ -556,9 +580,11 @@ double Query::asDouble(const QString& column) const {
 double Query::asDouble(int column) const {
     if (direct_) {
         checkColumn(column);
-        switch (direct_->type(column)) {
+        sqlite3_value* stored = direct_->stored(column);
+        switch (sqlite3_value_type(stored)) {
             case SQLITE_INTEGER:
-            case SQLITE_FLOAT: return direct_->number(column);
+            case SQLITE_FLOAT:
+                return sqlite3_value_double(stored);
             case SQLITE_NULL: return 0.0;
             default: break;
         }
@@ -593,6 +619,18 @@ qint64 Query::asInt64(const QString& column) const {
 }
 
 qint64 Query::asInt64(int column) const {
+    if (direct_) {
+        checkColumn(column);
+        sqlite3_value* stored = direct_->stored(column);
+        switch (sqlite3_value_type(stored)) {
+            case SQLITE_INTEGER:
+                return sqlite3_value_int64(stored);
+            case SQLITE_NULL:
+                return 0;
+            default:
+                break;
+        }
+    }
     const QVariant v = value(column);
     if (v.isNull()) {
         return 0;
@@ -614,7 +652,8 @@ TDateTime Query::asDate(int column) const {
     if (direct_) {
         checkColumn(column);
         TDateTime date = kNullDate;
-        if (direct_->date(column, date)) return date;
+        if (direct_->date(column, direct_->stored(column), date))
+            return date;
     }
     return toDate(value(column), column);
 }

@@ -146,6 +146,35 @@ TEST(WorkTableWriterTest, NumbersAreStoredAsTheColumnKeepsADouble) {
     }
 }
 
+// A text column holds what it is given trimmed of every kind of blank at either end and cut to its
+// width: a text with nothing to trim is kept as given, whitespace inside it included.
+TEST(WorkTextTest, AssignedTextsAreTrimmedAndCut) {
+    const struct {
+        QString given;
+        QString held;
+    } cases[] = {
+        {QStringLiteral("ab"), QStringLiteral("ab")},
+        {QStringLiteral("a  b"), QStringLiteral("a  b")},
+        {QStringLiteral("  ab"), QStringLiteral("ab")},
+        {QStringLiteral("ab  "), QStringLiteral("ab")},
+        {QStringLiteral("\tab\r\n"), QStringLiteral("ab")},
+        {QStringLiteral("\u00A0ab\u2003"), QStringLiteral("ab")},
+        {QStringLiteral("Peña "), QStringLiteral("Peña")},
+        {QStringLiteral("   "), QStringLiteral("")},
+        {QStringLiteral("abcdef"), QStringLiteral("abcd")},
+        {QStringLiteral(" abcdef"), QStringLiteral("abcd")},
+        {QStringLiteral("ab  cd"), QStringLiteral("ab  ")},
+    };
+    for (const auto& c : cases) {
+        WorkText<4> text;
+        text = c.given;
+        EXPECT_EQ(text.str(), c.held) << c.given.toStdString();
+    }
+    WorkText<4> text = QStringLiteral("x");
+    text = QString();
+    EXPECT_TRUE(text.isEmpty());
+}
+
 // A selection row over a join: each column read by its position in the row's own list, a joined or
 // computed column under its expression, texts trimmed and cut as a work row holds them, NULLs as
 // the empty values. A name that is no column of the row is refused rather than selected as written.
