@@ -417,8 +417,8 @@ class B5ReadBody : public generator::ReadBody {
         QString transaccion, folio;
         quint64 item = 0;  // the item's bits; the statement compares it as a number, minus zero as zero
         bool operator==(const ClaveMercado&) const = default;
-        friend size_t qHash(const ClaveMercado& k, size_t seed = 0) noexcept {
-            return qHashMulti(seed, k.transaccion, k.folio, k.item);
+        friend size_t qHash(const ClaveMercado& k, size_t start = 0) noexcept {
+            return qHashMulti(start, k.transaccion, k.folio, k.item);
         }
     };
     static ClaveMercado claveMercado(const QString& transaccion, const QString& folio, double item);
@@ -426,8 +426,8 @@ class B5ReadBody : public generator::ReadBody {
     struct ClaveEfecto {
         QString empresa, cartera, emisor, instrumento, serie, motivo;
         bool operator==(const ClaveEfecto&) const = default;
-        friend size_t qHash(const ClaveEfecto& k, size_t seed = 0) noexcept {
-            return qHashMulti(seed, k.empresa, k.cartera, k.emisor, k.instrumento, k.serie, k.motivo);
+        friend size_t qHash(const ClaveEfecto& k, size_t start = 0) noexcept {
+            return qHashMulti(start, k.empresa, k.cartera, k.emisor, k.instrumento, k.serie, k.motivo);
         }
     };
     QHash<ClaveEfecto, Efecto> efectos_;
