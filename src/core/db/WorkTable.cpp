@@ -99,7 +99,8 @@ class SqliteWriter final : public WorkTableWriter::Backend {
             bound.kind = Kind::Number;
             bound.number = value;
             // A whole number goes in as the integer such a column would turn it into on every row.
-            if (keepsIntegers_[static_cast<size_t>(column)] != 0 && std::fabs(value) < 9007199254740992.0 &&
+            // Within 2^51 every SQLite release makes that turn; beyond it, SQLite decides as before.
+            if (keepsIntegers_[static_cast<size_t>(column)] != 0 && std::fabs(value) < 2251799813685248.0 &&
                 static_cast<double>(static_cast<sqlite3_int64>(value)) == value) {
                 sqlite3_bind_int64(statement_, column + 1, static_cast<sqlite3_int64>(value));
             } else {

@@ -88,7 +88,9 @@ TEST(WorkTableWriterTest, NumbersAreStoredAsTheColumnKeepsADouble) {
     const char* const types[] = {"NUMERIC",          "INTEGER",     "BIGINT",
                                  "DECIMAL(18,4)",    "VARCHAR(30)", "REAL",
                                  "DOUBLE PRECISION", "FLOAT",       ""};
-    const double values[] = {2.0, -7.0, -0.0, 1.5, 9007199254740992.0, 1e20, 123456789012.0};
+    // 2^53, 2^52 and -2^51: past 2^51 SQLite releases differ on turning a whole double into an integer.
+    const double values[] = {2.0,  -7.0, -0.0, 1.5, 9007199254740992.0, 4503599627370496.0, -2251799813685248.0,
+                             1e20, 123456789012.0};
     QString columns;
     WorkTable table{"N", {}};
     std::vector<QByteArray> names;
