@@ -559,11 +559,8 @@ int B2ReadBody::count(const ReadRun& run) {
                              {QStringLiteral("Moneda"), QStringLiteral("b.Moneda")},
                              {QStringLiteral("Codigo_Nemotecnico"), QStringLiteral("b.Codigo_Nemotecnico")}}),
         params);
-    // Bound as Query::bindDate binds it.
-    const QDateTime momento = core::ToQDateTime(fecha_);
-    const QVariant dia = fecha_ == core::kNullDate       ? QVariant(QDate(1899, 12, 30))
-                         : momento.time() == QTime(0, 0) ? QVariant(momento.date())
-                                                         : QVariant(momento);
+    // A day among the parameters binds as bindDate binds it, on either reader.
+    const QVariant dia = core::ToQDateTime(fecha_);
     for (const char* f : {":fdesde", ":fhasta", ":fecha"})
         params.append({QLatin1String(f), dia});
     sources_.clear();
