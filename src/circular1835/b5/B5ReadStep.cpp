@@ -132,6 +132,18 @@ void B5ReadBody::setUp(const ReadRun& run) {
     noErrIsin_ = m.transaccion_implica_Mem(empresaUsuario_, QStringLiteral("NOERR_ISIN"));
     serieRvEsIsin_ = m.transaccion_implica_Mem(empresaUsuario_, QStringLiteral("SERIE_RV_ES_ISIN"));
     m.Carga_Valores_Equivalencia(fecha_);
+    const auto objeto = [](const QString& proceso, const char* nombre) {
+        return ObjetoEquivalente{proceso, QLatin1String(nombre)};
+    };
+    const QString otrasInversiones = QStringLiteral("OTRINVDEP");
+    objetos_ = {objeto(kSvs, "MONEDA"),
+                objeto(kSvs, "PAISES"),
+                objeto(kSvs, "MOTIVO"),
+                objeto(otrasInversiones, "NEMOTECNIC"),
+                objeto(otrasInversiones, "INSTRUM"),
+                objeto(kSvs, "NEMSERIE"),
+                objeto(QStringLiteral("PAISMATRIZ"), "PAISES"),
+                objeto(kSvs, "RIESGO1835")};
     // Every debt row rounds two amounts: the rules of the date are read once, as file B1 does.
     m.Carga_Valores_Redondeo_Monedas_Mem(fecha_);
     valuaciones_.Carga_Metodos_Valuacion_Super_Mem(fecha_);
@@ -149,6 +161,7 @@ void B5ReadBody::setUp(const ReadRun& run) {
         memo->clear();
     rvari_.clear();
     rvariLeido_ = false;
+    memoAccion_.reset();
     equivalentes_.clear();
     clasificaciones_.clear();
     cuiNemos_.reset();
@@ -461,14 +474,20 @@ QHash<QString, QString> B5ReadBody::leeCodigos(const QString& sql, const core::P
     return leidos;
 }
 
-bool B5ReadBody::equivalenciaMem(const QString& proceso, const QString& objeto, const QString& codigo,
-                                 QString& valor) const {
-    bool found = false;
-    QString v;
-    DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, fecha_, v, found);
-    if (found)
-        valor = v;
-    return found;
+bool B5ReadBody::equivalenciaMem(Equiv objeto, const QString& codigo, QString& valor) const {
+    ObjetoEquivalente& o = objetos_[static_cast<std::size_t>(objeto)];
+    TDM_FuncionesMemory& m = DM_FuncionesMemory();
+    if (!o.conCodigos)
+        o.conCodigos = m.hasEquivalencesFor(o.proceso, o.objeto, fecha_);
+    if (!*o.conCodigos)
+        return false;
+    if (!o.codigo || *o.codigo != codigo) {
+        o.codigo = codigo;
+        m.Busca_Equivalencia_Mem(o.proceso, o.objeto, codigo, fecha_, o.valor, o.hallado);
+    }
+    if (o.hallado)
+        valor = o.valor;
+    return o.hallado;
 }
 
 bool B5ReadBody::parametro(const QString& proceso, const QString& nombre, QString& valor) const {
@@ -534,8 +553,8 @@ QString B5ReadBody::metodoCui(const QString& cartera, const QString& nemotecnico
 QString B5ReadBody::riesgoPaisCustodia(const QString& custodia, const QString& nemotecnico,
                                        const QString& instrumento, ErrorList& errores) const {
     QString riesgo, codigo;
-    if (equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemotecnico, codigo) ||
-        equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumento, codigo)) {
+    if (equivalenciaMem(Equiv::OtrasInversionesNemo, nemotecnico, codigo) ||
+        equivalenciaMem(Equiv::OtrasInversionesInstrum, instrumento, codigo)) {
         const std::optional<QString> leido = leeUnaVez(riesgosCustodia_, custodia.trimmed(), [&] {
             core::Query q = db().query();
             q.prepare(QStringLiteral(
@@ -765,19 +784,13 @@ B5ReadBody::FilaRvari B5ReadBody::filaRvari(const QString& nemotecnico) const {
         q.exec();
         // A ticker comes once per row of the file and once per row of its master: the earliest
         // master row stays, as the table's order by ticker and date gives it first.
-        QHash<QString, QString> desdes;
         while (q.next()) {
-            const QString clave = sinBlancosFinales(q.asString(0));
-            const QString desde = q.asString(1);
-            auto kept = desdes.find(clave);
-            if (kept == desdes.end()) {
-                desdes.insert(clave, desde);
-            } else if (desde < *kept) {
-                *kept = desde;
-            } else {
+            QString desde = q.asString(1);
+            FilaRvari& kept = rvari_[sinBlancosFinales(q.asString(0))];  // a new one has none
+            if (kept.hay && !(desde < kept.desde))
                 continue;
-            }
-            rvari_.insert(clave, fila(q, 2));
+            kept = fila(q, 2);
+            kept.desde = std::move(desde);
         }
     }
     return leeUnaVez(rvari_, sinBlancosFinales(nemotecnico), [&] {
@@ -805,16 +818,20 @@ QString B5ReadBody::grupoCartera(const QString& cartera) const {
 }
 
 // The equity effect: a process parameter by instrument, portfolio or company, else by whether the
-// portfolio's group is life insurance. False: the portfolio has no group (error row). The holdings
-// of one issuer's series under one motive share it: it is worked out once, and each holding replays
-// what it leaves behind (the session's group, the error row).
-bool B5ReadBody::efectoPatrimonio(const QString& empresa, const QString& cartera, const QString& emisor,
-                                  const QString& instrumento, const QString& serie, const QString& motivo,
-                                  ErrorList& errores, QString& efecto) {
+// portfolio's group is life insurance; not ok when the portfolio has no group. The holdings of one
+// issuer's series under one motive share it: it is worked out once.
+B5ReadBody::Efecto B5ReadBody::efectoPatrimonio(const QString& empresa, const QString& cartera,
+                                                const QString& emisor, const QString& instrumento,
+                                                const QString& serie, const QString& motivo) {
     const ClaveEfecto clave{empresa.trimmed(),     cartera.trimmed(), emisor.trimmed(),
                             instrumento.trimmed(), serie.trimmed(),   motivo};
-    const Efecto e = leeUnaVez(
-        efectos_, clave, [&] { return leeEfecto(empresa, cartera, emisor, instrumento, serie, motivo); });
+    return leeUnaVez(efectos_, clave,
+                     [&] { return leeEfecto(empresa, cartera, emisor, instrumento, serie, motivo); });
+}
+
+// What each holding replays of its effect: the session's group, the error row (false) when the
+// portfolio has none.
+bool B5ReadBody::aplicaEfecto(const Efecto& e, const QString& cartera, ErrorList& errores, QString& efecto) {
     if (e.porGrupo)
         DM_Variables_Menu().sGrupo_Cartera = e.grupo;
     if (!e.ok) {
