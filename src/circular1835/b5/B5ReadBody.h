@@ -294,8 +294,17 @@ class B5ReadBody : public generator::ReadBody {
     // The run's equivalence objects the holdings ask, each by its process and object. One that has
     // no code at the date is asked once; else the last code asked is kept with its answer, as the
     // next holding mostly asks it again.
-    enum class Equiv { Moneda, Paises, Motivo, OtrasInversionesNemo, OtrasInversionesInstrum, NemSerie,
-                       PaisMatriz, Riesgo, Cuantos };
+    enum class Equiv {
+        Moneda,
+        Paises,
+        Motivo,
+        OtrasInversionesNemo,
+        OtrasInversionesInstrum,
+        NemSerie,
+        PaisMatriz,
+        Riesgo,
+        Cuantos
+    };
     struct ObjetoEquivalente {
         QString proceso, objeto;
         std::optional<bool> conCodigos{};

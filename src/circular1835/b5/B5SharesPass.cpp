@@ -630,8 +630,7 @@ bool B5ReadBody::motivoAccion(Accion& a) {
                        a.nemo))
             a.motivo = Busca_Motivo_Inversion_RV(a.empresa, QStringLiteral("CRV"), a.nemo, fecha_);
         a.clasificacion = QStringLiteral("M");
-        if (!a.motivo.trimmed().isEmpty() &&
-            !equivalenciaMem(Equiv::Motivo, a.motivo, a.clasificacion)) {
+        if (!a.motivo.trimmed().isEmpty() && !equivalenciaMem(Equiv::Motivo, a.motivo, a.clasificacion)) {
             a.errores.Inserta_Errores(QStringLiteral("Lectura : "),
                                       QStringLiteral("No existe Código de Equivalencia Para Motivo ;") +
                                           a.motivo + QStringLiteral(" Nemotecnico ") + a.nemo);
@@ -790,7 +789,8 @@ bool B5ReadBody::efectoAccion(Accion& a) {
                                               &a.instrumento, &a.serie,   &a.motivo};
     if (!m.efecto || !std::equal(clave.begin(), clave.end(), m.claveEfecto.begin(), m.claveEfecto.end(),
                                  [](const QString* de, const QString& kept) { return *de == kept; })) {
-        std::transform(clave.begin(), clave.end(), m.claveEfecto.begin(), [](const QString* de) { return *de; });
+        std::transform(clave.begin(), clave.end(), m.claveEfecto.begin(),
+                       [](const QString* de) { return *de; });
         m.efecto = efectoPatrimonio(a.empresa, a.cartera, a.emisorFila, a.instrumento, a.serie, a.motivo);
     }
     return aplicaEfecto(*m.efecto, a.cartera, a.errores, a.efecto);
