@@ -439,6 +439,7 @@ class B5ReadBody : public generator::ReadBody {
     using Par = std::pair<QString, QString>;
     mutable QHash<Par, std::optional<QString>> parametros_;  // by process and name
     mutable QHash<Par, QString> reguladores_;                // by issuer and instrument
+    mutable std::optional<std::pair<Par, QString>> ultimoRegulador_;
     mutable QHash<Par, QString> custodios_;                  // by custodian and legal kind
     struct ClaveMercado {
         QString transaccion, folio;

@@ -156,6 +156,7 @@ void B5ReadBody::setUp(const ReadRun& run) {
                        &unidadesMoneda_, &nombres_})
         memo->clear();
     reguladores_.clear();
+    ultimoRegulador_.reset();
     custodios_.clear();
     for (auto* memo : {&riesgosCustodia_, &criterios_, &relaciones_})
         memo->clear();
@@ -576,8 +577,13 @@ QString B5ReadBody::riesgoPaisCustodia(const QString& custodia, const QString& n
     return riesgo;
 }
 
+// The issuer's regulator for the instrument; mostly the holding before's.
 QString B5ReadBody::regulador(const QString& emisor, const QString& instrumento) const {
-    return leeUnaVez(reguladores_, Par(emisor, instrumento), [&] {
+    if (ultimoRegulador_ && ultimoRegulador_->first.first == emisor &&
+        ultimoRegulador_->first.second == instrumento)
+        return ultimoRegulador_->second;
+    const Par clave(emisor, instrumento);
+    QString leido = leeUnaVez(reguladores_, clave, [&] {
         const QString identidad = DM_ComunInversiones().leer_regulador(emisor, instrumento, fecha_);
         double rut = 0;
         QString digito, nombre;
@@ -586,6 +592,8 @@ QString B5ReadBody::regulador(const QString& emisor, const QString& instrumento)
             return QString();
         return nombre;
     });
+    ultimoRegulador_.emplace(clave, leido);
+    return leido;
 }
 
 // The custodian's trade name, empty when the custodian (of that kind, when one is named) is unknown.
@@ -747,8 +755,13 @@ const B5ReadBody::FilaMercado* B5ReadBody::filaMercado(const QString& transaccio
 // Kept by statement, then by its parameters' values, compared as they are: nothing is formatted or
 // copied per holding to find them.
 bool B5ReadBody::puedeTener(const QString& sql, const QString& codigo, const core::Params& params) const {
-    auto leidos = std::find_if(conFilas_.begin(), conFilas_.end(),
-                               [&](const ConFilas& c) { return c.sql == sql && c.params == params; });
+    // A call site passes its own literal: the same characters, found without reading them.
+    const auto mismoTexto = [](const QString& a, const QString& b) {
+        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    };
+    auto leidos = std::find_if(conFilas_.begin(), conFilas_.end(), [&](const ConFilas& c) {
+        return mismoTexto(c.sql, sql) && c.params == params;
+    });
     if (leidos == conFilas_.end()) {
         conFilas_.push_back(ConFilas{sql, params, leeCodigos(sql, params)});
         leidos = std::prev(conFilas_.end());

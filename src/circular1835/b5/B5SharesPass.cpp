@@ -125,6 +125,16 @@ enum class Repetido {
 }  // namespace
 
 struct B5ReadBody::MemoAccion {
+    struct Instrumento {
+        bool hay = false;
+        QString emisor, instrumento, serie;  // the row's
+        QString tipoB5;
+    } instrumento;
+    struct Nombre {
+        bool hay = false;
+        QString razon, descripcion;
+        QString nombre;
+    } nombre;
     std::array<UltimoTexto, static_cast<std::size_t>(Repetido::Cuantos)> cortes;
     // The last holding's keys of its equity effect, and the effect they gave.
     std::array<QString, 6> claveEfecto;
@@ -300,7 +310,13 @@ bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico,
             QStringLiteral(" Error Nemotécnico ") + nemotecnico + QStringLiteral(" No Definido"));
         return false;
     }
-    // The key is built in a buffer kept from one holding to the next: most holdings only find it.
+    // Mostly the name of the holding before; else its key is built in a buffer kept from one holding
+    // to the next, and most holdings only find it.
+    MemoAccion::Nombre& ultimo = memoAccion().nombre;
+    if (ultimo.hay && ultimo.razon == razon && ultimo.descripcion == fila.descripcion) {
+        nombre = ultimo.nombre;
+        return true;
+    }
     claveNombre_.resize(0);
     claveNombre_ += razon;
     claveNombre_ += QChar(0x1f);
@@ -310,6 +326,7 @@ bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico,
             return equivalencia(QStringLiteral("EMISORB5"), palabra);
         });
     });
+    ultimo = MemoAccion::Nombre{true, razon, fila.descripcion, nombre};
     return true;
 }
 
@@ -414,21 +431,27 @@ bool B5ReadBody::tsaAccion(Accion& a) {
     return true;
 }
 
-// The supervisor's instrument type and the ticker as reported.
+// The supervisor's instrument type and the ticker as reported. The type is the issuer's, the
+// instrument's and the series': mostly those of the holding before.
 bool B5ReadBody::instrumentoAccion(Accion& a) {
-    QString tipoEmisor, descripcion, paisDelEmisor;
-    bool found = false;
-    if (!a.emisorFila.isEmpty()) {
-        identidades_.Tipo_Emisor_Mem(a.emisorFila, fecha_, tipoEmisor, descripcion, found);
-        if (!found)
-            tipoEmisor.clear();
-        paisDelEmisor = paisEmisor(a.emisorFila);
+    MemoAccion::Instrumento& ultimo = memoAccion().instrumento;
+    if (!ultimo.hay || ultimo.emisor != a.emisorFila || ultimo.instrumento != a.instrumento ||
+        ultimo.serie != a.serie) {
+        QString tipoEmisor, descripcion, paisDelEmisor, tipoB5;
+        bool found = false;
+        if (!a.emisorFila.isEmpty()) {
+            identidades_.Tipo_Emisor_Mem(a.emisorFila, fecha_, tipoEmisor, descripcion, found);
+            if (!found)
+                tipoEmisor.clear();
+            paisDelEmisor = paisEmisor(a.emisorFila);
+        }
+        if (!identidades_.Busca_Equivalencia_Instrum_Mem(kSvs, a.instrumento, tipoEmisor, fecha_,
+                                                         a.serie.trimmed(), a.emisorFila, paisDelEmisor,
+                                                         tipoB5))
+            tipoB5 = equivalencia(QStringLiteral("B5"), a.instrumento);
+        ultimo = MemoAccion::Instrumento{true, a.emisorFila, a.instrumento, a.serie, tipoB5.trimmed()};
     }
-    if (!identidades_.Busca_Equivalencia_Instrum_Mem(kSvs, a.instrumento, tipoEmisor, fecha_,
-                                                     a.serie.trimmed(), a.emisorFila, paisDelEmisor,
-                                                     a.tipoB5))
-        a.tipoB5 = equivalencia(QStringLiteral("B5"), a.instrumento);
-    a.tipoB5 = a.tipoB5.trimmed();
+    a.tipoB5 = ultimo.tipoB5;
     if (a.tipoB5.isEmpty()) {
         a.errores.Inserta_Errores(QStringLiteral(" Equiv.(SVS-1835): "),
                                   QStringLiteral("No existe Equiv.(\"B5\") Instrumento :") + a.instrumento);
