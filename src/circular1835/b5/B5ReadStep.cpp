@@ -201,7 +201,10 @@ namespace {
 // A selection row's columns kept into, and read back from, a selection's rows read ahead.
 #define XJV_B5_KEEP_TEXT(name, width, field) rows.addText(row.name.str());
 #define XJV_B5_KEEP_NUMBER(name, field) rows.addNumber(row.name);
-#define XJV_B5_GIVE_TEXT(name, width, field) row.name.read(rows, column++);
+#define XJV_B5_GIVE_TEXT(name, width, field) \
+    if (!rows.sameAsAbove(column))              \
+        row.name.read(rows, column);            \
+    ++column;
 #define XJV_B5_GIVE_NUMBER(name, field) row.name = rows.number(column++);
 #define XJV_B5_GIVE_DATE(name, field) row.name = rows.date(column++);
 
@@ -227,7 +230,8 @@ int readWhole(const QString& sql, const core::Params& params, Row& row, ReadAhea
     return total;
 }
 
-// The next row kept, written over 'row'; false past the last.
+// The next row kept, written over 'row': the one row that takes every kept row in turn, so that a
+// text the row above had is there already. False past the last.
 template <class Row, class Give>
 bool nextAhead(ReadAheadRows& rows, Row& row, Give give) {
     if (!rows.next())
