@@ -202,8 +202,8 @@ namespace {
 #define XJV_B5_KEEP_TEXT(name, width, field) rows.addText(row.name.str());
 #define XJV_B5_KEEP_NUMBER(name, field) rows.addNumber(row.name);
 #define XJV_B5_GIVE_TEXT(name, width, field) \
-    if (!rows.sameAsAbove(column))              \
-        row.name.read(rows, column);            \
+    if (!rows.sameAsAbove(column))           \
+        row.name.read(rows, column);         \
     ++column;
 #define XJV_B5_GIVE_NUMBER(name, field) row.name = rows.number(column++);
 #define XJV_B5_GIVE_DATE(name, field) row.name = rows.date(column++);
