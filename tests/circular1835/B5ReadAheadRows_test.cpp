@@ -54,6 +54,9 @@ TEST(B5ReadAheadRows, RowsComeBackAsKept) {
             EXPECT_EQ(otro.isNull(), f.otro.isNull());
             const double n = filas.number(1);
             EXPECT_EQ(std::memcmp(&n, &f.numero, sizeof n), 0);
+            // Only the repeated text holds the characters above it; null and blank are two texts.
+            EXPECT_EQ(filas.sameAsAbove(0), &f == &kept[1]);
+            EXPECT_FALSE(filas.sameAsAbove(2));
             guardados.push_back(texto);
         }
         EXPECT_FALSE(filas.next());

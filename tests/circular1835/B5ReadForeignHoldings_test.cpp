@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "circular1835/b5/B5ReadStep.h"
 #include "circular1835/support/B5ForeignWorkRows.h"
@@ -313,6 +314,40 @@ TEST(B5ReadForeignHoldings, ATickerOfSeveralMasterRowsTakesItsFirstInEveryPortfo
     const QString nombre = u"Vanguard Group"_s + QString(15, u' ') + u"-Total Stock Market ETF"_s;
     EXPECT_EQ(porCartera(env, u"NOMBRE_EMISOR"_s).toStdString(),
               u"PATRIM01=%1 VIDA01=%1"_s.arg(nombre).toStdString());
+}
+
+// Two funds read one after the other, VTI then a copy VTJ of another issuer, description and
+// portfolio name: the second takes nothing of the first that its own keys do not give. The
+// parent's country of Vanguard is Ireland by equivalence; the Treasury has none and keeps the
+// ticker's country. VTJ's name: "US Treasury" padded to 29, then the word of "US Treasury Bills"
+// that the trade name lacks.
+TEST(B5ReadForeignHoldings, EachFundTakesOnlyWhatItsOwnKeysGive) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    QStringList copia;
+    for (const auto& [tabla, columna, cambios] :
+         {std::tuple{"YQ_SUP_1835_B2", "Nemotecnico", ", NOMBRE_CARTERA = 'OTRA CARTERA'"},
+          {"YQ_RES_VALORIZA_RV", "Nemotecnico", ""},
+          {"YQ_FIN_NEM_RVARI", "Codigo_Nemotecnico",
+           ", Codigo_Identidad = 'USTREASURY', Descripcion = 'US Treasury Bills'"},
+          {"YQ_SYS_CLASIF_OBJ", "Elemento", ""}}) {
+        const QString t = QLatin1String(tabla), c = QLatin1String(columna);
+        copia << u"CREATE TEMP TABLE copia AS SELECT * FROM "_s + t + u" WHERE "_s + c + u" = 'VTI'"_s
+              << u"UPDATE copia SET "_s + c + u" = 'VTJ'"_s + QLatin1String(cambios)
+              << u"INSERT INTO "_s + t + u" SELECT * FROM copia"_s << u"DROP TABLE copia"_s;
+    }
+    copia << u"INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde,"
+             " Codigo_Equiv) VALUES ('PAISMATRIZ', 'PAISES', 'VANGUARDGR', '2000-01-01', 'IE')"_s;
+    ASSERT_NO_FATAL_FAILURE(leeB5(env, copia));
+    compara(env, u"YQ_SUP_1835_B5_3"_s, u"VTI"_s,
+            {{"EMISOR", u"VANGUARDGR"_s},
+             {"NOMBRE_EMISOR", u"Vanguard Group"_s + QString(15, u' ') + u"-Total Stock Market ETF"_s},
+             {"PAIS_MATRIZ", u"IE"_s},
+             {"NOMBRE_CARTERA", u"NO APLICA"_s}});
+    compara(env, u"YQ_SUP_1835_B5_3"_s, u"VTJ"_s,
+            {{"EMISOR", u"USTREASURY"_s},
+             {"NOMBRE_EMISOR", u"US Treasury"_s + QString(18, u' ') + u"-Bills"_s},
+             {"PAIS_MATRIZ", u"US"_s},
+             {"NOMBRE_CARTERA", u"OTRA CARTERA"_s}});
 }
 
 // A re-allocation of the note's purchase, as the run's position set takes it: the nominal moved

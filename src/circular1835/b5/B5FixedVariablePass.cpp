@@ -366,7 +366,7 @@ bool B5ReadBody::paisDeuda(Deuda& d) {
     if (s.pais.isEmpty())
         s.pais = s.paisDelEmisor;
     else
-        equivalenciaMem(kSvs, QStringLiteral("PAISES"), s.pais, s.codigoPais);
+        equivalenciaMem(Equiv::Paises, s.pais, s.codigoPais);
     return true;
 }
 
@@ -477,7 +477,7 @@ bool B5ReadBody::codigosReportados(Deuda& d) {
     SerieDeuda& s = d.s;
     s.estadoGarante = s.tipoB5 == QLatin1String("A") ? s.paisDelEmisor : QString();
     QString sufijo;
-    if (equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), d.nemo, sufijo))
+    if (equivalenciaMem(Equiv::OtrasInversionesNemo, d.nemo, sufijo))
         s.tipoB5 += sufijo;
     s.nemoReportado = d.nemo;
     const QString nemoB5 = equivalencia(QStringLiteral("B5"), d.nemo);
@@ -549,7 +549,7 @@ bool B5ReadBody::custodiaDeuda(Deuda& d) {
     s.riesgoPais = riesgoPaisCustodia(custodia, d.nemo, d.instrumento, riesgo);
     for (auto fila = riesgo.rows().crbegin(); fila != riesgo.rows().crend(); ++fila)
         d.error(fila->modulo, fila->error);
-    equivalenciaMem(kSvs, QStringLiteral("RIESGO1835"), s.riesgoPais, s.riesgoPais);
+    equivalenciaMem(Equiv::Riesgo, s.riesgoPais, s.riesgoPais);
     return true;
 }
 
@@ -592,7 +592,7 @@ bool B5ReadBody::deterioroDeuda(Deuda& d) {
 
 bool B5ReadBody::paisMatrizDeuda(Deuda& d) {
     d.s.paisMatriz = d.s.pais;
-    equivalenciaMem(QStringLiteral("PAISMATRIZ"), QStringLiteral("PAISES"), d.emisor, d.s.paisMatriz);
+    equivalenciaMem(Equiv::PaisMatriz, d.emisor, d.s.paisMatriz);
     return true;
 }
 
@@ -627,13 +627,8 @@ bool B5ReadBody::efectoDeuda(Deuda& d) {
     std::optional<Efecto>& e = d.c->efecto;
     if (!e)
         e = leeEfecto(r.Empresa, r.Cartera, d.emisor, d.instrumento, d.serie, d.motivo);
-    if (e->porGrupo)
-        DM_Variables_Menu().sGrupo_Cartera = e->grupo;
-    if (e->ok)
-        return true;
-    d.errores.Inserta_Errores(QStringLiteral(" Clasificacion Cartera (GRUPO) "),
-                              QStringLiteral("No Existe Clasificacion de cartera :") + r.Cartera);
-    return false;
+    QString efecto;
+    return aplicaEfecto(*e, r.Cartera, d.errores, efecto);
 }
 
 namespace {

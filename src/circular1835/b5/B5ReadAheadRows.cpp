@@ -34,7 +34,7 @@ void ReadAheadRows::addText(const QString& text) {
     std::uint64_t cell = 0;
     if (!text.isNull()) {
         const auto size = static_cast<std::uint64_t>(text.size());
-        const auto* begin = reinterpret_cast<const char16_t*>(text.utf16());
+        const auto* begin = reinterpret_cast<const char16_t*>(text.constData());
         if (rows_ > 0) {
             const std::uint64_t above = cells_[cells_.size() - static_cast<std::size_t>(columns_)];
             if (above != 0 && sizeOf(above) == size &&
@@ -96,13 +96,13 @@ void ReadAheadRows::text(int column, int, QString& into) const {
     const char16_t* chars = chars_.data() + startOf(kept);
     // A text a phase still holds a copy of is mostly the one it gets again: it stays as it is.
     if (into.size() == size && !into.isNull() &&
-        std::memcmp(into.utf16(), chars, static_cast<std::size_t>(size) * sizeof(char16_t)) == 0)
+        std::memcmp(into.constData(), chars, static_cast<std::size_t>(size) * sizeof(char16_t)) == 0)
         return;
     if (!into.isDetached() || into.capacity() < size)
         into = QString(size, Qt::Uninitialized);
     else if (into.size() != size)
         into.resize(size);
-    std::memcpy(into.data(), chars, static_cast<std::size_t>(size) * sizeof(char16_t));
+    std::memcpy(static_cast<void*>(into.data()), chars, static_cast<std::size_t>(size) * sizeof(char16_t));
 }
 
 double ReadAheadRows::number(int column) const {

@@ -34,6 +34,14 @@ class ReadAheadRows {
     void text(int column, int width, QString& into) const;
     double number(int column) const;
     TDateTime date(int column) const { return number(column); }
+    // Whether the current row's column holds what the row before it held, a repeated text by its
+    // shared characters: a row that takes every kept row in turn holds it already.
+    bool sameAsAbove(int column) const {
+        return current_ > 0 &&
+               cell(column) ==
+                   cells_[static_cast<std::size_t>(current_ - 1) * static_cast<std::size_t>(columns_) +
+                          static_cast<std::size_t>(column)];
+    }
 
   private:
     std::uint64_t cell(int column) const {

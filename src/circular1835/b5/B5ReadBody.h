@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -245,6 +246,10 @@ class B5ReadBody : public generator::ReadBody {
         QString efecto{}, simultanea{};
         double suscritas = 0;
     };
+    // What a share holding mostly takes over from the one before it, in B5SharesPass.cpp.
+    struct MemoAccion;
+    std::shared_ptr<MemoAccion> memoAccion_;
+    MemoAccion& memoAccion();
     using FaseAccion = bool (B5ReadBody::*)(Accion&);
     static const FaseAccion kFasesAccion[];
     bool runNacional(Accion& a);
@@ -286,23 +291,44 @@ class B5ReadBody : public generator::ReadBody {
     QString corto(const QString& text, int n) const;
     QString activoMargen(const QString& marca) const;
     QString equivalencia(const QString& objeto, const QString& codigo) const;  // from the database
-    bool equivalenciaMem(const QString& proceso, const QString& objeto, const QString& codigo,
-                         QString& valor) const;
+    // The run's equivalence objects the holdings ask, each by its process and object. One that has
+    // no code at the date is asked once; else the last code asked is kept with its answer, as the
+    // next holding mostly asks it again.
+    enum class Equiv {
+        Moneda,
+        Paises,
+        Motivo,
+        OtrasInversionesNemo,
+        OtrasInversionesInstrum,
+        NemSerie,
+        PaisMatriz,
+        Riesgo,
+        Cuantos
+    };
+    struct ObjetoEquivalente {
+        QString proceso, objeto;
+        std::optional<bool> conCodigos{};
+        std::optional<QString> codigo{};
+        bool hallado = false;
+        QString valor{};
+    };
+    mutable std::array<ObjetoEquivalente, static_cast<std::size_t>(Equiv::Cuantos)> objetos_;
+    bool equivalenciaMem(Equiv objeto, const QString& codigo, QString& valor) const;
     bool parametro(const QString& proceso, const QString& parametro, QString& valor) const;
     QString paisEmisor(const QString& emisor) const;
     QString metodoCui(const QString& cartera, const QString& nemotecnico) const;
     QString riesgoPaisCustodia(const QString& custodia, const QString& nemotecnico,
                                const QString& instrumento, ErrorList& errores) const;
     QString regulador(const QString& emisor, const QString& instrumento) const;
-    bool efectoPatrimonio(const QString& empresa, const QString& cartera, const QString& emisor,
-                          const QString& instrumento, const QString& serie, const QString& motivo,
-                          ErrorList& errores, QString& efecto);
     struct Efecto {
         bool ok = false;
         QString efecto;
         bool porGrupo = false;  // settled by the portfolio's group, which the session keeps
         QString grupo;
     };
+    Efecto efectoPatrimonio(const QString& empresa, const QString& cartera, const QString& emisor,
+                            const QString& instrumento, const QString& serie, const QString& motivo);
+    bool aplicaEfecto(const Efecto& e, const QString& cartera, ErrorList& errores, QString& efecto);
     Efecto leeEfecto(const QString& empresa, const QString& cartera, const QString& emisor,
                      const QString& instrumento, const QString& serie, const QString& motivo);
     QString grupoCartera(const QString& cartera) const;
@@ -322,6 +348,7 @@ class B5ReadBody : public generator::ReadBody {
         bool hay = false;
         bool identidadNula = true, descripcionNula = true;
         QString identidad, descripcion;
+        QString desde;  // of the rows read together: the earliest one stays
     };
     FilaRvari filaRvari(const QString& nemotecnico) const;
     bool puedeTener(const QString& sql, const QString& codigo, const core::Params& params = {}) const;
@@ -412,6 +439,7 @@ class B5ReadBody : public generator::ReadBody {
     using Par = std::pair<QString, QString>;
     mutable QHash<Par, std::optional<QString>> parametros_;  // by process and name
     mutable QHash<Par, QString> reguladores_;                // by issuer and instrument
+    mutable std::optional<std::pair<Par, QString>> ultimoRegulador_;
     mutable QHash<Par, QString> custodios_;                  // by custodian and legal kind
     struct ClaveMercado {
         QString transaccion, folio;

@@ -132,6 +132,18 @@ void B5ReadBody::setUp(const ReadRun& run) {
     noErrIsin_ = m.transaccion_implica_Mem(empresaUsuario_, QStringLiteral("NOERR_ISIN"));
     serieRvEsIsin_ = m.transaccion_implica_Mem(empresaUsuario_, QStringLiteral("SERIE_RV_ES_ISIN"));
     m.Carga_Valores_Equivalencia(fecha_);
+    const auto objeto = [](const QString& proceso, const char* nombre) {
+        return ObjetoEquivalente{proceso, QLatin1String(nombre)};
+    };
+    const QString otrasInversiones = QStringLiteral("OTRINVDEP");
+    objetos_ = {objeto(kSvs, "MONEDA"),
+                objeto(kSvs, "PAISES"),
+                objeto(kSvs, "MOTIVO"),
+                objeto(otrasInversiones, "NEMOTECNIC"),
+                objeto(otrasInversiones, "INSTRUM"),
+                objeto(kSvs, "NEMSERIE"),
+                objeto(QStringLiteral("PAISMATRIZ"), "PAISES"),
+                objeto(kSvs, "RIESGO1835")};
     // Every debt row rounds two amounts: the rules of the date are read once, as file B1 does.
     m.Carga_Valores_Redondeo_Monedas_Mem(fecha_);
     valuaciones_.Carga_Metodos_Valuacion_Super_Mem(fecha_);
@@ -144,11 +156,13 @@ void B5ReadBody::setUp(const ReadRun& run) {
                        &unidadesMoneda_, &nombres_})
         memo->clear();
     reguladores_.clear();
+    ultimoRegulador_.reset();
     custodios_.clear();
     for (auto* memo : {&riesgosCustodia_, &criterios_, &relaciones_})
         memo->clear();
     rvari_.clear();
     rvariLeido_ = false;
+    memoAccion_.reset();
     equivalentes_.clear();
     clasificaciones_.clear();
     cuiNemos_.reset();
@@ -187,7 +201,10 @@ namespace {
 // A selection row's columns kept into, and read back from, a selection's rows read ahead.
 #define XJV_B5_KEEP_TEXT(name, width, field) rows.addText(row.name.str());
 #define XJV_B5_KEEP_NUMBER(name, field) rows.addNumber(row.name);
-#define XJV_B5_GIVE_TEXT(name, width, field) row.name.read(rows, column++);
+#define XJV_B5_GIVE_TEXT(name, width, field) \
+    if (!rows.sameAsAbove(column))           \
+        row.name.read(rows, column);         \
+    ++column;
 #define XJV_B5_GIVE_NUMBER(name, field) row.name = rows.number(column++);
 #define XJV_B5_GIVE_DATE(name, field) row.name = rows.date(column++);
 
@@ -213,7 +230,8 @@ int readWhole(const QString& sql, const core::Params& params, Row& row, ReadAhea
     return total;
 }
 
-// The next row kept, written over 'row'; false past the last.
+// The next row kept, written over 'row': the one row that takes every kept row in turn, so that a
+// text the row above had is there already. False past the last.
 template <class Row, class Give>
 bool nextAhead(ReadAheadRows& rows, Row& row, Give give) {
     if (!rows.next())
@@ -461,14 +479,20 @@ QHash<QString, QString> B5ReadBody::leeCodigos(const QString& sql, const core::P
     return leidos;
 }
 
-bool B5ReadBody::equivalenciaMem(const QString& proceso, const QString& objeto, const QString& codigo,
-                                 QString& valor) const {
-    bool found = false;
-    QString v;
-    DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, fecha_, v, found);
-    if (found)
-        valor = v;
-    return found;
+bool B5ReadBody::equivalenciaMem(Equiv objeto, const QString& codigo, QString& valor) const {
+    ObjetoEquivalente& o = objetos_[static_cast<std::size_t>(objeto)];
+    TDM_FuncionesMemory& m = DM_FuncionesMemory();
+    if (!o.conCodigos)
+        o.conCodigos = m.hasEquivalencesFor(o.proceso, o.objeto, fecha_);
+    if (!*o.conCodigos)
+        return false;
+    if (!o.codigo || *o.codigo != codigo) {
+        o.codigo = codigo;
+        m.Busca_Equivalencia_Mem(o.proceso, o.objeto, codigo, fecha_, o.valor, o.hallado);
+    }
+    if (o.hallado)
+        valor = o.valor;
+    return o.hallado;
 }
 
 bool B5ReadBody::parametro(const QString& proceso, const QString& nombre, QString& valor) const {
@@ -534,8 +558,8 @@ QString B5ReadBody::metodoCui(const QString& cartera, const QString& nemotecnico
 QString B5ReadBody::riesgoPaisCustodia(const QString& custodia, const QString& nemotecnico,
                                        const QString& instrumento, ErrorList& errores) const {
     QString riesgo, codigo;
-    if (equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemotecnico, codigo) ||
-        equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumento, codigo)) {
+    if (equivalenciaMem(Equiv::OtrasInversionesNemo, nemotecnico, codigo) ||
+        equivalenciaMem(Equiv::OtrasInversionesInstrum, instrumento, codigo)) {
         const std::optional<QString> leido = leeUnaVez(riesgosCustodia_, custodia.trimmed(), [&] {
             core::Query q = db().query();
             q.prepare(QStringLiteral(
@@ -557,8 +581,13 @@ QString B5ReadBody::riesgoPaisCustodia(const QString& custodia, const QString& n
     return riesgo;
 }
 
+// The issuer's regulator for the instrument; mostly the holding before's.
 QString B5ReadBody::regulador(const QString& emisor, const QString& instrumento) const {
-    return leeUnaVez(reguladores_, Par(emisor, instrumento), [&] {
+    if (ultimoRegulador_ && ultimoRegulador_->first.first == emisor &&
+        ultimoRegulador_->first.second == instrumento)
+        return ultimoRegulador_->second;
+    const Par clave(emisor, instrumento);
+    QString leido = leeUnaVez(reguladores_, clave, [&] {
         const QString identidad = DM_ComunInversiones().leer_regulador(emisor, instrumento, fecha_);
         double rut = 0;
         QString digito, nombre;
@@ -567,6 +596,8 @@ QString B5ReadBody::regulador(const QString& emisor, const QString& instrumento)
             return QString();
         return nombre;
     });
+    ultimoRegulador_.emplace(clave, leido);
+    return leido;
 }
 
 // The custodian's trade name, empty when the custodian (of that kind, when one is named) is unknown.
@@ -728,8 +759,13 @@ const B5ReadBody::FilaMercado* B5ReadBody::filaMercado(const QString& transaccio
 // Kept by statement, then by its parameters' values, compared as they are: nothing is formatted or
 // copied per holding to find them.
 bool B5ReadBody::puedeTener(const QString& sql, const QString& codigo, const core::Params& params) const {
-    auto leidos = std::find_if(conFilas_.begin(), conFilas_.end(),
-                               [&](const ConFilas& c) { return c.sql == sql && c.params == params; });
+    // A call site passes its own literal: the same characters, found without reading them.
+    const auto mismoTexto = [](const QString& a, const QString& b) {
+        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    };
+    auto leidos = std::find_if(conFilas_.begin(), conFilas_.end(), [&](const ConFilas& c) {
+        return mismoTexto(c.sql, sql) && c.params == params;
+    });
     if (leidos == conFilas_.end()) {
         conFilas_.push_back(ConFilas{sql, params, leeCodigos(sql, params)});
         leidos = std::prev(conFilas_.end());
@@ -765,19 +801,13 @@ B5ReadBody::FilaRvari B5ReadBody::filaRvari(const QString& nemotecnico) const {
         q.exec();
         // A ticker comes once per row of the file and once per row of its master: the earliest
         // master row stays, as the table's order by ticker and date gives it first.
-        QHash<QString, QString> desdes;
         while (q.next()) {
-            const QString clave = sinBlancosFinales(q.asString(0));
-            const QString desde = q.asString(1);
-            auto kept = desdes.find(clave);
-            if (kept == desdes.end()) {
-                desdes.insert(clave, desde);
-            } else if (desde < *kept) {
-                *kept = desde;
-            } else {
+            QString desde = q.asString(1);
+            FilaRvari& kept = rvari_[sinBlancosFinales(q.asString(0))];  // a new one has none
+            if (kept.hay && !(desde < kept.desde))
                 continue;
-            }
-            rvari_.insert(clave, fila(q, 2));
+            kept = fila(q, 2);
+            kept.desde = std::move(desde);
         }
     }
     return leeUnaVez(rvari_, sinBlancosFinales(nemotecnico), [&] {
@@ -805,16 +835,20 @@ QString B5ReadBody::grupoCartera(const QString& cartera) const {
 }
 
 // The equity effect: a process parameter by instrument, portfolio or company, else by whether the
-// portfolio's group is life insurance. False: the portfolio has no group (error row). The holdings
-// of one issuer's series under one motive share it: it is worked out once, and each holding replays
-// what it leaves behind (the session's group, the error row).
-bool B5ReadBody::efectoPatrimonio(const QString& empresa, const QString& cartera, const QString& emisor,
-                                  const QString& instrumento, const QString& serie, const QString& motivo,
-                                  ErrorList& errores, QString& efecto) {
+// portfolio's group is life insurance; not ok when the portfolio has no group. The holdings of one
+// issuer's series under one motive share it: it is worked out once.
+B5ReadBody::Efecto B5ReadBody::efectoPatrimonio(const QString& empresa, const QString& cartera,
+                                                const QString& emisor, const QString& instrumento,
+                                                const QString& serie, const QString& motivo) {
     const ClaveEfecto clave{empresa.trimmed(),     cartera.trimmed(), emisor.trimmed(),
                             instrumento.trimmed(), serie.trimmed(),   motivo};
-    const Efecto e = leeUnaVez(
-        efectos_, clave, [&] { return leeEfecto(empresa, cartera, emisor, instrumento, serie, motivo); });
+    return leeUnaVez(efectos_, clave,
+                     [&] { return leeEfecto(empresa, cartera, emisor, instrumento, serie, motivo); });
+}
+
+// What each holding replays of its effect: the session's group, the error row (false) when the
+// portfolio has none.
+bool B5ReadBody::aplicaEfecto(const Efecto& e, const QString& cartera, ErrorList& errores, QString& efecto) {
     if (e.porGrupo)
         DM_Variables_Menu().sGrupo_Cartera = e.grupo;
     if (!e.ok) {

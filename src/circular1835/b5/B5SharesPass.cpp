@@ -1,6 +1,8 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 // Type 3 of the B5 read step: foreign shares and funds from the B1 and B2 work tables, and the
 // national funds that invest mostly abroad.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "caches/DM_FuncionesMemory.h"
@@ -85,7 +87,65 @@ QString Busca_Motivo_Inversion_RV(const QString& sEmpresa, const QString& sTrans
     return q.next() ? q.asString(0).trimmed() : QString();
 }
 
+// A column's last text and what the row takes of it (cut, cleaned): the next holding mostly
+// brings the same text. A null text is not the empty one: the row binds them apart.
+class UltimoTexto {
+  public:
+    template <class Deriva>
+    const QString& de(const QString& text, Deriva&& deriva) {
+        if (!hay_ || text.isNull() != texto_.isNull() || text != texto_) {
+            texto_ = text;
+            derivado_ = deriva();
+            hay_ = true;
+        }
+        return derivado_;
+    }
+
+  private:
+    bool hay_ = false;
+    QString texto_, derivado_;
+};
+
+enum class Repetido {
+    Empresa,
+    Pais,
+    PaisEquiv,
+    Emisor,
+    NombreEmisor,
+    Moneda,
+    MonedaEquiv,
+    Prohibicion,
+    ActivoMargen,
+    RespaldaFondo,
+    DescripcionFondo,
+    NombreCartera,
+    Cuantos
+};
+
 }  // namespace
+
+struct B5ReadBody::MemoAccion {
+    struct Instrumento {
+        bool hay = false;
+        QString emisor, instrumento, serie;  // the row's
+        QString tipoB5;
+    } instrumento;
+    struct Nombre {
+        bool hay = false;
+        QString razon, descripcion;
+        QString nombre;
+    } nombre;
+    std::array<UltimoTexto, static_cast<std::size_t>(Repetido::Cuantos)> cortes;
+    // The last holding's keys of its equity effect, and the effect they gave.
+    std::array<QString, 6> claveEfecto;
+    std::optional<Efecto> efecto;
+};
+
+B5ReadBody::MemoAccion& B5ReadBody::memoAccion() {
+    if (!memoAccion_)
+        memoAccion_ = std::make_shared<MemoAccion>();
+    return *memoAccion_;
+}
 
 // The closing prices of the date, read once; a ticker without one has no entry.
 std::optional<B5ReadBody::PrecioCierre> B5ReadBody::precioCierre(const QString& nemotecnico) const {
@@ -250,7 +310,13 @@ bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico,
             QStringLiteral(" Error Nemotécnico ") + nemotecnico + QStringLiteral(" No Definido"));
         return false;
     }
-    // The key is built in a buffer kept from one holding to the next: most holdings only find it.
+    // Mostly the name of the holding before; else its key is built in a buffer kept from one holding
+    // to the next, and most holdings only find it.
+    MemoAccion::Nombre& ultimo = memoAccion().nombre;
+    if (ultimo.hay && ultimo.razon == razon && ultimo.descripcion == fila.descripcion) {
+        nombre = ultimo.nombre;
+        return true;
+    }
     claveNombre_.resize(0);
     claveNombre_ += razon;
     claveNombre_ += QChar(0x1f);
@@ -260,6 +326,7 @@ bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico,
             return equivalencia(QStringLiteral("EMISORB5"), palabra);
         });
     });
+    ultimo = MemoAccion::Nombre{true, razon, fila.descripcion, nombre};
     return true;
 }
 
@@ -277,7 +344,6 @@ const B5ReadBody::FaseAccion B5ReadBody::kFasesAccion[] = {
 };
 
 bool B5ReadBody::deriveShares(const FilaAccion& r, ErrorList& errores) {
-    row3_ = B5SharesRow{};
     Accion a{r, errores};
     a.empresa = r.EMPRESA;
     a.cartera = r.CARTERA;
@@ -294,9 +360,12 @@ bool B5ReadBody::deriveShares(const FilaAccion& r, ErrorList& errores) {
     a.codigoMoneda = r.Moneda;
     a.run = r.Run_txt;
     a.dvRun = r.Dv_Run_txt;
-    for (const FaseAccion fase : kFasesAccion)
-        if (!(this->*fase)(a))
+    for (const FaseAccion fase : kFasesAccion) {
+        if (!(this->*fase)(a)) {
+            row3_ = B5SharesRow{};  // the next holding starts from an empty row, as after an insert
             return false;
+        }
+    }
     return true;
 }
 
@@ -335,7 +404,7 @@ bool B5ReadBody::monedaDeFondoMutuo(Accion& a) {
         DM_Ayuda_Monedas().Datos_Moneda(monedaFila, tipoMoneda, descripcionMoneda, conversion);
         return conversion;
     });
-    if (equivalenciaMem(kSvs, QStringLiteral("MONEDA"), unidad, a.codigoMoneda))
+    if (equivalenciaMem(Equiv::Moneda, unidad, a.codigoMoneda))
         return true;
     a.errores.Inserta_Errores(QStringLiteral("Equivalencia(SVS-1835): "),
                               QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + monedaFila);
@@ -362,21 +431,27 @@ bool B5ReadBody::tsaAccion(Accion& a) {
     return true;
 }
 
-// The supervisor's instrument type and the ticker as reported.
+// The supervisor's instrument type and the ticker as reported. The type is the issuer's, the
+// instrument's and the series': mostly those of the holding before.
 bool B5ReadBody::instrumentoAccion(Accion& a) {
-    QString tipoEmisor, descripcion, paisDelEmisor;
-    bool found = false;
-    if (!a.emisorFila.isEmpty()) {
-        identidades_.Tipo_Emisor_Mem(a.emisorFila, fecha_, tipoEmisor, descripcion, found);
-        if (!found)
-            tipoEmisor.clear();
-        paisDelEmisor = paisEmisor(a.emisorFila);
+    MemoAccion::Instrumento& ultimo = memoAccion().instrumento;
+    if (!ultimo.hay || ultimo.emisor != a.emisorFila || ultimo.instrumento != a.instrumento ||
+        ultimo.serie != a.serie) {
+        QString tipoEmisor, descripcion, paisDelEmisor, tipoB5;
+        bool found = false;
+        if (!a.emisorFila.isEmpty()) {
+            identidades_.Tipo_Emisor_Mem(a.emisorFila, fecha_, tipoEmisor, descripcion, found);
+            if (!found)
+                tipoEmisor.clear();
+            paisDelEmisor = paisEmisor(a.emisorFila);
+        }
+        if (!identidades_.Busca_Equivalencia_Instrum_Mem(kSvs, a.instrumento, tipoEmisor, fecha_,
+                                                         a.serie.trimmed(), a.emisorFila, paisDelEmisor,
+                                                         tipoB5))
+            tipoB5 = equivalencia(QStringLiteral("B5"), a.instrumento);
+        ultimo = MemoAccion::Instrumento{true, a.emisorFila, a.instrumento, a.serie, tipoB5.trimmed()};
     }
-    if (!identidades_.Busca_Equivalencia_Instrum_Mem(kSvs, a.instrumento, tipoEmisor, fecha_,
-                                                     a.serie.trimmed(), a.emisorFila, paisDelEmisor,
-                                                     a.tipoB5))
-        a.tipoB5 = equivalencia(QStringLiteral("B5"), a.instrumento);
-    a.tipoB5 = a.tipoB5.trimmed();
+    a.tipoB5 = ultimo.tipoB5;
     if (a.tipoB5.isEmpty()) {
         a.errores.Inserta_Errores(QStringLiteral(" Equiv.(SVS-1835): "),
                                   QStringLiteral("No existe Equiv.(\"B5\") Instrumento :") + a.instrumento);
@@ -558,7 +633,7 @@ bool B5ReadBody::paisAccion(Accion& a) {
                                   QStringLiteral("No existe pais, para Nemotécnico ") + a.nemo);
         return false;
     }
-    if (equivalenciaMem(kSvs, QStringLiteral("PAISES"), a.paisFila, a.codigoPais))
+    if (equivalenciaMem(Equiv::Paises, a.paisFila, a.codigoPais))
         return true;
     a.errores.Inserta_Errores(
         QStringLiteral(" Equivalencia(SVS-1835): ,No existe Código de Equivalencia Para Pais :") + a.paisFila,
@@ -578,8 +653,7 @@ bool B5ReadBody::motivoAccion(Accion& a) {
                        a.nemo))
             a.motivo = Busca_Motivo_Inversion_RV(a.empresa, QStringLiteral("CRV"), a.nemo, fecha_);
         a.clasificacion = QStringLiteral("M");
-        if (!a.motivo.trimmed().isEmpty() &&
-            !equivalenciaMem(kSvs, QStringLiteral("MOTIVO"), a.motivo, a.clasificacion)) {
+        if (!a.motivo.trimmed().isEmpty() && !equivalenciaMem(Equiv::Motivo, a.motivo, a.clasificacion)) {
             a.errores.Inserta_Errores(QStringLiteral("Lectura : "),
                                       QStringLiteral("No existe Código de Equivalencia Para Motivo ;") +
                                           a.motivo + QStringLiteral(" Nemotecnico ") + a.nemo);
@@ -587,10 +661,10 @@ bool B5ReadBody::motivoAccion(Accion& a) {
         }
     }
     QString sufijo;
-    if (equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), a.nemo, sufijo))
+    if (equivalenciaMem(Equiv::OtrasInversionesNemo, a.nemo, sufijo))
         a.tipoB5 += sufijo;
     a.serieNacional = a.serie.trimmed();
-    equivalenciaMem(kSvs, QStringLiteral("NEMSERIE"), a.nemo, a.serieNacional);
+    equivalenciaMem(Equiv::NemSerie, a.nemo, a.serieNacional);
     return true;
 }
 
@@ -686,7 +760,7 @@ bool B5ReadBody::filialYMatriz(Accion& a) {
             a.filial = *relacion;
     }
     a.paisMatriz = limpio(a.paisFila.left(2));
-    equivalenciaMem(QStringLiteral("PAISMATRIZ"), QStringLiteral("PAISES"), a.emisor, a.paisMatriz);
+    equivalenciaMem(Equiv::PaisMatriz, a.emisor, a.paisMatriz);
     return true;
 }
 
@@ -733,8 +807,16 @@ bool B5ReadBody::datosDeFondo(Accion& a) {
 }
 
 bool B5ReadBody::efectoAccion(Accion& a) {
-    return efectoPatrimonio(a.empresa, a.cartera, a.emisorFila, a.instrumento, a.serie, a.motivo, a.errores,
-                            a.efecto);
+    MemoAccion& m = memoAccion();
+    const std::array<const QString*, 6> clave{&a.empresa,     &a.cartera, &a.emisorFila,
+                                              &a.instrumento, &a.serie,   &a.motivo};
+    if (!m.efecto || !std::equal(clave.begin(), clave.end(), m.claveEfecto.begin(), m.claveEfecto.end(),
+                                 [](const QString* de, const QString& kept) { return *de == kept; })) {
+        std::transform(clave.begin(), clave.end(), m.claveEfecto.begin(),
+                       [](const QString* de) { return *de; });
+        m.efecto = efectoPatrimonio(a.empresa, a.cartera, a.emisorFila, a.instrumento, a.serie, a.motivo);
+    }
+    return aplicaEfecto(*m.efecto, a.cartera, a.errores, a.efecto);
 }
 
 // The simultaneous-operation mark and the fund's subscribed units.
@@ -755,29 +837,36 @@ bool B5ReadBody::simultaneaYSuscritas(Accion& a) {
     return true;
 }
 
-// The row's keys, codes and names.
+// The row's keys, codes and names. The columns the holdings mostly share are cleaned once while
+// they repeat.
 bool B5ReadBody::filaAccionClaves(Accion& a) {
     const FilaAccion& r = a.r;
     B5SharesRow& o = row3_;
-    o.EMPRESA = corto(a.empresa, 10);
+    MemoAccion& m = memoAccion();
+    const auto corte = [&](Repetido columna, const QString& text, int n) -> const QString& {
+        return m.cortes[static_cast<std::size_t>(columna)].de(text, [&] { return corto(text, n); });
+    };
+    o.EMPRESA = corte(Repetido::Empresa, a.empresa, 10);
     o.CARTERA = a.cartera.left(10);
     o.FECHA_PROCESO = fecha_;
     o.TIPO_INSTRUMENTO = a.tipoB5.left(10);
-    o.PAIS = corto(a.paisFila, 10);
-    o.PAIS_EQUIV = corto(a.codigoPais, 2);
+    o.PAIS = corte(Repetido::Pais, a.paisFila, 10);
+    o.PAIS_EQUIV = corte(Repetido::PaisEquiv, a.codigoPais, 2);
     o.BOLSA = a.bolsa.left(20);
-    o.EMISOR = corto(a.emisor, 10);
-    o.NOMBRE_EMISOR = limpio(a.nombre).left(60);
+    o.EMISOR = corte(Repetido::Emisor, a.emisor, 10);
+    o.NOMBRE_EMISOR = m.cortes[static_cast<std::size_t>(Repetido::NombreEmisor)].de(
+        a.nombre, [&] { return limpio(a.nombre).left(60); });
     o.NEMOTECNICO = corto(a.nemoReportado, 30);
     o.ISIN_CUSIP = corto(a.isin, 30);
-    o.MONEDA = corto(a.moneda, 15);
-    o.MONEDA_EQUIV = corto(a.codigoMoneda, 15);
-    o.PROHIBICION = corto(r.Prohibicion, 1);
-    o.ACTIVO_MARGEN = activoMargen(r.Activo_Margen);
+    o.MONEDA = corte(Repetido::Moneda, a.moneda, 15);
+    o.MONEDA_EQUIV = corte(Repetido::MonedaEquiv, a.codigoMoneda, 15);
+    o.PROHIBICION = corte(Repetido::Prohibicion, r.Prohibicion, 1);
+    o.ACTIVO_MARGEN = m.cortes[static_cast<std::size_t>(Repetido::ActivoMargen)].de(
+        r.Activo_Margen, [&] { return activoMargen(r.Activo_Margen); });
     o.TIPO_FONDO = a.tipoFondo.left(5);
-    o.ACTIVO_RESPALDA_FONDO = corto(r.ACTIVO_RESPALDA_FONDO, 5);
-    o.DESCRIPCION_FONDO = corto(r.Descripcion_Fondo, 30);
-    o.NOMBRE_CARTERA = corto(r.Nombre_Cartera, 30);
+    o.ACTIVO_RESPALDA_FONDO = corte(Repetido::RespaldaFondo, r.ACTIVO_RESPALDA_FONDO, 5);
+    o.DESCRIPCION_FONDO = corte(Repetido::DescripcionFondo, r.Descripcion_Fondo, 30);
+    o.NOMBRE_CARTERA = corte(Repetido::NombreCartera, r.Nombre_Cartera, 30);
     o.INGRESO = QStringLiteral("N");
     o.RUT_TXT = r.Rut_txt.str().left(9);
     o.DV_RUT_TXT = r.Dv_Rut_txt.str().left(1);
