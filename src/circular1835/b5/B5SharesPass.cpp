@@ -196,11 +196,12 @@ B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
         QString sql = QStringLiteral("SELECT ") +
                       core::selectColumns(FilaAccion::table(), QStringLiteral("a."), expresiones);
         if (b1) {
+            // The fund test first: it rules out most of file B1 from a column near the row's start,
+            // while the issuer's country lies near its end.
             sql += QStringLiteral(" FROM YQ_SUP_1835_B1 a, YQ_FIN_NEM_RVARI b WHERE a.Fecha_Proceso = ") +
-                   fecha +
+                   fecha + QStringLiteral(" AND a.Instrumento_Equiv IN ") + fondos.sql +
                    (nacional ? QStringLiteral(" AND a.Pais_Emisor = 'CL'")
                              : QStringLiteral(" AND a.Pais_Emisor <> 'CL'")) +
-                   QStringLiteral(" AND a.Instrumento_Equiv IN ") + fondos.sql +
                    QStringLiteral(" AND b.Codigo_Nemotecnico = a.Nemotecnico") +
                    (nacional ? participacionExtranjera(fecha + QStringLiteral("p")) : QString()) + s.sql +
                    QStringLiteral(
