@@ -513,3 +513,37 @@ TEST(B5ReadForeignHoldings, AShareRowThatCannotBeReadFailsTheRunOnItsRow) {
                   .toInt(),
               0);
 }
+
+// Fund units listed in file B1 under the fund's ticker, beside its B2 holding of 1,200 units: the
+// foreign ones (10 + 20) make one row, though one's fund name carries trailing blanks; the national
+// ones (5 + 7) one more, the latest share abroad up to the date being 75 and their tax ids differing
+// only by trailing blanks.
+TEST(B5ReadForeignHoldings, FundUnitsOfFileB1GroupByFundAndNationalOnesCountWhenMostlyAbroad) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    QStringList extra = {
+        u"INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Precio) VALUES"
+        " ('VTI', 'PART-EXT', '2026-01-15', 75), ('VTI', 'PART-EXT', '2026-02-10', 40)"_s,
+        u"CREATE TEMP TABLE fondo AS SELECT * FROM YQ_SUP_1835_B1 WHERE Folio_interno = '90301'"_s,
+        u"UPDATE fondo SET Nemotecnico = 'VTI', Instrumento = 'ETFE', Instrumento_Equiv = 'ETF',"
+        " EMISOR = 'VANGUARDGR', Moneda_Equiv = 'USD'"_s};
+    for (const auto& [folio, pais, nominal, sufijo] : {std::tuple{"F1", "US", 10, ""},
+                                                       {"F2", "US", 20, "  "},
+                                                       {"F3", "CL", 5, ""},
+                                                       {"F4", "CL", 7, " "}}) {
+        extra << u"UPDATE fondo SET Folio_interno = '%1', Pais_Emisor = '%2', Valor_Nominal = %3,"
+                 " Valor_Final_MC = %3 * 1000, Descripcion_Fondo = 'NO APLICA%4', Rut_txt = '96512345%4',"
+                 " Dv_txt = '7'"_s.arg(QLatin1String(folio), QLatin1String(pais))
+                     .arg(nominal)
+                     .arg(QLatin1String(sufijo))
+              << u"INSERT INTO YQ_SUP_1835_B1 SELECT * FROM fondo"_s;
+    }
+    ASSERT_NO_FATAL_FAILURE(leeB5(env, extra));
+    core::Query q = env.db().query();
+    q.exec(
+        u"SELECT UNIDADES, VALOR_FINAL FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2026-01-30'"
+        " AND NEMOTECNICO = 'VTI' AND INGRESO = 'N' ORDER BY UNIDADES"_s);
+    QStringList filas;
+    while (q.next())
+        filas << u"%1/%2"_s.arg(q.asDouble(0)).arg(q.asDouble(1));
+    EXPECT_EQ(filas.join(u' ').toStdString(), "12/12000 30/30000 1200/305652");
+}

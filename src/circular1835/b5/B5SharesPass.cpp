@@ -67,6 +67,25 @@ QString participacionExtranjera(const QString& param) {
            param + QStringLiteral("))");
 }
 
+// The fund rows of file B1 of the run, read once for the two parts that group them: the columns
+// those parts read, under the table's own names (and so its collations).
+QString fondosB1(const generator::ReadRun& run, TDateTime fecha, core::Params& params) {
+    const generator::Scope s =
+        generator::scopeOf(run.form.consolida, run.empresaUsuario, run.form.cartera, run.empresas,
+                           run.carteras, QStringLiteral("f."), QStringLiteral("1"));
+    const core::InList fondos = core::makeInList(QStringLiteral("fondo3_1_"), kFondosB5);
+    params << s.params << fondos.params;
+    params.append({QStringLiteral(":Fecha1"), core::ToQDate(fecha)});
+    return QStringLiteral(
+               "WITH fondos_b1 AS (SELECT f.EMPRESA, f.CARTERA, f.Nemotecnico, f.Moneda_Equiv, f.Prohibicion,"
+               " f.Tipo_Fondo, f.Descripcion_Fondo, f.Nombre_Cartera, f.Activo_Margen, f.Instrumento,"
+               " f.Instrumento_Equiv, f.EMISOR, f.Valor_Final_MC, f.Valor_Nominal, f.Rut_txt, f.Dv_txt,"
+               " f.Serie, f.Clasif_Riesgo_Cierre, f.Relacionado, f.Clasificacion_Inversion, f.Custodia,"
+               " f.Pais_Emisor"
+               " FROM YQ_SUP_1835_B1 f WHERE f.Fecha_Proceso = :Fecha1 AND f.Instrumento_Equiv IN ") +
+           fondos.sql + s.sql + QStringLiteral(") ");
+}
+
 // The investment motive of the ticker's latest motive row of the company's operations of the
 // transaction in force at the date, any portfolio; empty when none.
 QString Busca_Motivo_Inversion_RV(const QString& sEmpresa, const QString& sTransaccion,
@@ -209,6 +228,7 @@ QString B5ReadBody::bolsaRv(const QString& empresa, const QString& nemotecnico) 
 B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
     Selection out;
     QStringList partes;
+    const QString with = fondosB1(run, fecha_, out.params);
     for (int parte = 1; parte <= 4; ++parte) {
         const bool b1 = parte <= 2;
         const bool nacional = parte == 2 || parte == 4;
@@ -256,13 +276,11 @@ B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
         QString sql = QStringLiteral("SELECT ") +
                       core::selectColumns(FilaAccion::table(), QStringLiteral("a."), expresiones);
         if (b1) {
-            sql += QStringLiteral(" FROM YQ_SUP_1835_B1 a, YQ_FIN_NEM_RVARI b WHERE a.Fecha_Proceso = ") +
-                   fecha +
-                   (nacional ? QStringLiteral(" AND a.Pais_Emisor = 'CL'")
-                             : QStringLiteral(" AND a.Pais_Emisor <> 'CL'")) +
-                   QStringLiteral(" AND a.Instrumento_Equiv IN ") + fondos.sql +
+            sql += QStringLiteral(" FROM fondos_b1 a, YQ_FIN_NEM_RVARI b WHERE ") +
+                   (nacional ? QStringLiteral("a.Pais_Emisor = 'CL'")
+                             : QStringLiteral("a.Pais_Emisor <> 'CL'")) +
                    QStringLiteral(" AND b.Codigo_Nemotecnico = a.Nemotecnico") +
-                   (nacional ? participacionExtranjera(fecha + QStringLiteral("p")) : QString()) + s.sql +
+                   (nacional ? participacionExtranjera(fecha + QStringLiteral("p")) : QString()) +
                    QStringLiteral(
                        " GROUP BY a.EMPRESA, a.CARTERA, b.Pais, a.Nemotecnico, a.Moneda_Equiv, b.Moneda, "
                        "a.Prohibicion,"
@@ -284,14 +302,16 @@ B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
                    (nacional ? participacionExtranjera(fecha + QStringLiteral("p")) : QString()) + s.sql;
         }
         partes << sql;
-        out.params << s.params;
-        if (b1 || nacional)
-            out.params << fondos.params;
-        out.params.append({fecha, core::ToQDate(fecha_)});
+        if (!b1) {
+            out.params << s.params;
+            if (nacional)
+                out.params << fondos.params;
+            out.params.append({fecha, core::ToQDate(fecha_)});
+        }
         if (nacional)
             out.params.append({fecha + QStringLiteral("p"), core::ToQDate(fecha_)});
     }
-    out.sql = partes.join(QStringLiteral(" UNION "));
+    out.sql = with + partes.join(QStringLiteral(" UNION "));
     return out;
 }
 
