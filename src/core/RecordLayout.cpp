@@ -187,7 +187,7 @@ double roundedThenCut(double value, int decimals, int places) {
 
 // 'count' copies of 'c' from 'at', four characters a store; the end of them. Most of a record's
 // text fields is padding and most of its figures leading zeros: short runs, not worth a call.
-char16_t* filled(char16_t* at, qsizetype count, char16_t c) {
+Q_ALWAYS_INLINE char16_t* filled(char16_t* at, qsizetype count, char16_t c) {
     char16_t* const end = at + count;
     if (count < 4) {
         for (; at < end; ++at) {
@@ -321,7 +321,7 @@ bool appendNumber(Line& out, double value, int width, int decimals, char16_t sig
 }
 
 // Copies 'count' characters, four a move: a field's text is short, not worth a call.
-void copyChars(char16_t* to, const char16_t* from, qsizetype count) {
+Q_ALWAYS_INLINE void copyChars(char16_t* to, const char16_t* from, qsizetype count) {
     if (count < 4) {
         for (qsizetype i = 0; i < count; ++i) {
             to[i] = from[i];
@@ -339,7 +339,7 @@ void copyChars(char16_t* to, const char16_t* from, qsizetype count) {
 
 // Appends 'text' cut to 'width' and blank-padded, as fwText writes it; under Whole a longer text is
 // kept whole.
-void appendText(Line& out, QStringView text, int width, bool whole) {
+Q_ALWAYS_INLINE void appendText(Line& out, QStringView text, int width, bool whole) {
     if (whole && text.size() > width) {
         out.append(text);
         return;
@@ -548,8 +548,13 @@ bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString
         }
         if (isFigure(f.kind) && (f.kind != FieldKind::Date || value.kind == FieldValue::Kind::Number ||
                                  value.kind == FieldValue::Kind::Text)) {
-            double figure = 0;
-            if (!numberOf(f, Input{value}, figure, error) || !renderFigure(f, figure, line, error)) {
+            double figure = value.number;  // a finite number as numberOf reads it, anything else through it
+            if (value.kind == FieldValue::Kind::Number && std::isfinite(figure)) {
+                figure = has(f, Absolute) ? std::fabs(figure) : figure;
+            } else if (!numberOf(f, Input{value}, figure, error)) {
+                return failed(layout, record, error);
+            }
+            if (!renderFigure(f, figure, line, error)) {
                 return failed(layout, record, error);
             }
             continue;

@@ -264,6 +264,9 @@ class SqliteReader final : public WorkTableReader::Backend {
                 --end;
             }
             if (begin == end) {
+                if (into.isEmpty() && !into.isNull()) {
+                    return;  // blank already: most blank columns stay blank row after row
+                }
                 if (into.isDetached()) {
                     into.resize(0);
                 } else {
