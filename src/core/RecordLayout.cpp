@@ -214,9 +214,9 @@ class Line {
     void clear() { size_ = 0; }
     qsizetype size() const { return size_; }
     void truncate(qsizetype size) { size_ = size; }
-    char16_t* grow(qsizetype n) {
+    Q_ALWAYS_INLINE char16_t* grow(qsizetype n) {
         if (size_ + n > static_cast<qsizetype>(buffer_.size())) {
-            buffer_.resize(static_cast<size_t>(std::max<qsizetype>(2 * size_ + n, 1024)));
+            widen(n);
         }
         char16_t* at = buffer_.data() + size_;
         size_ += n;
@@ -236,6 +236,11 @@ class Line {
     }
 
   private:
+    // Room for 'n' more characters; rare: the buffer serves every record after the first.
+    Q_NEVER_INLINE void widen(qsizetype n) {
+        buffer_.resize(static_cast<size_t>(std::max<qsizetype>(2 * size_ + n, 1024)));
+    }
+
     std::vector<char16_t> buffer_;
     qsizetype size_ = 0;
 };
