@@ -173,9 +173,9 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         }
     }
     // Puts 'value' in UTF-8 in the column's buffer; true when the buffer held it already. Plain
-    // ASCII, most of a work row, is compared and copied without a conversion of its own.
+    // ASCII, most of a work row, is copied without a conversion of its own: it differs from the
+    // buffer, or holdsAscii would have found it there.
     static bool sameText(const QString& value, Bound& bound) {
-        if (holdsAscii(value, bound.text)) return true;
         std::string& out = bound.text;
         const char16_t* chars = reinterpret_cast<const char16_t*>(value.constData());
         const size_t size = static_cast<size_t>(value.size());
