@@ -1,11 +1,12 @@
 #include "core/AnsiTextFile.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
+
+#include <sodium.h>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -195,6 +196,34 @@ bool readAnsiLines(const QString& path, QStringList& lines, QString* error) {
     return true;
 }
 
+// The BLAKE2b-256 of the bytes as they are written, as QCryptographicHash gives it: libsodium's, which
+// takes the processor's widest vector instructions.
+class AnsiTextFile::Hash {
+  public:
+    Hash() {
+        // Picks the fastest implementation, once a process; should that fail, the portable one gives
+        // the same digest.
+        static const bool picked = sodium_init() >= 0;
+        Q_UNUSED(picked);
+        reset();
+    }
+    void reset() { crypto_generichash_blake2b_init(&state_, nullptr, 0, kBytes); }
+    void add(const QByteArray& bytes) {
+        crypto_generichash_blake2b_update(&state_, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                          static_cast<unsigned long long>(bytes.size()));
+    }
+    QByteArray result() const {
+        crypto_generichash_blake2b_state finished = state_;  // the running digest goes on untouched
+        QByteArray out(kBytes, Qt::Uninitialized);
+        crypto_generichash_blake2b_final(&finished, reinterpret_cast<unsigned char*>(out.data()), kBytes);
+        return out;
+    }
+
+  private:
+    static constexpr int kBytes = 32;
+    crypto_generichash_blake2b_state state_{};
+};
+
 AnsiTextFile::AnsiTextFile(const QString& path) : path_(path), file_(std::make_unique<QSaveFile>(path)) {}
 
 AnsiTextFile::AnsiTextFile(const QString& path, const QString& stagingPath)
@@ -235,13 +264,13 @@ void AnsiTextFile::writeBytes(const QByteArray& bytes) {
     if (file_->write(bytes) != bytes.size()) {
         noteWriteFailure();
     } else if (hash_) {
-        hash_->addData(bytes);
+        hash_->add(bytes);
     }
 }
 
 void AnsiTextFile::hashWhileWriting() {
     if (!hash_) {
-        hash_ = std::make_unique<QCryptographicHash>(QCryptographicHash::Blake2b_256);
+        hash_ = std::make_unique<Hash>();
     }
 }
 

@@ -9,8 +9,6 @@
 #include <QStringList>
 #include <memory>
 
-class QCryptographicHash;
-
 namespace core {
 
 // Characters Windows-1252 lacks become '?'; a character outside the Basic Multilingual Plane counts
@@ -62,7 +60,8 @@ class AnsiTextFile {
     std::unique_ptr<QFileDevice> file_;
     bool staged_ = false;
     QByteArray line_;  // kept between lines so a line needs no allocation of its own
-    std::unique_ptr<QCryptographicHash> hash_;
+    class Hash;
+    std::unique_ptr<Hash> hash_;
 
     int replaced_ = 0;
     bool writeFailed_ = false;

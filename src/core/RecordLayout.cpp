@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -125,6 +126,16 @@ bool numberOf(const RecordField& f, const Input& in, double& out, QString* error
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+constexpr auto kUnsignedPowersOfTen = [] {
+    std::array<unsigned long long, 20> powers{};
+    unsigned long long power = 1;
+    for (unsigned long long& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 // The place a field's value is rounded at before its digits past 'decimals' are cut.
 int roundingPlaces(const RecordField& f, int decimals) {
     if (f.places > 0) {
@@ -146,6 +157,14 @@ double roundedThenCut(double value, int decimals, int places) {
         return std::numeric_limits<double>::quiet_NaN();
     }
     const double rounded = std::fabs(RoundHalfAway(value, places));
+    // Below 2^50 units of its last place the rounded value times 10^places lies within a quarter of
+    // the whole number of those units, which are then its written digits exactly: no need to write them.
+    if (const double units = rounded * kPowersOfTen[places]; units < 1125899906842624.0) {
+        const auto digits = static_cast<unsigned long long>(std::nearbyint(units));
+        const double magnitude =
+            static_cast<double>(digits / kUnsignedPowersOfTen[static_cast<size_t>(places - decimals)]);
+        return value < 0 ? -magnitude : magnitude;
+    }
     char text[64];
     const auto [end, ec] = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, places);
     if (ec == std::errc()) {
@@ -166,18 +185,26 @@ double roundedThenCut(double value, int decimals, int places) {
     return value < 0 ? -magnitude : magnitude;
 }
 
-// 'count' blanks from 'at'; the end of them. Most of a record's text fields is padding.
-char16_t* blankFilled(char16_t* at, qsizetype count) {
-    static constexpr auto kBlanks = [] {
-        std::array<char16_t, 64> blanks{};
-        blanks.fill(u' ');
-        return blanks;
-    }();
-    if (count >= 0 && count <= static_cast<qsizetype>(kBlanks.size())) {
-        std::memcpy(at, kBlanks.data(), static_cast<size_t>(count) * sizeof(char16_t));
-        return at + count;
+// 'count' copies of 'c' from 'at', four characters a store; the end of them. Most of a record's
+// text fields is padding and most of its figures leading zeros: short runs, not worth a call.
+Q_ALWAYS_INLINE char16_t* filled(char16_t* at, qsizetype count, char16_t c) {
+    char16_t* const end = at + count;
+    if (count < 4) {
+        for (; at < end; ++at) {
+            *at = c;
+        }
+        return end;
     }
-    return std::fill_n(at, count, u' ');
+    const std::uint64_t four = 0x0001000100010001ULL * c;
+    for (; end - at > 4; at += 4) {
+        std::memcpy(at, &four, sizeof four);
+    }
+    std::memcpy(end - 4, &four, sizeof four);  // the last four, over some already written
+    return end;
+}
+
+char16_t* blankFilled(char16_t* at, qsizetype count) {
+    return filled(at, count, u' ');
 }
 
 // The record's characters as its fields are written, in a buffer kept from one record to the next
@@ -187,9 +214,9 @@ class Line {
     void clear() { size_ = 0; }
     qsizetype size() const { return size_; }
     void truncate(qsizetype size) { size_ = size; }
-    char16_t* grow(qsizetype n) {
+    Q_ALWAYS_INLINE char16_t* grow(qsizetype n) {
         if (size_ + n > static_cast<qsizetype>(buffer_.size())) {
-            buffer_.resize(static_cast<size_t>(std::max<qsizetype>(2 * size_ + n, 1024)));
+            widen(n);
         }
         char16_t* at = buffer_.data() + size_;
         size_ += n;
@@ -202,32 +229,21 @@ class Line {
             at[i] = static_cast<unsigned char>(text[i].toLatin1());
         }
     }
-    void fill(char16_t c, qsizetype n) {
-        if (c == u' ') {
-            blankFilled(grow(n), n);
-        } else {
-            std::fill_n(grow(n), n, c);
-        }
-    }
+    void fill(char16_t c, qsizetype n) { filled(grow(n), n, c); }
     void copyTo(QString& record) const {
         record.resize(size_);
         std::copy_n(buffer_.data(), size_, reinterpret_cast<char16_t*>(record.data()));
     }
 
   private:
+    // Room for 'n' more characters; rare: the buffer serves every record after the first.
+    Q_NEVER_INLINE void widen(qsizetype n) {
+        buffer_.resize(static_cast<size_t>(std::max<qsizetype>(2 * size_ + n, 1024)));
+    }
+
     std::vector<char16_t> buffer_;
     qsizetype size_ = 0;
 };
-
-constexpr auto kUnsignedPowersOfTen = [] {
-    std::array<unsigned long long, 20> powers{};
-    unsigned long long power = 1;
-    for (unsigned long long& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -236,20 +252,31 @@ constexpr char kDigitPairs[] =
 
 // 'count' zeros from 'at'; the end of them.
 char16_t* zeroFilled(char16_t* at, int count) {
-    static constexpr char16_t kZeros[32] = {u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0',
-                                            u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0',
-                                            u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0'};
-    if (count <= 32) {
-        std::memcpy(at, kZeros, static_cast<size_t>(count) * sizeof(char16_t));
-        return at + count;
-    }
-    return std::fill_n(at, count, u'0');
+    return filled(at, count, u'0');
+}
+
+// The two digits of 'value' (below 100) at 'at'.
+void putPair(char16_t* at, unsigned value) {
+    at[0] = static_cast<char16_t>(kDigitPairs[2 * value]);
+    at[1] = static_cast<char16_t>(kDigitPairs[2 * value + 1]);
 }
 
 // Appends the number as fwNumber writes it (rounded half away to 'decimals', implied decimals,
 // zero-padded, the character 'sign' first when the field has one of its own, else '-' inside the
 // width for a negative); false, and nothing appended, when it does not fit.
 bool appendNumber(Line& out, double value, int width, int decimals, char16_t sign) {
+    if (value == 0) {  // the most common figure: its sign, if any, and zeros
+        const int room = width - (sign != 0 ? 1 : 0);
+        if (room < 1) {
+            return false;
+        }
+        char16_t* at = out.grow(width);
+        if (sign != 0) {
+            *at++ = sign;
+        }
+        zeroFilled(at, room);
+        return true;
+    }
     decimals = std::clamp(decimals, 0, 15);
     const double unit = kPowersOfTen[decimals];
     if (!std::isfinite(value) || std::fabs(value) * unit >= 1e18) {
@@ -298,40 +325,34 @@ bool appendNumber(Line& out, double value, int width, int decimals, char16_t sig
     return true;
 }
 
+// Copies 'count' characters, four a move: a field's text is short, not worth a call.
+Q_ALWAYS_INLINE void copyChars(char16_t* to, const char16_t* from, qsizetype count) {
+    if (count < 4) {
+        for (qsizetype i = 0; i < count; ++i) {
+            to[i] = from[i];
+        }
+        return;
+    }
+    std::uint64_t four;
+    for (qsizetype i = 0; count - i > 4; i += 4) {
+        std::memcpy(&four, from + i, sizeof four);
+        std::memcpy(to + i, &four, sizeof four);
+    }
+    std::memcpy(&four, from + count - 4, sizeof four);  // the last four, over some already copied
+    std::memcpy(to + count - 4, &four, sizeof four);
+}
+
 // Appends 'text' cut to 'width' and blank-padded, as fwText writes it; under Whole a longer text is
 // kept whole.
-void appendText(Line& out, QStringView text, int width, bool whole) {
+Q_ALWAYS_INLINE void appendText(Line& out, QStringView text, int width, bool whole) {
     if (whole && text.size() > width) {
         out.append(text);
         return;
     }
     const qsizetype kept = std::min<qsizetype>(text.size(), width);
     char16_t* at = out.grow(width);
-    if (kept > 0) {
-        std::memcpy(at, text.utf16(), static_cast<size_t>(kept) * sizeof(char16_t));
-    }
+    copyChars(at, text.utf16(), kept);
     blankFilled(at + kept, width - kept);
-}
-
-// Appends 'value' zero-padded to 'digits' places; false when it needs more.
-bool appendDigits(Line& out, int value, int digits) {
-    if (value < 0) {
-        return false;
-    }
-    char16_t buffer[16];
-    int n = 0;
-    do {
-        buffer[n++] = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0 && n < 16);
-    if (value > 0 || n > digits) {
-        return false;
-    }
-    char16_t* at = std::fill_n(out.grow(digits), digits - n, u'0');
-    while (n > 0) {
-        *at++ = buffer[--n];
-    }
-    return true;
 }
 
 void appendDate(Line& out, const RecordField& f, double d) {
@@ -341,11 +362,58 @@ void appendDate(Line& out, const RecordField& f, double d) {
     }
     int year = 0, month = 0, day = 0;
     DecodeDate(d, year, month, day);
-    const qsizetype start = out.size();
-    if (!appendDigits(out, year, 4) || !appendDigits(out, month, 2) || !appendDigits(out, day, 2)) {
-        out.truncate(start);  // a year beyond four digits: the general writer's form
-        out.append(fwDateYmd(d));
+    if (year < 0 || year > 9999) {
+        out.append(fwDateYmd(d));  // a year beyond four digits: the general writer's form
+        return;
     }
+    char16_t* at = out.grow(8);
+    putPair(at, static_cast<unsigned>(year / 100));
+    putPair(at + 2, static_cast<unsigned>(year % 100));
+    putPair(at + 4, static_cast<unsigned>(month));
+    putPair(at + 6, static_cast<unsigned>(day));
+}
+
+bool isFigure(FieldKind kind) {
+    return kind == FieldKind::Digits || kind == FieldKind::Amount || kind == FieldKind::Rate ||
+           kind == FieldKind::Date || kind == FieldKind::Sign;
+}
+
+// A figure's field (isFigure) from its number as numberOf reads it.
+bool renderFigure(const RecordField& f, double value, Line& out, QString* error) {
+    switch (f.kind) {
+        case FieldKind::Date:
+            appendDate(out, f, value);
+            return true;
+        case FieldKind::Sign:
+            *out.grow(1) = signOf(value);
+            return true;
+        default:
+            break;
+    }
+    const bool rate = f.kind == FieldKind::Rate;
+    const int decimals = rate ? 4 : (f.kind == FieldKind::Amount ? f.decimals : 0);
+    const bool withSign = rate || has(f, Signed);
+    // Rounded as a whole, so a carry reaches the integer part (12.996 to 2 places is 13.00); only an
+    // integer part is truncated, and its sign is then that of what is written.
+    bool fits = false;
+    if (f.kind == FieldKind::Digits && has(f, IntegerPart)) {
+        const double whole = std::trunc(value);
+        fits = appendNumber(out, whole, f.width, 0, withSign ? signOf(whole) : char16_t(0));
+    } else if (const int places = roundingPlaces(f, decimals); places > decimals) {
+        const double scaled = roundedThenCut(value, decimals, places);
+        fits = std::isfinite(scaled) &&
+               appendNumber(out, scaled, f.width, 0, withSign ? signOf(value) : char16_t(0));
+    } else {
+        fits = appendNumber(out, value, f.width, decimals, withSign ? signOf(value) : char16_t(0));
+    }
+    if (!fits) {
+        if (error) {
+            *error = QStringLiteral("El valor %1 no cabe en el campo %2")
+                         .arg(QString::number(value, 'f', decimals), fieldName(f));
+        }
+        return false;
+    }
+    return true;
 }
 
 bool renderField(const RecordField& f, const Input& in, Line& out, QString* error) {
@@ -364,8 +432,7 @@ bool renderField(const RecordField& f, const Input& in, Line& out, QString* erro
                 appendText(out, textOf(in), f.width, has(f, Whole));
             }
             return true;
-        case FieldKind::Date: {
-            double d = 0;
+        case FieldKind::Date:
             if (in.other == nullptr && v.kind == FieldValue::Kind::Missing) {
                 out.append(QLatin1String("00000000"));
                 return true;
@@ -375,54 +442,15 @@ bool renderField(const RecordField& f, const Input& in, Line& out, QString* erro
                                                                               : QLatin1String("18991230"));
                 return true;
             }
-            if (!numberOf(f, in, d, error)) {
-                return false;
-            }
-            appendDate(out, f, d);
-            return true;
-        }
-        case FieldKind::Sign: {
-            double value = 0;
-            if (!numberOf(f, in, value, error)) {
-                return false;
-            }
-            *out.grow(1) = signOf(value);
-            return true;
-        }
+            break;
+        case FieldKind::Sign:
         case FieldKind::Digits:
         case FieldKind::Amount:
-        case FieldKind::Rate: {
-            double value = 0;
-            if (!numberOf(f, in, value, error)) {
-                return false;
-            }
-            const bool rate = f.kind == FieldKind::Rate;
-            const int decimals = rate ? 4 : (f.kind == FieldKind::Amount ? f.decimals : 0);
-            const bool withSign = rate || has(f, Signed);
-            // Rounded as a whole, so a carry reaches the integer part (12.996 to 2 places is 13.00);
-            // only an integer part is truncated, and its sign is then that of what is written.
-            bool fits = false;
-            if (f.kind == FieldKind::Digits && has(f, IntegerPart)) {
-                const double whole = std::trunc(value);
-                fits = appendNumber(out, whole, f.width, 0, withSign ? signOf(whole) : char16_t(0));
-            } else if (const int places = roundingPlaces(f, decimals); places > decimals) {
-                const double scaled = roundedThenCut(value, decimals, places);
-                fits = std::isfinite(scaled) &&
-                       appendNumber(out, scaled, f.width, 0, withSign ? signOf(value) : char16_t(0));
-            } else {
-                fits = appendNumber(out, value, f.width, decimals, withSign ? signOf(value) : char16_t(0));
-            }
-            if (!fits) {
-                if (error) {
-                    *error = QStringLiteral("El valor %1 no cabe en el campo %2")
-                                 .arg(QString::number(value, 'f', decimals), fieldName(f));
-                }
-                return false;
-            }
-            return true;
-        }
+        case FieldKind::Rate:
+            break;
     }
-    return false;
+    double value = 0;
+    return numberOf(f, in, value, error) && renderFigure(f, value, out, error);
 }
 
 int minimumWidth(const RecordField& f) {
@@ -517,10 +545,23 @@ bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString
     for (size_t i = 0; i < count; ++i) {
         const RecordField& f = layout.fields[i];
         const FieldValue& value = i < values.size() ? values[i] : kMissing;
-        // Texts, most of a record's fields, straight into the line; every other field as renderField
-        // writes it.
+        // Texts and figures, most of a record's fields, straight into the line; every other field
+        // as renderField writes it.
         if (f.kind == FieldKind::Text && value.kind != FieldValue::Kind::Number) {
             appendText(line, value.text, f.width, has(f, Whole));
+            continue;
+        }
+        if (isFigure(f.kind) && (f.kind != FieldKind::Date || value.kind == FieldValue::Kind::Number ||
+                                 value.kind == FieldValue::Kind::Text)) {
+            double figure = value.number;  // a finite number as numberOf reads it, anything else through it
+            if (value.kind == FieldValue::Kind::Number && std::isfinite(figure)) {
+                figure = has(f, Absolute) ? std::fabs(figure) : figure;
+            } else if (!numberOf(f, Input{value}, figure, error)) {
+                return failed(layout, record, error);
+            }
+            if (!renderFigure(f, figure, line, error)) {
+                return failed(layout, record, error);
+            }
             continue;
         }
         if (!renderField(f, Input{value}, line, error)) {

@@ -185,6 +185,15 @@ class DirectRows {
 
 }  // namespace detail
 
+namespace {
+
+// A known column of a direct statement on its row, the common case, checked without a call out.
+bool onKnownColumn(const detail::DirectRows& rows, bool known, qsizetype count, int column) {
+    return known && column >= 0 && column < count && rows.onRow();
+}
+
+}  // namespace
+
 // SQLite's primary result codes say what failed; the ODBC drivers' codes differ by vendor and get the
 // general sentence.
 QString failureSentence(DbKind kind, const QString& nativeCode) {
@@ -523,9 +532,6 @@ int Query::columnIndex(const QString& column) const {
 }
 
 void Query::checkColumn(int column) const {
-    // The common case, a known column of a direct statement on its row, without a call out.
-    if (direct_ && columnsKnown_ && column >= 0 && column < columnList_.size() && direct_->onRow())
-        return;
     knowColumns();
     if (column < 0 || column >= columnList_.size()) {
         throw DbError(QStringLiteral("No existe la columna número %1").arg(column), sql_);
@@ -560,7 +566,9 @@ QString Query::asString(const QString& column) const {
 
 QString Query::asString(int column) const {
     if (direct_) {
-        checkColumn(column);
+        if (!onKnownColumn(*direct_, columnsKnown_, columnList_.size(), column)) {
+            checkColumn(column);
+        }
         sqlite3_value* stored = direct_->stored(column);
         switch (sqlite3_value_type(stored)) {
             case SQLITE_TEXT:
@@ -579,7 +587,9 @@ double Query::asDouble(const QString& column) const {
 
 double Query::asDouble(int column) const {
     if (direct_) {
-        checkColumn(column);
+        if (!onKnownColumn(*direct_, columnsKnown_, columnList_.size(), column)) {
+            checkColumn(column);
+        }
         sqlite3_value* stored = direct_->stored(column);
         switch (sqlite3_value_type(stored)) {
             case SQLITE_INTEGER:
@@ -620,7 +630,9 @@ qint64 Query::asInt64(const QString& column) const {
 
 qint64 Query::asInt64(int column) const {
     if (direct_) {
-        checkColumn(column);
+        if (!onKnownColumn(*direct_, columnsKnown_, columnList_.size(), column)) {
+            checkColumn(column);
+        }
         sqlite3_value* stored = direct_->stored(column);
         switch (sqlite3_value_type(stored)) {
             case SQLITE_INTEGER:
@@ -650,7 +662,9 @@ TDateTime Query::asDate(const QString& column) const {
 
 TDateTime Query::asDate(int column) const {
     if (direct_) {
-        checkColumn(column);
+        if (!onKnownColumn(*direct_, columnsKnown_, columnList_.size(), column)) {
+            checkColumn(column);
+        }
         TDateTime date = kNullDate;
         if (direct_->date(column, direct_->stored(column), date))
             return date;

@@ -85,12 +85,9 @@ class SqliteWriter final : public WorkTableWriter::Backend {
     // SQLite keeps a statement's values from one execution to the next: a column whose value is the
     // one it already holds (most of a row repeats the row before) is not bound again.
     void text(int column, const QString& value) override {
-        // Each column keeps its own buffer until the next record, so SQLite need not copy the text.
         Bound& bound = bound_[static_cast<size_t>(column)];
-        if (!sameText(value, bound) || bound.kind != Kind::Text) {
-            bound.kind = Kind::Text;
-            sqlite3_bind_text(statement_, column + 1, bound.text.data(), static_cast<int>(bound.text.size()),
-                              SQLITE_STATIC);
+        if (bound.kind != Kind::Text || !holdsAscii(value, bound.text)) {
+            bindText(column, value, bound);
         }
     }
     void number(int column, double value) override {
@@ -150,24 +147,40 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         std::string text;
     };
 
+    // True when 'held' is 'value' in plain ASCII, the common case of a column that repeats the row
+    // before: checked inline, everything else is bindText's.
+    static bool holdsAscii(const QString& value, const std::string& held) {
+        const size_t size = static_cast<size_t>(value.size());
+        if (held.size() != size) {
+            return false;
+        }
+        const char16_t* chars = reinterpret_cast<const char16_t*>(value.constData());
+        const auto* bytes = reinterpret_cast<const unsigned char*>(held.data());
+        char16_t any = 0;  // every character or'd together: below 0x80 when all are ASCII
+        char16_t differ = 0;
+        for (size_t i = 0; i < size; ++i) {
+            any |= chars[i];
+            differ |= chars[i] ^ bytes[i];
+        }
+        return any < 0x80 && differ == 0;
+    }
+    // Each column keeps its own buffer until the next record, so SQLite need not copy the text.
+    Q_NEVER_INLINE void bindText(int column, const QString& value, Bound& bound) {
+        if (!sameText(value, bound) || bound.kind != Kind::Text) {
+            bound.kind = Kind::Text;
+            sqlite3_bind_text(statement_, column + 1, bound.text.data(), static_cast<int>(bound.text.size()),
+                              SQLITE_STATIC);
+        }
+    }
     // Puts 'value' in UTF-8 in the column's buffer; true when the buffer held it already. Plain
-    // ASCII, most of a work row, is compared and copied without a conversion of its own.
+    // ASCII, most of a work row, is copied without a conversion of its own: it differs from the
+    // buffer, or holdsAscii would have found it there.
     static bool sameText(const QString& value, Bound& bound) {
         std::string& out = bound.text;
         const char16_t* chars = reinterpret_cast<const char16_t*>(value.constData());
         const size_t size = static_cast<size_t>(value.size());
         char16_t any = 0;  // every character or'd together: below 0x80 when all are ASCII
-        if (out.size() == size) {
-            const auto* held = reinterpret_cast<const unsigned char*>(out.data());
-            char16_t differ = 0;
-            for (size_t i = 0; i < size; ++i) {
-                any |= chars[i];
-                differ |= chars[i] ^ held[i];
-            }
-            if (any < 0x80 && differ == 0) return true;
-        } else {
-            for (size_t i = 0; i < size; ++i) any |= chars[i];
-        }
+        for (size_t i = 0; i < size; ++i) any |= chars[i];
         if (any >= 0x80) {
             const QByteArray utf8 = value.toUtf8();
             const size_t length = static_cast<size_t>(utf8.size());
@@ -264,6 +277,9 @@ class SqliteReader final : public WorkTableReader::Backend {
                 --end;
             }
             if (begin == end) {
+                if (into.isEmpty() && !into.isNull()) {
+                    return;  // blank already: most blank columns stay blank row after row
+                }
                 if (into.isDetached()) {
                     into.resize(0);
                 } else {
