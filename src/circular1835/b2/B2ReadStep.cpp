@@ -1,7 +1,9 @@
 #include "circular1835/b2/B2ReadStep.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -259,15 +261,6 @@ struct SourceRow {
 };
 XJV_WORK_ROW_DEFINE_READ(SourceRow, XJV_B2_SOURCE_COLUMNS)
 
-// A text the row before holds as well is kept once: most columns repeat from row to row.
-#define XJV_B2_SHARE_TEXT(name, width, field) \
-    if (row.name == before.name.str())        \
-        row.name = before.name;
-#define XJV_B2_SHARE_NONE(...)
-void shareRepeatedTexts(SourceRow& row, const SourceRow& before) {
-    XJV_B2_SOURCE_COLUMNS(XJV_B2_SHARE_TEXT, XJV_B2_SHARE_NONE, XJV_B2_SHARE_NONE)
-}
-
 // The classifications the run reads, each a table kept by object and element.
 enum Classification {
     kOtherInvestment,
@@ -297,22 +290,25 @@ class B2ReadBody : public generator::ReadBody {
     const core::WorkTable& table() const override { return B2WorkRow::table(); }
     void setUp(const ReadRun& run) override;
     int count(const ReadRun& run) override;
-    void open(const ReadRun&, core::Query&) override { nextSource_ = 0; }
+    void open(const ReadRun& run, core::Query&) override;
     bool nextRow(const ReadRun&, core::Query&) override {
-        if (nextSource_ >= sources_.size()) {
-            sources_ = {};  // read to its end: nothing of it is asked again
-            nextSource_ = 0;
+        if (!reader_->next()) {
+            reader_.reset();
             return false;
         }
-        ++nextSource_;
+        reader_->read(source_);
         return true;
     }
     bool derive(const core::Query&, ErrorList& errores) override;
     void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
-    void tearDown(const ReadRun& run) override { DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso); }
+    void tearDown(const ReadRun& run) override {
+        reader_.reset();  // a stopped run leaves its selection open
+        DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso);
+    }
 
   private:
     QString selection(const ReadRun& run, const QString& columns, core::Params& params) const;
+    void addDays(core::Params& params) const;
     struct Param {
         bool found = false;
         QString valor;
@@ -503,8 +499,10 @@ class B2ReadBody : public generator::ReadBody {
     B1IdentityCaches instrumentos_;
     B1Statements sentencias_;
     B2WorkRow row_;
-    std::vector<SourceRow> sources_;  // the selection, read by count()
-    size_t nextSource_ = 0;           // the row after the current one
+    // The selection, read a row at a time into the one source row: its texts keep their buffers
+    // from row to row.
+    std::unique_ptr<core::WorkTableReader> reader_;
+    SourceRow source_;
     // Reference data the run does not write, each read once per run.
     KeyedRows<QString> clasificaciones_[kClassifications];
     KeyedRows<QString> datosUniversales_[kTickerData];
@@ -514,8 +512,9 @@ class B2ReadBody : public generator::ReadBody {
         int rango = 0;                 // of its operation, latest first
         QString custodia;
     };
-    // By ticker (without trailing blanks): a ticker is held in few portfolios and transactions.
-    QHash<QString, QList<Custodia>> custodias_;
+    // By ticker (without trailing blanks): a ticker is mostly held in one portfolio and transaction,
+    // kept in the hash's own node.
+    QHash<QString, QVarLengthArray<Custodia, 1>> custodias_;
     bool custodiasLeidas_ = false;
     KeyedRows<Present> excepcionesCustodia_, provisiones_;
     struct Subsidiary {
@@ -546,9 +545,26 @@ QString B2ReadBody::selection(const ReadRun& run, const QString& columns, core::
            scope.sql;
 }
 
-// The selection is read whole here, ahead of the loop: its rows are the count, so the join runs
-// once per run.
+// A day among the parameters binds as bindDate binds it, on either reader.
+void B2ReadBody::addDays(core::Params& params) const {
+    const QVariant dia = core::ToQDateTime(fecha_);
+    for (const char* f : {":fdesde", ":fhasta", ":fecha"})
+        params.append({QLatin1String(f), dia});
+}
+
+// Counted by the database: the count's join is cheaper than keeping every row read ahead.
 int B2ReadBody::count(const ReadRun& run) {
+    core::Params params;
+    const QString sql = selection(run, QStringLiteral("COUNT(*)"), params);
+    addDays(params);
+    core::Query q(db());
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    return q.next() ? q.asInt(0) : 0;
+}
+
+void B2ReadBody::open(const ReadRun& run, core::Query&) {
     core::Params params;
     const QString sql = selection(
         run,
@@ -559,21 +575,8 @@ int B2ReadBody::count(const ReadRun& run) {
                              {QStringLiteral("Moneda"), QStringLiteral("b.Moneda")},
                              {QStringLiteral("Codigo_Nemotecnico"), QStringLiteral("b.Codigo_Nemotecnico")}}),
         params);
-    // A day among the parameters binds as bindDate binds it, on either reader.
-    const QVariant dia = core::ToQDateTime(fecha_);
-    for (const char* f : {":fdesde", ":fhasta", ":fecha"})
-        params.append({QLatin1String(f), dia});
-    sources_.clear();
-    nextSource_ = 0;
-    core::WorkTableReader reader(db(), sql, params);
-    SourceRow fresh;
-    while (reader.next()) {
-        reader.read(fresh);
-        sources_.push_back(fresh);
-        if (sources_.size() > 1)
-            shareRepeatedTexts(sources_.back(), sources_[sources_.size() - 2]);
-    }
-    return static_cast<int>(sources_.size());
+    addDays(params);
+    reader_ = std::make_unique<core::WorkTableReader>(db(), sql, params);
 }
 
 void B2ReadBody::setUp(const ReadRun& run) {
@@ -738,6 +741,14 @@ void B2ReadBody::cargaCustodias() {
     QString transaccion, folio;
     int rango = -1;  // none: an operation after the date
     bool primero = true;
+    // Few portfolios, transactions and custodians serve every item: a text equal to the one kept
+    // is shared, not stored again.
+    QString cartera, tipo, custodia;
+    const auto shared = [](QString& kept, QStringView read) -> const QString& {
+        if (kept.isNull() || kept != read)
+            kept = read.toString();
+        return kept;
+    };
     while (items.next()) {
         const QString t = items.text(0), f = items.text(1);
         if (primero || t != transaccion || f != folio) {
@@ -749,17 +760,17 @@ void B2ReadBody::cargaCustodias() {
         }
         if (rango < 0)
             continue;
-        QList<Custodia>& delNemotecnico = custodias_[withoutTrailingBlanks(items.text(3))];
-        const QString cartera = withoutTrailingBlanks(items.text(2));
-        const QStringView tipo = trimRight(transaccion);
+        auto& delNemotecnico = custodias_[withoutTrailingBlanks(items.text(3))];
+        shared(cartera, trimRight(items.text(2)));
+        shared(tipo, trimRight(transaccion));
         const auto kept = std::find_if(delNemotecnico.begin(), delNemotecnico.end(), [&](const Custodia& c) {
             return c.cartera == cartera && c.transaccion == tipo;
         });
         if (kept == delNemotecnico.end()) {
-            delNemotecnico.append(Custodia{cartera, tipo.toString(), rango, items.text(4).trimmed()});
+            delNemotecnico.append(Custodia{cartera, tipo, rango, shared(custodia, items.text(4).trimmed())});
         } else if (rango < kept->rango) {
             kept->rango = rango;
-            kept->custodia = items.text(4).trimmed();
+            kept->custodia = shared(custodia, items.text(4).trimmed());
         }
     }
     custodiasLeidas_ = true;
@@ -824,7 +835,7 @@ const B2ReadBody::Phase B2ReadBody::kPhases[] = {
 
 bool B2ReadBody::derive(const core::Query&, ErrorList& errores) {
     row_.reset();
-    const SourceRow& row = sources_[nextSource_ - 1];
+    const SourceRow& row = source_;
     Position p{row, errores};
     p.nemo = row.Nemotecnico;
     p.codInstrumento = row.Codigo_Instrumento;
