@@ -1,7 +1,6 @@
 #include "circular1835/b2/B2ReadStep.h"
 
 #include <QSet>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -383,6 +382,8 @@ class B2ReadBody : public generator::ReadBody {
     QString cobertura(const QString& nemo, const QString& cartera);
     QString custodiaRV(const QString& cartera, const QString& transaccion, const QString& nemo);
     void cargaCustodias();
+    int lugarCustodia(QStringView text, int& last);
+    const QString& textoCustodia(int lugar) const { return textosCustodia_[static_cast<size_t>(lugar)]; }
     struct Cartera {
         bool existe = false;
         QString descripcion, tipo;
@@ -507,14 +508,19 @@ class B2ReadBody : public generator::ReadBody {
     KeyedRows<QString> clasificaciones_[kClassifications];
     KeyedRows<QString> datosUniversales_[kTickerData];
     KeyedRows<QString> custodiaSistema_;
+    // The custody of a ticker in one portfolio and transaction at its latest operation, its texts
+    // kept once in the run's text pool: few portfolios, transactions and custodians serve every item.
     struct Custodia {
-        QString cartera, transaccion;  // without trailing blanks
-        int rango = 0;                 // of its operation, latest first
-        QString custodia;
+        int cartera = 0, transaccion = 0;  // without trailing blanks
+        int rango = 0;                     // of its operation, latest first
+        int custodia = 0;
+        int siguiente = -1;  // the ticker's next custody; none
     };
-    // By ticker (without trailing blanks): a ticker is mostly held in one portfolio and transaction,
-    // kept in the hash's own node.
-    QHash<QString, QVarLengthArray<Custodia, 1>> custodias_;
+    std::vector<Custodia> custodias_;
+    QHash<QString, int> primeraCustodia_;  // by ticker (without trailing blanks): its first custody
+    std::vector<QString> textosCustodia_;
+    QHash<QString, int> lugarTexto_;  // of each text of the pool
+    int holdings_ = 0;                // the selection's rows, as count() gave them
     bool custodiasLeidas_ = false;
     KeyedRows<Present> excepcionesCustodia_, provisiones_;
     struct Subsidiary {
@@ -561,7 +567,8 @@ int B2ReadBody::count(const ReadRun& run) {
     q.prepare(sql);
     q.bindAll(params);
     q.exec();
-    return q.next() ? q.asInt(0) : 0;
+    holdings_ = q.next() ? q.asInt(0) : 0;
+    return holdings_;
 }
 
 void B2ReadBody::open(const ReadRun& run, core::Query&) {
@@ -696,15 +703,31 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
     }
     if (!custodiasLeidas_)
         cargaCustodias();
-    const auto it = custodias_.constFind(nemo);
-    if (it == custodias_.constEnd())
+    const auto it = primeraCustodia_.constFind(nemo);
+    if (it == primeraCustodia_.constEnd())
         return QString();
     const QStringView cartera = QStringView(carteraFila).trimmed(), tipo = QStringView(transaccion).trimmed();
-    for (const Custodia& c : it.value()) {
-        if (c.cartera == cartera && c.transaccion == tipo)
-            return c.custodia;
+    for (int i = it.value(); i >= 0; i = custodias_[static_cast<size_t>(i)].siguiente) {
+        const Custodia& c = custodias_[static_cast<size_t>(i)];
+        if (textoCustodia(c.cartera) == cartera && textoCustodia(c.transaccion) == tipo)
+            return textoCustodia(c.custodia);
     }
     return QString();
+}
+
+// The text's place in the custody load's pool, added when new; 'last' keeps the place this use asked
+// last, which mostly answers the next ask.
+int B2ReadBody::lugarCustodia(QStringView text, int& last) {
+    if (last >= 0 && textoCustodia(last) == text)
+        return last;
+    const QString key = QString::fromRawData(text.data(), text.size());
+    auto it = lugarTexto_.constFind(key);
+    if (it == lugarTexto_.constEnd()) {
+        textosCustodia_.push_back(text.toString());
+        it = lugarTexto_.insert(textosCustodia_.back(), static_cast<int>(textosCustodia_.size() - 1));
+    }
+    last = it.value();
+    return last;
 }
 
 // The custody of each portfolio, transaction and ticker at its latest operation up to the date
@@ -731,6 +754,12 @@ void B2ReadBody::cargaCustodias() {
         }
     }
     custodias_.clear();
+    primeraCustodia_.clear();
+    textosCustodia_.clear();
+    lugarTexto_.clear();
+    // Most tickers loaded are the run's own, each mostly in one portfolio and transaction.
+    custodias_.reserve(static_cast<size_t>(holdings_));
+    primeraCustodia_.reserve(holdings_);
     // In the ticker index's order, as the items were met when they were sorted with their operations.
     core::WorkTableReader items(
         db(),
@@ -741,14 +770,7 @@ void B2ReadBody::cargaCustodias() {
     QString transaccion, folio;
     int rango = -1;  // none: an operation after the date
     bool primero = true;
-    // Few portfolios, transactions and custodians serve every item: a text equal to the one kept
-    // is shared, not stored again.
-    QString cartera, tipo, custodia;
-    const auto shared = [](QString& kept, QStringView read) -> const QString& {
-        if (kept.isNull() || kept != read)
-            kept = read.toString();
-        return kept;
-    };
+    int ultimaCartera = -1, ultimoTipo = -1, ultimaCustodia = -1;
     while (items.next()) {
         const QString t = items.text(0), f = items.text(1);
         if (primero || t != transaccion || f != folio) {
@@ -760,17 +782,26 @@ void B2ReadBody::cargaCustodias() {
         }
         if (rango < 0)
             continue;
-        auto& delNemotecnico = custodias_[withoutTrailingBlanks(items.text(3))];
-        shared(cartera, trimRight(items.text(2)));
-        shared(tipo, trimRight(transaccion));
-        const auto kept = std::find_if(delNemotecnico.begin(), delNemotecnico.end(), [&](const Custodia& c) {
-            return c.cartera == cartera && c.transaccion == tipo;
-        });
-        if (kept == delNemotecnico.end()) {
-            delNemotecnico.append(Custodia{cartera, tipo, rango, shared(custodia, items.text(4).trimmed())});
-        } else if (rango < kept->rango) {
-            kept->rango = rango;
-            kept->custodia = shared(custodia, items.text(4).trimmed());
+        const int cartera = lugarCustodia(trimRight(items.text(2)), ultimaCartera);
+        const int tipo = lugarCustodia(trimRight(transaccion), ultimoTipo);
+        const int nueva = static_cast<int>(custodias_.size());
+        const QString nemo = withoutTrailingBlanks(items.text(3));
+        auto delNemotecnico = primeraCustodia_.find(nemo);
+        if (delNemotecnico == primeraCustodia_.end())
+            delNemotecnico = primeraCustodia_.insert(nemo, -1);
+        int& primera = delNemotecnico.value();
+        int i = primera;
+        while (i >= 0 && (custodias_[static_cast<size_t>(i)].cartera != cartera ||
+                          custodias_[static_cast<size_t>(i)].transaccion != tipo))
+            i = custodias_[static_cast<size_t>(i)].siguiente;
+        if (i < 0) {
+            custodias_.push_back(Custodia{cartera, tipo, rango,
+                                          lugarCustodia(items.text(4).trimmed(), ultimaCustodia), primera});
+            primera = nueva;
+        } else if (rango < custodias_[static_cast<size_t>(i)].rango) {
+            custodias_[static_cast<size_t>(i)].rango = rango;
+            custodias_[static_cast<size_t>(i)].custodia =
+                lugarCustodia(items.text(4).trimmed(), ultimaCustodia);
         }
     }
     custodiasLeidas_ = true;
