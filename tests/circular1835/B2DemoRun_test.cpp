@@ -139,6 +139,33 @@ TEST(B2DemoRun, TheCustodyIsThatOfTheLatestOperationUpToTheDate) {
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Descripcion_Custodia"_s).toStdString(), "Pershing LLC");
 }
 
+// The operations' items come in the order of their stored tickers, which need not be the order of
+// the tickers without their trailing blanks: "SQM-B" + tab comes after "SQM-B" + \x01 + "X", another
+// ticker. The tab's item, of the latest operation, still gives SQM-B its custody.
+TEST(B2DemoRun, TheCustodyFindsATickerWhoseItemsAreNotTogetherInTheIndex) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    const struct {
+        const char* folio;
+        const char* nemo;  // an SQL expression
+        const char* custodia;
+    } operaciones[] = {
+        {"8792", "'SQM-B' || char(9)", "PERSHING"},
+        {"8793", "'SQM-B' || char(1) || 'X'", "DCV"},
+    };
+    for (const auto& o : operaciones) {
+        core::Query q = env.db().query();
+        q.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera)"
+               " VALUES ('CORDILLERA', 'ARV', '%1', '2024-06-27', 'VIDA01')"_s.arg(QLatin1String(o.folio)));
+        q.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+               " Nemotecnico, Emisor, Instrumento, Valor_Nominal, Custodia_Dest)"
+               " VALUES ('CORDILLERA', 'ARV', '%1', 1, 'VIDA01', %2, 'SQM', 'ACC', 100, '%3')"_s.arg(
+                   QLatin1String(o.folio), QLatin1String(o.nemo), QLatin1String(o.custodia)));
+    }
+    test::B2DemoClosing demo{env};
+    demo.read();
+    EXPECT_EQ(column(env, u"SQM-B"_s, u"Custodia"_s).toStdString(), "PERSHING");
+}
+
 // Reference data keyed by a ticker stored with trailing blanks is the ticker's all the same.
 TEST(B2DemoRun, ATickerWithTrailingBlanksFindsItsData) {
     test::TestEnv env{test::TestEnv::WithDemoData};

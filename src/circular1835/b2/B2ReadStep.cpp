@@ -75,12 +75,6 @@ QStringView trimRight(QStringView text) {
     return text.first(end);
 }
 
-// The same without a copy when it has none to drop.
-QString withoutTrailingBlanks(const QString& text) {
-    const QStringView kept = trimRight(text);
-    return kept.size() == text.size() ? text : kept.toString();
-}
-
 const QChar kKeySeparator(0x1f);
 
 // A key of several texts (each without its trailing blanks when 'trimmed'), made in a buffer kept
@@ -382,8 +376,6 @@ class B2ReadBody : public generator::ReadBody {
     QString cobertura(const QString& nemo, const QString& cartera);
     QString custodiaRV(const QString& cartera, const QString& transaccion, const QString& nemo);
     void cargaCustodias();
-    int lugarCustodia(QStringView text, int& last);
-    const QString& textoCustodia(int lugar) const { return textosCustodia_[static_cast<size_t>(lugar)]; }
     struct Cartera {
         bool existe = false;
         QString descripcion, tipo;
@@ -508,19 +500,28 @@ class B2ReadBody : public generator::ReadBody {
     KeyedRows<QString> clasificaciones_[kClassifications];
     KeyedRows<QString> datosUniversales_[kTickerData];
     KeyedRows<QString> custodiaSistema_;
-    // The custody of a ticker in one portfolio and transaction at its latest operation, its texts
-    // kept once in the run's text pool: few portfolios, transactions and custodians serve every item.
+    // The custody of a ticker in one portfolio and transaction at its latest operation. Its texts
+    // are places: the ticker's in nemotecnicos_, the others in the run's text pool (few portfolios,
+    // transactions and custodians serve every item).
     struct Custodia {
+        qsizetype nemo = 0;  // without trailing blanks
+        int nemoSize = 0;
         int cartera = 0, transaccion = 0;  // without trailing blanks
         int rango = 0;                     // of its operation, latest first
         int custodia = 0;
-        int siguiente = -1;  // the ticker's next custody; none
     };
+    // In ticker order, a ticker's custodies together: a holding's ticker is searched from the
+    // place the holding before found its own, as holdings mostly come in ticker order too.
     std::vector<Custodia> custodias_;
-    QHash<QString, int> primeraCustodia_;  // by ticker (without trailing blanks): its first custody
+    QString nemotecnicos_;
+    size_t custodiaBuscada_ = 0;  // where the last ticker searched begins
     std::vector<QString> textosCustodia_;
     QHash<QString, int> lugarTexto_;  // of each text of the pool
-    int holdings_ = 0;                // the selection's rows, as count() gave them
+    int lugarCustodia(QStringView text, int& last);
+    const QString& textoCustodia(int lugar) const { return textosCustodia_[static_cast<size_t>(lugar)]; }
+    QStringView nemoDe(const Custodia& c) const { return QStringView(nemotecnicos_).mid(c.nemo, c.nemoSize); }
+    size_t primeraCustodia(QStringView nemo);
+    int holdings_ = 0;  // the selection's rows, as count() gave them
     bool custodiasLeidas_ = false;
     KeyedRows<Present> excepcionesCustodia_, provisiones_;
     struct Subsidiary {
@@ -703,16 +704,31 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
     }
     if (!custodiasLeidas_)
         cargaCustodias();
-    const auto it = primeraCustodia_.constFind(nemo);
-    if (it == primeraCustodia_.constEnd())
-        return QString();
     const QStringView cartera = QStringView(carteraFila).trimmed(), tipo = QStringView(transaccion).trimmed();
-    for (int i = it.value(); i >= 0; i = custodias_[static_cast<size_t>(i)].siguiente) {
-        const Custodia& c = custodias_[static_cast<size_t>(i)];
+    for (size_t i = primeraCustodia(nemo); i < custodias_.size() && nemoDe(custodias_[i]) == nemo; ++i) {
+        const Custodia& c = custodias_[i];
         if (textoCustodia(c.cartera) == cartera && textoCustodia(c.transaccion) == tipo)
             return textoCustodia(c.custodia);
     }
     return QString();
+}
+
+// The first custody of the ticker, else where it would be.
+size_t B2ReadBody::primeraCustodia(QStringView nemo) {
+    size_t& i = custodiaBuscada_;
+    if (i < custodias_.size() && nemoDe(custodias_[i]) == nemo)
+        return i;
+    // The ticker after the last one found.
+    while (i < custodias_.size() && nemoDe(custodias_[i]) < nemo)
+        if (++i == custodias_.size() || nemoDe(custodias_[i]) != nemoDe(custodias_[i - 1]))
+            break;
+    if (i < custodias_.size() && nemoDe(custodias_[i]) == nemo)
+        return i;
+    i = static_cast<size_t>(
+        std::lower_bound(custodias_.begin(), custodias_.end(), nemo,
+                         [&](const Custodia& c, QStringView n) { return nemoDe(c) < n; }) -
+        custodias_.begin());
+    return i;
 }
 
 // The text's place in the custody load's pool, added when new; 'last' keeps the place this use asked
@@ -754,12 +770,10 @@ void B2ReadBody::cargaCustodias() {
         }
     }
     custodias_.clear();
-    primeraCustodia_.clear();
+    nemotecnicos_.clear();
+    custodiaBuscada_ = 0;
     textosCustodia_.clear();
     lugarTexto_.clear();
-    // Most tickers loaded are the run's own, each mostly in one portfolio and transaction.
-    custodias_.reserve(static_cast<size_t>(holdings_));
-    primeraCustodia_.reserve(holdings_);
     // In the ticker index's order, as the items were met when they were sorted with their operations.
     core::WorkTableReader items(
         db(),
@@ -771,6 +785,12 @@ void B2ReadBody::cargaCustodias() {
     int rango = -1;  // none: an operation after the date
     bool primero = true;
     int ultimaCartera = -1, ultimoTipo = -1, ultimaCustodia = -1;
+    std::vector<Custodia> leidas;  // every item of an operation up to the date, as met
+    // Room for about twice the run's holdings (most items loaded are of the run's own tickers): room
+    // never written costs nothing, a copy to grow would.
+    const size_t espacio = 2 * static_cast<size_t>(holdings_) + 64;
+    leidas.reserve(espacio);
+    nemotecnicos_.reserve(static_cast<qsizetype>(espacio) * 12);
     while (items.next()) {
         const QString t = items.text(0), f = items.text(1);
         if (primero || t != transaccion || f != folio) {
@@ -782,28 +802,39 @@ void B2ReadBody::cargaCustodias() {
         }
         if (rango < 0)
             continue;
-        const int cartera = lugarCustodia(trimRight(items.text(2)), ultimaCartera);
-        const int tipo = lugarCustodia(trimRight(transaccion), ultimoTipo);
-        const int nueva = static_cast<int>(custodias_.size());
-        const QString nemo = withoutTrailingBlanks(items.text(3));
-        auto delNemotecnico = primeraCustodia_.find(nemo);
-        if (delNemotecnico == primeraCustodia_.end())
-            delNemotecnico = primeraCustodia_.insert(nemo, -1);
-        int& primera = delNemotecnico.value();
-        int i = primera;
-        while (i >= 0 && (custodias_[static_cast<size_t>(i)].cartera != cartera ||
-                          custodias_[static_cast<size_t>(i)].transaccion != tipo))
-            i = custodias_[static_cast<size_t>(i)].siguiente;
-        if (i < 0) {
-            custodias_.push_back(Custodia{cartera, tipo, rango,
-                                          lugarCustodia(items.text(4).trimmed(), ultimaCustodia), primera});
-            primera = nueva;
-        } else if (rango < custodias_[static_cast<size_t>(i)].rango) {
-            custodias_[static_cast<size_t>(i)].rango = rango;
-            custodias_[static_cast<size_t>(i)].custodia =
-                lugarCustodia(items.text(4).trimmed(), ultimaCustodia);
-        }
+        Custodia c;
+        const QStringView nemo = trimRight(items.text(3));
+        c.nemo = nemotecnicos_.size();
+        c.nemoSize = static_cast<int>(nemo.size());
+        nemotecnicos_ += nemo;
+        c.cartera = lugarCustodia(trimRight(items.text(2)), ultimaCartera);
+        c.transaccion = lugarCustodia(trimRight(transaccion), ultimoTipo);
+        c.rango = rango;
+        c.custodia = lugarCustodia(items.text(4).trimmed(), ultimaCustodia);
+        leidas.push_back(c);
     }
+    // A ticker's items keep the order they were met in; the index's order mostly is the ticker order.
+    const auto antes = [&](const Custodia& a, const Custodia& b) { return nemoDe(a) < nemoDe(b); };
+    if (!std::is_sorted(leidas.begin(), leidas.end(), antes))
+        std::stable_sort(leidas.begin(), leidas.end(), antes);
+    // Of a ticker's items in one portfolio and transaction, the one of the latest operation (the first
+    // met among those of one operation) is kept, in place.
+    size_t kept = 0, desde = 0;  // the custodies kept, the current ticker's first
+    for (size_t r = 0; r < leidas.size(); ++r) {
+        const Custodia c = leidas[r];
+        if (desde < kept && nemoDe(leidas[desde]) != nemoDe(c))
+            desde = kept;
+        const auto end = leidas.begin() + static_cast<std::ptrdiff_t>(kept);
+        const auto igual = std::find_if(
+            leidas.begin() + static_cast<std::ptrdiff_t>(desde), end,
+            [&](const Custodia& k) { return k.cartera == c.cartera && k.transaccion == c.transaccion; });
+        if (igual == end)
+            leidas[kept++] = c;
+        else if (c.rango < igual->rango)
+            *igual = c;
+    }
+    leidas.resize(kept);
+    custodias_ = std::move(leidas);
     custodiasLeidas_ = true;
 }
 
