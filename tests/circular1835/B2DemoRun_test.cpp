@@ -139,6 +139,39 @@ TEST(B2DemoRun, TheCustodyIsThatOfTheLatestOperationUpToTheDate) {
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Descripcion_Custodia"_s).toStdString(), "Pershing LLC");
 }
 
+// The record bar's total is the rows the step reads: a position of a ticker with two master rows
+// in force at the date is read once with each, and counted twice.
+TEST(B2DemoRun, TheProgressTotalIsTheRowsRead) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    env.db().execute(
+        u"CREATE TEMP TABLE maestro AS SELECT * FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = 'SQM-B'"_s);
+    env.db().execute(u"UPDATE maestro SET Fecha_Desde = '2010-01-01'"_s);
+    env.db().execute(u"INSERT INTO YQ_FIN_NEM_RVARI SELECT * FROM maestro"_s);
+    struct Recorder : core::NullProgress {
+        int* total;
+        int* leidos;
+        Recorder(int* t, int* l) : total(t), leidos(l) {}
+        void start(const QString& text, int recordTotal) override {
+            core::NullProgress::start(text, recordTotal);
+            *total = recordTotal;
+        }
+        void setRecord(int done) override { *leidos = done; }
+    };
+    int total = -1, leidos = -1;
+    test::B2DemoClosing demo{env};
+    demo.window->opcionesLectura.abreProgreso = [&](bool) {
+        return std::make_unique<Recorder>(&total, &leidos);
+    };
+    demo.read();
+    const int posiciones =
+        env.db()
+            .scalar(u"SELECT COUNT(*) FROM YQ_RES_VALORIZA_RV WHERE Empresa = 'CORDILLERA'"
+                    " AND Cartera = 'VIDA01' AND Fecha_Cierre = '2024-06-28' AND Comprometido = 'T'"_s)
+            .toInt();
+    EXPECT_EQ(total, posiciones + 1);
+    EXPECT_EQ(leidos, total);
+}
+
 // The operations' items come in the order of their stored tickers, which need not be the order of
 // the tickers without their trailing blanks: "SQM-B" + tab comes after "SQM-B" + \x01 + "X", another
 // ticker. The tab's item, of the latest operation, still gives SQM-B its custody.
