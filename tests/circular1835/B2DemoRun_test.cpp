@@ -25,6 +25,19 @@ QString column(test::TestEnv& env, const QString& nemo, const QString& col) {
         .toString();
 }
 
+// A purchase of one item on the day, its ticker an SQL expression.
+void addPurchase(test::TestEnv& env, const char* folio, const char* fecha, const char* cartera,
+                 const char* nemo, const char* custodia) {
+    core::Query q = env.db().query();
+    q.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera)"
+           " VALUES ('CORDILLERA', 'ARV', '%1', '%2', 'VIDA01')"_s.arg(QLatin1String(folio),
+                                                                       QLatin1String(fecha)));
+    q.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+           " Nemotecnico, Emisor, Instrumento, Valor_Nominal, Custodia_Dest)"
+           " VALUES ('CORDILLERA', 'ARV', '%1', 1, '%2', %3, 'SQM', 'ACC', 100, '%4')"_s.arg(
+               QLatin1String(folio), QLatin1String(cartera), QLatin1String(nemo), QLatin1String(custodia)));
+}
+
 TEST(B2DemoRun, TheDemoClosingFillsTheWorkTable) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::B2DemoClosing demo{env};
@@ -122,16 +135,8 @@ TEST(B2DemoRun, TheCustodyIsThatOfTheLatestOperationUpToTheDate) {
         {"8791", "2024-06-27", "VIDA01 ", "PERSHING"},  // trailing blanks make no other portfolio
         {"8793", "2024-06-28", "GRAL01", "DCV"},
     };
-    for (const auto& o : operaciones) {
-        core::Query q = env.db().query();
-        q.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera)"
-               " VALUES ('CORDILLERA', 'ARV', '%1', '%2', 'VIDA01')"_s.arg(QLatin1String(o.folio),
-                                                                           QLatin1String(o.fecha)));
-        q.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
-               " Nemotecnico, Emisor, Instrumento, Valor_Nominal, Custodia_Dest)"
-               " VALUES ('CORDILLERA', 'ARV', '%1', 1, '%2', 'SQM-B', 'SQM', 'ACC', 100, '%3')"_s.arg(
-                   QLatin1String(o.folio), QLatin1String(o.cartera), QLatin1String(o.custodia)));
-    }
+    for (const auto& o : operaciones)
+        addPurchase(env, o.folio, o.fecha, o.cartera, "'SQM-B'", o.custodia);
     test::B2DemoClosing demo{env};
     demo.read();
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Custodia"_s).toStdString(), "PERSHING");
@@ -185,15 +190,8 @@ TEST(B2DemoRun, TheCustodyFindsATickerWhoseItemsAreNotTogetherInTheIndex) {
         {"8792", "'SQM-B' || char(9)", "PERSHING"},
         {"8793", "'SQM-B' || char(1) || 'X'", "DCV"},
     };
-    for (const auto& o : operaciones) {
-        core::Query q = env.db().query();
-        q.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera)"
-               " VALUES ('CORDILLERA', 'ARV', '%1', '2024-06-27', 'VIDA01')"_s.arg(QLatin1String(o.folio)));
-        q.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
-               " Nemotecnico, Emisor, Instrumento, Valor_Nominal, Custodia_Dest)"
-               " VALUES ('CORDILLERA', 'ARV', '%1', 1, 'VIDA01', %2, 'SQM', 'ACC', 100, '%3')"_s.arg(
-                   QLatin1String(o.folio), QLatin1String(o.nemo), QLatin1String(o.custodia)));
-    }
+    for (const auto& o : operaciones)
+        addPurchase(env, o.folio, "2024-06-27", "VIDA01", o.nemo, o.custodia);
     test::B2DemoClosing demo{env};
     demo.read();
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Custodia"_s).toStdString(), "PERSHING");
