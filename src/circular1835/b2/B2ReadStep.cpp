@@ -285,7 +285,7 @@ class B2ReadBody : public generator::ReadBody {
     int count(const ReadRun& run) override;
     void open(const ReadRun& run, core::Query&) override;
     bool nextRow(const ReadRun&, core::Query&) override {
-        if (!reader_->next()) {
+        if (!reader_ || !reader_->next()) {
             reader_.reset();
             return false;
         }
