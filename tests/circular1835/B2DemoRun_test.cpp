@@ -25,6 +25,19 @@ QString column(test::TestEnv& env, const QString& nemo, const QString& col) {
         .toString();
 }
 
+// A purchase of one item on the day, its ticker an SQL expression.
+void addPurchase(test::TestEnv& env, const char* folio, const char* fecha, const char* cartera,
+                 const char* nemo, const char* custodia) {
+    core::Query q = env.db().query();
+    q.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera)"
+           " VALUES ('CORDILLERA', 'ARV', '%1', '%2', 'VIDA01')"_s.arg(QLatin1String(folio),
+                                                                       QLatin1String(fecha)));
+    q.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+           " Nemotecnico, Emisor, Instrumento, Valor_Nominal, Custodia_Dest)"
+           " VALUES ('CORDILLERA', 'ARV', '%1', 1, '%2', %3, 'SQM', 'ACC', 100, '%4')"_s.arg(
+               QLatin1String(folio), QLatin1String(cartera), QLatin1String(nemo), QLatin1String(custodia)));
+}
+
 TEST(B2DemoRun, TheDemoClosingFillsTheWorkTable) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::B2DemoClosing demo{env};
@@ -122,21 +135,66 @@ TEST(B2DemoRun, TheCustodyIsThatOfTheLatestOperationUpToTheDate) {
         {"8791", "2024-06-27", "VIDA01 ", "PERSHING"},  // trailing blanks make no other portfolio
         {"8793", "2024-06-28", "GRAL01", "DCV"},
     };
-    for (const auto& o : operaciones) {
-        core::Query q = env.db().query();
-        q.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera)"
-               " VALUES ('CORDILLERA', 'ARV', '%1', '%2', 'VIDA01')"_s.arg(QLatin1String(o.folio),
-                                                                           QLatin1String(o.fecha)));
-        q.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
-               " Nemotecnico, Emisor, Instrumento, Valor_Nominal, Custodia_Dest)"
-               " VALUES ('CORDILLERA', 'ARV', '%1', 1, '%2', 'SQM-B', 'SQM', 'ACC', 100, '%3')"_s.arg(
-                   QLatin1String(o.folio), QLatin1String(o.cartera), QLatin1String(o.custodia)));
-    }
+    for (const auto& o : operaciones)
+        addPurchase(env, o.folio, o.fecha, o.cartera, "'SQM-B'", o.custodia);
     test::B2DemoClosing demo{env};
     demo.read();
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Custodia"_s).toStdString(), "PERSHING");
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Custodia_INV"_s).toStdString(), "EXT");
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Descripcion_Custodia"_s).toStdString(), "Pershing LLC");
+}
+
+// The record bar's total is the rows the step reads: a position of a ticker with two master rows
+// in force at the date is read once with each, and counted twice.
+TEST(B2DemoRun, TheProgressTotalIsTheRowsRead) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    env.db().execute(
+        u"CREATE TEMP TABLE maestro AS SELECT * FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = 'SQM-B'"_s);
+    env.db().execute(u"UPDATE maestro SET Fecha_Desde = '2010-01-01'"_s);
+    env.db().execute(u"INSERT INTO YQ_FIN_NEM_RVARI SELECT * FROM maestro"_s);
+    struct Recorder : core::NullProgress {
+        int* total;
+        int* leidos;
+        Recorder(int* t, int* l) : total(t), leidos(l) {}
+        void start(const QString& text, int recordTotal) override {
+            core::NullProgress::start(text, recordTotal);
+            *total = recordTotal;
+        }
+        void setRecord(int done) override { *leidos = done; }
+    };
+    int total = -1, leidos = -1;
+    test::B2DemoClosing demo{env};
+    demo.window->opcionesLectura.abreProgreso = [&](bool) {
+        return std::make_unique<Recorder>(&total, &leidos);
+    };
+    demo.read();
+    const int posiciones =
+        env.db()
+            .scalar(u"SELECT COUNT(*) FROM YQ_RES_VALORIZA_RV WHERE Empresa = 'CORDILLERA'"
+                    " AND Cartera = 'VIDA01' AND Fecha_Cierre = '2024-06-28' AND Comprometido = 'T'"_s)
+            .toInt();
+    EXPECT_EQ(total, posiciones + 1);
+    EXPECT_EQ(leidos, total);
+}
+
+// The operations' items come in the order of their stored tickers, which need not be the order of
+// the tickers without their trailing blanks: "SQM-B" + tab comes after "SQM-B" + \x01 + "X", another
+// ticker. The tab's item, of the latest operation, still gives SQM-B its custody.
+TEST(B2DemoRun, TheCustodyFindsATickerWhoseItemsAreNotTogetherInTheIndex) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    const struct {
+        const char* folio;
+        const char* nemo;  // an SQL expression
+        const char* custodia;
+    } operaciones[] = {
+        {"8792", "'SQM-B' || char(9)", "PERSHING"},
+        {"8793", "'SQM-B' || char(1) || 'X'", "DCV"},
+    };
+    for (const auto& o : operaciones)
+        addPurchase(env, o.folio, "2024-06-27", "VIDA01", o.nemo, o.custodia);
+    test::B2DemoClosing demo{env};
+    demo.read();
+    EXPECT_EQ(column(env, u"SQM-B"_s, u"Custodia"_s).toStdString(), "PERSHING");
 }
 
 // Reference data keyed by a ticker stored with trailing blanks is the ticker's all the same.

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -72,12 +73,6 @@ QStringView trimRight(QStringView text) {
     while (end > 0 && text[end - 1].unicode() <= u' ')
         --end;
     return text.first(end);
-}
-
-// The same without a copy when it has none to drop.
-QString withoutTrailingBlanks(const QString& text) {
-    const QStringView kept = trimRight(text);
-    return kept.size() == text.size() ? text : kept.toString();
 }
 
 const QChar kKeySeparator(0x1f);
@@ -259,15 +254,6 @@ struct SourceRow {
 };
 XJV_WORK_ROW_DEFINE_READ(SourceRow, XJV_B2_SOURCE_COLUMNS)
 
-// A text the row before holds as well is kept once: most columns repeat from row to row.
-#define XJV_B2_SHARE_TEXT(name, width, field) \
-    if (row.name == before.name.str())        \
-        row.name = before.name;
-#define XJV_B2_SHARE_NONE(...)
-void shareRepeatedTexts(SourceRow& row, const SourceRow& before) {
-    XJV_B2_SOURCE_COLUMNS(XJV_B2_SHARE_TEXT, XJV_B2_SHARE_NONE, XJV_B2_SHARE_NONE)
-}
-
 // The classifications the run reads, each a table kept by object and element.
 enum Classification {
     kOtherInvestment,
@@ -297,22 +283,25 @@ class B2ReadBody : public generator::ReadBody {
     const core::WorkTable& table() const override { return B2WorkRow::table(); }
     void setUp(const ReadRun& run) override;
     int count(const ReadRun& run) override;
-    void open(const ReadRun&, core::Query&) override { nextSource_ = 0; }
+    void open(const ReadRun& run, core::Query&) override;
     bool nextRow(const ReadRun&, core::Query&) override {
-        if (nextSource_ >= sources_.size()) {
-            sources_ = {};  // read to its end: nothing of it is asked again
-            nextSource_ = 0;
+        if (!reader_ || !reader_->next()) {
+            reader_.reset();
             return false;
         }
-        ++nextSource_;
+        reader_->read(source_);
         return true;
     }
     bool derive(const core::Query&, ErrorList& errores) override;
     void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
-    void tearDown(const ReadRun& run) override { DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso); }
+    void tearDown(const ReadRun& run) override {
+        reader_.reset();  // a stopped run leaves its selection open
+        DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso);
+    }
 
   private:
     QString selection(const ReadRun& run, const QString& columns, core::Params& params) const;
+    void addDays(core::Params& params) const;
     struct Param {
         bool found = false;
         QString valor;
@@ -503,19 +492,36 @@ class B2ReadBody : public generator::ReadBody {
     B1IdentityCaches instrumentos_;
     B1Statements sentencias_;
     B2WorkRow row_;
-    std::vector<SourceRow> sources_;  // the selection, read by count()
-    size_t nextSource_ = 0;           // the row after the current one
+    // The selection, read a row at a time into the one source row: its texts keep their buffers
+    // from row to row.
+    std::unique_ptr<core::WorkTableReader> reader_;
+    SourceRow source_;
     // Reference data the run does not write, each read once per run.
     KeyedRows<QString> clasificaciones_[kClassifications];
     KeyedRows<QString> datosUniversales_[kTickerData];
     KeyedRows<QString> custodiaSistema_;
+    // The custody of a ticker in one portfolio and transaction at its latest operation. Its texts
+    // are places: the ticker's in nemotecnicos_, the others in the run's text pool (few portfolios,
+    // transactions and custodians serve every item).
     struct Custodia {
-        QString cartera, transaccion;  // without trailing blanks
-        int rango = 0;                 // of its operation, latest first
-        QString custodia;
+        qsizetype nemo = 0;  // without trailing blanks
+        int nemoSize = 0;
+        int cartera = 0, transaccion = 0;  // without trailing blanks
+        int rango = 0;                     // of its operation, latest first
+        int custodia = 0;
     };
-    // By ticker (without trailing blanks): a ticker is held in few portfolios and transactions.
-    QHash<QString, QList<Custodia>> custodias_;
+    // In ticker order, a ticker's custodies together: a holding's ticker is searched from the
+    // place the holding before found its own, as holdings mostly come in ticker order too.
+    std::vector<Custodia> custodias_;
+    QString nemotecnicos_;
+    size_t custodiaBuscada_ = 0;  // where the last ticker searched begins
+    std::vector<QString> textosCustodia_;
+    QHash<QString, int> lugarTexto_;  // of each text of the pool
+    int lugarCustodia(QStringView text, int& last);
+    const QString& textoCustodia(int lugar) const { return textosCustodia_[static_cast<size_t>(lugar)]; }
+    QStringView nemoDe(const Custodia& c) const { return QStringView(nemotecnicos_).mid(c.nemo, c.nemoSize); }
+    size_t primeraCustodia(QStringView nemo);
+    int holdings_ = 0;  // the selection's rows, as count() gave them
     bool custodiasLeidas_ = false;
     KeyedRows<Present> excepcionesCustodia_, provisiones_;
     struct Subsidiary {
@@ -546,9 +552,27 @@ QString B2ReadBody::selection(const ReadRun& run, const QString& columns, core::
            scope.sql;
 }
 
-// The selection is read whole here, ahead of the loop: its rows are the count, so the join runs
-// once per run.
+// A day among the parameters binds as bindDate binds it, on either reader.
+void B2ReadBody::addDays(core::Params& params) const {
+    const QVariant dia = core::ToQDateTime(fecha_);
+    for (const char* f : {":fdesde", ":fhasta", ":fecha"})
+        params.append({QLatin1String(f), dia});
+}
+
+// Counted by the database: the count's join is cheaper than keeping every row read ahead.
 int B2ReadBody::count(const ReadRun& run) {
+    core::Params params;
+    const QString sql = selection(run, QStringLiteral("COUNT(*)"), params);
+    addDays(params);
+    core::Query q(db());
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    holdings_ = q.next() ? q.asInt(0) : 0;
+    return holdings_;
+}
+
+void B2ReadBody::open(const ReadRun& run, core::Query&) {
     core::Params params;
     const QString sql = selection(
         run,
@@ -559,21 +583,8 @@ int B2ReadBody::count(const ReadRun& run) {
                              {QStringLiteral("Moneda"), QStringLiteral("b.Moneda")},
                              {QStringLiteral("Codigo_Nemotecnico"), QStringLiteral("b.Codigo_Nemotecnico")}}),
         params);
-    // A day among the parameters binds as bindDate binds it, on either reader.
-    const QVariant dia = core::ToQDateTime(fecha_);
-    for (const char* f : {":fdesde", ":fhasta", ":fecha"})
-        params.append({QLatin1String(f), dia});
-    sources_.clear();
-    nextSource_ = 0;
-    core::WorkTableReader reader(db(), sql, params);
-    SourceRow fresh;
-    while (reader.next()) {
-        reader.read(fresh);
-        sources_.push_back(fresh);
-        if (sources_.size() > 1)
-            shareRepeatedTexts(sources_.back(), sources_[sources_.size() - 2]);
-    }
-    return static_cast<int>(sources_.size());
+    addDays(params);
+    reader_ = std::make_unique<core::WorkTableReader>(db(), sql, params);
 }
 
 void B2ReadBody::setUp(const ReadRun& run) {
@@ -693,15 +704,46 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
     }
     if (!custodiasLeidas_)
         cargaCustodias();
-    const auto it = custodias_.constFind(nemo);
-    if (it == custodias_.constEnd())
-        return QString();
     const QStringView cartera = QStringView(carteraFila).trimmed(), tipo = QStringView(transaccion).trimmed();
-    for (const Custodia& c : it.value()) {
-        if (c.cartera == cartera && c.transaccion == tipo)
-            return c.custodia;
+    for (size_t i = primeraCustodia(nemo); i < custodias_.size() && nemoDe(custodias_[i]) == nemo; ++i) {
+        const Custodia& c = custodias_[i];
+        if (textoCustodia(c.cartera) == cartera && textoCustodia(c.transaccion) == tipo)
+            return textoCustodia(c.custodia);
     }
     return QString();
+}
+
+// The first custody of the ticker, else where it would be.
+size_t B2ReadBody::primeraCustodia(QStringView nemo) {
+    size_t& i = custodiaBuscada_;
+    if (i < custodias_.size() && nemoDe(custodias_[i]) == nemo)
+        return i;
+    // The ticker after the last one found.
+    while (i < custodias_.size() && nemoDe(custodias_[i]) < nemo)
+        if (++i == custodias_.size() || nemoDe(custodias_[i]) != nemoDe(custodias_[i - 1]))
+            break;
+    if (i < custodias_.size() && nemoDe(custodias_[i]) == nemo)
+        return i;
+    i = static_cast<size_t>(
+        std::lower_bound(custodias_.begin(), custodias_.end(), nemo,
+                         [&](const Custodia& c, QStringView n) { return nemoDe(c) < n; }) -
+        custodias_.begin());
+    return i;
+}
+
+// The text's place in the custody load's pool, added when new; 'last' keeps the place this use asked
+// last, which mostly answers the next ask.
+int B2ReadBody::lugarCustodia(QStringView text, int& last) {
+    if (last >= 0 && textoCustodia(last) == text)
+        return last;
+    const QString key = QString::fromRawData(text.data(), text.size());
+    auto it = lugarTexto_.constFind(key);
+    if (it == lugarTexto_.constEnd()) {
+        textosCustodia_.push_back(text.toString());
+        it = lugarTexto_.insert(textosCustodia_.back(), static_cast<int>(textosCustodia_.size() - 1));
+    }
+    last = it.value();
+    return last;
 }
 
 // The custody of each portfolio, transaction and ticker at its latest operation up to the date
@@ -728,6 +770,10 @@ void B2ReadBody::cargaCustodias() {
         }
     }
     custodias_.clear();
+    nemotecnicos_.clear();
+    custodiaBuscada_ = 0;
+    textosCustodia_.clear();
+    lugarTexto_.clear();
     // In the ticker index's order, as the items were met when they were sorted with their operations.
     core::WorkTableReader items(
         db(),
@@ -738,6 +784,13 @@ void B2ReadBody::cargaCustodias() {
     QString transaccion, folio;
     int rango = -1;  // none: an operation after the date
     bool primero = true;
+    int ultimaCartera = -1, ultimoTipo = -1, ultimaCustodia = -1;
+    std::vector<Custodia> leidas;  // every item of an operation up to the date, as met
+    // Room for about twice the run's holdings (most items loaded are of the run's own tickers): room
+    // never written costs nothing, a copy to grow would.
+    const size_t espacio = 2 * static_cast<size_t>(holdings_) + 64;
+    leidas.reserve(espacio);
+    nemotecnicos_.reserve(static_cast<qsizetype>(espacio) * 12);
     while (items.next()) {
         const QString t = items.text(0), f = items.text(1);
         if (primero || t != transaccion || f != folio) {
@@ -749,19 +802,39 @@ void B2ReadBody::cargaCustodias() {
         }
         if (rango < 0)
             continue;
-        QList<Custodia>& delNemotecnico = custodias_[withoutTrailingBlanks(items.text(3))];
-        const QString cartera = withoutTrailingBlanks(items.text(2));
-        const QStringView tipo = trimRight(transaccion);
-        const auto kept = std::find_if(delNemotecnico.begin(), delNemotecnico.end(), [&](const Custodia& c) {
-            return c.cartera == cartera && c.transaccion == tipo;
-        });
-        if (kept == delNemotecnico.end()) {
-            delNemotecnico.append(Custodia{cartera, tipo.toString(), rango, items.text(4).trimmed()});
-        } else if (rango < kept->rango) {
-            kept->rango = rango;
-            kept->custodia = items.text(4).trimmed();
-        }
+        Custodia c;
+        const QStringView nemo = trimRight(items.text(3));
+        c.nemo = nemotecnicos_.size();
+        c.nemoSize = static_cast<int>(nemo.size());
+        nemotecnicos_ += nemo;
+        c.cartera = lugarCustodia(trimRight(items.text(2)), ultimaCartera);
+        c.transaccion = lugarCustodia(trimRight(transaccion), ultimoTipo);
+        c.rango = rango;
+        c.custodia = lugarCustodia(items.text(4).trimmed(), ultimaCustodia);
+        leidas.push_back(c);
     }
+    // A ticker's items keep the order they were met in; the index's order mostly is the ticker order.
+    const auto antes = [&](const Custodia& a, const Custodia& b) { return nemoDe(a) < nemoDe(b); };
+    if (!std::is_sorted(leidas.begin(), leidas.end(), antes))
+        std::stable_sort(leidas.begin(), leidas.end(), antes);
+    // Of a ticker's items in one portfolio and transaction, the one of the latest operation (the first
+    // met among those of one operation) is kept, in place.
+    size_t kept = 0, desde = 0;  // the custodies kept, the current ticker's first
+    for (size_t r = 0; r < leidas.size(); ++r) {
+        const Custodia c = leidas[r];
+        if (desde < kept && nemoDe(leidas[desde]) != nemoDe(c))
+            desde = kept;
+        const auto end = leidas.begin() + static_cast<std::ptrdiff_t>(kept);
+        const auto igual = std::find_if(
+            leidas.begin() + static_cast<std::ptrdiff_t>(desde), end,
+            [&](const Custodia& k) { return k.cartera == c.cartera && k.transaccion == c.transaccion; });
+        if (igual == end)
+            leidas[kept++] = c;
+        else if (c.rango < igual->rango)
+            *igual = c;
+    }
+    leidas.resize(kept);
+    custodias_ = std::move(leidas);
     custodiasLeidas_ = true;
 }
 
@@ -824,7 +897,7 @@ const B2ReadBody::Phase B2ReadBody::kPhases[] = {
 
 bool B2ReadBody::derive(const core::Query&, ErrorList& errores) {
     row_.reset();
-    const SourceRow& row = sources_[nextSource_ - 1];
+    const SourceRow& row = source_;
     Position p{row, errores};
     p.nemo = row.Nemotecnico;
     p.codInstrumento = row.Codigo_Instrumento;

@@ -27,7 +27,7 @@ core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 // The columns a participation share scales.
 constexpr double B2WorkRow::* kScaled[] = {
     &B2WorkRow::Unidades,           &B2WorkRow::VALOR_COSTO,          &B2WorkRow::VALOR_LIBRO,
-    &B2WorkRow::Valor_Bolsa,        &B2WorkRow::DETERIORO,            &B2WorkRow::PROV_VOLUNTARIA,
+    &B2WorkRow::Valor_Bolsa,        &B2WorkRow::PROV_VOLUNTARIA,
     &B2WorkRow::Valor_Final,        &B2WorkRow::Valor_Mercado,        &B2WorkRow::UNIDADES_EN_MARGEN,
     &B2WorkRow::UNIDADES_EN_PRESTAMO, &B2WorkRow::PARTICIPACION_PORCENTUAL, &B2WorkRow::PATRIMONIO_FILIAL,
     &B2WorkRow::RESULTADO_SOCIEDAD_FILIAL};
@@ -110,7 +110,7 @@ Selection selectionB2(const generator::WriteRun& run) {
         const QSet<QString> names{QStringLiteral("Empresa"),       QStringLiteral("Cartera"),
                                   QStringLiteral("Fecha_Proceso"), QStringLiteral("Instrumento"),
                                   QStringLiteral("Precio_Mdo"),    QStringLiteral("PAIS"),
-                                  QStringLiteral("Custodia")};
+                                  QStringLiteral("Custodia"),      QStringLiteral("DETERIORO")};
         for (const core::WorkColumn& c : B2WorkRow::table().columns) {
             const QString name = QLatin1String(c.name);
             if (names.contains(name))
