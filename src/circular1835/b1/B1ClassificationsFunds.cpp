@@ -67,7 +67,7 @@ QString Clafon_por_OMD(const B1Holding& h) {
                       q.bind(QStringLiteral(":Empresa"), empresaUsuario);
                       q.exec();
                   })
-            .first(itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+            .first(phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
     if (!fila || fila->at(0).isNull()) return {};
     return fila->at(0).toString().trimmed();
 }
@@ -171,7 +171,7 @@ QStringList elegibilidadProyectada(const B1Holding& h) {
                     q.exec();
                 },
                 true)
-            .all(itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+            .all(phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
     QStringList valores;
     if (filas) {
         for (const QVariantList& f : *filas) valores << f.at(0).toString().trimmed();

@@ -21,16 +21,18 @@ class Query;
 
 namespace circular1835 {
 
-// An operation item as the registers' columns compare it: texts without trailing blanks.
+// An operation item as the registers' columns compare it: texts without trailing blanks. Its hash
+// is taken once, when itemKey makes it: a holding's item is looked up in several registers.
 struct B1ItemKey {
     QString transaccion;
     QString folio;
     double item = 0;
+    size_t hash = 0;
     bool operator==(const B1ItemKey& o) const {
-        return item == o.item && transaccion == o.transaccion && folio == o.folio;
+        return item == o.item && mismoTexto(transaccion, o.transaccion) && mismoTexto(folio, o.folio);
     }
 };
-size_t qHash(const B1ItemKey& key, size_t start = 0);
+inline size_t qHash(const B1ItemKey& key, size_t start = 0) { return key.hash ^ start; }
 B1ItemKey itemKey(const QString& transaccion, const QString& folio, double item);
 
 // The rows of one statement whose first three columns are the item's transaction, folio and
@@ -70,6 +72,10 @@ struct B1PhaseLookups {
         return read(nombre, codigo1, codigo2, std::function<void(core::Query&)>(abre), distintos);
     }
 
+    // The item's key (itemKey), kept until another item is asked: a holding asks for its own in
+    // several registers.
+    const B1ItemKey& itemKey(const QString& transaccion, const QString& folio, double item);
+
     QHash<QString, B1FundNodes> fundNodesByPortfolio;
     // The regulator's valuation methods a company's portfolio admits, by company and portfolio.
     QHash<QString, QHash<QString, SupervisorValuationCaches::PreparedSearch>> methodsByPortfolio;
@@ -79,6 +85,13 @@ struct B1PhaseLookups {
     std::optional<QString> valuationTypesText;
 
   private:
+    struct LastItem {
+        QString transaccion, folio;  // as given
+        double item = 0;
+        B1ItemKey key;
+        bool made = false;
+    };
+    LastItem lastItem_;
     // A run reads a handful of registers: found by comparing, no key is built per holding.
     struct Register {
         QString nombre, codigo1, codigo2;

@@ -1,6 +1,7 @@
 #include "circular1835/b1/B1Identities.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -201,31 +202,53 @@ QString empresa(const B1Holding& h) {
 namespace {
 // The answers of the run's equivalences, by code: a code is asked under one or two objects.
 struct Equivalencia {
-    QString proceso, objeto;
+    QString codigo, proceso, objeto;
     std::optional<QString> valor;
+    bool asked = false;  // a kept slot, not an empty one
 };
-using EquivalenciasPorCodigo = QHash<QString, std::vector<Equivalencia>>;
+struct EquivalenciasDelRun {
+    QHash<QString, std::vector<Equivalencia>> porCodigo;
+    // A holding asks its handful of equivalences in the order the previous one did: the answers
+    // last asked are kept in that order, and the slot after the last one answered is looked at first.
+    std::array<Equivalencia, 16> recientes;
+    std::size_t ultima = 0;
+};
 }  // namespace
 
-// A holding asks a handful of equivalences, nearly all the same as the last holding's.
 bool equivalencia(const B1Holding& h, const QString& proceso, const QString& objeto, const QString& codigo,
                   QString& equivalente) {
-    std::vector<Equivalencia>& delCodigo =
-        h.run.cachesIdentidad->Memoria_Mem<EquivalenciasPorCodigo>()[codigo];
-    auto it = std::find_if(delCodigo.begin(), delCodigo.end(),
-                           [&](const Equivalencia& e) { return e.objeto == objeto && e.proceso == proceso; });
-    if (it == delCodigo.end()) {
-        bool encontro = false;
-        QString v;
-        DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, h.run.form.fechaProceso, v,
-                                                    encontro);
-        it = delCodigo.insert(
-            delCodigo.end(),
-            {proceso, objeto, encontro ? std::optional<QString>(v.trimmed()) : std::nullopt});
+    auto& run = h.run.cachesIdentidad->Memoria_Mem<EquivalenciasDelRun>();
+    auto& recientes = run.recientes;
+    const auto es = [&](const Equivalencia& e) {
+        return e.asked && mismoTexto(e.codigo, codigo) && mismoTexto(e.objeto, objeto) && mismoTexto(e.proceso, proceso);
+    };
+    std::size_t k = (run.ultima + 1) % recientes.size();
+    if (!es(recientes[k])) {
+        std::size_t j = 0;
+        while (j < recientes.size() && !es(recientes[j]))
+            ++j;
+        if (j < recientes.size()) {
+            k = j;
+        } else {
+            std::vector<Equivalencia>& delCodigo = run.porCodigo[codigo];
+            auto it = std::find_if(delCodigo.begin(), delCodigo.end(),
+                                   [&](const Equivalencia& e) { return e.objeto == objeto && e.proceso == proceso; });
+            if (it == delCodigo.end()) {
+                bool encontro = false;
+                QString v;
+                DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, h.run.form.fechaProceso, v,
+                                                            encontro);
+                it = delCodigo.insert(delCodigo.end(), {codigo, proceso, objeto,
+                                                        encontro ? std::optional<QString>(v.trimmed()) : std::nullopt, true});
+            }
+            recientes[k] = *it;
+        }
     }
-    if (it->valor)
-        equivalente = *it->valor;
-    return it->valor.has_value();
+    run.ultima = k;
+    const Equivalencia& e = recientes[k];
+    if (e.valor)
+        equivalente = *e.valor;
+    return e.valor.has_value();
 }
 
 bool omite(B1Holding& h, const QString& modulo, const QString& mensaje) {
@@ -315,9 +338,9 @@ FilasPorItem& leeFilasPorItem(const B1Holding& h, const QString& nombre, const s
     return tablas.insert_or_assign(nombre, std::move(filas)).first->second;
 }
 
-const QVariantList* filaDelItem(const FilasPorItem& filas, const QString& transaccion, const QString& folio,
+const QVariantList* filaDelItem(const B1Holding& h, const FilasPorItem& filas, const QString& transaccion, const QString& folio,
                                 double item) {
-    return filas.filas.first(itemKey(transaccion, folio, item));
+    return filas.filas.first(phaseLookups(h).itemKey(transaccion, folio, item));
 }
 
 namespace {
@@ -343,7 +366,7 @@ const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresa
             q.exec();
         });
     });
-    return filaDelItem(*filas, sinBlancos(transaccion), sinBlancos(folio), item);
+    return filaDelItem(h, *filas, sinBlancos(transaccion), sinBlancos(folio), item);
 }
 
 QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion, const QString& folio,
@@ -356,7 +379,10 @@ namespace {
 
 struct ClaveDescripcionNodo {
     QString objeto, elemento, clasificacion;
-    bool operator==(const ClaveDescripcionNodo&) const = default;
+    bool operator==(const ClaveDescripcionNodo& o) const {
+        return mismoTexto(elemento, o.elemento) && mismoTexto(objeto, o.objeto) &&
+               mismoTexto(clasificacion, o.clasificacion);
+    }
     friend std::size_t qHash(const ClaveDescripcionNodo& key, std::size_t start) {
         return qHashMulti(start, key.objeto, key.elemento, key.clasificacion);
     }
@@ -396,7 +422,7 @@ namespace {
 struct ClavePais {
     QString identidad;
     TDateTime dia = 0;
-    bool operator==(const ClavePais&) const = default;
+    bool operator==(const ClavePais& o) const { return dia == o.dia && mismoTexto(identidad, o.identidad); }
     friend std::size_t qHash(const ClavePais& key, std::size_t start) {
         return qHashMulti(start, key.identidad, key.dia);
     }
@@ -404,7 +430,7 @@ struct ClavePais {
 
 struct ClaveCredencial {
     QString credencial;
-    bool operator==(const ClaveCredencial&) const = default;
+    bool operator==(const ClaveCredencial& o) const { return mismoTexto(credencial, o.credencial); }
     friend std::size_t qHash(const ClaveCredencial& key, std::size_t start) {
         return qHash(key.credencial, start);
     }
@@ -494,7 +520,11 @@ struct ClaveNodo {
     QString objetos, clasificacion;
     bool elementoRecortado = false;
     QString elemento, cartera, empresa;
-    bool operator==(const ClaveNodo&) const = default;
+    bool operator==(const ClaveNodo& o) const {
+        return elementoRecortado == o.elementoRecortado && mismoTexto(elemento, o.elemento) &&
+               mismoTexto(cartera, o.cartera) && mismoTexto(empresa, o.empresa) && mismoTexto(objetos, o.objetos) &&
+               mismoTexto(clasificacion, o.clasificacion);
+    }
     friend std::size_t qHash(const ClaveNodo& key, std::size_t start) {
         return qHashMulti(start, key.objetos, key.clasificacion, key.elementoRecortado, key.elemento, key.cartera,
                           key.empresa);

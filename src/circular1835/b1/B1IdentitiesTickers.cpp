@@ -103,7 +103,7 @@ bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QStrin
             q.exec();
         });
     });
-    return filaDelItem(*filas, transaccion, folioInterno, fItem) != nullptr;
+    return filaDelItem(h, *filas, transaccion, folioInterno, fItem) != nullptr;
 }
 
 // The group of the issuer's state in force: its trailing digits. No row or no group: unchanged.
