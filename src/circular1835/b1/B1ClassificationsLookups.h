@@ -44,6 +44,7 @@ class B1ItemRows {
     // The item's first row; null when it has none.
     const QVariantList* first(const B1ItemKey& k) const;
     const QList<QVariantList>* all(const B1ItemKey& k) const;
+    bool empty() const { return rows_.isEmpty(); }
 
   private:
     QHash<B1ItemKey, QList<QVariantList>> rows_;

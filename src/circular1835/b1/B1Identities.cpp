@@ -345,14 +345,44 @@ const QVariantList* filaDelItem(const B1Holding& h, const FilasPorItem& filas, c
 
 namespace {
 struct DatosUniversales;
+// The registers of universal data a run asked, by the company and type as given: a few pairs,
+// asked for every holding.
+struct RegistrosUniversales {
+    struct Registro {
+        QString empresa, tipo;
+        FilasPorItem* filas = nullptr;
+    };
+    std::vector<Registro> porPar;
+};
+FilasPorItem* filasDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& tipo);
 }  // namespace
 
 const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,
                                       const QString& folio, double item, const QString& tipo) {
+    auto& registros = h.run.cachesIdentidad->Memoria_Mem<RegistrosUniversales>().porPar;
+    FilasPorItem* filas = nullptr;
+    for (const auto& r : registros) {
+        if (mismoTexto(r.tipo, tipo) && mismoTexto(r.empresa, empresaOmd)) {
+            filas = r.filas;
+            break;
+        }
+    }
+    if (filas == nullptr) {
+        filas = filasDatoUniversal(h, empresaOmd, tipo);
+        registros.push_back({empresaOmd, tipo, filas});
+    }
+    if (filas->filas.empty()) return nullptr;
+    return filaDelItem(h, *filas, sinBlancos(transaccion), sinBlancos(folio), item);
+}
+
+namespace {
+
+// The company's data of the type, read once per run.
+FilasPorItem* filasDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& tipo) {
     const QString e = sinBlancos(empresaOmd);
     const QString t = sinBlancos(tipo);
-    // The company's data of the type, found by the pair itself rather than by the statement's name.
-    FilasPorItem* const filas = recuerdaPor<FilasPorItem*>(h, ClaveDe<DatosUniversales, QString, QString>{{e, t}}, [&] {
+    // Found by the pair itself rather than by the statement's name.
+    return recuerdaPor<FilasPorItem*>(h, ClaveDe<DatosUniversales, QString, QString>{{e, t}}, [&] {
         const QString nombre = QStringLiteral("datoUniversal") + QChar(0x1f) + e + QChar(0x1f) + t;
         if (FilasPorItem* leidas = filasPorItem(h, nombre)) return leidas;
         return &leeFilasPorItem(h, nombre, [&](core::Query& q) {
@@ -366,8 +396,9 @@ const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresa
             q.exec();
         });
     });
-    return filaDelItem(h, *filas, sinBlancos(transaccion), sinBlancos(folio), item);
 }
+
+}  // namespace
 
 QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion, const QString& folio,
                       double item, const QString& tipo) {
