@@ -709,36 +709,58 @@ bool paisYRutEmisor(B1Holding& h, Identidad& i) {
     return true;
 }
 
-// The regulator's instrument code by the issuer's type (an excluded code leaves the holding out
-// silently), with the other-investment suffix.
-bool codigoInstrumento(B1Holding& h, Identidad& i) {
+// What an issuer's instrument of a series gives every holding of it: the issuer's type, the
+// regulator's instrument code (an excluded code leaves the holding out silently) with the
+// other-investment suffix.
+struct CodigoDelInstrumento {
+    QString tipoEmisor;
+    bool hayCodigo = false;
+    bool excluido = false;
+    QString codigo;  // with the suffix
+};
+
+CodigoDelInstrumento codigoDelInstrumento(B1Holding& h, const Identidad& i, const QString& serie) {
+    CodigoDelInstrumento c;
     QString descripcion;
     bool hayTipo = false;
-    h.run.cachesIdentidad->Tipo_Emisor_Mem(i.emisor, i.dia, h.sTipo_Emisor, descripcion, hayTipo);
-    if (!hayTipo) h.sTipo_Emisor.clear();
+    h.run.cachesIdentidad->Tipo_Emisor_Mem(i.emisor, i.dia, c.tipoEmisor, descripcion, hayTipo);
+    if (!hayTipo) c.tipoEmisor.clear();
 
-    QString codigo;
-    bool hayCodigo = h.run.bBusca_Equiv_Instrum &&
-                     equivalenciaInstrumento(h, QStringLiteral("SVS-1835"), i.instrumento, h.sTipo_Emisor,
-                                             texto(h, B1Pos::Serie), i.emisor, i.paisEmisor, codigo);
-    if (!hayCodigo) {
+    c.hayCodigo = h.run.bBusca_Equiv_Instrum && equivalenciaInstrumento(h, QStringLiteral("SVS-1835"), i.instrumento,
+                                                                        c.tipoEmisor, serie, i.emisor, i.paisEmisor,
+                                                                        c.codigo);
+    if (!c.hayCodigo) {
         const CodigosInstrumento& codigos = codigosInstrumento(h, i.instrumento);
-        hayCodigo = codigos.hayCodigo;
-        if (hayCodigo) codigo = codigos.codigo;
+        c.hayCodigo = codigos.hayCodigo;
+        if (c.hayCodigo) c.codigo = codigos.codigo;
     }
-    if (!hayCodigo) {
+    if (!c.hayCodigo) return c;
+    c.excluido = instrumentoExcluidoB1(c.codigo);
+    if (c.excluido) return c;
+
+    QString sufijo;
+    if (!descripcionNodo(h, QStringLiteral("NEMOTECNIC"), i.nemotecnico, QStringLiteral("CLA-OTRINV"), sufijo)) {
+        descripcionNodo(h, QStringLiteral("INSTRUM"), i.instrumento, QStringLiteral("CLA-OTRINV"), sufijo);
+    }
+    c.codigo += sufijo.trimmed();
+    return c;
+}
+
+bool codigoInstrumento(B1Holding& h, Identidad& i) {
+    const QString& serie = texto(h, B1Pos::Serie);
+    const CodigoDelInstrumento& c = recuerdaPor<CodigoDelInstrumento>(
+        h,
+        ClaveDe<CodigoDelInstrumento, QString, QString, QString, QString, QString, TDateTime>{
+            {i.emisor, i.instrumento, serie, i.nemotecnico, i.paisEmisor, i.dia}},
+        [&] { return codigoDelInstrumento(h, i, serie); });
+    h.sTipo_Emisor = c.tipoEmisor;
+    if (!c.hayCodigo) {
         return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
                      QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + i.instrumento +
                          QStringLiteral(" Cod.Proceso INSTRUM"));
     }
-    if (instrumentoExcluidoB1(codigo)) return false;
-
-    QString sufijo;
-    if (!descripcionNodo(h, QStringLiteral("NEMOTECNIC"), i.nemotecnico, QStringLiteral("CLA-OTRINV"),
-                         sufijo)) {
-        descripcionNodo(h, QStringLiteral("INSTRUM"), i.instrumento, QStringLiteral("CLA-OTRINV"), sufijo);
-    }
-    h.row.Instrumento_Equiv = codigo + sufijo.trimmed();
+    if (c.excluido) return false;
+    h.row.Instrumento_Equiv = c.codigo;
     return true;
 }
 
