@@ -788,6 +788,10 @@ bool b1Identidades(B1Holding& h) {
     return true;
 }
 
+namespace {
+struct MonedaEquivalente;
+}  // namespace
+
 // Currency code, pledge and margin: after the repurchase data, which read the instrument code.
 bool b1MonedaPrendaMargen(B1Holding& h) {
     const QString& cartera = texto(h, B1Pos::Cartera);
@@ -796,18 +800,22 @@ bool b1MonedaPrendaMargen(B1Holding& h) {
     const QString& nemotecnico = texto(h, B1Pos::Nemotecnico);
     const double fItem = numero(h, B1Pos::Item_Omd);
 
-    const QString moneda = texto(h, B1Pos::Moneda_Instrum);
-    if (kMonedaSinEquivalencia.contains(h.row.Instrumento_Equiv.str())) {
-        h.row.Moneda_Equiv = moneda;
-    } else {
-        QString monedaEquiv;
-        if (!equivalencia(h, QStringLiteral("MONEDA"), moneda, monedaEquiv)) {
-            return omite(h, QStringLiteral("Equivalencia(SVS-1835): "),
-                         QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + moneda +
-                             QStringLiteral("Cod.Objeto MONEDA "));
-        }
-        h.row.Moneda_Equiv = monedaEquiv;
+    const QString& moneda = texto(h, B1Pos::Moneda_Instrum);
+    // The same for every holding of an instrument code and currency; none: no equivalence.
+    const std::optional<QString>& monedaEquiv = recuerdaPor<std::optional<QString>>(
+        h, ClaveDe<MonedaEquivalente, QString, QString>{{h.row.Instrumento_Equiv.str(), moneda}},
+        [&]() -> std::optional<QString> {
+            if (kMonedaSinEquivalencia.contains(h.row.Instrumento_Equiv.str())) return moneda;
+            QString equivalente;
+            if (!equivalencia(h, QStringLiteral("MONEDA"), moneda, equivalente)) return std::nullopt;
+            return equivalente;
+        });
+    if (!monedaEquiv) {
+        return omite(h, QStringLiteral("Equivalencia(SVS-1835): "),
+                     QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + moneda +
+                         QStringLiteral("Cod.Objeto MONEDA "));
     }
+    h.row.Moneda_Equiv = *monedaEquiv;
 
     QString prohibicion = QStringLiteral("N");
     if (h.run.bBusca_Prohibiciones &&

@@ -414,14 +414,24 @@ bool otraInversionDeposito(B1Holding& h, CodigosYNemotecnicos& c) {
 }
 
 bool serieYTasaBase(B1Holding& h, CodigosYNemotecnicos& c) {
-    QString serieEquiv = c.serie;
-    equivalencia(h, QStringLiteral("NEMSERIE"), c.nemotecnico, serieEquiv);
-    h.row.SERIE = DM_Comun().ValidaCaracteresCirculares(serieEquiv).trimmed().left(30);
-
-    const QString tasaBase = texto(h, B1Pos::Tasa_Base_Par);
-    QString tasaEquiv = tasaBase;
-    equivalencia(h, QStringLiteral("TASABASE"), tasaBase, tasaEquiv);
-    h.row.TASA_BASE = tasaEquiv.left(12);
+    // The same for every holding of a series and base rate.
+    struct SerieYTasa {
+        QString serie, tasaBase;
+    };
+    const QString& tasaBase = texto(h, B1Pos::Tasa_Base_Par);
+    const SerieYTasa& r = recuerdaPor<SerieYTasa>(
+        h, ClaveDe<SerieYTasa, QString, QString, QString>{{c.serie, c.nemotecnico, tasaBase}}, [&] {
+            SerieYTasa st;
+            QString serieEquiv = c.serie;
+            equivalencia(h, QStringLiteral("NEMSERIE"), c.nemotecnico, serieEquiv);
+            st.serie = DM_Comun().ValidaCaracteresCirculares(serieEquiv).trimmed().left(30);
+            QString tasaEquiv = tasaBase;
+            equivalencia(h, QStringLiteral("TASABASE"), tasaBase, tasaEquiv);
+            st.tasaBase = tasaEquiv.left(12);
+            return st;
+        });
+    h.row.SERIE = r.serie;
+    h.row.TASA_BASE = r.tasaBase;
     return true;
 }
 
