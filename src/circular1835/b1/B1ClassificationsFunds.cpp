@@ -27,17 +27,30 @@ bool esBonoReconocimiento(const B1Holding& h) {
     return instrumento == QLatin1String("BR") || instrumento == QLatin1String("CBR");
 }
 
-// The rating of the series at the date by the company's default agency, any rating type.
+struct RiesgoDeSerie;
+
+// The rating of the series at the date by the company's default agency, any rating type; asked once
+// per run, series and date.
 QString clasificacionRiesgo(const B1Holding& h, TDateTime dia) {
-    QString origen = h.run.sClasificadora_Default;
-    QString tipo;
-    QString clasificacion;
-    QString pagador;
-    double factor = 0;
-    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(
-        texto(h, B1Pos::Emisor), texto(h, B1Pos::Instrumento), texto(h, B1Pos::Serie),
-        texto(h, B1Pos::Nemotecnico), dia, origen, tipo, false, clasificacion, factor, pagador);
-    return clasificacion;
+    const QString& emisor = texto(h, B1Pos::Emisor);
+    const QString& instrumento = texto(h, B1Pos::Instrumento);
+    const QString& serie = texto(h, B1Pos::Serie);
+    const QString& nemotecnico = texto(h, B1Pos::Nemotecnico);
+    return recuerdaPor<QString>(
+        h,
+        ClaveDe<RiesgoDeSerie, QString, QString, QString, QString, TDateTime>{
+            {emisor, instrumento, serie, nemotecnico, dia}},
+        [&] {
+            QString origen = h.run.sClasificadora_Default;
+            QString tipo;
+            QString clasificacion;
+            QString pagador;
+            double factor = 0;
+            DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(emisor, instrumento, serie, nemotecnico, dia,
+                                                                     origen, tipo, false, clasificacion, factor,
+                                                                     pagador);
+            return clasificacion;
+        });
 }
 
 // A run reports few ratings: each is looked up once.
