@@ -320,21 +320,33 @@ struct CodigosYNemotecnicos {
 };
 
 bool relacionYMotivo(B1Holding& h, CodigosYNemotecnicos& c) {
-    static const QStringList sinRelacion = {QStringLiteral("CLEAS"), QStringLiteral("MH"), QStringLiteral("MHA"),
-                                            QStringLiteral("MHB")};
-    if (!sinRelacion.contains(c.codigo)) {
-        const bool relacionado = relacionadoHolding(h, h.run.empresaUsuario.trimmed(), c.emisor);
-        h.row.Relacionado = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
-    }
-
-    QString motivo = QStringLiteral("M");
-    const QString motivoInv = texto(h, B1Pos::MOTIVO_INV);
-    if (!motivoInv.isEmpty() && !equivalencia(h, QStringLiteral("MOTIVO"), motivoInv, motivo)) {
+    // The same for every holding of an instrument code, issuer and motive.
+    struct RelacionYMotivo {
+        QString relacionado;  // empty: not reported
+        std::optional<QString> motivo;  // none: the motive has no equivalence
+    };
+    const QString& motivoInv = texto(h, B1Pos::MOTIVO_INV);
+    const RelacionYMotivo& r = recuerdaPor<RelacionYMotivo>(
+        h, ClaveDe<RelacionYMotivo, QString, QString, QString>{{c.codigo, c.emisor, motivoInv}}, [&] {
+            static const QStringList sinRelacion = {QStringLiteral("CLEAS"), QStringLiteral("MH"),
+                                                    QStringLiteral("MHA"), QStringLiteral("MHB")};
+            RelacionYMotivo rm;
+            if (!sinRelacion.contains(c.codigo)) {
+                const bool relacionado = relacionadoHolding(h, h.run.empresaUsuario.trimmed(), c.emisor);
+                rm.relacionado = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
+            }
+            QString motivo = QStringLiteral("M");
+            if (motivoInv.isEmpty() || equivalencia(h, QStringLiteral("MOTIVO"), motivoInv, motivo))
+                rm.motivo = motivo;
+            return rm;
+        });
+    if (!r.relacionado.isEmpty()) h.row.Relacionado = r.relacionado;
+    if (!r.motivo) {
         return omite(h, QStringLiteral("Lectura : "),
                      QStringLiteral("No existe Código de Equivalencia Para Motivo ;") + motivoInv +
                          QStringLiteral(" Cod.Proceso SVS-1835 y Cod.Objeto MOTIVO "));
     }
-    h.row.clasificacion_inversion = motivo;
+    h.row.clasificacion_inversion = *r.motivo;
     return true;
 }
 
