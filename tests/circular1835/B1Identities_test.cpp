@@ -418,6 +418,76 @@ TEST(B1Identities, OneRunKeepsEachIssuersOwnAnswers) {
     }
 }
 
+// Holdings of one series one after another, each differing from the last in one position column
+// that its codes depend on: each gets the codes of its own columns, not the last holding's.
+TEST(B1Identities, EachHoldingOfASeriesTakesTheCodesOfItsOwnColumns) {
+    test::TestEnv env;
+    test::startDemoUserSession();
+    test::siembraReferenciasB1(env);
+    env.exec(u"CREATE TABLE B1_POS (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10),"
+             " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10),"
+             " Serie VARCHAR(30), Nemotecnico VARCHAR(30), Fecha_Vencimiento DATE)"_s);
+    test::completaPosicionesB1(env, u"B1_POS"_s);
+    env.exec(u"INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MONEDA', 'USD', '2000-01-01', NULL, '13');"
+             "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'TASABASE', 'TAB', '2000-01-01', NULL, 'TAB30');"
+             "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MOTIVO', 'NEG', '2000-01-01', NULL, 'N');"
+             "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'NEMSERIE', 'BCMPC-H2', '2000-01-01', NULL, 'H2');"
+             "INSERT INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('CLA-OTRINV', 9, 'OI');"
+             "INSERT INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES"
+             " ('NEMOTECNIC', 'BCMPC-H3', 'CLA-OTRINV', 9)"_s);
+    const struct {
+        const char* nemotecnico;
+        const char* moneda;
+        const char* tasaBase;
+        const char* motivo;
+        const char* instrumentoEquiv;
+        const char* monedaEquiv;
+        const char* serie;
+        const char* tasaBaseEquiv;
+        const char* clasificacion;
+    } casos[] = {
+        {"BCMPC-H", "UF", "", "", "BE", "3", "H", "", "M"},
+        {"BCMPC-H", "USD", "", "", "BE", "13", "H", "", "M"},        // the currency
+        {"BCMPC-H", "USD", "TAB", "", "BE", "13", "H", "TAB30", "M"},  // the base rate
+        {"BCMPC-H", "USD", "TAB", "NEG", "BE", "13", "H", "TAB30", "N"},  // the motive
+        {"BCMPC-H2", "USD", "TAB", "NEG", "BE", "13", "H2", "TAB30", "N"},  // the ticker's series
+        {"BCMPC-H3", "UF", "", "", "BEOI", "3", "H", "", "M"},         // the ticker's suffix
+        {"BCMPC-H", "UF", "", "", "BE", "3", "H", "", "M"},
+    };
+    int folio = 100;
+    for (const auto& c : casos) {
+        env.exec(u"INSERT INTO B1_POS (Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor, Instrumento,"
+                 " Serie, Nemotecnico, Fecha_Vencimiento, Moneda_Instrum, Tasa_Base_Par, Motivo_Inv) VALUES"
+                 " ('CORDILLERA', 'VIDA01', 'CPA', '%1', 1, 'CMPC', 'BE', 'H', '%2', '2029-04-01', '%3', '%4', '%5')"_s
+                     .arg(++folio)
+                     .arg(QLatin1String(c.nemotecnico), QLatin1String(c.moneda), QLatin1String(c.tasaBase),
+                          QLatin1String(c.motivo)));
+    }
+    DM_FuncionesMemory().Carga_Identidad_Credencial_Mem();
+    B1RunState run;
+    run.empresaUsuario = u"CORDILLERA"_s;
+    run.form.fechaProceso = kFecha;
+    run.nodoCustodiable = 7;
+    core::Query q = env.db().query();
+    q.exec(u"SELECT * FROM B1_POS ORDER BY Folio_Interno"_s);
+    for (const auto& c : casos) {
+        ASSERT_TRUE(q.next());
+        B1WorkRow row;
+        B1ErrorList errores;
+        TArray_Mem_Desarr tabla;
+        B1Holding h{run, q, row, errores, tabla};
+        const QString caso = q.asString(u"Folio_Interno"_s);
+        ASSERT_TRUE(b1Identidades(h) && b1MonedaPrendaMargen(h) && b1EmisorYNemotecnico(h) && b1Custodia(h) &&
+                    b1ClaseCustodia(h) && b1Inscripcion(h) && b1CodigosYNemotecnicos(h))
+            << caso.toStdString();
+        EXPECT_EQ(row.Instrumento_Equiv.str(), QLatin1String(c.instrumentoEquiv)) << caso.toStdString();
+        EXPECT_EQ(row.Moneda_Equiv.str(), QLatin1String(c.monedaEquiv)) << caso.toStdString();
+        EXPECT_EQ(row.SERIE.str(), QLatin1String(c.serie)) << caso.toStdString();
+        EXPECT_EQ(row.TASA_BASE.str(), QLatin1String(c.tasaBaseEquiv)) << caso.toStdString();
+        EXPECT_EQ(row.clasificacion_inversion.str(), QLatin1String(c.clasificacion)) << caso.toStdString();
+    }
+}
+
 // The position row is read by column name whatever the query's column order, also when one
 // statement is run again with other columns.
 TEST(B1Identities, PositionColumnsAreFoundInEachQuerysOwnOrder) {
