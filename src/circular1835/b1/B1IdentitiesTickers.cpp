@@ -254,28 +254,20 @@ bool b1Custodia(B1Holding& h) {
     if (custodia.isEmpty()) {
         custodia = textoRegulador(h, texto(h, B1Pos::Custodia_Dest)).trimmed();
     }
-    // The class of a custodian and, for a foreign one, its name: the same for every holding it keeps.
-    struct ClaseCustodia {
-        QString clase, nombre;
-    };
-    const ClaseCustodia& c = recuerdaPor<ClaseCustodia>(h, ClaveDe<ClaseCustodia, QString>{{custodia}}, [&] {
-        ClaseCustodia r;
-        r.clase = QStringLiteral("DCV");
-        if (custodia != r.clase) {
-            r.clase = QStringLiteral("EXT");
-            equivalencia(h, QStringLiteral("CUSTODIA"), custodia, r.clase);
-        }
-        if (r.clase == QStringLiteral("EXT")) r.nombre = razonSocial(h, custodia);
-        return r;
-    });
+    QString clase = QStringLiteral("DCV");
+    if (custodia != clase) {
+        clase = QStringLiteral("EXT");
+        equivalencia(h, QStringLiteral("CUSTODIA"), custodia, clase);
+    }
     h.row.CUSTODIA = custodia;
-    h.row.CUSTODIA_INV = c.clase;
-    if (c.clase == QStringLiteral("EXT")) {
-        if (c.nombre.isEmpty()) {
+    h.row.CUSTODIA_INV = clase;
+    if (clase == QStringLiteral("EXT")) {
+        const QString nombre = razonSocial(h, custodia);
+        if (nombre.isEmpty()) {
             return omite(h, QStringLiteral(" Custodia : "),
                          QStringLiteral("No existe Razón Social Para Custodia ;") + custodia + operacion(h));
         }
-        h.row.DESCRIPCION_CUSTODIA = c.nombre;
+        h.row.DESCRIPCION_CUSTODIA = nombre;
     }
     return true;
 }
