@@ -55,14 +55,11 @@ QString clasificacionRiesgo(const B1Holding& h, TDateTime dia) {
 
 // A run reports few ratings: each is looked up once.
 QString riesgoInformado(const B1Holding& h, const QString& clasificacion) {
-    QHash<QString, QString>& informados = phaseLookups(h).reportedRatings;
-    auto it = informados.constFind(clasificacion);
-    if (it == informados.constEnd()) {
-        QString equivalente = clasificacion;
-        equivalencia(h, QStringLiteral("RIESGO1835"), clasificacion, equivalente);
-        it = informados.insert(clasificacion, equivalente);
-    }
-    return it.value();
+    B1AnswersByText<QString>& informados = phaseLookups(h).reportedRatings;
+    if (const QString* informado = informados.find(clasificacion)) return *informado;
+    QString equivalente = clasificacion;
+    equivalencia(h, QStringLiteral("RIESGO1835"), clasificacion, equivalente);
+    return informados.insert(clasificacion, equivalente);
 }
 
 QString limpia(const QString& texto) { return DM_Comun().ValidaCaracteresCirculares(texto).trimmed(); }

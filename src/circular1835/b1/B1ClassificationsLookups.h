@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "caches/SupervisorValuationCaches.h"
@@ -50,6 +52,37 @@ class B1ItemRows {
     QHash<B1ItemKey, QList<QVariantList>> rows_;
 };
 
+// Answers kept by a text for the run. Holdings come sorted, so most asks repeat the last key: it is
+// compared before any hashing. An answer stays where it is for the run.
+template <class Value>
+class B1AnswersByText {
+  public:
+    // The key's answer; null before one is kept.
+    Value* find(const QString& key) {
+        if (last_ != nullptr && mismoTexto(last_->first, key)) return &last_->second;
+        const auto it = answers_.find(key);
+        if (it == answers_.end()) return nullptr;
+        last_ = &*it;
+        return &it->second;
+    }
+    Value& insert(const QString& key, Value value) {
+        last_ = &*answers_.insert_or_assign(key, std::move(value)).first;
+        return last_->second;
+    }
+    // The key's answer, an empty one kept on the first ask.
+    Value& operator[](const QString& key) {
+        if (Value* v = find(key)) return *v;
+        return insert(key, Value{});
+    }
+
+  private:
+    struct Hash {
+        size_t operator()(const QString& s) const { return qHash(s); }
+    };
+    std::unordered_map<QString, Value, Hash> answers_;
+    std::pair<const QString, Value>* last_ = nullptr;
+};
+
 // A portfolio's node in a classification as identidades::nodoClasificacion answers it.
 struct B1PortfolioNode {
     bool found = false;
@@ -59,7 +92,7 @@ struct B1PortfolioNode {
 // The fund-class nodes of one portfolio: each asked on first need.
 struct B1FundNodes {
     std::optional<B1PortfolioNode> fundRf, fund132, group;
-    QHash<QString, std::optional<B1PortfolioNode>> fund132ByTicker;
+    B1AnswersByText<std::optional<B1PortfolioNode>> fund132ByTicker;
     std::optional<bool> matchingClass;  // the portfolio is classified CCALCE
 };
 
@@ -77,12 +110,12 @@ struct B1PhaseLookups {
     // several registers.
     const B1ItemKey& itemKey(const QString& transaccion, const QString& folio, double item);
 
-    QHash<QString, B1FundNodes> fundNodesByPortfolio;
+    B1AnswersByText<B1FundNodes> fundNodesByPortfolio;
     // The regulator's valuation methods a company's portfolio admits, by company and portfolio.
     QHash<QString, QHash<QString, SupervisorValuationCaches::PreparedSearch>> methodsByPortfolio;
-    QHash<QString, QString> reportedRatings;        // reported rating by rating
-    QHash<QString, bool> stateGuaranteeByCode;  // instrument codes with a state guarantee
-    QHash<QString, QString> tickerStates;   // the ticker's state in force
+    B1AnswersByText<QString> reportedRatings;     // reported rating by rating
+    B1AnswersByText<bool> stateGuaranteeByCode;   // instrument codes with a state guarantee
+    B1AnswersByText<QString> tickerStates;        // the ticker's state in force
     std::optional<QString> valuationTypesText;
 
   private:
