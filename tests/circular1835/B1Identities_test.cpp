@@ -424,17 +424,19 @@ TEST(B1Identities, EachHoldingOfASeriesTakesTheCodesOfItsOwnColumns) {
     test::TestEnv env;
     test::startDemoUserSession();
     test::siembraReferenciasB1(env);
-    env.exec(u"CREATE TABLE B1_POS (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10),"
-             " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10),"
-             " Serie VARCHAR(30), Nemotecnico VARCHAR(30), Fecha_Vencimiento DATE)"_s);
+    env.exec(
+        u"CREATE TABLE B1_POS (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10),"
+        " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10),"
+        " Serie VARCHAR(30), Nemotecnico VARCHAR(30), Fecha_Vencimiento DATE)"_s);
     test::completaPosicionesB1(env, u"B1_POS"_s);
-    env.exec(u"INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MONEDA', 'USD', '2000-01-01', NULL, '13');"
-             "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'TASABASE', 'TAB', '2000-01-01', NULL, 'TAB30');"
-             "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MOTIVO', 'NEG', '2000-01-01', NULL, 'N');"
-             "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'NEMSERIE', 'BCMPC-H2', '2000-01-01', NULL, 'H2');"
-             "INSERT INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('CLA-OTRINV', 9, 'OI');"
-             "INSERT INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES"
-             " ('NEMOTECNIC', 'BCMPC-H3', 'CLA-OTRINV', 9)"_s);
+    env.exec(
+        u"INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MONEDA', 'USD', '2000-01-01', NULL, '13');"
+        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'TASABASE', 'TAB', '2000-01-01', NULL, 'TAB30');"
+        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MOTIVO', 'NEG', '2000-01-01', NULL, 'N');"
+        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'NEMSERIE', 'BCMPC-H2', '2000-01-01', NULL, 'H2');"
+        "INSERT INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('CLA-OTRINV', 9, 'OI');"
+        "INSERT INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES"
+        " ('NEMOTECNIC', 'BCMPC-H3', 'CLA-OTRINV', 9)"_s);
     const struct {
         const char* nemotecnico;
         const char* moneda;
@@ -447,21 +449,23 @@ TEST(B1Identities, EachHoldingOfASeriesTakesTheCodesOfItsOwnColumns) {
         const char* clasificacion;
     } casos[] = {
         {"BCMPC-H", "UF", "", "", "BE", "3", "H", "", "M"},
-        {"BCMPC-H", "USD", "", "", "BE", "13", "H", "", "M"},        // the currency
-        {"BCMPC-H", "USD", "TAB", "", "BE", "13", "H", "TAB30", "M"},  // the base rate
-        {"BCMPC-H", "USD", "TAB", "NEG", "BE", "13", "H", "TAB30", "N"},  // the motive
+        {"BCMPC-H", "USD", "", "", "BE", "13", "H", "", "M"},               // the currency
+        {"BCMPC-H", "USD", "TAB", "", "BE", "13", "H", "TAB30", "M"},       // the base rate
+        {"BCMPC-H", "USD", "TAB", "NEG", "BE", "13", "H", "TAB30", "N"},    // the motive
         {"BCMPC-H2", "USD", "TAB", "NEG", "BE", "13", "H2", "TAB30", "N"},  // the ticker's series
-        {"BCMPC-H3", "UF", "", "", "BEOI", "3", "H", "", "M"},         // the ticker's suffix
+        {"BCMPC-H3", "UF", "", "", "BEOI", "3", "H", "", "M"},              // the ticker's suffix
         {"BCMPC-H", "UF", "", "", "BE", "3", "H", "", "M"},
     };
     int folio = 100;
     for (const auto& c : casos) {
-        env.exec(u"INSERT INTO B1_POS (Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor, Instrumento,"
-                 " Serie, Nemotecnico, Fecha_Vencimiento, Moneda_Instrum, Tasa_Base_Par, Motivo_Inv) VALUES"
-                 " ('CORDILLERA', 'VIDA01', 'CPA', '%1', 1, 'CMPC', 'BE', 'H', '%2', '2029-04-01', '%3', '%4', '%5')"_s
-                     .arg(++folio)
-                     .arg(QLatin1String(c.nemotecnico), QLatin1String(c.moneda), QLatin1String(c.tasaBase),
-                          QLatin1String(c.motivo)));
+        env.exec(
+            u"INSERT INTO B1_POS (Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor, "
+            u"Instrumento,"
+            " Serie, Nemotecnico, Fecha_Vencimiento, Moneda_Instrum, Tasa_Base_Par, Motivo_Inv) VALUES"
+            " ('CORDILLERA', 'VIDA01', 'CPA', '%1', 1, 'CMPC', 'BE', 'H', '%2', '2029-04-01', '%3', '%4', '%5')"_s
+                .arg(++folio)
+                .arg(QLatin1String(c.nemotecnico), QLatin1String(c.moneda), QLatin1String(c.tasaBase),
+                     QLatin1String(c.motivo)));
     }
     DM_FuncionesMemory().Carga_Identidad_Credencial_Mem();
     B1RunState run;

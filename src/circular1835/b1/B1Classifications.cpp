@@ -116,9 +116,10 @@ using namespace identidades;
 namespace {
 
 bool mismoDescriptor(const B1TablaAmortizacion& a, const B1TablaAmortizacion& b) {
-    return a.tasaEmision == b.tasaEmision && mismoTexto(a.serie, b.serie) && mismoTexto(a.nemotecnico, b.nemotecnico) &&
-           mismoTexto(a.instrumento, b.instrumento) && mismoTexto(a.emisor, b.emisor) &&
-           mismoTexto(a.tipoInstrum, b.tipoInstrum) && mismoTexto(a.moneda, b.moneda);
+    return a.tasaEmision == b.tasaEmision && mismoTexto(a.serie, b.serie) &&
+           mismoTexto(a.nemotecnico, b.nemotecnico) && mismoTexto(a.instrumento, b.instrumento) &&
+           mismoTexto(a.emisor, b.emisor) && mismoTexto(a.tipoInstrum, b.tipoInstrum) &&
+           mismoTexto(a.moneda, b.moneda);
 }
 
 bool mismaCarga(const B1TablaAmortizacion& a, const B1TablaAmortizacion& b) {

@@ -36,27 +36,27 @@ QString clasificacionRiesgo(const B1Holding& h, TDateTime dia) {
     const QString& instrumento = texto(h, B1Pos::Instrumento);
     const QString& serie = texto(h, B1Pos::Serie);
     const QString& nemotecnico = texto(h, B1Pos::Nemotecnico);
-    return recuerdaPor<QString>(
-        h,
-        ClaveDe<RiesgoDeSerie, QString, QString, QString, QString, TDateTime>{
-            {emisor, instrumento, serie, nemotecnico, dia}},
-        [&] {
-            QString origen = h.run.sClasificadora_Default;
-            QString tipo;
-            QString clasificacion;
-            QString pagador;
-            double factor = 0;
-            DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(emisor, instrumento, serie, nemotecnico, dia,
-                                                                     origen, tipo, false, clasificacion, factor,
-                                                                     pagador);
-            return clasificacion;
-        });
+    return recuerdaPor<QString>(h,
+                                ClaveDe<RiesgoDeSerie, QString, QString, QString, QString, TDateTime>{
+                                    {emisor, instrumento, serie, nemotecnico, dia}},
+                                [&] {
+                                    QString origen = h.run.sClasificadora_Default;
+                                    QString tipo;
+                                    QString clasificacion;
+                                    QString pagador;
+                                    double factor = 0;
+                                    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(
+                                        emisor, instrumento, serie, nemotecnico, dia, origen, tipo, false,
+                                        clasificacion, factor, pagador);
+                                    return clasificacion;
+                                });
 }
 
 // A run reports few ratings: each is looked up once.
 QString riesgoInformado(const B1Holding& h, const QString& clasificacion) {
     B1AnswersByText<QString>& informados = phaseLookups(h).reportedRatings;
-    if (const QString* informado = informados.find(clasificacion)) return *informado;
+    if (const QString* informado = informados.find(clasificacion))
+        return *informado;
     QString equivalente = clasificacion;
     equivalencia(h, QStringLiteral("RIESGO1835"), clasificacion, equivalente);
     return informados.insert(clasificacion, equivalente);
@@ -77,7 +77,8 @@ QString Clafon_por_OMD(const B1Holding& h) {
                       q.bind(QStringLiteral(":Empresa"), empresaUsuario);
                       q.exec();
                   })
-            .first(phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+            .first(
+                phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
     if (!fila || fila->at(0).isNull()) return {};
     return fila->at(0).toString().trimmed();
 }

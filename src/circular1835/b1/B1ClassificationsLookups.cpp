@@ -18,7 +18,8 @@ QString withoutTrailingBlanks(const QString& text) {
 }  // namespace
 
 B1ItemKey itemKey(const QString& transaccion, const QString& folio, double item) {
-    B1ItemKey key{withoutTrailingBlanks(transaccion), withoutTrailingBlanks(folio), item == 0 ? 0.0 : item};  // -0 is 0
+    B1ItemKey key{withoutTrailingBlanks(transaccion), withoutTrailingBlanks(folio),
+                  item == 0 ? 0.0 : item};  // -0 is 0
     key.hash = qHashMulti(0, key.transaccion, key.folio, key.item);
     return key;
 }
@@ -26,7 +27,8 @@ B1ItemKey itemKey(const QString& transaccion, const QString& folio, double item)
 const B1ItemKey& B1PhaseLookups::itemKey(const QString& transaccion, const QString& folio, double item) {
     LastItem& last = lastItem_;
     // Compared as given: equal texts give the same key, equal or not after trimming.
-    if (!last.made || !(last.item == item) || !mismoTexto(last.folio, folio) || !mismoTexto(last.transaccion, transaccion)) {
+    if (!last.made || !(last.item == item) || !mismoTexto(last.folio, folio) ||
+        !mismoTexto(last.transaccion, transaccion)) {
         last.transaccion = transaccion;
         last.folio = folio;
         last.item = item;

@@ -34,7 +34,9 @@ struct B1ItemKey {
         return item == o.item && mismoTexto(transaccion, o.transaccion) && mismoTexto(folio, o.folio);
     }
 };
-inline size_t qHash(const B1ItemKey& key, size_t start = 0) { return key.hash ^ start; }
+inline size_t qHash(const B1ItemKey& key, size_t start = 0) {
+    return key.hash ^ start;
+}
 B1ItemKey itemKey(const QString& transaccion, const QString& folio, double item);
 
 // The rows of one statement whose first three columns are the item's transaction, folio and
@@ -59,9 +61,11 @@ class B1AnswersByText {
   public:
     // The key's answer; null before one is kept.
     Value* find(const QString& key) {
-        if (last_ != nullptr && mismoTexto(last_->first, key)) return &last_->second;
+        if (last_ != nullptr && mismoTexto(last_->first, key))
+            return &last_->second;
         const auto it = answers_.find(key);
-        if (it == answers_.end()) return nullptr;
+        if (it == answers_.end())
+            return nullptr;
         last_ = &*it;
         return &it->second;
     }
@@ -71,7 +75,8 @@ class B1AnswersByText {
     }
     // The key's answer, an empty one kept on the first ask.
     Value& operator[](const QString& key) {
-        if (Value* v = find(key)) return *v;
+        if (Value* v = find(key))
+            return *v;
         return insert(key, Value{});
     }
 
@@ -113,9 +118,9 @@ struct B1PhaseLookups {
     B1AnswersByText<B1FundNodes> fundNodesByPortfolio;
     // The regulator's valuation methods a company's portfolio admits, by company and portfolio.
     QHash<QString, QHash<QString, SupervisorValuationCaches::PreparedSearch>> methodsByPortfolio;
-    B1AnswersByText<QString> reportedRatings;     // reported rating by rating
-    B1AnswersByText<bool> stateGuaranteeByCode;   // instrument codes with a state guarantee
-    B1AnswersByText<QString> tickerStates;        // the ticker's state in force
+    B1AnswersByText<QString> reportedRatings;    // reported rating by rating
+    B1AnswersByText<bool> stateGuaranteeByCode;  // instrument codes with a state guarantee
+    B1AnswersByText<QString> tickerStates;       // the ticker's state in force
     std::optional<QString> valuationTypesText;
 
   private:

@@ -204,7 +204,8 @@ bool provisionDeterioro(B1Holding& h, Finales& f) {
                       q.bind(QStringLiteral(":Empresa"), empresaOmd);
                       q.exec();
                   })
-            .first(phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+            .first(
+                phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
     if (fila) {
         DM_ComunInversiones().Convierte_PROV_IMPAIRMENT(
             fila->at(0).toDouble(), fila->at(1).toString(), fila->at(2).toDouble(), fila->at(3).toString(),

@@ -220,7 +220,8 @@ bool equivalencia(const B1Holding& h, const QString& proceso, const QString& obj
     auto& run = h.run.cachesIdentidad->Memoria_Mem<EquivalenciasDelRun>();
     auto& recientes = run.recientes;
     const auto es = [&](const Equivalencia& e) {
-        return e.asked && mismoTexto(e.codigo, codigo) && mismoTexto(e.objeto, objeto) && mismoTexto(e.proceso, proceso);
+        return e.asked && mismoTexto(e.codigo, codigo) && mismoTexto(e.objeto, objeto) &&
+               mismoTexto(e.proceso, proceso);
     };
     std::size_t k = (run.ultima + 1) % recientes.size();
     if (!es(recientes[k])) {
@@ -231,15 +232,17 @@ bool equivalencia(const B1Holding& h, const QString& proceso, const QString& obj
             k = j;
         } else {
             std::vector<Equivalencia>& delCodigo = run.porCodigo[codigo];
-            auto it = std::find_if(delCodigo.begin(), delCodigo.end(),
-                                   [&](const Equivalencia& e) { return e.objeto == objeto && e.proceso == proceso; });
+            auto it = std::find_if(delCodigo.begin(), delCodigo.end(), [&](const Equivalencia& e) {
+                return e.objeto == objeto && e.proceso == proceso;
+            });
             if (it == delCodigo.end()) {
                 bool encontro = false;
                 QString v;
-                DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, h.run.form.fechaProceso, v,
-                                                            encontro);
-                it = delCodigo.insert(delCodigo.end(), {codigo, proceso, objeto,
-                                                        encontro ? std::optional<QString>(v.trimmed()) : std::nullopt, true});
+                DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, h.run.form.fechaProceso,
+                                                            v, encontro);
+                it = delCodigo.insert(delCodigo.end(),
+                                      {codigo, proceso, objeto,
+                                       encontro ? std::optional<QString>(v.trimmed()) : std::nullopt, true});
             }
             recientes[k] = *it;
         }
@@ -338,8 +341,8 @@ FilasPorItem& leeFilasPorItem(const B1Holding& h, const QString& nombre, const s
     return tablas.insert_or_assign(nombre, std::move(filas)).first->second;
 }
 
-const QVariantList* filaDelItem(const B1Holding& h, const FilasPorItem& filas, const QString& transaccion, const QString& folio,
-                                double item) {
+const QVariantList* filaDelItem(const B1Holding& h, const FilasPorItem& filas, const QString& transaccion,
+                                const QString& folio, double item) {
     return filas.filas.first(phaseLookups(h).itemKey(transaccion, folio, item));
 }
 
@@ -371,7 +374,8 @@ const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresa
         filas = filasDatoUniversal(h, empresaOmd, tipo);
         registros.push_back({empresaOmd, tipo, filas});
     }
-    if (filas->filas.empty()) return nullptr;
+    if (filas->filas.empty())
+        return nullptr;
     return filaDelItem(h, *filas, sinBlancos(transaccion), sinBlancos(folio), item);
 }
 
@@ -384,7 +388,8 @@ FilasPorItem* filasDatoUniversal(const B1Holding& h, const QString& empresaOmd, 
     // Found by the pair itself rather than by the statement's name.
     return recuerdaPor<FilasPorItem*>(h, ClaveDe<DatosUniversales, QString, QString>{{e, t}}, [&] {
         const QString nombre = QStringLiteral("datoUniversal") + QChar(0x1f) + e + QChar(0x1f) + t;
-        if (FilasPorItem* leidas = filasPorItem(h, nombre)) return leidas;
+        if (FilasPorItem* leidas = filasPorItem(h, nombre))
+            return leidas;
         return &leeFilasPorItem(h, nombre, [&](core::Query& q) {
             q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Valor FROM YQ_TRA_OMD_DATADI_UNI"
                                      " WHERE Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato AND ") +
@@ -553,8 +558,8 @@ struct ClaveNodo {
     QString elemento, cartera, empresa;
     bool operator==(const ClaveNodo& o) const {
         return elementoRecortado == o.elementoRecortado && mismoTexto(elemento, o.elemento) &&
-               mismoTexto(cartera, o.cartera) && mismoTexto(empresa, o.empresa) && mismoTexto(objetos, o.objetos) &&
-               mismoTexto(clasificacion, o.clasificacion);
+               mismoTexto(cartera, o.cartera) && mismoTexto(empresa, o.empresa) &&
+               mismoTexto(objetos, o.objetos) && mismoTexto(clasificacion, o.clasificacion);
     }
     friend std::size_t qHash(const ClaveNodo& key, std::size_t start) {
         return qHashMulti(start, key.objetos, key.clasificacion, key.elementoRecortado, key.elemento, key.cartera,
@@ -724,22 +729,27 @@ CodigoDelInstrumento codigoDelInstrumento(B1Holding& h, const Identidad& i, cons
     QString descripcion;
     bool hayTipo = false;
     h.run.cachesIdentidad->Tipo_Emisor_Mem(i.emisor, i.dia, c.tipoEmisor, descripcion, hayTipo);
-    if (!hayTipo) c.tipoEmisor.clear();
+    if (!hayTipo)
+        c.tipoEmisor.clear();
 
-    c.hayCodigo = h.run.bBusca_Equiv_Instrum && equivalenciaInstrumento(h, QStringLiteral("SVS-1835"), i.instrumento,
-                                                                        c.tipoEmisor, serie, i.emisor, i.paisEmisor,
-                                                                        c.codigo);
+    c.hayCodigo = h.run.bBusca_Equiv_Instrum &&
+                  equivalenciaInstrumento(h, QStringLiteral("SVS-1835"), i.instrumento, c.tipoEmisor, serie,
+                                          i.emisor, i.paisEmisor, c.codigo);
     if (!c.hayCodigo) {
         const CodigosInstrumento& codigos = codigosInstrumento(h, i.instrumento);
         c.hayCodigo = codigos.hayCodigo;
-        if (c.hayCodigo) c.codigo = codigos.codigo;
+        if (c.hayCodigo)
+            c.codigo = codigos.codigo;
     }
-    if (!c.hayCodigo) return c;
+    if (!c.hayCodigo)
+        return c;
     c.excluido = instrumentoExcluidoB1(c.codigo);
-    if (c.excluido) return c;
+    if (c.excluido)
+        return c;
 
     QString sufijo;
-    if (!descripcionNodo(h, QStringLiteral("NEMOTECNIC"), i.nemotecnico, QStringLiteral("CLA-OTRINV"), sufijo)) {
+    if (!descripcionNodo(h, QStringLiteral("NEMOTECNIC"), i.nemotecnico, QStringLiteral("CLA-OTRINV"),
+                         sufijo)) {
         descripcionNodo(h, QStringLiteral("INSTRUM"), i.instrumento, QStringLiteral("CLA-OTRINV"), sufijo);
     }
     c.codigo += sufijo.trimmed();
@@ -759,7 +769,8 @@ bool codigoInstrumento(B1Holding& h, Identidad& i) {
                      QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + i.instrumento +
                          QStringLiteral(" Cod.Proceso INSTRUM"));
     }
-    if (c.excluido) return false;
+    if (c.excluido)
+        return false;
     h.row.Instrumento_Equiv = c.codigo;
     return true;
 }
@@ -805,9 +816,11 @@ bool b1MonedaPrendaMargen(B1Holding& h) {
     const std::optional<QString>& monedaEquiv = recuerdaPor<std::optional<QString>>(
         h, ClaveDe<MonedaEquivalente, QString, QString>{{h.row.Instrumento_Equiv.str(), moneda}},
         [&]() -> std::optional<QString> {
-            if (kMonedaSinEquivalencia.contains(h.row.Instrumento_Equiv.str())) return moneda;
+            if (kMonedaSinEquivalencia.contains(h.row.Instrumento_Equiv.str()))
+                return moneda;
             QString equivalente;
-            if (!equivalencia(h, QStringLiteral("MONEDA"), moneda, equivalente)) return std::nullopt;
+            if (!equivalencia(h, QStringLiteral("MONEDA"), moneda, equivalente))
+                return std::nullopt;
             return equivalente;
         });
     if (!monedaEquiv) {

@@ -102,7 +102,9 @@ template <class T>
 bool igual(const T& a, const T& b) {
     return a == b;
 }
-inline bool igual(const QString& a, const QString& b) { return mismoTexto(a, b); }
+inline bool igual(const QString& a, const QString& b) {
+    return mismoTexto(a, b);
+}
 
 // A key of the look-up named by the tag type 'Consulta' (the asker's own): its arguments.
 template <class Consulta, class... T>
@@ -174,8 +176,8 @@ QVariantList recuerda(const B1Holding& h, const QStringList& clave, Calcula&& ca
 struct FilasPorItem;
 FilasPorItem* filasPorItem(const B1Holding& h, const QString& nombre);
 FilasPorItem& leeFilasPorItem(const B1Holding& h, const QString& nombre, const std::function<void(core::Query&)>& abre);
-const QVariantList* filaDelItem(const B1Holding& h, const FilasPorItem& filas, const QString& transaccion, const QString& folio,
-                                double item);
+const QVariantList* filaDelItem(const B1Holding& h, const FilasPorItem& filas, const QString& transaccion,
+                                const QString& folio, double item);
 
 // The answer for one operation item among the rows of a statement read once per run under 'nombre'
 // ('abre' prepares, binds and runs it). The statement's first three columns are the item's

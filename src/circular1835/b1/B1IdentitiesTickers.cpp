@@ -322,7 +322,7 @@ struct CodigosYNemotecnicos {
 bool relacionYMotivo(B1Holding& h, CodigosYNemotecnicos& c) {
     // The same for every holding of an instrument code, issuer and motive.
     struct RelacionYMotivo {
-        QString relacionado;  // empty: not reported
+        QString relacionado;            // empty: not reported
         std::optional<QString> motivo;  // none: the motive has no equivalence
     };
     const QString& motivoInv = texto(h, B1Pos::MOTIVO_INV);
@@ -340,7 +340,8 @@ bool relacionYMotivo(B1Holding& h, CodigosYNemotecnicos& c) {
                 rm.motivo = motivo;
             return rm;
         });
-    if (!r.relacionado.isEmpty()) h.row.Relacionado = r.relacionado;
+    if (!r.relacionado.isEmpty())
+        h.row.Relacionado = r.relacionado;
     if (!r.motivo) {
         return omite(h, QStringLiteral("Lectura : "),
                      QStringLiteral("No existe Código de Equivalencia Para Motivo ;") + motivoInv +

@@ -288,7 +288,8 @@ struct TextNumber {
 class TypedRow {
   public:
     using Value = core::FieldValue;
-    TypedRow(const std::vector<core::FieldValue>& columns, TextNumber& last) : columns_(columns), last_(last) {}
+    TypedRow(const std::vector<core::FieldValue>& columns, TextNumber& last)
+        : columns_(columns), last_(last) {}
     bool has(const SourceColumn& c) const { return c.position >= 0; }
     core::FieldValue value(const SourceColumn& c) const {
         return c.position >= 0 ? columns_[static_cast<size_t>(c.position)] : core::FieldValue();
@@ -303,9 +304,12 @@ class TypedRow {
     }
     double number(const SourceColumn& c) const {
         const core::FieldValue v = value(c);
-        if (v.kind == core::FieldValue::Kind::Number) return v.number;
-        if (v.text.isEmpty()) return 0;  // no number, as toDouble reads it
-        if (v.text != last_.text) last_ = {v.text.toString(), v.text.toDouble()};
+        if (v.kind == core::FieldValue::Kind::Number)
+            return v.number;
+        if (v.text.isEmpty())
+            return 0;  // no number, as toDouble reads it
+        if (v.text != last_.text)
+            last_ = {v.text.toString(), v.text.toDouble()};
         return last_.number;
     }
 
