@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "B1IdentitiesFixture.h"
 #include "caches/B1IdentityCaches.h"
@@ -376,6 +378,34 @@ TEST(B1IdentityCaches, InstrumentEquivalenceFromTheMostSpecificKey) {
 
 namespace {
 
+// A run of CORDILLERA at the process date, the fixture's custody node the custodiable one.
+B1RunState corridaDeCodigos() {
+    B1RunState run;
+    run.empresaUsuario = u"CORDILLERA"_s;
+    run.form.fechaProceso = kFecha;
+    run.nodoCustodiable = 7;
+    return run;
+}
+
+// The holdings of B1_POS in folio order through the identity and code phases of the run, as the
+// read step takes them one after another; each is written.
+std::vector<B1WorkRow> codigosDeCadaHolding(test::TestEnv& env, const B1RunState& run) {
+    std::vector<B1WorkRow> rows;
+    core::Query q = env.db().query();
+    q.exec(u"SELECT * FROM B1_POS ORDER BY Folio_Interno"_s);
+    while (q.next()) {
+        B1WorkRow row;
+        B1ErrorList errores;
+        TArray_Mem_Desarr tabla;
+        B1Holding h{run, q, row, errores, tabla};
+        EXPECT_TRUE(b1Identidades(h) && b1MonedaPrendaMargen(h) && b1EmisorYNemotecnico(h) && b1Custodia(h) &&
+                    b1ClaseCustodia(h) && b1Inscripcion(h) && b1CodigosYNemotecnicos(h))
+            << q.asString(u"Folio_Interno"_s).toStdString();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 // Holdings of three issuers read in one run, twice over: what a look-up answered for one issuer,
 // instrument or series must never be handed to another.
 TEST(B1Identities, OneRunKeepsEachIssuersOwnAnswers) {
@@ -391,29 +421,20 @@ TEST(B1Identities, OneRunKeepsEachIssuersOwnAnswers) {
              "INSERT INTO B1_POS VALUES ('CORDILLERA', 'VIDA01', 'CPA', '103', 2, 'CMPC', 'BE', 'H', 'BCMPC-H', '2029-04-01')"_s);
     test::completaPosicionesB1(env, u"B1_POS"_s);
     DM_FuncionesMemory().Carga_Identidad_Credencial_Mem();
-    B1RunState run;
-    run.empresaUsuario = u"CORDILLERA"_s;
-    run.form.fechaProceso = kFecha;
-    run.nodoCustodiable = 7;
+    const B1RunState run = corridaDeCodigos();
     const struct {
         const char* rut;
         double inscripcion;
         const char* actividad;
     } esperado[] = {{"097029000", 512, "641100"}, {"097030000", 600, "641100"}, {"090222000", 700, "170100"}};
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
-        core::Query q = env.db().query();
-        q.exec(u"SELECT * FROM B1_POS ORDER BY Folio_Interno"_s);
-        for (const auto& e : esperado) {
-            ASSERT_TRUE(q.next());
-            B1WorkRow row;
-            B1ErrorList errores;
-            TArray_Mem_Desarr tabla;
-            B1Holding h{run, q, row, errores, tabla};
-            ASSERT_TRUE(b1Identidades(h) && b1MonedaPrendaMargen(h) && b1EmisorYNemotecnico(h) && b1Custodia(h) &&
-                        b1ClaseCustodia(h) && b1Inscripcion(h) && b1CodigosYNemotecnicos(h));
-            EXPECT_EQ(row.Rut_txt.str(), QLatin1String(e.rut));
-            EXPECT_EQ(row.Num_Inscripcion, e.inscripcion) << e.rut;
-            EXPECT_EQ(row.CODIGO_ACTIVIDAD_ECONOMICA.str(), QLatin1String(e.actividad)) << e.rut;
+        const std::vector<B1WorkRow> rows = codigosDeCadaHolding(env, run);
+        ASSERT_EQ(rows.size(), std::size(esperado));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const auto& e = esperado[i];
+            EXPECT_EQ(rows[i].Rut_txt.str(), QLatin1String(e.rut));
+            EXPECT_EQ(rows[i].Num_Inscripcion, e.inscripcion) << e.rut;
+            EXPECT_EQ(rows[i].CODIGO_ACTIVIDAD_ECONOMICA.str(), QLatin1String(e.actividad)) << e.rut;
         }
     }
 }
@@ -468,27 +489,16 @@ TEST(B1Identities, EachHoldingOfASeriesTakesTheCodesOfItsOwnColumns) {
                      QLatin1String(c.motivo)));
     }
     DM_FuncionesMemory().Carga_Identidad_Credencial_Mem();
-    B1RunState run;
-    run.empresaUsuario = u"CORDILLERA"_s;
-    run.form.fechaProceso = kFecha;
-    run.nodoCustodiable = 7;
-    core::Query q = env.db().query();
-    q.exec(u"SELECT * FROM B1_POS ORDER BY Folio_Interno"_s);
-    for (const auto& c : casos) {
-        ASSERT_TRUE(q.next());
-        B1WorkRow row;
-        B1ErrorList errores;
-        TArray_Mem_Desarr tabla;
-        B1Holding h{run, q, row, errores, tabla};
-        const QString caso = q.asString(u"Folio_Interno"_s);
-        ASSERT_TRUE(b1Identidades(h) && b1MonedaPrendaMargen(h) && b1EmisorYNemotecnico(h) && b1Custodia(h) &&
-                    b1ClaseCustodia(h) && b1Inscripcion(h) && b1CodigosYNemotecnicos(h))
-            << caso.toStdString();
-        EXPECT_EQ(row.Instrumento_Equiv.str(), QLatin1String(c.instrumentoEquiv)) << caso.toStdString();
-        EXPECT_EQ(row.Moneda_Equiv.str(), QLatin1String(c.monedaEquiv)) << caso.toStdString();
-        EXPECT_EQ(row.SERIE.str(), QLatin1String(c.serie)) << caso.toStdString();
-        EXPECT_EQ(row.TASA_BASE.str(), QLatin1String(c.tasaBaseEquiv)) << caso.toStdString();
-        EXPECT_EQ(row.clasificacion_inversion.str(), QLatin1String(c.clasificacion)) << caso.toStdString();
+    const std::vector<B1WorkRow> rows = codigosDeCadaHolding(env, corridaDeCodigos());
+    ASSERT_EQ(rows.size(), std::size(casos));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& c = casos[i];
+        const B1WorkRow& row = rows[i];
+        EXPECT_EQ(row.Instrumento_Equiv.str(), QLatin1String(c.instrumentoEquiv)) << i;
+        EXPECT_EQ(row.Moneda_Equiv.str(), QLatin1String(c.monedaEquiv)) << i;
+        EXPECT_EQ(row.SERIE.str(), QLatin1String(c.serie)) << i;
+        EXPECT_EQ(row.TASA_BASE.str(), QLatin1String(c.tasaBaseEquiv)) << i;
+        EXPECT_EQ(row.clasificacion_inversion.str(), QLatin1String(c.clasificacion)) << i;
     }
 }
 
