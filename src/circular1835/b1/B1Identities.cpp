@@ -191,7 +191,7 @@ void nombraEnErrores(const B1Holding& h) {
     h.errores.setHolding(nombres[0], nombres[1], nombres[2], nombres[3]);
 }
 
-QString folio(const B1Holding& h) { return texto(h, B1Pos::Folio_Interno); }
+const QString& folio(const B1Holding& h) { return texto(h, B1Pos::Folio_Interno); }
 QString item(const B1Holding& h) { return QString::number(numero(h, B1Pos::Item_Omd)); }
 
 QString empresa(const B1Holding& h) {
@@ -616,7 +616,8 @@ struct DatosEmisor;
 // What the steps of a holding's identities share: its keys as read and the issuer's country.
 struct Identidad {
     TDateTime dia = 0;
-    QString cartera, transaccion, emisor, instrumento, nemotecnico;
+    // The position row's, which stay the holding's.
+    const QString &cartera, &transaccion, &emisor, &instrumento, &nemotecnico;
     double fItem = 0;
     QString paisEmisor;
 };
@@ -784,14 +785,9 @@ constexpr IdentidadPhase kIdentidadPhases[] = {clavesYGrupo, paisContraparte, pa
 // The holding's keys, then portfolio group, countries, issuer identity, instrument code (with its
 // silent exclusions) and the other-investment suffix.
 bool b1Identidades(B1Holding& h) {
-    Identidad i;
-    i.dia = h.run.form.fechaProceso;
-    i.cartera = texto(h, B1Pos::Cartera);
-    i.transaccion = texto(h, B1Pos::Transaccion);
-    i.emisor = texto(h, B1Pos::Emisor);
-    i.instrumento = texto(h, B1Pos::Instrumento);
-    i.nemotecnico = texto(h, B1Pos::Nemotecnico);
-    i.fItem = numero(h, B1Pos::Item_Omd);
+    Identidad i{h.run.form.fechaProceso,       texto(h, B1Pos::Cartera),     texto(h, B1Pos::Transaccion),
+                texto(h, B1Pos::Emisor),       texto(h, B1Pos::Instrumento), texto(h, B1Pos::Nemotecnico),
+                numero(h, B1Pos::Item_Omd),    QString()};
     for (const IdentidadPhase phase : kIdentidadPhases) {
         if (!phase(h, i))
             return false;

@@ -65,7 +65,7 @@ inline TDateTime fecha(const B1Holding& h, B1Pos columna) {
 void nombraEnErrores(const B1Holding& h);
 
 // The holding's operation item as the error texts show it.
-QString folio(const B1Holding& h);
+const QString& folio(const B1Holding& h);
 QString item(const B1Holding& h);
 QString empresa(const B1Holding& h);  // the holding's company, else the user's
 

@@ -314,7 +314,8 @@ namespace {
 // What the steps of the codes and tickers share: the holding's keys as read and the instrument code
 // and ticker as they stand before they are stored (the work row keeps them cut to their widths).
 struct CodigosYNemotecnicos {
-    QString transaccion, emisor, instrumento, nemotecnico, serie, folioInterno;
+    // The position row's, which stay the holding's.
+    const QString &transaccion, &emisor, &instrumento, &nemotecnico, &serie, &folioInterno;
     double fItem = 0;
     QString codigo, ticker;
 };
@@ -565,16 +566,11 @@ constexpr CodigosPhase kCodigosPhases[] = {
 }  // namespace
 
 bool b1CodigosYNemotecnicos(B1Holding& h) {
-    CodigosYNemotecnicos c;
-    c.transaccion = texto(h, B1Pos::Transaccion);
-    c.emisor = texto(h, B1Pos::Emisor);
-    c.instrumento = texto(h, B1Pos::Instrumento);
-    c.nemotecnico = texto(h, B1Pos::Nemotecnico);
-    c.serie = texto(h, B1Pos::Serie);
-    c.folioInterno = folio(h);
-    c.fItem = numero(h, B1Pos::Item_Omd);
-    c.codigo = h.row.Instrumento_Equiv.str();
-    c.ticker = h.row.Nemotecnico_txt.str();
+    CodigosYNemotecnicos c{texto(h, B1Pos::Transaccion), texto(h, B1Pos::Emisor),
+                           texto(h, B1Pos::Instrumento),  texto(h, B1Pos::Nemotecnico),
+                           texto(h, B1Pos::Serie),        folio(h),
+                           numero(h, B1Pos::Item_Omd),    h.row.Instrumento_Equiv.str(),
+                           h.row.Nemotecnico_txt.str()};
     for (const CodigosPhase phase : kCodigosPhases) {
         if (!phase(h, c))
             return false;
