@@ -234,6 +234,25 @@ TEST(B1FinalValues, EachHoldingOfARunTakesTheMethodOfItsOwnSeriesAndMotive) {
     EXPECT_EQ(criterios.join(u' '), u"CA VR VR CA"_s);
 }
 
+// Each holding's values round by its own operation currency's rule (demo: CLP to units, UF to four
+// decimals), whatever the holding before it.
+TEST(B1FinalValues, EachHoldingRoundsByItsOwnOperationCurrency) {
+    const QString sql =
+        u"CREATE TABLE B1_POS_COPIA AS SELECT * FROM B1_POS;"
+        "UPDATE B1_POS_COPIA SET Folio_Interno = '104', Moneda_Operacion = 'UF';"
+        "INSERT INTO B1_POS SELECT * FROM B1_POS_COPIA;"
+        "UPDATE B1_POS_COPIA SET Folio_Interno = '105', Moneda_Operacion = 'CLP';"
+        "INSERT INTO B1_POS SELECT * FROM B1_POS_COPIA"_s;
+    const std::vector<Lectura> lecturas = leeTodas(sql);
+    ASSERT_EQ(lecturas.size(), 3u);
+    const double pteMc[] = {37564360, 37564360.4, 37564360};
+    const double finalMc[] = {37752, 37752.1818, 37752};  // 37,752,181.8 in thousands
+    for (size_t i = 0; i < lecturas.size(); ++i) {
+        EXPECT_NEAR(lecturas[i].row.Valor_Pte_MC_Cpa, pteMc[i], 1e-6) << i;
+        EXPECT_NEAR(lecturas[i].row.Valor_Final_MC, finalMc[i], 1e-9) << i;
+    }
+}
+
 TEST(B1FinalValues, AnImpairmentLowersTheFinalValueByTheMethodAndAddsToTheProvision) {
     const double provisionUm = 2000 / kUf;
     const struct {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "B1IdentitiesFixture.h"
 #include "caches/B1IdentityCaches.h"
@@ -376,6 +378,34 @@ TEST(B1IdentityCaches, InstrumentEquivalenceFromTheMostSpecificKey) {
 
 namespace {
 
+// A run of CORDILLERA at the process date, the fixture's custody node the custodiable one.
+B1RunState corridaDeCodigos() {
+    B1RunState run;
+    run.empresaUsuario = u"CORDILLERA"_s;
+    run.form.fechaProceso = kFecha;
+    run.nodoCustodiable = 7;
+    return run;
+}
+
+// The holdings of B1_POS in folio order through the identity and code phases of the run, as the
+// read step takes them one after another; each is written.
+std::vector<B1WorkRow> codigosDeCadaHolding(test::TestEnv& env, const B1RunState& run) {
+    std::vector<B1WorkRow> rows;
+    core::Query q = env.db().query();
+    q.exec(u"SELECT * FROM B1_POS ORDER BY Folio_Interno"_s);
+    while (q.next()) {
+        B1WorkRow row;
+        B1ErrorList errores;
+        TArray_Mem_Desarr tabla;
+        B1Holding h{run, q, row, errores, tabla};
+        EXPECT_TRUE(b1Identidades(h) && b1MonedaPrendaMargen(h) && b1EmisorYNemotecnico(h) && b1Custodia(h) &&
+                    b1ClaseCustodia(h) && b1Inscripcion(h) && b1CodigosYNemotecnicos(h))
+            << q.asString(u"Folio_Interno"_s).toStdString();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 // Holdings of three issuers read in one run, twice over: what a look-up answered for one issuer,
 // instrument or series must never be handed to another.
 TEST(B1Identities, OneRunKeepsEachIssuersOwnAnswers) {
@@ -391,30 +421,84 @@ TEST(B1Identities, OneRunKeepsEachIssuersOwnAnswers) {
              "INSERT INTO B1_POS VALUES ('CORDILLERA', 'VIDA01', 'CPA', '103', 2, 'CMPC', 'BE', 'H', 'BCMPC-H', '2029-04-01')"_s);
     test::completaPosicionesB1(env, u"B1_POS"_s);
     DM_FuncionesMemory().Carga_Identidad_Credencial_Mem();
-    B1RunState run;
-    run.empresaUsuario = u"CORDILLERA"_s;
-    run.form.fechaProceso = kFecha;
-    run.nodoCustodiable = 7;
+    const B1RunState run = corridaDeCodigos();
     const struct {
         const char* rut;
         double inscripcion;
         const char* actividad;
     } esperado[] = {{"097029000", 512, "641100"}, {"097030000", 600, "641100"}, {"090222000", 700, "170100"}};
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
-        core::Query q = env.db().query();
-        q.exec(u"SELECT * FROM B1_POS ORDER BY Folio_Interno"_s);
-        for (const auto& e : esperado) {
-            ASSERT_TRUE(q.next());
-            B1WorkRow row;
-            B1ErrorList errores;
-            TArray_Mem_Desarr tabla;
-            B1Holding h{run, q, row, errores, tabla};
-            ASSERT_TRUE(b1Identidades(h) && b1MonedaPrendaMargen(h) && b1EmisorYNemotecnico(h) && b1Custodia(h) &&
-                        b1ClaseCustodia(h) && b1Inscripcion(h) && b1CodigosYNemotecnicos(h));
-            EXPECT_EQ(row.Rut_txt.str(), QLatin1String(e.rut));
-            EXPECT_EQ(row.Num_Inscripcion, e.inscripcion) << e.rut;
-            EXPECT_EQ(row.CODIGO_ACTIVIDAD_ECONOMICA.str(), QLatin1String(e.actividad)) << e.rut;
+        const std::vector<B1WorkRow> rows = codigosDeCadaHolding(env, run);
+        ASSERT_EQ(rows.size(), std::size(esperado));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const auto& e = esperado[i];
+            EXPECT_EQ(rows[i].Rut_txt.str(), QLatin1String(e.rut));
+            EXPECT_EQ(rows[i].Num_Inscripcion, e.inscripcion) << e.rut;
+            EXPECT_EQ(rows[i].CODIGO_ACTIVIDAD_ECONOMICA.str(), QLatin1String(e.actividad)) << e.rut;
         }
+    }
+}
+
+// Holdings of one series one after another, each differing from the last in one position column
+// that its codes depend on: each gets the codes of its own columns, not the last holding's.
+TEST(B1Identities, EachHoldingOfASeriesTakesTheCodesOfItsOwnColumns) {
+    test::TestEnv env;
+    test::startDemoUserSession();
+    test::siembraReferenciasB1(env);
+    env.exec(
+        u"CREATE TABLE B1_POS (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10),"
+        " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10),"
+        " Serie VARCHAR(30), Nemotecnico VARCHAR(30), Fecha_Vencimiento DATE)"_s);
+    test::completaPosicionesB1(env, u"B1_POS"_s);
+    env.exec(
+        u"INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MONEDA', 'USD', '2000-01-01', NULL, '13');"
+        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'TASABASE', 'TAB', '2000-01-01', NULL, 'TAB30');"
+        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MOTIVO', 'NEG', '2000-01-01', NULL, 'N');"
+        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'NEMSERIE', 'BCMPC-H2', '2000-01-01', NULL, 'H2');"
+        "INSERT INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('CLA-OTRINV', 9, 'OI');"
+        "INSERT INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES"
+        " ('NEMOTECNIC', 'BCMPC-H3', 'CLA-OTRINV', 9)"_s);
+    const struct {
+        const char* nemotecnico;
+        const char* moneda;
+        const char* tasaBase;
+        const char* motivo;
+        const char* instrumentoEquiv;
+        const char* monedaEquiv;
+        const char* serie;
+        const char* tasaBaseEquiv;
+        const char* clasificacion;
+    } casos[] = {
+        {"BCMPC-H", "UF", "", "", "BE", "3", "H", "", "M"},
+        {"BCMPC-H", "USD", "", "", "BE", "13", "H", "", "M"},               // the currency
+        {"BCMPC-H", "USD", "TAB", "", "BE", "13", "H", "TAB30", "M"},       // the base rate
+        {"BCMPC-H", "USD", "TAB", "NEG", "BE", "13", "H", "TAB30", "N"},    // the motive
+        {"BCMPC-H2", "USD", "TAB", "NEG", "BE", "13", "H2", "TAB30", "N"},  // the ticker's series
+        {"BCMPC-H3", "UF", "", "", "BEOI", "3", "H", "", "M"},              // the ticker's suffix
+        {"BCMPC-H", "UF", "", "", "BE", "3", "H", "", "M"},
+    };
+    int folio = 100;
+    for (const auto& c : casos) {
+        env.exec(
+            u"INSERT INTO B1_POS (Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor, "
+            u"Instrumento,"
+            " Serie, Nemotecnico, Fecha_Vencimiento, Moneda_Instrum, Tasa_Base_Par, Motivo_Inv) VALUES"
+            " ('CORDILLERA', 'VIDA01', 'CPA', '%1', 1, 'CMPC', 'BE', 'H', '%2', '2029-04-01', '%3', '%4', '%5')"_s
+                .arg(++folio)
+                .arg(QLatin1String(c.nemotecnico), QLatin1String(c.moneda), QLatin1String(c.tasaBase),
+                     QLatin1String(c.motivo)));
+    }
+    DM_FuncionesMemory().Carga_Identidad_Credencial_Mem();
+    const std::vector<B1WorkRow> rows = codigosDeCadaHolding(env, corridaDeCodigos());
+    ASSERT_EQ(rows.size(), std::size(casos));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& c = casos[i];
+        const B1WorkRow& row = rows[i];
+        EXPECT_EQ(row.Instrumento_Equiv.str(), QLatin1String(c.instrumentoEquiv)) << i;
+        EXPECT_EQ(row.Moneda_Equiv.str(), QLatin1String(c.monedaEquiv)) << i;
+        EXPECT_EQ(row.SERIE.str(), QLatin1String(c.serie)) << i;
+        EXPECT_EQ(row.TASA_BASE.str(), QLatin1String(c.tasaBaseEquiv)) << i;
+        EXPECT_EQ(row.clasificacion_inversion.str(), QLatin1String(c.clasificacion)) << i;
     }
 }
 

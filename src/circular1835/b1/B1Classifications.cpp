@@ -16,7 +16,9 @@
 
 namespace circular1835 {
 
-double MonthsBetween(TDateTime d1, TDateTime d2) {
+namespace {
+
+double mesesEntre(TDateTime d1, TDateTime d2) {
     TDateTime earlier = core::DateOf(d1);
     TDateTime later = core::DateOf(d2);
     if (earlier > later) std::swap(earlier, later);
@@ -45,6 +47,22 @@ double MonthsBetween(TDateTime d1, TDateTime d2) {
         result += 0.25;
     }
     return result;
+}
+
+}  // namespace
+
+double MonthsBetween(TDateTime d1, TDateTime d2) {
+    // Asked with a series' maturity and the closing day: the holdings of one series ask the same pair.
+    struct Ultima {
+        TDateTime d1 = 0, d2 = 0;
+        double meses = 0;
+        bool made = false;
+    };
+    thread_local Ultima ultima;
+    if (ultima.made && ultima.d1 == d1 && ultima.d2 == d2)
+        return ultima.meses;
+    ultima = {d1, d2, mesesEntre(d1, d2), true};
+    return ultima.meses;
 }
 
 int amortisationTypeOfTable(const TArray_Mem_Desarr& tabla, double nroCupones) {
@@ -98,9 +116,10 @@ using namespace identidades;
 namespace {
 
 bool mismoDescriptor(const B1TablaAmortizacion& a, const B1TablaAmortizacion& b) {
-    return a.tasaEmision == b.tasaEmision && a.serie == b.serie && a.nemotecnico == b.nemotecnico &&
-           a.instrumento == b.instrumento && a.emisor == b.emisor && a.tipoInstrum == b.tipoInstrum &&
-           a.moneda == b.moneda;
+    return a.tasaEmision == b.tasaEmision && mismoTexto(a.serie, b.serie) &&
+           mismoTexto(a.nemotecnico, b.nemotecnico) && mismoTexto(a.instrumento, b.instrumento) &&
+           mismoTexto(a.emisor, b.emisor) && mismoTexto(a.tipoInstrum, b.tipoInstrum) &&
+           mismoTexto(a.moneda, b.moneda);
 }
 
 bool mismaCarga(const B1TablaAmortizacion& a, const B1TablaAmortizacion& b) {

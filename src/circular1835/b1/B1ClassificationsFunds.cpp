@@ -27,29 +27,39 @@ bool esBonoReconocimiento(const B1Holding& h) {
     return instrumento == QLatin1String("BR") || instrumento == QLatin1String("CBR");
 }
 
-// The rating of the series at the date by the company's default agency, any rating type.
+struct RiesgoDeSerie;
+
+// The rating of the series at the date by the company's default agency, any rating type; asked once
+// per run, series and date.
 QString clasificacionRiesgo(const B1Holding& h, TDateTime dia) {
-    QString origen = h.run.sClasificadora_Default;
-    QString tipo;
-    QString clasificacion;
-    QString pagador;
-    double factor = 0;
-    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(
-        texto(h, B1Pos::Emisor), texto(h, B1Pos::Instrumento), texto(h, B1Pos::Serie),
-        texto(h, B1Pos::Nemotecnico), dia, origen, tipo, false, clasificacion, factor, pagador);
-    return clasificacion;
+    const QString& emisor = texto(h, B1Pos::Emisor);
+    const QString& instrumento = texto(h, B1Pos::Instrumento);
+    const QString& serie = texto(h, B1Pos::Serie);
+    const QString& nemotecnico = texto(h, B1Pos::Nemotecnico);
+    return recuerdaPor<QString>(h,
+                                ClaveDe<RiesgoDeSerie, QString, QString, QString, QString, TDateTime>{
+                                    {emisor, instrumento, serie, nemotecnico, dia}},
+                                [&] {
+                                    QString origen = h.run.sClasificadora_Default;
+                                    QString tipo;
+                                    QString clasificacion;
+                                    QString pagador;
+                                    double factor = 0;
+                                    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(
+                                        emisor, instrumento, serie, nemotecnico, dia, origen, tipo, false,
+                                        clasificacion, factor, pagador);
+                                    return clasificacion;
+                                });
 }
 
 // A run reports few ratings: each is looked up once.
 QString riesgoInformado(const B1Holding& h, const QString& clasificacion) {
-    QHash<QString, QString>& informados = phaseLookups(h).reportedRatings;
-    auto it = informados.constFind(clasificacion);
-    if (it == informados.constEnd()) {
-        QString equivalente = clasificacion;
-        equivalencia(h, QStringLiteral("RIESGO1835"), clasificacion, equivalente);
-        it = informados.insert(clasificacion, equivalente);
-    }
-    return it.value();
+    B1AnswersByText<QString>& informados = phaseLookups(h).reportedRatings;
+    if (const QString* informado = informados.find(clasificacion))
+        return *informado;
+    QString equivalente = clasificacion;
+    equivalencia(h, QStringLiteral("RIESGO1835"), clasificacion, equivalente);
+    return informados.insert(clasificacion, equivalente);
 }
 
 QString limpia(const QString& texto) { return DM_Comun().ValidaCaracteresCirculares(texto).trimmed(); }
@@ -67,7 +77,8 @@ QString Clafon_por_OMD(const B1Holding& h) {
                       q.bind(QStringLiteral(":Empresa"), empresaUsuario);
                       q.exec();
                   })
-            .first(itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+            .first(
+                phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
     if (!fila || fila->at(0).isNull()) return {};
     return fila->at(0).toString().trimmed();
 }
@@ -171,7 +182,7 @@ QStringList elegibilidadProyectada(const B1Holding& h) {
                     q.exec();
                 },
                 true)
-            .all(itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+            .all(phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
     QStringList valores;
     if (filas) {
         for (const QVariantList& f : *filas) valores << f.at(0).toString().trimmed();

@@ -8,11 +8,6 @@
 
 namespace circular1835 {
 
-size_t qHash(const B1ItemKey& key, size_t start) {
-    using ::qHash;
-    return qHashMulti(start, key.transaccion, key.folio, key.item);
-}
-
 namespace {
 
 // Most texts end without a blank: those are kept as they are, with no copy.
@@ -23,8 +18,24 @@ QString withoutTrailingBlanks(const QString& text) {
 }  // namespace
 
 B1ItemKey itemKey(const QString& transaccion, const QString& folio, double item) {
-    // -0 is 0
-    return B1ItemKey{withoutTrailingBlanks(transaccion), withoutTrailingBlanks(folio), item == 0 ? 0.0 : item};
+    B1ItemKey key{withoutTrailingBlanks(transaccion), withoutTrailingBlanks(folio),
+                  item == 0 ? 0.0 : item};  // -0 is 0
+    key.hash = qHashMulti(0, key.transaccion, key.folio, key.item);
+    return key;
+}
+
+const B1ItemKey& B1PhaseLookups::itemKey(const QString& transaccion, const QString& folio, double item) {
+    LastItem& last = lastItem_;
+    // Compared as given: equal texts give the same key, equal or not after trimming.
+    if (!last.made || !(last.item == item) || !mismoTexto(last.folio, folio) ||
+        !mismoTexto(last.transaccion, transaccion)) {
+        last.transaccion = transaccion;
+        last.folio = folio;
+        last.item = item;
+        last.key = circular1835::itemKey(transaccion, folio, item);
+        last.made = true;
+    }
+    return last.key;
 }
 
 void B1ItemRows::read(core::Query& q, bool distintos) {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "caches/SupervisorValuationCaches.h"
@@ -21,16 +23,20 @@ class Query;
 
 namespace circular1835 {
 
-// An operation item as the registers' columns compare it: texts without trailing blanks.
+// An operation item as the registers' columns compare it: texts without trailing blanks. Its hash
+// is taken once, when itemKey makes it: a holding's item is looked up in several registers.
 struct B1ItemKey {
     QString transaccion;
     QString folio;
     double item = 0;
+    size_t hash = 0;
     bool operator==(const B1ItemKey& o) const {
-        return item == o.item && transaccion == o.transaccion && folio == o.folio;
+        return item == o.item && mismoTexto(transaccion, o.transaccion) && mismoTexto(folio, o.folio);
     }
 };
-size_t qHash(const B1ItemKey& key, size_t start = 0);
+inline size_t qHash(const B1ItemKey& key, size_t start = 0) {
+    return key.hash ^ start;
+}
 B1ItemKey itemKey(const QString& transaccion, const QString& folio, double item);
 
 // The rows of one statement whose first three columns are the item's transaction, folio and
@@ -42,9 +48,44 @@ class B1ItemRows {
     // The item's first row; null when it has none.
     const QVariantList* first(const B1ItemKey& k) const;
     const QList<QVariantList>* all(const B1ItemKey& k) const;
+    bool empty() const { return rows_.isEmpty(); }
 
   private:
     QHash<B1ItemKey, QList<QVariantList>> rows_;
+};
+
+// Answers kept by a text for the run. Holdings come sorted, so most asks repeat the last key: it is
+// compared before any hashing. An answer stays where it is for the run.
+template <class Value>
+class B1AnswersByText {
+  public:
+    // The key's answer; null before one is kept.
+    Value* find(const QString& key) {
+        if (last_ != nullptr && mismoTexto(last_->first, key))
+            return &last_->second;
+        const auto it = answers_.find(key);
+        if (it == answers_.end())
+            return nullptr;
+        last_ = &*it;
+        return &it->second;
+    }
+    Value& insert(const QString& key, Value value) {
+        last_ = &*answers_.insert_or_assign(key, std::move(value)).first;
+        return last_->second;
+    }
+    // The key's answer, an empty one kept on the first ask.
+    Value& operator[](const QString& key) {
+        if (Value* v = find(key))
+            return *v;
+        return insert(key, Value{});
+    }
+
+  private:
+    struct Hash {
+        size_t operator()(const QString& s) const { return qHash(s); }
+    };
+    std::unordered_map<QString, Value, Hash> answers_;
+    std::pair<const QString, Value>* last_ = nullptr;
 };
 
 // A portfolio's node in a classification as identidades::nodoClasificacion answers it.
@@ -56,7 +97,7 @@ struct B1PortfolioNode {
 // The fund-class nodes of one portfolio: each asked on first need.
 struct B1FundNodes {
     std::optional<B1PortfolioNode> fundRf, fund132, group;
-    QHash<QString, std::optional<B1PortfolioNode>> fund132ByTicker;
+    B1AnswersByText<std::optional<B1PortfolioNode>> fund132ByTicker;
     std::optional<bool> matchingClass;  // the portfolio is classified CCALCE
 };
 
@@ -70,15 +111,26 @@ struct B1PhaseLookups {
         return read(nombre, codigo1, codigo2, std::function<void(core::Query&)>(abre), distintos);
     }
 
-    QHash<QString, B1FundNodes> fundNodesByPortfolio;
+    // The item's key (itemKey), kept until another item is asked: a holding asks for its own in
+    // several registers.
+    const B1ItemKey& itemKey(const QString& transaccion, const QString& folio, double item);
+
+    B1AnswersByText<B1FundNodes> fundNodesByPortfolio;
     // The regulator's valuation methods a company's portfolio admits, by company and portfolio.
     QHash<QString, QHash<QString, SupervisorValuationCaches::PreparedSearch>> methodsByPortfolio;
-    QHash<QString, QString> reportedRatings;        // reported rating by rating
-    QHash<QString, bool> stateGuaranteeByCode;  // instrument codes with a state guarantee
-    QHash<QString, QString> tickerStates;   // the ticker's state in force
+    B1AnswersByText<QString> reportedRatings;    // reported rating by rating
+    B1AnswersByText<bool> stateGuaranteeByCode;  // instrument codes with a state guarantee
+    B1AnswersByText<QString> tickerStates;       // the ticker's state in force
     std::optional<QString> valuationTypesText;
 
   private:
+    struct LastItem {
+        QString transaccion, folio;  // as given
+        double item = 0;
+        B1ItemKey key;
+        bool made = false;
+    };
+    LastItem lastItem_;
     // A run reads a handful of registers: found by comparing, no key is built per holding.
     struct Register {
         QString nombre, codigo1, codigo2;

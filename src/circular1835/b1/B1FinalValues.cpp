@@ -1,10 +1,13 @@
 #include "circular1835/b1/B1FinalValues.h"
 
+#include <optional>
+
 #include "caches/DM_FuncionesMemory.h"
 #include "caches/SupervisorValuationCaches.h"
 #include "circular1835/b1/B1ClassificationsLookups.h"
 #include "circular1835/b1/B1Identities.h"
 #include "circular1835/b1/B1SpecialData.h"
+#include "core/Rounding.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Variables_Menu.h"
@@ -118,17 +121,20 @@ QString metodoValorizacion(const B1Holding& h) {
 
 namespace {
 
-// What the steps of the final values share: the amounts as they are reduced and the valuation
-// method and criterion.
+struct ReglaRedondeo;
+
+// What the steps of the final values share: the amounts as they are reduced, the operation
+// currency's rounding rule, and the valuation method and criterion.
 struct Finales {
     TDateTime dia = 0;
-    QString monedaOperacion;
+    // The rule Redondeo_moneda_Mem applies in the operation's currency, asked once per run and currency.
+    const std::optional<TDM_FuncionesMemory::RoundingRule>* regla = nullptr;
     double pteMcCpa = 0;
     double finalUm = 0, finalMc = 0;  // MC in thousands
     QString metodo, criterio;
 
     double redondeo(double valor) const {
-        return DM_FuncionesMemory().Redondeo_moneda_Mem(monedaOperacion, dia, valor);
+        return *regla ? core::RoundByAdjustment((*regla)->type, (*regla)->decimals, valor) : valor;
     }
 };
 
@@ -198,7 +204,8 @@ bool provisionDeterioro(B1Holding& h, Finales& f) {
                       q.bind(QStringLiteral(":Empresa"), empresaOmd);
                       q.exec();
                   })
-            .first(itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+            .first(
+                phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
     if (fila) {
         DM_ComunInversiones().Convierte_PROV_IMPAIRMENT(
             fila->at(0).toDouble(), fila->at(1).toString(), fila->at(2).toDouble(), fila->at(3).toString(),
@@ -248,7 +255,10 @@ bool b1ValoresFinales(B1Holding& h) {
     using namespace valoresfinales;
     Finales f;
     f.dia = h.run.form.fechaProceso;
-    f.monedaOperacion = texto(h, B1Pos::Moneda_Operacion);
+    const QString& moneda = texto(h, B1Pos::Moneda_Operacion);
+    f.regla = &recuerdaPor<std::optional<TDM_FuncionesMemory::RoundingRule>>(
+        h, ClaveDe<ReglaRedondeo, QString, TDateTime>{{moneda, f.dia}},
+        [&] { return DM_FuncionesMemory().roundingRuleOf(moneda, f.dia); });
     const QString codigo = h.row.Instrumento_Equiv.str();
 
     const ValoresPacto pacto = valoresPacto(h);

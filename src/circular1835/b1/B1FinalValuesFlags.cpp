@@ -149,9 +149,9 @@ QString incrementoRiesgo(const B1Holding& h, const QString& empresaOmd) {
     } else {
         // The ticker's state in force: one look-up per ticker and run.
         const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
-        QHash<QString, QString>& estados = phaseLookups(h).tickerStates;
-        auto it = estados.constFind(nemotecnico);
-        if (it == estados.constEnd()) {
+        B1AnswersByText<QString>& estados = phaseLookups(h).tickerStates;
+        const QString* guardado = estados.find(nemotecnico);
+        if (guardado == nullptr) {
             static const QString sql =
                 QStringLiteral("SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST"
                                " WHERE Codigo_Nemotecnico = :Nemotecnico AND ") +
@@ -161,9 +161,9 @@ QString incrementoRiesgo(const B1Holding& h, const QString& empresaOmd) {
             q.bind(QStringLiteral(":Nemotecnico"), nemotecnico);
             session::lookups::bindValidOnDay(q, QStringLiteral("Fecha"), dia);
             q.exec();
-            it = estados.insert(nemotecnico, q.next() ? q.asString(0).trimmed() : QString());
+            guardado = &estados.insert(nemotecnico, q.next() ? q.asString(0).trimmed() : QString());
         }
-        estado = it.value();
+        estado = *guardado;
     }
     return estado.isEmpty() || estado == QStringLiteral("1") ? QStringLiteral("N") : QStringLiteral("S");
 }
@@ -197,15 +197,15 @@ QString efectoPatrimonio(const B1Holding& h, const QString& metodo) {
 QString garantiaEstatal(const B1Holding& h) {
     const QString codigo = h.row.Instrumento_Equiv.str();
     // A run's instrument codes are few: each is asked once.
-    QHash<QString, bool>& garantizados = phaseLookups(h).stateGuaranteeByCode;
-    auto it = garantizados.constFind(codigo);
-    if (it == garantizados.constEnd()) {
+    B1AnswersByText<bool>& garantizados = phaseLookups(h).stateGuaranteeByCode;
+    const bool* guardado = garantizados.find(codigo);
+    if (guardado == nullptr) {
         bool garantizado = false;
         DM_FuncionesMemory().Valida_Param_Proceso_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTGARANT"), codigo,
                                                       garantizado);
-        it = garantizados.insert(codigo, garantizado);
+        guardado = &garantizados.insert(codigo, garantizado);
     }
-    const bool garantizado = it.value();
+    const bool garantizado = *guardado;
     if (!garantizado) {
         return QStringLiteral(" ");
     }

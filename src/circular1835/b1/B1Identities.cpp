@@ -1,6 +1,7 @@
 #include "circular1835/b1/B1Identities.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -190,7 +191,7 @@ void nombraEnErrores(const B1Holding& h) {
     h.errores.setHolding(nombres[0], nombres[1], nombres[2], nombres[3]);
 }
 
-QString folio(const B1Holding& h) { return texto(h, B1Pos::Folio_Interno); }
+const QString& folio(const B1Holding& h) { return texto(h, B1Pos::Folio_Interno); }
 QString item(const B1Holding& h) { return QString::number(numero(h, B1Pos::Item_Omd)); }
 
 QString empresa(const B1Holding& h) {
@@ -201,31 +202,56 @@ QString empresa(const B1Holding& h) {
 namespace {
 // The answers of the run's equivalences, by code: a code is asked under one or two objects.
 struct Equivalencia {
-    QString proceso, objeto;
+    QString codigo, proceso, objeto;
     std::optional<QString> valor;
+    bool asked = false;  // a kept slot, not an empty one
 };
-using EquivalenciasPorCodigo = QHash<QString, std::vector<Equivalencia>>;
+struct EquivalenciasDelRun {
+    QHash<QString, std::vector<Equivalencia>> porCodigo;
+    // A holding asks its handful of equivalences in the order the previous one did: the answers
+    // last asked are kept in that order, and the slot after the last one answered is looked at first.
+    std::array<Equivalencia, 16> recientes;
+    std::size_t ultima = 0;
+};
 }  // namespace
 
-// A holding asks a handful of equivalences, nearly all the same as the last holding's.
 bool equivalencia(const B1Holding& h, const QString& proceso, const QString& objeto, const QString& codigo,
                   QString& equivalente) {
-    std::vector<Equivalencia>& delCodigo =
-        h.run.cachesIdentidad->Memoria_Mem<EquivalenciasPorCodigo>()[codigo];
-    auto it = std::find_if(delCodigo.begin(), delCodigo.end(),
-                           [&](const Equivalencia& e) { return e.objeto == objeto && e.proceso == proceso; });
-    if (it == delCodigo.end()) {
-        bool encontro = false;
-        QString v;
-        DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, h.run.form.fechaProceso, v,
-                                                    encontro);
-        it = delCodigo.insert(
-            delCodigo.end(),
-            {proceso, objeto, encontro ? std::optional<QString>(v.trimmed()) : std::nullopt});
+    auto& run = h.run.cachesIdentidad->Memoria_Mem<EquivalenciasDelRun>();
+    auto& recientes = run.recientes;
+    const auto es = [&](const Equivalencia& e) {
+        return e.asked && mismoTexto(e.codigo, codigo) && mismoTexto(e.objeto, objeto) &&
+               mismoTexto(e.proceso, proceso);
+    };
+    std::size_t k = (run.ultima + 1) % recientes.size();
+    if (!es(recientes[k])) {
+        std::size_t j = 0;
+        while (j < recientes.size() && !es(recientes[j]))
+            ++j;
+        if (j < recientes.size()) {
+            k = j;
+        } else {
+            std::vector<Equivalencia>& delCodigo = run.porCodigo[codigo];
+            auto it = std::find_if(delCodigo.begin(), delCodigo.end(), [&](const Equivalencia& e) {
+                return e.objeto == objeto && e.proceso == proceso;
+            });
+            if (it == delCodigo.end()) {
+                bool encontro = false;
+                QString v;
+                DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, h.run.form.fechaProceso,
+                                                            v, encontro);
+                it = delCodigo.insert(delCodigo.end(),
+                                      {codigo, proceso, objeto,
+                                       encontro ? std::optional<QString>(v.trimmed()) : std::nullopt, true});
+            }
+            recientes[k] = *it;
+        }
     }
-    if (it->valor)
-        equivalente = *it->valor;
-    return it->valor.has_value();
+    run.ultima = k;
+    const Equivalencia& e = recientes[k];
+    if (e.valor)
+        equivalente = *e.valor;
+    return e.valor.has_value();
 }
 
 bool omite(B1Holding& h, const QString& modulo, const QString& mensaje) {
@@ -315,23 +341,55 @@ FilasPorItem& leeFilasPorItem(const B1Holding& h, const QString& nombre, const s
     return tablas.insert_or_assign(nombre, std::move(filas)).first->second;
 }
 
-const QVariantList* filaDelItem(const FilasPorItem& filas, const QString& transaccion, const QString& folio,
-                                double item) {
-    return filas.filas.first(itemKey(transaccion, folio, item));
+const QVariantList* filaDelItem(const B1Holding& h, const FilasPorItem& filas, const QString& transaccion,
+                                const QString& folio, double item) {
+    return filas.filas.first(phaseLookups(h).itemKey(transaccion, folio, item));
 }
 
 namespace {
 struct DatosUniversales;
+// The registers of universal data a run asked, by the company and type as given: a few pairs,
+// asked for every holding.
+struct RegistrosUniversales {
+    struct Registro {
+        QString empresa, tipo;
+        FilasPorItem* filas = nullptr;
+    };
+    std::vector<Registro> porPar;
+};
+FilasPorItem* filasDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& tipo);
 }  // namespace
 
 const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,
                                       const QString& folio, double item, const QString& tipo) {
+    auto& registros = h.run.cachesIdentidad->Memoria_Mem<RegistrosUniversales>().porPar;
+    FilasPorItem* filas = nullptr;
+    for (const auto& r : registros) {
+        if (mismoTexto(r.tipo, tipo) && mismoTexto(r.empresa, empresaOmd)) {
+            filas = r.filas;
+            break;
+        }
+    }
+    if (filas == nullptr) {
+        filas = filasDatoUniversal(h, empresaOmd, tipo);
+        registros.push_back({empresaOmd, tipo, filas});
+    }
+    if (filas->filas.empty())
+        return nullptr;
+    return filaDelItem(h, *filas, sinBlancos(transaccion), sinBlancos(folio), item);
+}
+
+namespace {
+
+// The company's data of the type, read once per run.
+FilasPorItem* filasDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& tipo) {
     const QString e = sinBlancos(empresaOmd);
     const QString t = sinBlancos(tipo);
-    // The company's data of the type, found by the pair itself rather than by the statement's name.
-    FilasPorItem* const filas = recuerdaPor<FilasPorItem*>(h, ClaveDe<DatosUniversales, QString, QString>{{e, t}}, [&] {
+    // Found by the pair itself rather than by the statement's name.
+    return recuerdaPor<FilasPorItem*>(h, ClaveDe<DatosUniversales, QString, QString>{{e, t}}, [&] {
         const QString nombre = QStringLiteral("datoUniversal") + QChar(0x1f) + e + QChar(0x1f) + t;
-        if (FilasPorItem* leidas = filasPorItem(h, nombre)) return leidas;
+        if (FilasPorItem* leidas = filasPorItem(h, nombre))
+            return leidas;
         return &leeFilasPorItem(h, nombre, [&](core::Query& q) {
             q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Valor FROM YQ_TRA_OMD_DATADI_UNI"
                                      " WHERE Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato AND ") +
@@ -343,8 +401,9 @@ const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresa
             q.exec();
         });
     });
-    return filaDelItem(*filas, sinBlancos(transaccion), sinBlancos(folio), item);
 }
+
+}  // namespace
 
 QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion, const QString& folio,
                       double item, const QString& tipo) {
@@ -356,7 +415,10 @@ namespace {
 
 struct ClaveDescripcionNodo {
     QString objeto, elemento, clasificacion;
-    bool operator==(const ClaveDescripcionNodo&) const = default;
+    bool operator==(const ClaveDescripcionNodo& o) const {
+        return mismoTexto(elemento, o.elemento) && mismoTexto(objeto, o.objeto) &&
+               mismoTexto(clasificacion, o.clasificacion);
+    }
     friend std::size_t qHash(const ClaveDescripcionNodo& key, std::size_t start) {
         return qHashMulti(start, key.objeto, key.elemento, key.clasificacion);
     }
@@ -396,7 +458,7 @@ namespace {
 struct ClavePais {
     QString identidad;
     TDateTime dia = 0;
-    bool operator==(const ClavePais&) const = default;
+    bool operator==(const ClavePais& o) const { return dia == o.dia && mismoTexto(identidad, o.identidad); }
     friend std::size_t qHash(const ClavePais& key, std::size_t start) {
         return qHashMulti(start, key.identidad, key.dia);
     }
@@ -404,7 +466,7 @@ struct ClavePais {
 
 struct ClaveCredencial {
     QString credencial;
-    bool operator==(const ClaveCredencial&) const = default;
+    bool operator==(const ClaveCredencial& o) const { return mismoTexto(credencial, o.credencial); }
     friend std::size_t qHash(const ClaveCredencial& key, std::size_t start) {
         return qHash(key.credencial, start);
     }
@@ -494,7 +556,11 @@ struct ClaveNodo {
     QString objetos, clasificacion;
     bool elementoRecortado = false;
     QString elemento, cartera, empresa;
-    bool operator==(const ClaveNodo&) const = default;
+    bool operator==(const ClaveNodo& o) const {
+        return elementoRecortado == o.elementoRecortado && mismoTexto(elemento, o.elemento) &&
+               mismoTexto(cartera, o.cartera) && mismoTexto(empresa, o.empresa) &&
+               mismoTexto(objetos, o.objetos) && mismoTexto(clasificacion, o.clasificacion);
+    }
     friend std::size_t qHash(const ClaveNodo& key, std::size_t start) {
         return qHashMulti(start, key.objetos, key.clasificacion, key.elementoRecortado, key.elemento, key.cartera,
                           key.empresa);
@@ -550,7 +616,8 @@ struct DatosEmisor;
 // What the steps of a holding's identities share: its keys as read and the issuer's country.
 struct Identidad {
     TDateTime dia = 0;
-    QString cartera, transaccion, emisor, instrumento, nemotecnico;
+    // The position row's, which stay the holding's.
+    const QString &cartera, &transaccion, &emisor, &instrumento, &nemotecnico;
     double fItem = 0;
     QString paisEmisor;
 };
@@ -648,36 +715,64 @@ bool paisYRutEmisor(B1Holding& h, Identidad& i) {
     return true;
 }
 
-// The regulator's instrument code by the issuer's type (an excluded code leaves the holding out
-// silently), with the other-investment suffix.
-bool codigoInstrumento(B1Holding& h, Identidad& i) {
+// What an issuer's instrument of a series gives every holding of it: the issuer's type, the
+// regulator's instrument code (an excluded code leaves the holding out silently) with the
+// other-investment suffix.
+struct CodigoDelInstrumento {
+    QString tipoEmisor;
+    bool hayCodigo = false;
+    bool excluido = false;
+    QString codigo;  // with the suffix
+};
+
+CodigoDelInstrumento codigoDelInstrumento(B1Holding& h, const Identidad& i, const QString& serie) {
+    CodigoDelInstrumento c;
     QString descripcion;
     bool hayTipo = false;
-    h.run.cachesIdentidad->Tipo_Emisor_Mem(i.emisor, i.dia, h.sTipo_Emisor, descripcion, hayTipo);
-    if (!hayTipo) h.sTipo_Emisor.clear();
+    h.run.cachesIdentidad->Tipo_Emisor_Mem(i.emisor, i.dia, c.tipoEmisor, descripcion, hayTipo);
+    if (!hayTipo)
+        c.tipoEmisor.clear();
 
-    QString codigo;
-    bool hayCodigo = h.run.bBusca_Equiv_Instrum &&
-                     equivalenciaInstrumento(h, QStringLiteral("SVS-1835"), i.instrumento, h.sTipo_Emisor,
-                                             texto(h, B1Pos::Serie), i.emisor, i.paisEmisor, codigo);
-    if (!hayCodigo) {
+    c.hayCodigo = h.run.bBusca_Equiv_Instrum &&
+                  equivalenciaInstrumento(h, QStringLiteral("SVS-1835"), i.instrumento, c.tipoEmisor, serie,
+                                          i.emisor, i.paisEmisor, c.codigo);
+    if (!c.hayCodigo) {
         const CodigosInstrumento& codigos = codigosInstrumento(h, i.instrumento);
-        hayCodigo = codigos.hayCodigo;
-        if (hayCodigo) codigo = codigos.codigo;
+        c.hayCodigo = codigos.hayCodigo;
+        if (c.hayCodigo)
+            c.codigo = codigos.codigo;
     }
-    if (!hayCodigo) {
-        return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
-                     QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + i.instrumento +
-                         QStringLiteral(" Cod.Proceso INSTRUM"));
-    }
-    if (instrumentoExcluidoB1(codigo)) return false;
+    if (!c.hayCodigo)
+        return c;
+    c.excluido = instrumentoExcluidoB1(c.codigo);
+    if (c.excluido)
+        return c;
 
     QString sufijo;
     if (!descripcionNodo(h, QStringLiteral("NEMOTECNIC"), i.nemotecnico, QStringLiteral("CLA-OTRINV"),
                          sufijo)) {
         descripcionNodo(h, QStringLiteral("INSTRUM"), i.instrumento, QStringLiteral("CLA-OTRINV"), sufijo);
     }
-    h.row.Instrumento_Equiv = codigo + sufijo.trimmed();
+    c.codigo += sufijo.trimmed();
+    return c;
+}
+
+bool codigoInstrumento(B1Holding& h, Identidad& i) {
+    const QString& serie = texto(h, B1Pos::Serie);
+    const CodigoDelInstrumento& c = recuerdaPor<CodigoDelInstrumento>(
+        h,
+        ClaveDe<CodigoDelInstrumento, QString, QString, QString, QString, QString, TDateTime>{
+            {i.emisor, i.instrumento, serie, i.nemotecnico, i.paisEmisor, i.dia}},
+        [&] { return codigoDelInstrumento(h, i, serie); });
+    h.sTipo_Emisor = c.tipoEmisor;
+    if (!c.hayCodigo) {
+        return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
+                     QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + i.instrumento +
+                         QStringLiteral(" Cod.Proceso INSTRUM"));
+    }
+    if (c.excluido)
+        return false;
+    h.row.Instrumento_Equiv = c.codigo;
     return true;
 }
 
@@ -690,20 +785,19 @@ constexpr IdentidadPhase kIdentidadPhases[] = {clavesYGrupo, paisContraparte, pa
 // The holding's keys, then portfolio group, countries, issuer identity, instrument code (with its
 // silent exclusions) and the other-investment suffix.
 bool b1Identidades(B1Holding& h) {
-    Identidad i;
-    i.dia = h.run.form.fechaProceso;
-    i.cartera = texto(h, B1Pos::Cartera);
-    i.transaccion = texto(h, B1Pos::Transaccion);
-    i.emisor = texto(h, B1Pos::Emisor);
-    i.instrumento = texto(h, B1Pos::Instrumento);
-    i.nemotecnico = texto(h, B1Pos::Nemotecnico);
-    i.fItem = numero(h, B1Pos::Item_Omd);
+    Identidad i{h.run.form.fechaProceso,       texto(h, B1Pos::Cartera),     texto(h, B1Pos::Transaccion),
+                texto(h, B1Pos::Emisor),       texto(h, B1Pos::Instrumento), texto(h, B1Pos::Nemotecnico),
+                numero(h, B1Pos::Item_Omd),    QString()};
     for (const IdentidadPhase phase : kIdentidadPhases) {
         if (!phase(h, i))
             return false;
     }
     return true;
 }
+
+namespace {
+struct MonedaEquivalente;
+}  // namespace
 
 // Currency code, pledge and margin: after the repurchase data, which read the instrument code.
 bool b1MonedaPrendaMargen(B1Holding& h) {
@@ -713,18 +807,24 @@ bool b1MonedaPrendaMargen(B1Holding& h) {
     const QString& nemotecnico = texto(h, B1Pos::Nemotecnico);
     const double fItem = numero(h, B1Pos::Item_Omd);
 
-    const QString moneda = texto(h, B1Pos::Moneda_Instrum);
-    if (kMonedaSinEquivalencia.contains(h.row.Instrumento_Equiv.str())) {
-        h.row.Moneda_Equiv = moneda;
-    } else {
-        QString monedaEquiv;
-        if (!equivalencia(h, QStringLiteral("MONEDA"), moneda, monedaEquiv)) {
-            return omite(h, QStringLiteral("Equivalencia(SVS-1835): "),
-                         QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + moneda +
-                             QStringLiteral("Cod.Objeto MONEDA "));
-        }
-        h.row.Moneda_Equiv = monedaEquiv;
+    const QString& moneda = texto(h, B1Pos::Moneda_Instrum);
+    // The same for every holding of an instrument code and currency; none: no equivalence.
+    const std::optional<QString>& monedaEquiv = recuerdaPor<std::optional<QString>>(
+        h, ClaveDe<MonedaEquivalente, QString, QString>{{h.row.Instrumento_Equiv.str(), moneda}},
+        [&]() -> std::optional<QString> {
+            if (kMonedaSinEquivalencia.contains(h.row.Instrumento_Equiv.str()))
+                return moneda;
+            QString equivalente;
+            if (!equivalencia(h, QStringLiteral("MONEDA"), moneda, equivalente))
+                return std::nullopt;
+            return equivalente;
+        });
+    if (!monedaEquiv) {
+        return omite(h, QStringLiteral("Equivalencia(SVS-1835): "),
+                     QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + moneda +
+                         QStringLiteral("Cod.Objeto MONEDA "));
     }
+    h.row.Moneda_Equiv = *monedaEquiv;
 
     QString prohibicion = QStringLiteral("N");
     if (h.run.bBusca_Prohibiciones &&

@@ -65,7 +65,7 @@ inline TDateTime fecha(const B1Holding& h, B1Pos columna) {
 void nombraEnErrores(const B1Holding& h);
 
 // The holding's operation item as the error texts show it.
-QString folio(const B1Holding& h);
+const QString& folio(const B1Holding& h);
 QString item(const B1Holding& h);
 QString empresa(const B1Holding& h);  // the holding's company, else the user's
 
@@ -97,11 +97,26 @@ struct HashQt {
     }
 };
 
+// Key parts compared as ==, texts through mismoTexto.
+template <class T>
+bool igual(const T& a, const T& b) {
+    return a == b;
+}
+inline bool igual(const QString& a, const QString& b) {
+    return mismoTexto(a, b);
+}
+
 // A key of the look-up named by the tag type 'Consulta' (the asker's own): its arguments.
 template <class Consulta, class... T>
 struct ClaveDe {
     std::tuple<T...> valores;
-    bool operator==(const ClaveDe&) const = default;
+    bool operator==(const ClaveDe& o) const {
+        return std::apply(
+            [&](const T&... a) {
+                return std::apply([&](const T&... b) { return (igual(a, b) && ...); }, o.valores);
+            },
+            valores);
+    }
     friend std::size_t qHash(const ClaveDe& key, std::size_t start) {
         return std::apply([start](const T&... v) { return qHashMulti(start, v...); }, key.valores);
     }
@@ -161,8 +176,8 @@ QVariantList recuerda(const B1Holding& h, const QStringList& clave, Calcula&& ca
 struct FilasPorItem;
 FilasPorItem* filasPorItem(const B1Holding& h, const QString& nombre);
 FilasPorItem& leeFilasPorItem(const B1Holding& h, const QString& nombre, const std::function<void(core::Query&)>& abre);
-const QVariantList* filaDelItem(const FilasPorItem& filas, const QString& transaccion, const QString& folio,
-                                double item);
+const QVariantList* filaDelItem(const B1Holding& h, const FilasPorItem& filas, const QString& transaccion,
+                                const QString& folio, double item);
 
 // The answer for one operation item among the rows of a statement read once per run under 'nombre'
 // ('abre' prepares, binds and runs it). The statement's first three columns are the item's
@@ -174,7 +189,7 @@ const QVariantList* porItem(const B1Holding& h, const QString& nombre, Abre&& ab
                             const QString& folio, double item) {
     FilasPorItem* filas = filasPorItem(h, nombre);
     if (filas == nullptr) filas = &leeFilasPorItem(h, nombre, abre);
-    return filaDelItem(*filas, transaccion, folio, item);
+    return filaDelItem(h, *filas, transaccion, folio, item);
 }
 
 // The item's universal datum of the type valid at the process date (the latest from-date wins):

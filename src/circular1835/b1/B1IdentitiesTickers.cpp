@@ -103,7 +103,7 @@ bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QStrin
             q.exec();
         });
     });
-    return filaDelItem(*filas, transaccion, folioInterno, fItem) != nullptr;
+    return filaDelItem(h, *filas, transaccion, folioInterno, fItem) != nullptr;
 }
 
 // The group of the issuer's state in force: its trailing digits. No row or no group: unchanged.
@@ -314,27 +314,41 @@ namespace {
 // What the steps of the codes and tickers share: the holding's keys as read and the instrument code
 // and ticker as they stand before they are stored (the work row keeps them cut to their widths).
 struct CodigosYNemotecnicos {
-    QString transaccion, emisor, instrumento, nemotecnico, serie, folioInterno;
+    // The position row's, which stay the holding's.
+    const QString &transaccion, &emisor, &instrumento, &nemotecnico, &serie, &folioInterno;
     double fItem = 0;
     QString codigo, ticker;
 };
 
 bool relacionYMotivo(B1Holding& h, CodigosYNemotecnicos& c) {
-    static const QStringList sinRelacion = {QStringLiteral("CLEAS"), QStringLiteral("MH"), QStringLiteral("MHA"),
-                                            QStringLiteral("MHB")};
-    if (!sinRelacion.contains(c.codigo)) {
-        const bool relacionado = relacionadoHolding(h, h.run.empresaUsuario.trimmed(), c.emisor);
-        h.row.Relacionado = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
-    }
-
-    QString motivo = QStringLiteral("M");
-    const QString motivoInv = texto(h, B1Pos::MOTIVO_INV);
-    if (!motivoInv.isEmpty() && !equivalencia(h, QStringLiteral("MOTIVO"), motivoInv, motivo)) {
+    // The same for every holding of an instrument code, issuer and motive.
+    struct RelacionYMotivo {
+        QString relacionado;            // empty: not reported
+        std::optional<QString> motivo;  // none: the motive has no equivalence
+    };
+    const QString& motivoInv = texto(h, B1Pos::MOTIVO_INV);
+    const RelacionYMotivo& r = recuerdaPor<RelacionYMotivo>(
+        h, ClaveDe<RelacionYMotivo, QString, QString, QString>{{c.codigo, c.emisor, motivoInv}}, [&] {
+            static const QStringList sinRelacion = {QStringLiteral("CLEAS"), QStringLiteral("MH"),
+                                                    QStringLiteral("MHA"), QStringLiteral("MHB")};
+            RelacionYMotivo rm;
+            if (!sinRelacion.contains(c.codigo)) {
+                const bool relacionado = relacionadoHolding(h, h.run.empresaUsuario.trimmed(), c.emisor);
+                rm.relacionado = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
+            }
+            QString motivo = QStringLiteral("M");
+            if (motivoInv.isEmpty() || equivalencia(h, QStringLiteral("MOTIVO"), motivoInv, motivo))
+                rm.motivo = motivo;
+            return rm;
+        });
+    if (!r.relacionado.isEmpty())
+        h.row.Relacionado = r.relacionado;
+    if (!r.motivo) {
         return omite(h, QStringLiteral("Lectura : "),
                      QStringLiteral("No existe Código de Equivalencia Para Motivo ;") + motivoInv +
                          QStringLiteral(" Cod.Proceso SVS-1835 y Cod.Objeto MOTIVO "));
     }
-    h.row.clasificacion_inversion = motivo;
+    h.row.clasificacion_inversion = *r.motivo;
     return true;
 }
 
@@ -414,14 +428,24 @@ bool otraInversionDeposito(B1Holding& h, CodigosYNemotecnicos& c) {
 }
 
 bool serieYTasaBase(B1Holding& h, CodigosYNemotecnicos& c) {
-    QString serieEquiv = c.serie;
-    equivalencia(h, QStringLiteral("NEMSERIE"), c.nemotecnico, serieEquiv);
-    h.row.SERIE = DM_Comun().ValidaCaracteresCirculares(serieEquiv).trimmed().left(30);
-
-    const QString tasaBase = texto(h, B1Pos::Tasa_Base_Par);
-    QString tasaEquiv = tasaBase;
-    equivalencia(h, QStringLiteral("TASABASE"), tasaBase, tasaEquiv);
-    h.row.TASA_BASE = tasaEquiv.left(12);
+    // The same for every holding of a series and base rate.
+    struct SerieYTasa {
+        QString serie, tasaBase;
+    };
+    const QString& tasaBase = texto(h, B1Pos::Tasa_Base_Par);
+    const SerieYTasa& r = recuerdaPor<SerieYTasa>(
+        h, ClaveDe<SerieYTasa, QString, QString, QString>{{c.serie, c.nemotecnico, tasaBase}}, [&] {
+            SerieYTasa st;
+            QString serieEquiv = c.serie;
+            equivalencia(h, QStringLiteral("NEMSERIE"), c.nemotecnico, serieEquiv);
+            st.serie = DM_Comun().ValidaCaracteresCirculares(serieEquiv).trimmed().left(30);
+            QString tasaEquiv = tasaBase;
+            equivalencia(h, QStringLiteral("TASABASE"), tasaBase, tasaEquiv);
+            st.tasaBase = tasaEquiv.left(12);
+            return st;
+        });
+    h.row.SERIE = r.serie;
+    h.row.TASA_BASE = r.tasaBase;
     return true;
 }
 
@@ -542,16 +566,11 @@ constexpr CodigosPhase kCodigosPhases[] = {
 }  // namespace
 
 bool b1CodigosYNemotecnicos(B1Holding& h) {
-    CodigosYNemotecnicos c;
-    c.transaccion = texto(h, B1Pos::Transaccion);
-    c.emisor = texto(h, B1Pos::Emisor);
-    c.instrumento = texto(h, B1Pos::Instrumento);
-    c.nemotecnico = texto(h, B1Pos::Nemotecnico);
-    c.serie = texto(h, B1Pos::Serie);
-    c.folioInterno = folio(h);
-    c.fItem = numero(h, B1Pos::Item_Omd);
-    c.codigo = h.row.Instrumento_Equiv.str();
-    c.ticker = h.row.Nemotecnico_txt.str();
+    CodigosYNemotecnicos c{texto(h, B1Pos::Transaccion), texto(h, B1Pos::Emisor),
+                           texto(h, B1Pos::Instrumento),  texto(h, B1Pos::Nemotecnico),
+                           texto(h, B1Pos::Serie),        folio(h),
+                           numero(h, B1Pos::Item_Omd),    h.row.Instrumento_Equiv.str(),
+                           h.row.Nemotecnico_txt.str()};
     for (const CodigosPhase phase : kCodigosPhases) {
         if (!phase(h, c))
             return false;

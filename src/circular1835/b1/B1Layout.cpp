@@ -278,10 +278,18 @@ class NamedFields {
 };
 
 // A work row's values by column position; its texts are views of the row's.
+// The last text a typed row read as a number, with its number: the rows of a series share their
+// rate's text.
+struct TextNumber {
+    QString text;
+    double number = 0;
+};
+
 class TypedRow {
   public:
     using Value = core::FieldValue;
-    explicit TypedRow(const std::vector<core::FieldValue>& columns) : columns_(columns) {}
+    TypedRow(const std::vector<core::FieldValue>& columns, TextNumber& last)
+        : columns_(columns), last_(last) {}
     bool has(const SourceColumn& c) const { return c.position >= 0; }
     core::FieldValue value(const SourceColumn& c) const {
         return c.position >= 0 ? columns_[static_cast<size_t>(c.position)] : core::FieldValue();
@@ -296,11 +304,18 @@ class TypedRow {
     }
     double number(const SourceColumn& c) const {
         const core::FieldValue v = value(c);
-        return v.kind == core::FieldValue::Kind::Number ? v.number : v.text.toDouble();
+        if (v.kind == core::FieldValue::Kind::Number)
+            return v.number;
+        if (v.text.isEmpty())
+            return 0;  // no number, as toDouble reads it
+        if (v.text != last_.text)
+            last_ = {v.text.toString(), v.text.toDouble()};
+        return last_.number;
     }
 
   private:
     const std::vector<core::FieldValue>& columns_;
+    TextNumber& last_;
     mutable std::list<QString> converted_;
 };
 
@@ -548,6 +563,7 @@ RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, T
 void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
                          core::FieldValues& out) {
     thread_local std::vector<core::FieldValue> columns;
+    thread_local TextNumber ultimoNumero;
     row.columnValues(columns);
     if (out.size() != kDetail.fields.size()) {
         out = core::FieldValues(kDetail);
@@ -555,7 +571,7 @@ void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTi
         out.clear();
     }
     TypedFields fields{out};
-    deriveDetail(TypedRow{columns}, fields, company, fechaProceso);
+    deriveDetail(TypedRow{columns, ultimoNumero}, fields, company, fechaProceso);
 }
 
 }  // namespace circular1835

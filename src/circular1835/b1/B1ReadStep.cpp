@@ -423,7 +423,13 @@ bool B1ReadBody::derive(const core::Query& posicion, generator::ErrorList&) {
     if (run_.bTerminaPorErrorBD)
         throw generator::ReadFailed{};
     ++contador_;
-    progreso_->setText(QStringLiteral(" Registro( Proceso B1 ) : ") % QString::number(contador_) % u' ' %
+    // The count's digits written here: QString::number would cost as much as the rest of the text.
+    char16_t digitos[12];
+    char16_t* const fin = std::end(digitos);
+    char16_t* d = fin;
+    for (unsigned n = static_cast<unsigned>(contador_); d == fin || n != 0; n /= 10)
+        *--d = static_cast<char16_t>(u'0' + n % 10);
+    progreso_->setText(QStringLiteral(" Registro( Proceso B1 ) : ") % QStringView(d, fin) % u' ' %
                        row_.Instrumento_Equiv.str());
     return escribe;
 }
