@@ -2,6 +2,7 @@
 
 #include <QLatin1StringView>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -42,7 +43,8 @@ void ReadAheadRows::clear() {
     textColumns_.clear();
     last_.clear();
     values_.clear();
-    changed_.clear();
+    everyColumn_.clear();
+    mask_ = nullptr;
     rowStart_ = block_ = at_ = 0;
     columns_ = column_ = rows_ = 0;
     current_ = -1;
@@ -70,21 +72,25 @@ unsigned char* ReadAheadRows::room(std::size_t bytes) {
     return blocks_.back().bytes.get() + partial;
 }
 
-// The column about to be kept: a row's first starts it (with its bits of changed columns, cleared).
-void ReadAheadRows::enter(bool text) {
-    if (column_ == 0) {
-        rowStart_ = blocks_.empty() ? 0 : blocks_.back().used;
-        if (rows_ > 0) {
-            unsigned char* mask = room(maskBytes());
-            std::memset(mask, 0, maskBytes());
-            blocks_.back().used += maskBytes();
-        }
-    }
+// The column about to be kept: a text or not as in the first row.
+inline void ReadAheadRows::enter(bool text) {
+    if (column_ == 0)
+        beginRow();
     if (rows_ == 0) {
         textColumns_.push_back(text);
         last_.emplace_back();
     } else if (column_ >= columns_ || (textColumns_[static_cast<std::size_t>(column_)] != 0) != text) {
         throw std::logic_error("read-ahead row unlike the first");
+    }
+}
+
+// After the first row, a row starts with its bits of changed columns, cleared.
+void ReadAheadRows::beginRow() {
+    rowStart_ = blocks_.empty() ? 0 : blocks_.back().used;
+    if (rows_ > 0) {
+        unsigned char* mask = room(maskBytes());
+        std::memset(mask, 0, maskBytes());
+        blocks_.back().used += maskBytes();
     }
 }
 
@@ -100,15 +106,20 @@ void ReadAheadRows::keep(Value value) {
     ++column_;
 }
 
-bool ReadAheadRows::sameAsLast(const QString& text) const {
+inline bool ReadAheadRows::sameAsLast(const QString& text) const {
     const Value& v = last_[static_cast<std::size_t>(column_)];
     if (text.isNull() || v.kind == Kind::Null)
         return text.isNull() && v.kind == Kind::Null;
     if (v.size != static_cast<std::size_t>(text.size()))
         return false;
-    if (v.kind == Kind::Latin1)
-        return QLatin1StringView(reinterpret_cast<const char*>(v.at), v.size) == QStringView(text);
-    return std::memcmp(v.at, text.constData(), std::size_t{v.size} * sizeof(char16_t)) == 0;
+    const auto* chars = reinterpret_cast<const char16_t*>(text.constData());
+    if (v.kind == Kind::Utf16)
+        return std::memcmp(v.at, chars, std::size_t{v.size} * sizeof(char16_t)) == 0;
+    // Codes of a few characters: compared in place, without a call.
+    for (std::uint32_t i = 0; i < v.size; ++i)
+        if (chars[i] != v.at[i])
+            return false;
+    return true;
 }
 
 void ReadAheadRows::addText(const QString& text) {
@@ -149,7 +160,7 @@ void ReadAheadRows::endRow() {
     if (rows_ == 0) {
         columns_ = column_;
         values_.resize(static_cast<std::size_t>(columns_));
-        changed_.assign(static_cast<std::size_t>(columns_), 1);
+        everyColumn_.assign(maskBytes(), 0xff);
     } else if (column_ != columns_) {
         throw std::logic_error("read-ahead row unlike the first");
     }
@@ -177,24 +188,29 @@ bool ReadAheadRows::next() {
         at_ = 0;
     }
     const unsigned char* p = blocks_[block_].bytes.get() + at_;
-    const unsigned char* mask = p;
-    if (current_ > 0)
+    if (current_ > 0) {
+        mask_ = p;
         p += maskBytes();
-    for (std::size_t column = 0; column < values_.size(); ++column) {
-        const bool differs = current_ == 0 || ((mask[column / 8] >> (column % 8)) & 1) != 0;
-        changed_[column] = differs;
-        if (!differs)
-            continue;
-        Value& v = values_[column];
-        if (textColumns_[column] == 0) {
-            v = {p, sizeof(double), Kind::Number};
-            p += sizeof(double);
-            continue;
+    } else {
+        mask_ = everyColumn_.data();
+    }
+    // Only the changed columns lie in the row, in their order; the others keep the row above's.
+    for (std::size_t byte = 0; byte < everyColumn_.size(); ++byte) {
+        for (unsigned bits = mask_[byte]; bits != 0; bits &= bits - 1) {
+            const std::size_t column = byte * 8 + static_cast<std::size_t>(std::countr_zero(bits));
+            if (column >= values_.size())
+                break;
+            Value& v = values_[column];
+            if (textColumns_[column] == 0) {
+                v = {p, sizeof(double), Kind::Number};
+                p += sizeof(double);
+                continue;
+            }
+            std::uint64_t head = 0;
+            p = getHead(p, head);
+            v = {p, static_cast<std::uint32_t>(head >> 2), static_cast<Kind>(head & 3)};
+            p += v.kind == Kind::Utf16 ? 2 * std::size_t{v.size} : std::size_t{v.size};
         }
-        std::uint64_t head = 0;
-        p = getHead(p, head);
-        v = {p, static_cast<std::uint32_t>(head >> 2), static_cast<Kind>(head & 3)};
-        p += v.kind == Kind::Utf16 ? 2 * std::size_t{v.size} : std::size_t{v.size};
     }
     at_ = static_cast<std::size_t>(p - blocks_[block_].bytes.get());
     return true;

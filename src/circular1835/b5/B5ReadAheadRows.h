@@ -39,7 +39,9 @@ class ReadAheadRows {
     TDateTime date(int column) const { return number(column); }
     // Whether the current row's column holds what the row before it held (a number bit for bit):
     // a row that takes every kept row in turn holds it already.
-    bool sameAsAbove(int column) const { return current_ > 0 && !changed_[static_cast<std::size_t>(column)]; }
+    bool sameAsAbove(int column) const {
+        return current_ > 0 && ((mask_[column / 8] >> (column % 8)) & 1) == 0;
+    }
 
   private:
     enum class Kind : std::uint8_t { Number, Null, Latin1, Utf16 };
@@ -56,6 +58,7 @@ class ReadAheadRows {
 
     unsigned char* room(std::size_t bytes);
     void enter(bool text);
+    void beginRow();
     void keep(Value value);
     bool sameAsLast(const QString& text) const;
     std::size_t maskBytes() const { return (static_cast<std::size_t>(columns_) + 7) / 8; }
@@ -70,9 +73,11 @@ class ReadAheadRows {
     int columns_ = 0;  // known from the first row's end
     int column_ = 0;   // the next column of the row being kept
     int rows_ = 0;
-    // Reading back: the current row's values and which of them differ from the row above.
+    // Reading back: the current row's values and its bits of those that differ from the row above
+    // (the first row's: every column's).
     std::vector<Value> values_;
-    std::vector<char> changed_;
+    std::vector<unsigned char> everyColumn_;
+    const unsigned char* mask_ = nullptr;
     std::size_t block_ = 0, at_ = 0;
     int current_ = -1;
     std::exception_ptr error_;
