@@ -1,10 +1,12 @@
 // unity-build: separate (keeps the folder's other batches as they were)
 // The rows a B5 selection reads ahead of its pass come back as they were kept: texts (the null one,
-// the blank one, one beyond ASCII, repeats sharing their characters), numbers bit for bit, and the
-// error the reading stopped at, rethrown where the row it could not read stands.
+// the blank one, Latin-1 ones and one beyond, repeats kept once), numbers bit for bit, rows past a
+// block of the store and one larger than a block, and the error the reading stopped at, rethrown
+// where the row it could not read stands.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "circular1835/b5/B5ReadAheadRows.h"
 #include "core/db/DbError.h"
@@ -33,11 +35,12 @@ TEST(B5ReadAheadRows, RowsComeBackAsKept) {
         {u"CORDILLERA"_s, -0.0, u""_s},               // the same text again; minus zero stays
         {u"Ñuñoa"_s, std::nan(""), u"CORDILLERA"_s},  // an equal text of another column
         {QString(), 1e300, u"UST4.25-34"_s},
+        {u"Łódź"_s, 0.0, u"Ñuñoa €"_s},  // beyond Latin-1
     };
     ReadAheadRows filas;
     for (const Fila& f : kept)
         guarda(filas, f);
-    ASSERT_EQ(filas.size(), 4);
+    ASSERT_EQ(filas.size(), 5);
 
     // Read twice: a text a phase still holds keeps its value when the buffer takes the next row's.
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
@@ -63,6 +66,46 @@ TEST(B5ReadAheadRows, RowsComeBackAsKept) {
         for (std::size_t i = 0; i < kept.size(); ++i)
             EXPECT_EQ(guardados[i], kept[i].texto);
     }
+}
+
+// Rows enough to fill several blocks, every value read back and compared with the row above: texts
+// that change every few rows, numbers that repeat, one text beyond Latin-1 per row, and one row
+// whose last text alone is larger than a block: the row, begun in one block, moves to another.
+TEST(B5ReadAheadRows, ManyRowsComeBackAcrossBlocks) {
+    const auto fila = [](int i) {
+        Fila f{QStringLiteral("NEMO%1").arg(i / 3), static_cast<double>(i / 2),
+               QStringLiteral("Ł%1").arg(i % 7 == 0 ? 0 : i)};
+        if (i == 3000)  // its first two columns differ from the row above too
+            f.otro = QString(100000, u'ł');
+        if (i % 11 == 0)
+            f.texto = QString();
+        return f;
+    };
+    const int total = 6000;
+    ReadAheadRows filas;
+    for (int i = 0; i < total; ++i)
+        guarda(filas, fila(i));
+    filas.rewind();
+    QString texto, otro;
+    for (int i = 0; i < total; ++i) {
+        ASSERT_TRUE(filas.next());
+        const Fila f = fila(i);
+        if (i > 0) {
+            const Fila arriba = fila(i - 1);
+            EXPECT_EQ(filas.sameAsAbove(0),
+                      f.texto == arriba.texto && f.texto.isNull() == arriba.texto.isNull())
+                << i;
+            EXPECT_EQ(filas.sameAsAbove(1), f.numero == arriba.numero) << i;
+            EXPECT_EQ(filas.sameAsAbove(2), f.otro == arriba.otro) << i;
+        }
+        filas.text(0, 30, texto);
+        filas.text(2, 30, otro);
+        ASSERT_EQ(texto, f.texto) << i;
+        ASSERT_EQ(texto.isNull(), f.texto.isNull()) << i;
+        ASSERT_EQ(otro, f.otro) << i;
+        ASSERT_EQ(filas.number(1), f.numero) << i;
+    }
+    EXPECT_FALSE(filas.next());
 }
 
 TEST(B5ReadAheadRows, TheErrorComesWhereTheRowItCouldNotReadStands) {

@@ -1,12 +1,14 @@
 #pragma once
 // The rows of a selection read ahead of the pass that derives them, so that counting them is reading
 // them: kept compactly as the work-table reader handed them (texts trimmed and cut, numbers and dates
-// as doubles) and handed back one by one the same way. A text equal to the one above it in its
-// column shares its characters, so repeated codes cost nothing.
+// as doubles) and handed back one by one the same way. A row keeps only the columns that differ from
+// the row above, so repeated codes cost nothing; texts of Latin-1 take a byte a character. The rows
+// lie in blocks that never move: growing touches no memory twice.
 
 #include <QString>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "core/DateTime.h"
@@ -18,7 +20,8 @@ class ReadAheadRows {
     void clear();
     int size() const { return rows_; }
 
-    // Keeping a row: its columns in their order, then endRow().
+    // Keeping a row: its columns in their order, then endRow(). Every row keeps the first one's
+    // columns, each a text or a number as in the first.
     void addText(const QString& text);
     void addNumber(double value);
     void endRow();
@@ -26,34 +29,56 @@ class ReadAheadRows {
     void failHere(std::exception_ptr error) { error_ = std::move(error); }
     bool failed() const { return error_ != nullptr; }
 
-    // Reading back from the first row: next() steps to the following one; past the last it is
-    // false, or rethrows the error the reading ahead stopped at.
-    void rewind() { current_ = -1; }
+    // Reading back from the first row, once every row is kept: next() steps to the following one;
+    // past the last it is false, or rethrows the error the reading ahead stopped at.
+    void rewind();
     bool next();
     // The current row's column, as WorkText::read and the work-row macros read it.
     void text(int column, int width, QString& into) const;
     double number(int column) const;
     TDateTime date(int column) const { return number(column); }
-    // Whether the current row's column holds what the row before it held, a repeated text by its
-    // shared characters: a row that takes every kept row in turn holds it already.
+    // Whether the current row's column holds what the row before it held (a number bit for bit):
+    // a row that takes every kept row in turn holds it already.
     bool sameAsAbove(int column) const {
-        return current_ > 0 &&
-               cell(column) ==
-                   cells_[static_cast<std::size_t>(current_ - 1) * static_cast<std::size_t>(columns_) +
-                          static_cast<std::size_t>(column)];
+        return current_ > 0 && ((mask_[column / 8] >> (column % 8)) & 1) == 0;
     }
 
   private:
-    std::uint64_t cell(int column) const {
-        return cells_[static_cast<std::size_t>(current_) * static_cast<std::size_t>(columns_) +
-                      static_cast<std::size_t>(column)];
-    }
+    enum class Kind : std::uint8_t { Number, Null, Latin1, Utf16 };
+    // A kept value where it lies: a number's 8 bytes, or a text's characters and their count.
+    struct Value {
+        const unsigned char* at = nullptr;
+        std::uint32_t size = 0;
+        Kind kind = Kind::Null;
+    };
+    struct Block {
+        std::unique_ptr<unsigned char[]> bytes;
+        std::size_t size = 0, used = 0;
+    };
 
-    std::vector<char16_t> chars_;       // every kept text's characters, one after the other
-    std::vector<std::uint64_t> cells_;  // per row, per column: a number's bits or where its text is
-    int columns_ = 0;                   // known from the first row's end
-    int column_ = 0;                    // the next column of the row being kept
+    unsigned char* room(std::size_t bytes);
+    void enter(bool text);
+    void beginRow();
+    void keep(Value value);
+    bool sameAsLast(const QString& text) const;
+    std::size_t maskBytes() const { return (static_cast<std::size_t>(columns_) + 7) / 8; }
+
+    std::vector<Block> blocks_;
+    // Keeping: which columns hold texts, the row above's values, and where the row being kept
+    // starts in the last block (after the first row, a bit per column that differs from above
+    // leads it, then those columns' values).
+    std::vector<char> textColumns_;
+    std::vector<Value> last_;
+    std::size_t rowStart_ = 0;
+    int columns_ = 0;  // known from the first row's end
+    int column_ = 0;   // the next column of the row being kept
     int rows_ = 0;
+    // Reading back: the current row's values and its bits of those that differ from the row above
+    // (the first row's: every column's).
+    std::vector<Value> values_;
+    std::vector<unsigned char> everyColumn_;
+    const unsigned char* mask_ = nullptr;
+    std::size_t block_ = 0, at_ = 0;
     int current_ = -1;
     std::exception_ptr error_;
 };
