@@ -13,6 +13,11 @@ QString Trim(const QString& text);
 QString TrimLeft(const QString& text);
 QString TrimRight(const QString& text);
 bool IsBlank(const QString& text);  // empty or only such characters
+// Equal texts as == finds them; one shared text (a run's key, a column unchanged from the row
+// before) without comparing its characters.
+inline bool SameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
 
 // The value of a run of 1 to 15 ASCII digits, exact as a double too; false for anything else (a
 // sign, blanks, a decimal point, more digits), which the general parsers are left to read.

@@ -116,10 +116,10 @@ using namespace identidades;
 namespace {
 
 bool mismoDescriptor(const B1TablaAmortizacion& a, const B1TablaAmortizacion& b) {
-    return a.tasaEmision == b.tasaEmision && mismoTexto(a.serie, b.serie) &&
-           mismoTexto(a.nemotecnico, b.nemotecnico) && mismoTexto(a.instrumento, b.instrumento) &&
-           mismoTexto(a.emisor, b.emisor) && mismoTexto(a.tipoInstrum, b.tipoInstrum) &&
-           mismoTexto(a.moneda, b.moneda);
+    return a.tasaEmision == b.tasaEmision && core::SameText(a.serie, b.serie) &&
+           core::SameText(a.nemotecnico, b.nemotecnico) && core::SameText(a.instrumento, b.instrumento) &&
+           core::SameText(a.emisor, b.emisor) && core::SameText(a.tipoInstrum, b.tipoInstrum) &&
+           core::SameText(a.moneda, b.moneda);
 }
 
 bool mismaCarga(const B1TablaAmortizacion& a, const B1TablaAmortizacion& b) {

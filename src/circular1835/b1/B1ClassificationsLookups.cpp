@@ -27,8 +27,8 @@ B1ItemKey itemKey(const QString& transaccion, const QString& folio, double item)
 const B1ItemKey& B1PhaseLookups::itemKey(const QString& transaccion, const QString& folio, double item) {
     LastItem& last = lastItem_;
     // Compared as given: equal texts give the same key, equal or not after trimming.
-    if (!last.made || !(last.item == item) || !mismoTexto(last.folio, folio) ||
-        !mismoTexto(last.transaccion, transaccion)) {
+    if (!last.made || !(last.item == item) || !core::SameText(last.folio, folio) ||
+        !core::SameText(last.transaccion, transaccion)) {
         last.transaccion = transaccion;
         last.folio = folio;
         last.item = item;

@@ -31,7 +31,7 @@ struct B1ItemKey {
     double item = 0;
     size_t hash = 0;
     bool operator==(const B1ItemKey& o) const {
-        return item == o.item && mismoTexto(transaccion, o.transaccion) && mismoTexto(folio, o.folio);
+        return item == o.item && core::SameText(transaccion, o.transaccion) && core::SameText(folio, o.folio);
     }
 };
 inline size_t qHash(const B1ItemKey& key, size_t start = 0) {
@@ -61,7 +61,7 @@ class B1AnswersByText {
   public:
     // The key's answer; null before one is kept.
     Value* find(const QString& key) {
-        if (last_ != nullptr && mismoTexto(last_->first, key))
+        if (last_ != nullptr && core::SameText(last_->first, key))
             return &last_->second;
         const auto it = answers_.find(key);
         if (it == answers_.end())

@@ -12,6 +12,7 @@
 
 #include "circular1835/b1/B1Run.h"
 #include "circular1835/b1/B1WorkRow.h"
+#include "core/Strings.h"
 #include "records/CouponTableRecord.h"
 #include "records/SeriesDescriptor.h"
 
@@ -22,12 +23,6 @@ class Query;
 namespace circular1835 {
 
 struct B1PhaseLookups;
-
-// Equal texts as == finds them; the same shared text, as the run's keys and a column unchanged
-// from the last row mostly are, without comparing characters.
-inline bool mismoTexto(const QString& a, const QString& b) {
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
 
 // The position row's columns as the phases have read them: each converted once per holding, as
 // its phases read the same few columns dozens of times.

@@ -220,8 +220,8 @@ bool equivalencia(const B1Holding& h, const QString& proceso, const QString& obj
     auto& run = h.run.cachesIdentidad->Memoria_Mem<EquivalenciasDelRun>();
     auto& recientes = run.recientes;
     const auto es = [&](const Equivalencia& e) {
-        return e.asked && mismoTexto(e.codigo, codigo) && mismoTexto(e.objeto, objeto) &&
-               mismoTexto(e.proceso, proceso);
+        return e.asked && core::SameText(e.codigo, codigo) && core::SameText(e.objeto, objeto) &&
+               core::SameText(e.proceso, proceso);
     };
     std::size_t k = (run.ultima + 1) % recientes.size();
     if (!es(recientes[k])) {
@@ -365,7 +365,7 @@ const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresa
     auto& registros = h.run.cachesIdentidad->Memoria_Mem<RegistrosUniversales>().porPar;
     FilasPorItem* filas = nullptr;
     for (const auto& r : registros) {
-        if (mismoTexto(r.tipo, tipo) && mismoTexto(r.empresa, empresaOmd)) {
+        if (core::SameText(r.tipo, tipo) && core::SameText(r.empresa, empresaOmd)) {
             filas = r.filas;
             break;
         }
@@ -416,8 +416,8 @@ namespace {
 struct ClaveDescripcionNodo {
     QString objeto, elemento, clasificacion;
     bool operator==(const ClaveDescripcionNodo& o) const {
-        return mismoTexto(elemento, o.elemento) && mismoTexto(objeto, o.objeto) &&
-               mismoTexto(clasificacion, o.clasificacion);
+        return core::SameText(elemento, o.elemento) && core::SameText(objeto, o.objeto) &&
+               core::SameText(clasificacion, o.clasificacion);
     }
     friend std::size_t qHash(const ClaveDescripcionNodo& key, std::size_t start) {
         return qHashMulti(start, key.objeto, key.elemento, key.clasificacion);
@@ -458,7 +458,7 @@ namespace {
 struct ClavePais {
     QString identidad;
     TDateTime dia = 0;
-    bool operator==(const ClavePais& o) const { return dia == o.dia && mismoTexto(identidad, o.identidad); }
+    bool operator==(const ClavePais& o) const { return dia == o.dia && core::SameText(identidad, o.identidad); }
     friend std::size_t qHash(const ClavePais& key, std::size_t start) {
         return qHashMulti(start, key.identidad, key.dia);
     }
@@ -466,7 +466,7 @@ struct ClavePais {
 
 struct ClaveCredencial {
     QString credencial;
-    bool operator==(const ClaveCredencial& o) const { return mismoTexto(credencial, o.credencial); }
+    bool operator==(const ClaveCredencial& o) const { return core::SameText(credencial, o.credencial); }
     friend std::size_t qHash(const ClaveCredencial& key, std::size_t start) {
         return qHash(key.credencial, start);
     }
@@ -557,9 +557,9 @@ struct ClaveNodo {
     bool elementoRecortado = false;
     QString elemento, cartera, empresa;
     bool operator==(const ClaveNodo& o) const {
-        return elementoRecortado == o.elementoRecortado && mismoTexto(elemento, o.elemento) &&
-               mismoTexto(cartera, o.cartera) && mismoTexto(empresa, o.empresa) &&
-               mismoTexto(objetos, o.objetos) && mismoTexto(clasificacion, o.clasificacion);
+        return elementoRecortado == o.elementoRecortado && core::SameText(elemento, o.elemento) &&
+               core::SameText(cartera, o.cartera) && core::SameText(empresa, o.empresa) &&
+               core::SameText(objetos, o.objetos) && core::SameText(clasificacion, o.clasificacion);
     }
     friend std::size_t qHash(const ClaveNodo& key, std::size_t start) {
         return qHashMulti(start, key.objetos, key.clasificacion, key.elementoRecortado, key.elemento, key.cartera,

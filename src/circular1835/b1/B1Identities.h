@@ -97,13 +97,13 @@ struct HashQt {
     }
 };
 
-// Key parts compared as ==, texts through mismoTexto.
+// Key parts compared as ==, texts through core::SameText.
 template <class T>
 bool igual(const T& a, const T& b) {
     return a == b;
 }
 inline bool igual(const QString& a, const QString& b) {
-    return mismoTexto(a, b);
+    return core::SameText(a, b);
 }
 
 // A key of the look-up named by the tag type 'Consulta' (the asker's own): its arguments.

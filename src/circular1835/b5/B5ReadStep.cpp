@@ -779,11 +779,8 @@ const B5ReadBody::FilaMercado* B5ReadBody::filaMercado(const QString& transaccio
 // copied per holding to find them.
 bool B5ReadBody::puedeTener(const QString& sql, const QString& codigo, const core::Params& params) const {
     // A call site passes its own literal: the same characters, found without reading them.
-    const auto mismoTexto = [](const QString& a, const QString& b) {
-        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
-    };
     auto leidos = std::find_if(conFilas_.begin(), conFilas_.end(), [&](const ConFilas& c) {
-        return mismoTexto(c.sql, sql) && c.params == params;
+        return core::SameText(c.sql, sql) && c.params == params;
     });
     if (leidos == conFilas_.end()) {
         conFilas_.push_back(ConFilas{sql, params, leeCodigos(sql, params)});

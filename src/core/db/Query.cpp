@@ -541,6 +541,13 @@ void Query::checkColumn(int column) const {
     }
 }
 
+inline sqlite3_value* Query::directValue(int column) const {
+    if (!onKnownColumn(*direct_, columnsKnown_, columnList_.size(), column)) {
+        checkColumn(column);
+    }
+    return direct_->stored(column);
+}
+
 QVariant Query::value(const QString& column) const {
     return value(columnIndex(column));
 }
@@ -566,10 +573,7 @@ QString Query::asString(const QString& column) const {
 
 QString Query::asString(int column) const {
     if (direct_) {
-        if (!onKnownColumn(*direct_, columnsKnown_, columnList_.size(), column)) {
-            checkColumn(column);
-        }
-        sqlite3_value* stored = direct_->stored(column);
+        sqlite3_value* stored = directValue(column);
         switch (sqlite3_value_type(stored)) {
             case SQLITE_TEXT:
                 return direct_->text(column, stored);
@@ -587,10 +591,7 @@ double Query::asDouble(const QString& column) const {
 
 double Query::asDouble(int column) const {
     if (direct_) {
-        if (!onKnownColumn(*direct_, columnsKnown_, columnList_.size(), column)) {
-            checkColumn(column);
-        }
-        sqlite3_value* stored = direct_->stored(column);
+        sqlite3_value* stored = directValue(column);
         switch (sqlite3_value_type(stored)) {
             case SQLITE_INTEGER:
             case SQLITE_FLOAT:
@@ -630,10 +631,7 @@ qint64 Query::asInt64(const QString& column) const {
 
 qint64 Query::asInt64(int column) const {
     if (direct_) {
-        if (!onKnownColumn(*direct_, columnsKnown_, columnList_.size(), column)) {
-            checkColumn(column);
-        }
-        sqlite3_value* stored = direct_->stored(column);
+        sqlite3_value* stored = directValue(column);
         switch (sqlite3_value_type(stored)) {
             case SQLITE_INTEGER:
                 return sqlite3_value_int64(stored);
@@ -662,11 +660,8 @@ TDateTime Query::asDate(const QString& column) const {
 
 TDateTime Query::asDate(int column) const {
     if (direct_) {
-        if (!onKnownColumn(*direct_, columnsKnown_, columnList_.size(), column)) {
-            checkColumn(column);
-        }
         TDateTime date = kNullDate;
-        if (direct_->date(column, direct_->stored(column), date))
+        if (direct_->date(column, directValue(column), date))
             return date;
     }
     return toDate(value(column), column);

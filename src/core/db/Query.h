@@ -17,6 +17,8 @@
 #include "core/DateTime.h"
 #include "core/db/Dialect.h"
 
+struct sqlite3_value;
+
 namespace core {
 
 class Database;
@@ -105,6 +107,8 @@ class Query {
     void requireConnection() const;
     void knowColumns() const;
     void checkColumn(int column) const;
+    // A direct statement's column on its row, checked; defined and used in Query.cpp alone.
+    inline sqlite3_value* directValue(int column) const;
     TDateTime toDate(const QVariant& value, int column) const;
     [[noreturn]] void fail() const;
     void bindValue(const QString& name, const QVariant& value);
