@@ -41,13 +41,24 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
     const core::InList fondos = core::makeInList(QStringLiteral("fondo2_"), kFondosB5);
     Selection out;
     // The item's own columns under the names the row reads them by; the rest are B1's. An item of a
-    // folio with a re-allocation (m) is read from the run's copy (t), which holds it mended or not
-    // at all; any other as the copy would hold it, from the operation items (b).
-    const auto item = [](const char* column) {
-        return QStringLiteral("CASE WHEN m.Empresa_Omd IS NULL THEN b.%1 ELSE t.%1 END")
-            .arg(QLatin1String(column));
+    // folio with a re-allocation (m) is read from the run's copy, which holds it mended or not at
+    // all; any other as the copy would hold it, from the operation items (b). The copy is sought
+    // only for those few items, each column by its own parameter as some drivers bind a name once.
+    core::Params copia;
+    const auto delaCopia = [&copia, &run](const char* column) {
+        const QString pid = QStringLiteral(":Pid") + QString::number(copia.size());
+        copia.append({pid, run.pid});
+        return QStringLiteral(
+                   "(SELECT t.%1 FROM YQ_TEMP_OMD_DET_RF t WHERE t.PID = %2 AND t.Empresa = b.Empresa"
+                   " AND t.Transaccion = b.Transaccion AND t.Folio_Interno = b.Folio_Interno"
+                   " AND t.Item_Omd = b.Item_Omd)")
+            .arg(QLatin1String(column), pid);
     };
-    static const QHash<QString, QString> delJoin = {
+    const auto item = [&delaCopia](const char* column) {
+        return QStringLiteral("CASE WHEN m.Empresa_Omd IS NULL THEN b.%1 ELSE %2 END")
+            .arg(QLatin1String(column), delaCopia(column));
+    };
+    const QHash<QString, QString> delJoin = {
         {QStringLiteral("Moneda"), item("Moneda_Instrum")},
         {QStringLiteral("Tasa_Compra_Sel"), item("Tasa_Mercado")},
         {QStringLiteral("Tipo_Nominales_Sel"), item("Tipo_Nominales")},
@@ -56,7 +67,7 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
         {QStringLiteral("Valor_Nominal_Cpa"), item("Valor_Nominal")},
         {QStringLiteral("Moneda_Operacion_Sel"), QStringLiteral("d.Moneda_Operacion")},
         {QStringLiteral("Tipo_Instrum_Sel"), item("Tipo_Instrum")}};
-    static const QString columnas = core::selectColumns(FilaDeuda::table(), QStringLiteral("a."), delJoin);
+    const QString columnas = core::selectColumns(FilaDeuda::table(), QStringLiteral("a."), delJoin);
     const session::HeldItemConditions held = session::heldItemConditions(
         QStringLiteral("d"), QStringLiteral("b"), kSoloCompras, kSinDerivados, kIncluyeVencidos, fecha_);
     out.sql =
@@ -71,16 +82,14 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
         QStringLiteral(
             ") m ON m.Empresa_Omd = b.Empresa AND m.Transaccion_Omd = b.Transaccion"
             " AND m.Folio_Interno_Omd = b.Folio_Interno"
-            " LEFT JOIN YQ_TEMP_OMD_DET_RF t ON t.PID = :Pid AND t.Empresa = b.Empresa"
-            " AND t.Transaccion = b.Transaccion AND t.Folio_Interno = b.Folio_Interno AND t.Item_Omd = "
-            "b.Item_Omd"
             " WHERE a.Fecha_Proceso = :Fecha AND a.Pais_Emisor <> 'CL' AND a.Instrumento_Equiv NOT IN ") +
         fondos.sql + QStringLiteral(" AND ((m.Empresa_Omd IS NULL AND b.Tipo_Instrum IS NOT NULL AND ") +
-        held.sql + QStringLiteral(") OR (m.Empresa_Omd IS NOT NULL AND t.Tipo_Instrum IS NOT NULL))") + s.sql;
+        held.sql + QStringLiteral(") OR (m.Empresa_Omd IS NOT NULL AND ") + delaCopia("Tipo_Instrum") +
+        QStringLiteral(" IS NOT NULL))") + s.sql;
     out.params = s.params;
     out.params << fondos.params;
     out.params.append({QStringLiteral(":Fecha"), core::ToQDate(fecha_)});
-    out.params.append({QStringLiteral(":Pid"), run.pid});
+    out.params << copia;
     out.params << held.params;
     return out;
 }
