@@ -1,4 +1,5 @@
 // Type 2 of the B5 read step: the foreign debt holdings of the B1 work table.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b5/B5ReadBody.h"
+#include "core/Rounding.h"
 #include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/InList.h"
@@ -33,6 +35,7 @@ core::Database& db() {
 const QString kSvs = QStringLiteral("SVS-1835");
 const QString kEquiv = QStringLiteral(" Equivalencia(SVS-1835): ");
 const QString kDatosEmisor = QStringLiteral("Datos Emisor : ");
+const QString kClp = QStringLiteral("CLP");
 
 }  // namespace
 
@@ -270,6 +273,9 @@ struct B5ReadBody::MemoDeuda {
     // The codes of the tables a holding may have rows in, each read on its first use.
     std::optional<QHash<QString, QString>> foliosTsa, foliosPacto, foliosCobertura, foliosGarantia,
         foliosDeterioro;
+    // The rounding rule of each currency the rows round in at the run's date, asked on its first
+    // use: a run rounds in one or two.
+    std::vector<std::pair<QString, std::optional<TDM_FuncionesMemory::RoundingRule>>> reglas;
 };
 
 namespace {
@@ -282,6 +288,16 @@ bool tieneCodigo(std::optional<QHash<QString, QString>>& codigos, const QString&
     return codigos->contains(sinBlancosFinales(codigo));
 }
 }  // namespace
+
+// The value rounded in the currency as redondeo_moneda rounds it at the run's date.
+double B5ReadBody::redondeoDeuda(const QString& moneda, double valor) {
+    auto& reglas = memoDeuda_->reglas;
+    auto it = std::find_if(reglas.begin(), reglas.end(), [&](const auto& r) { return r.first == moneda; });
+    if (it == reglas.end())
+        it = reglas.emplace(reglas.end(), moneda, DM_FuncionesMemory().roundingRuleOf(moneda, fecha_));
+    const std::optional<TDM_FuncionesMemory::RoundingRule>& regla = it->second;
+    return regla ? core::RoundByAdjustment(regla->type, regla->decimals, valor) : valor;
+}
 
 // Holdings of one series mostly come one after another: the last one's is compared first.
 B5ReadBody::SerieDeuda& B5ReadBody::serieDeuda(const FilaDeuda& r) {
@@ -760,15 +776,14 @@ bool B5ReadBody::filaDeudaValores(Deuda& d) {
     B5FixedVariableRow& o = row2_;
     o.TASA_COMPRA = r.Tasa_Compra_Sel;
     o.VALOR_PTE_UM_CPA = r.Valor_Pte_MC_Cpa / 1000;
-    o.PROV_VOLUNTARIA = DM_Comun().redondeo_moneda(QStringLiteral("CLP"), r.Provision_MC / 1000, fecha_);
+    o.PROV_VOLUNTARIA = redondeoDeuda(kClp, r.Provision_MC / 1000);
     o.VALOR_FINAL = r.Valor_Final_MC;
     o.VALOR_NOMINAL = d.nominal;
     o.TASA_EMISION = r.Tasa_Emision_Sel;
     const double invertido = r.Valor_Invertido_MC_Sel;
     const double nominalCompra = r.Valor_Nominal_Cpa;
     o.VALOR_COMPRA = nominalCompra != 0
-                         ? DM_Comun().redondeo_moneda(r.Moneda_Operacion_Sel,
-                                                      r.Valor_Nominal * invertido / nominalCompra, fecha_)
+                         ? redondeoDeuda(r.Moneda_Operacion_Sel, r.Valor_Nominal * invertido / nominalCompra)
                          : invertido;
     o.TASA_MERCADO = r.Tir_Mdo;
     o.VALOR_DE_MERCADO = r.Valor_Pte_MC_Mdo / 1000;
