@@ -385,12 +385,18 @@ TEST(B5ReadForeignHoldings, AReAllocatedNoteIsReadAsThePositionSetHoldsIt) {
     struct Caso {
         const char* nombre;
         QStringList extra;
-        QString items;  // the type-2 rows' items
+        QString items;  // the type-2 rows' items, each with its purchase value and currency
     };
+    // An item read from the copy takes the copy's amounts together: item 1 keeps 400,000 of its
+    // 500,000 and 0.8 of its 455,310,460.5 pesos, so B1's 500,000 are worth 455,310,460.5 as before,
+    // 455,310,461 whole. Item 2 holds 100,000 bought for the same pesos (its row copied from item
+    // 1's): B1's 500,000 are five times those, 2,276,552,302.5, 2,276,552,303 whole.
     const std::vector<Caso> casos = {
-        {"a fifth moved out", QStringList{item2(100000), traza("2026-01-20")} + b1Item2, u"1,2"_s},
+        {"a fifth moved out", QStringList{item2(100000), traza("2026-01-20")} + b1Item2,
+         u"1 455310461 USD,2 2276552303 USD"_s},
         {"all moved out", {item2(500000), traza("2026-01-20")}, QString()},
-        {"created after the date", QStringList{item2(100000), traza("2026-02-15")} + b1Item2, u"1"_s},
+        {"created after the date", QStringList{item2(100000), traza("2026-02-15")} + b1Item2,
+         u"1 455310461 USD"_s},
     };
     for (const Caso& k : casos) {
         test::TestEnv env{test::TestEnv::WithDemoData};
@@ -403,11 +409,12 @@ TEST(B5ReadForeignHoldings, AReAllocatedNoteIsReadAsThePositionSetHoldsIt) {
         QStringList items;
         core::Query q = env.db().query();
         q.exec(
-            u"SELECT ITEM_OMD FROM YQ_SUP_1835_B5_2 WHERE FECHA_PROCESO = '2026-01-30' AND INGRESO = 'N'"
-            " AND NEMOTECNICO = 'UST4.25-34' ORDER BY ITEM_OMD"_s);
+            u"SELECT ITEM_OMD, VALOR_COMPRA, MONEDA FROM YQ_SUP_1835_B5_2 WHERE FECHA_PROCESO = '2026-01-30'"
+            " AND INGRESO = 'N' AND NEMOTECNICO = 'UST4.25-34' ORDER BY ITEM_OMD"_s);
         while (q.next())
-            items << QString::number(q.asDouble(0));
-        EXPECT_EQ(items.join(u','), k.items) << k.nombre;
+            items << QString::number(q.asDouble(0)) + u' ' +
+                         QString::number(q.asDouble(1), 'f', 2).remove(u".00"_s) + u' ' + q.asString(2);
+        EXPECT_EQ(items.join(u',').toStdString(), k.items.toStdString()) << k.nombre;
     }
 }
 

@@ -1,4 +1,5 @@
 // Type 2 of the B5 read step: the foreign debt holdings of the B1 work table.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b5/B5ReadBody.h"
+#include "core/Rounding.h"
 #include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/InList.h"
@@ -33,6 +35,7 @@ core::Database& db() {
 const QString kSvs = QStringLiteral("SVS-1835");
 const QString kEquiv = QStringLiteral(" Equivalencia(SVS-1835): ");
 const QString kDatosEmisor = QStringLiteral("Datos Emisor : ");
+const QString kClp = QStringLiteral("CLP");
 
 }  // namespace
 
@@ -41,13 +44,24 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
     const core::InList fondos = core::makeInList(QStringLiteral("fondo2_"), kFondosB5);
     Selection out;
     // The item's own columns under the names the row reads them by; the rest are B1's. An item of a
-    // folio with a re-allocation (m) is read from the run's copy (t), which holds it mended or not
-    // at all; any other as the copy would hold it, from the operation items (b).
-    const auto item = [](const char* column) {
-        return QStringLiteral("CASE WHEN m.Empresa_Omd IS NULL THEN b.%1 ELSE t.%1 END")
-            .arg(QLatin1String(column));
+    // folio with a re-allocation (m) is read from the run's copy, which holds it mended or not at
+    // all; any other as the copy would hold it, from the operation items (b). The copy is sought
+    // only for those few items, each column by its own parameter as some drivers bind a name once.
+    core::Params copia;
+    const auto delaCopia = [&copia, &run](const char* column) {
+        const QString pid = QStringLiteral(":Pid") + QString::number(copia.size());
+        copia.append({pid, run.pid});
+        return QStringLiteral(
+                   "(SELECT t.%1 FROM YQ_TEMP_OMD_DET_RF t WHERE t.PID = %2 AND t.Empresa = b.Empresa"
+                   " AND t.Transaccion = b.Transaccion AND t.Folio_Interno = b.Folio_Interno"
+                   " AND t.Item_Omd = b.Item_Omd)")
+            .arg(QLatin1String(column), pid);
     };
-    static const QHash<QString, QString> delJoin = {
+    const auto item = [&delaCopia](const char* column) {
+        return QStringLiteral("CASE WHEN m.Empresa_Omd IS NULL THEN b.%1 ELSE %2 END")
+            .arg(QLatin1String(column), delaCopia(column));
+    };
+    const QHash<QString, QString> delJoin = {
         {QStringLiteral("Moneda"), item("Moneda_Instrum")},
         {QStringLiteral("Tasa_Compra_Sel"), item("Tasa_Mercado")},
         {QStringLiteral("Tipo_Nominales_Sel"), item("Tipo_Nominales")},
@@ -56,7 +70,7 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
         {QStringLiteral("Valor_Nominal_Cpa"), item("Valor_Nominal")},
         {QStringLiteral("Moneda_Operacion_Sel"), QStringLiteral("d.Moneda_Operacion")},
         {QStringLiteral("Tipo_Instrum_Sel"), item("Tipo_Instrum")}};
-    static const QString columnas = core::selectColumns(FilaDeuda::table(), QStringLiteral("a."), delJoin);
+    const QString columnas = core::selectColumns(FilaDeuda::table(), QStringLiteral("a."), delJoin);
     const session::HeldItemConditions held = session::heldItemConditions(
         QStringLiteral("d"), QStringLiteral("b"), kSoloCompras, kSinDerivados, kIncluyeVencidos, fecha_);
     out.sql =
@@ -71,16 +85,14 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
         QStringLiteral(
             ") m ON m.Empresa_Omd = b.Empresa AND m.Transaccion_Omd = b.Transaccion"
             " AND m.Folio_Interno_Omd = b.Folio_Interno"
-            " LEFT JOIN YQ_TEMP_OMD_DET_RF t ON t.PID = :Pid AND t.Empresa = b.Empresa"
-            " AND t.Transaccion = b.Transaccion AND t.Folio_Interno = b.Folio_Interno AND t.Item_Omd = "
-            "b.Item_Omd"
             " WHERE a.Fecha_Proceso = :Fecha AND a.Pais_Emisor <> 'CL' AND a.Instrumento_Equiv NOT IN ") +
         fondos.sql + QStringLiteral(" AND ((m.Empresa_Omd IS NULL AND b.Tipo_Instrum IS NOT NULL AND ") +
-        held.sql + QStringLiteral(") OR (m.Empresa_Omd IS NOT NULL AND t.Tipo_Instrum IS NOT NULL))") + s.sql;
+        held.sql + QStringLiteral(") OR (m.Empresa_Omd IS NOT NULL AND ") + delaCopia("Tipo_Instrum") +
+        QStringLiteral(" IS NOT NULL))") + s.sql;
     out.params = s.params;
     out.params << fondos.params;
     out.params.append({QStringLiteral(":Fecha"), core::ToQDate(fecha_)});
-    out.params.append({QStringLiteral(":Pid"), run.pid});
+    out.params << copia;
     out.params << held.params;
     return out;
 }
@@ -261,6 +273,9 @@ struct B5ReadBody::MemoDeuda {
     // The codes of the tables a holding may have rows in, each read on its first use.
     std::optional<QHash<QString, QString>> foliosTsa, foliosPacto, foliosCobertura, foliosGarantia,
         foliosDeterioro;
+    // The rounding rule of each currency the rows round in at the run's date, asked on its first
+    // use: a run rounds in one or two.
+    std::vector<std::pair<QString, std::optional<TDM_FuncionesMemory::RoundingRule>>> reglas;
 };
 
 namespace {
@@ -273,6 +288,16 @@ bool tieneCodigo(std::optional<QHash<QString, QString>>& codigos, const QString&
     return codigos->contains(sinBlancosFinales(codigo));
 }
 }  // namespace
+
+// The value rounded in the currency as redondeo_moneda rounds it at the run's date.
+double B5ReadBody::redondeoDeuda(const QString& moneda, double valor) {
+    auto& reglas = memoDeuda_->reglas;
+    auto it = std::find_if(reglas.begin(), reglas.end(), [&](const auto& r) { return r.first == moneda; });
+    if (it == reglas.end())
+        it = reglas.emplace(reglas.end(), moneda, DM_FuncionesMemory().roundingRuleOf(moneda, fecha_));
+    const std::optional<TDM_FuncionesMemory::RoundingRule>& regla = it->second;
+    return regla ? core::RoundByAdjustment(regla->type, regla->decimals, valor) : valor;
+}
 
 // Holdings of one series mostly come one after another: the last one's is compared first.
 B5ReadBody::SerieDeuda& B5ReadBody::serieDeuda(const FilaDeuda& r) {
@@ -751,15 +776,14 @@ bool B5ReadBody::filaDeudaValores(Deuda& d) {
     B5FixedVariableRow& o = row2_;
     o.TASA_COMPRA = r.Tasa_Compra_Sel;
     o.VALOR_PTE_UM_CPA = r.Valor_Pte_MC_Cpa / 1000;
-    o.PROV_VOLUNTARIA = DM_Comun().redondeo_moneda(QStringLiteral("CLP"), r.Provision_MC / 1000, fecha_);
+    o.PROV_VOLUNTARIA = redondeoDeuda(kClp, r.Provision_MC / 1000);
     o.VALOR_FINAL = r.Valor_Final_MC;
     o.VALOR_NOMINAL = d.nominal;
     o.TASA_EMISION = r.Tasa_Emision_Sel;
     const double invertido = r.Valor_Invertido_MC_Sel;
     const double nominalCompra = r.Valor_Nominal_Cpa;
     o.VALOR_COMPRA = nominalCompra != 0
-                         ? DM_Comun().redondeo_moneda(r.Moneda_Operacion_Sel,
-                                                      r.Valor_Nominal * invertido / nominalCompra, fecha_)
+                         ? redondeoDeuda(r.Moneda_Operacion_Sel, r.Valor_Nominal * invertido / nominalCompra)
                          : invertido;
     o.TASA_MERCADO = r.Tir_Mdo;
     o.VALOR_DE_MERCADO = r.Valor_Pte_MC_Mdo / 1000;

@@ -160,6 +160,7 @@ class B5ReadBody : public generator::ReadBody {
     struct MemoDeuda;
     std::shared_ptr<MemoDeuda> memoDeuda_;
     SerieDeuda& serieDeuda(const FilaDeuda& r);
+    double redondeoDeuda(const QString& moneda, double valor);
     // One debt holding's values its phases share: the selection's row, its keys, its series' and
     // portfolio's shared values, and what a phase leaves for a later one.
     struct Deuda {

@@ -715,10 +715,20 @@ QString B5ReadBody::clasificacionNemrvar(const QString& nemotecnico, const QStri
 // The number as SUM() over the one value gives it; false for text that is no number, which only
 // the statement itself reads as it would.
 bool B5ReadBody::numeroLlano(const core::Query& q, int column, double& valor) {
-    const QVariant v = q.value(column);
     valor = 0;
-    if (v.isNull())
+    if (q.isNull(column))
         return true;
+    // A number, or text that reads as one, other than zero: the reading all but every row takes.
+    // Zero may have been blank text, which is no number here.
+    try {
+        valor = q.asDouble(column);
+    } catch (const core::DbError&) {
+        valor = 0;
+        return false;
+    }
+    if (valor != 0)
+        return true;
+    const QVariant v = q.value(column);
     switch (v.typeId()) {
         case QMetaType::LongLong:
         case QMetaType::Int:
