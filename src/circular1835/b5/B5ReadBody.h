@@ -351,7 +351,8 @@ class B5ReadBody : public generator::ReadBody {
         QString identidad, descripcion;
         QString desde;  // of the rows read together: the earliest one stays
     };
-    FilaRvari filaRvari(const QString& nemotecnico) const;
+    // Kept until the next ticker the run has not read yet.
+    const FilaRvari& filaRvari(const QString& nemotecnico) const;
     bool puedeTener(const QString& sql, const QString& codigo, const core::Params& params = {}) const;
     bool nombreEmisor(const QString& emisor, const QString& nemotecnico, const FilaRvari& fila,
                       ErrorList& errores, QString& nombre);
@@ -395,6 +396,8 @@ class B5ReadBody : public generator::ReadBody {
     mutable bool rvariLeido_ = false;
     mutable QHash<QString, QHash<QString, QString>> equivalentes_;     // by object
     mutable QHash<QString, QHash<QString, QString>> clasificaciones_;  // ticker's node by code
+    // The code last asked as given, and its nodes: a holding asks the run's one code.
+    mutable std::optional<std::pair<QString, const QHash<QString, QString>*>> ultimaClasificacion_;
     mutable std::optional<QSet<QString>> cuiNemos_, cuiCarteras_;
     mutable QHash<QString, bool> carterasEmpresa_;
     mutable std::optional<QHash<QString, std::optional<PrecioCierre>>> cierres_;

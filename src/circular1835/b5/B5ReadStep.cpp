@@ -184,6 +184,7 @@ void B5ReadBody::setUp(const ReadRun& run) {
     memoAccion_.reset();
     equivalentes_.clear();
     clasificaciones_.clear();
+    ultimaClasificacion_.reset();
     cuiNemos_.reset();
     cuiCarteras_.reset();
     carterasEmpresa_.clear();
@@ -697,6 +698,8 @@ std::optional<QHash<QString, QString>> clasificacionPorNodos(const QString& codi
 
 // The node of the ticker's classification under the code; every ticker's of the code in one read.
 QString B5ReadBody::clasificacionNemrvar(const QString& nemotecnico, const QString& codigo) const {
+    if (ultimaClasificacion_ && ultimaClasificacion_->first == codigo)
+        return ultimaClasificacion_->second->value(sinBlancosFinales(core::Trim(nemotecnico)));
     const QString clave = core::Trim(codigo);
     auto nodos = clasificaciones_.constFind(clave);
     if (nodos == clasificaciones_.cend()) {
@@ -709,6 +712,7 @@ QString B5ReadBody::clasificacionNemrvar(const QString& nemotecnico, const QStri
                 {{QStringLiteral(":codigo"), clave}});
         nodos = clasificaciones_.insert(clave, *std::move(leidos));
     }
+    ultimaClasificacion_.emplace(codigo, &*nodos);
     return nodos->value(sinBlancosFinales(core::Trim(nemotecnico)));
 }
 
@@ -802,7 +806,7 @@ bool B5ReadBody::puedeTener(const QString& sql, const QString& codigo, const cor
 // The ticker's master row (the first, as a look-up by ticker reads it). Those of the run's file B2
 // rows are read together, through a join that grows with those rows, not with the master; any other
 // ticker (a fund of file B1) is looked up by itself.
-B5ReadBody::FilaRvari B5ReadBody::filaRvari(const QString& nemotecnico) const {
+const B5ReadBody::FilaRvari& B5ReadBody::filaRvari(const QString& nemotecnico) const {
     const auto fila = [](const core::Query& q, int desde) {
         FilaRvari f;
         f.hay = true;
@@ -836,14 +840,17 @@ B5ReadBody::FilaRvari B5ReadBody::filaRvari(const QString& nemotecnico) const {
             kept.desde = std::move(desde);
         }
     }
-    return leeUnaVez(rvari_, sinBlancosFinales(nemotecnico), [&] {
+    const QString clave = sinBlancosFinales(nemotecnico);
+    auto kept = rvari_.constFind(clave);
+    if (kept == rvari_.cend()) {
         core::Query q = db().query();
         q.prepare(QStringLiteral(
             "SELECT Codigo_Identidad, Descripcion FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
         q.bind(QStringLiteral(":nemo"), nemotecnico);
         q.exec();
-        return q.next() ? fila(q, 0) : FilaRvari{};
-    });
+        kept = rvari_.insert(clave, q.next() ? fila(q, 0) : FilaRvari{});
+    }
+    return *kept;
 }
 
 QString B5ReadBody::grupoCartera(const QString& cartera) const {

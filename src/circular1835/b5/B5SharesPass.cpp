@@ -50,9 +50,9 @@ bool esFondoSinBolsa(const QString& tipo) {
     return isOneOf(tipo, {u"CFM", u"CFMOIND", u"CFMOIED", u"CFI", u"CFIOIND", u"CFIOIED", u"CFMIE",
                           u"CFMIEOIND", u"CFMIEOIED", u"CFIC"});
 }
-bool esOtroFondo(const QString& tipo) {
-    return esFondoSinBolsa(tipo) ||
-           isOneOf(tipo, {u"CFME", u"CFIE", u"CFIEOIND", u"CFIEOIED", u"CFICE", u"CFICEOIND", u"CFICEOIED"});
+// The other funds: those above and these, which have an exchange.
+bool esOtroFondoConBolsa(const QString& tipo) {
+    return isOneOf(tipo, {u"CFME", u"CFIE", u"CFIEOIND", u"CFIEOIED", u"CFICE", u"CFICEOIND", u"CFICEOIED"});
 }
 
 // The latest 'PART-EXT' price of the ticker up to the date is above 60: a national fund investing
@@ -565,11 +565,16 @@ bool B5ReadBody::bolsaYPresencia(Accion& a) {
             presenciaLeida = clasificacionNemrvar(a.nemo, reqPre_).trimmed();
         return *presenciaLeida;
     };
-    if (esFondoSinBolsa(a.tipoB5)) {
+    // The type's kind, told once: the rules below ask it several times.
+    const bool sinBolsa = esFondoSinBolsa(a.tipoB5);
+    const bool otroFondo = sinBolsa || esOtroFondoConBolsa(a.tipoB5);
+    const bool fondoP = esFondoP(a.tipoB5);
+    const bool accion = esAccion(a.tipoB5);
+    if (sinBolsa) {
         a.bolsa = QStringLiteral("NT");
     } else {
         a.bolsa = bolsaDeRv();
-        if (a.bolsa.isEmpty() && esFondoP(a.tipoB5))
+        if (a.bolsa.isEmpty() && fondoP)
             a.bolsa = QStringLiteral("NT");
     }
     a.presencia = QStringLiteral("ISRP");
@@ -580,18 +585,18 @@ bool B5ReadBody::bolsaYPresencia(Accion& a) {
                                       QStringLiteral("ADVERTENCIA, No se ha definido Clasificacion ") +
                                           reqPre_.trimmed() + QStringLiteral(" para nemotecnico ") + a.nemo);
     }
-    if (!esOtroFondo(a.tipoB5)) {
+    if (!otroFondo) {
         a.presencia = clasificacionPresencia();
         if (!a.presencia.isEmpty())
             a.bolsa = bolsaDeRv();
         else
             sinMercado();
     }
-    if (esFondoP(a.tipoB5) && !a.presencia.isEmpty())
+    if (fondoP && !a.presencia.isEmpty())
         a.presencia = DM_Comun_Gestion().Precio_Rv(a.nemo, QStringLiteral("PRESENCIA"), fecha_) < 20
                           ? QStringLiteral("CFIM")
                           : QStringLiteral("CFIV");
-    if (!esAccion(a.tipoB5) && !esFondoP(a.tipoB5)) {
+    if (!accion && !fondoP) {
         a.presencia = clasificacionPresencia();
         if (a.presencia.isEmpty() || a.presencia == QLatin1String("ISRP"))
             sinMercado();
@@ -610,7 +615,7 @@ bool B5ReadBody::bolsaYPresencia(Accion& a) {
 // The issuer (of file B2's rows, the ticker's master's) and the name the file gives it.
 bool B5ReadBody::emisorAccion(Accion& a) {
     a.emisor = a.emisorFila;
-    const FilaRvari fila = filaRvari(a.nemo);
+    const FilaRvari& fila = filaRvari(a.nemo);
     if (a.tipo == QLatin1String("B2")) {
         if (!fila.hay || fila.identidadNula) {
             a.errores.Inserta_Errores(
