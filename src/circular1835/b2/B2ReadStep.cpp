@@ -283,19 +283,21 @@ class B2ReadBody : public generator::ReadBody {
     const core::WorkTable& table() const override { return B2WorkRow::table(); }
     void setUp(const ReadRun& run) override;
     int count(const ReadRun& run) override;
-    void open(const ReadRun& run, core::Query&) override;
+    void open(const ReadRun&, core::Query&) override { siguiente_ = 0; }
     bool nextRow(const ReadRun&, core::Query&) override {
-        if (!reader_ || !reader_->next()) {
-            reader_.reset();
+        if (siguiente_ >= filas_.size()) {
+            filas_ = {};  // read to its end: nothing of it is asked again
+            siguiente_ = 0;
             return false;
         }
-        reader_->read(source_);
+        source_ = &filas_[siguiente_++];
         return true;
     }
     bool derive(const core::Query&, ErrorList& errores) override;
     void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
     void tearDown(const ReadRun& run) override {
-        reader_.reset();  // a stopped run leaves its selection open
+        filas_ = {};  // a stopped run leaves rows unread
+        siguiente_ = 0;
         DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso);
     }
 
@@ -492,10 +494,10 @@ class B2ReadBody : public generator::ReadBody {
     B1IdentityCaches instrumentos_;
     B1Statements sentencias_;
     B2WorkRow row_;
-    // The selection, read a row at a time into the one source row: its texts keep their buffers
-    // from row to row.
-    std::unique_ptr<core::WorkTableReader> reader_;
-    SourceRow source_;
+    // The selection, read whole by count(): its rows are the count, so its join runs once per run.
+    std::vector<SourceRow> filas_;
+    size_t siguiente_ = 0;  // the row after the current one
+    const SourceRow* source_ = nullptr;
     // Reference data the run does not write, each read once per run.
     KeyedRows<QString> clasificaciones_[kClassifications];
     KeyedRows<QString> datosUniversales_[kTickerData];
@@ -559,20 +561,26 @@ void B2ReadBody::addDays(core::Params& params) const {
         params.append({QLatin1String(f), dia});
 }
 
-// Counted by the database: the count's join is cheaper than keeping every row read ahead.
-int B2ReadBody::count(const ReadRun& run) {
-    core::Params params;
-    const QString sql = selection(run, QStringLiteral("COUNT(*)"), params);
-    addDays(params);
-    core::Query q(db());
-    q.prepare(sql);
-    q.bindAll(params);
-    q.exec();
-    holdings_ = q.next() ? q.asInt(0) : 0;
-    return holdings_;
+// Each text of the row just read kept as the row above keeps it where the two are the same (one
+// buffer shared), else as a copy of its own, so that the reader's buffers serve the next row: most
+// columns repeat from row to row.
+template <int Width>
+void keepText(core::WorkText<Width>& kept, const core::WorkText<Width>& read,
+              const core::WorkText<Width>* above) {
+    const QString& text = read.str();
+    const QString* same = above ? &above->str() : nullptr;
+    if (same && same->size() == text.size() && same->isNull() == text.isNull() &&
+        std::equal(text.constBegin(), text.constEnd(), same->constBegin())) {
+        kept = *above;
+    } else if (!text.isNull()) {
+        kept = QString(text.constData(), text.size());
+    }
 }
+#define XJV_B2_KEEP_TEXT(name, width, field) keepText(kept.name, read.name, above ? &above->name : nullptr);
+#define XJV_B2_KEEP_NUMBER(name, field) kept.name = read.name;
 
-void B2ReadBody::open(const ReadRun& run, core::Query&) {
+// The selection read whole: its rows are the count, so its join runs once per run.
+int B2ReadBody::count(const ReadRun& run) {
     core::Params params;
     const QString sql = selection(
         run,
@@ -584,7 +592,19 @@ void B2ReadBody::open(const ReadRun& run, core::Query&) {
                              {QStringLiteral("Codigo_Nemotecnico"), QStringLiteral("b.Codigo_Nemotecnico")}}),
         params);
     addDays(params);
-    reader_ = std::make_unique<core::WorkTableReader>(db(), sql, params);
+    filas_.clear();
+    siguiente_ = 0;
+    core::WorkTableReader reader(db(), sql, params);
+    SourceRow read;  // its texts' buffers serve every row
+    while (reader.next()) {
+        reader.read(read);
+        const SourceRow* above = filas_.empty() ? nullptr : &filas_.back();
+        SourceRow kept;
+        XJV_B2_SOURCE_COLUMNS(XJV_B2_KEEP_TEXT, XJV_B2_KEEP_NUMBER, XJV_B2_KEEP_NUMBER)
+        filas_.push_back(std::move(kept));
+    }
+    holdings_ = static_cast<int>(filas_.size());
+    return holdings_;
 }
 
 void B2ReadBody::setUp(const ReadRun& run) {
@@ -897,7 +917,7 @@ const B2ReadBody::Phase B2ReadBody::kPhases[] = {
 
 bool B2ReadBody::derive(const core::Query&, ErrorList& errores) {
     row_.reset();
-    const SourceRow& row = source_;
+    const SourceRow& row = *source_;
     Position p{row, errores};
     p.nemo = row.Nemotecnico;
     p.codInstrumento = row.Codigo_Instrumento;
