@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -254,6 +255,35 @@ struct SourceRow {
 };
 XJV_WORK_ROW_DEFINE_READ(SourceRow, XJV_B2_SOURCE_COLUMNS)
 
+// The selection's rows, kept in blocks that never move: adding a row copies none, and a block read
+// to its end goes back to the allocator while the rest are read.
+class KeptRows {
+  public:
+    SourceRow& add() {
+        if (size_ % kBlock == 0)
+            blocks_.push_back(std::make_unique<SourceRow[]>(kBlock));
+        return at(size_++);
+    }
+    size_t size() const { return size_; }
+    const SourceRow* last() { return size_ == 0 ? nullptr : &at(size_ - 1); }
+    // The row at 'i', read in order: the block before the one 'i' opens is no longer read.
+    const SourceRow& take(size_t i) {
+        if (i % kBlock == 0 && i > 0)
+            blocks_[i / kBlock - 1].reset();
+        return at(i);
+    }
+    void clear() {
+        blocks_.clear();
+        size_ = 0;
+    }
+
+  private:
+    static constexpr size_t kBlock = 128;
+    SourceRow& at(size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+    std::vector<std::unique_ptr<SourceRow[]>> blocks_;
+    size_t size_ = 0;
+};
+
 // The classifications the run reads, each a table kept by object and element.
 enum Classification {
     kOtherInvestment,
@@ -286,17 +316,17 @@ class B2ReadBody : public generator::ReadBody {
     void open(const ReadRun&, core::Query&) override { siguiente_ = 0; }
     bool nextRow(const ReadRun&, core::Query&) override {
         if (siguiente_ >= filas_.size()) {
-            filas_ = {};  // read to its end: nothing of it is asked again
+            filas_.clear();  // read to its end: nothing of it is asked again
             siguiente_ = 0;
             return false;
         }
-        source_ = &filas_[siguiente_++];
+        source_ = &filas_.take(siguiente_++);
         return true;
     }
     bool derive(const core::Query&, ErrorList& errores) override;
     void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
     void tearDown(const ReadRun& run) override {
-        filas_ = {};  // a stopped run leaves rows unread
+        filas_.clear();  // a stopped run leaves rows unread
         siguiente_ = 0;
         DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso);
     }
@@ -495,7 +525,7 @@ class B2ReadBody : public generator::ReadBody {
     B1Statements sentencias_;
     B2WorkRow row_;
     // The selection, read whole by count(): its rows are the count, so its join runs once per run.
-    std::vector<SourceRow> filas_;
+    KeptRows filas_;
     size_t siguiente_ = 0;  // the row after the current one
     const SourceRow* source_ = nullptr;
     // Reference data the run does not write, each read once per run.
@@ -561,22 +591,29 @@ void B2ReadBody::addDays(core::Params& params) const {
         params.append({QLatin1String(f), dia});
 }
 
-// Each text of the row just read kept as the row above keeps it where the two are the same (one
-// buffer shared), else as a copy of its own, so that the reader's buffers serve the next row: most
-// columns repeat from row to row.
+// Whether two texts are the same, null or not.
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && a.isNull() == b.isNull() &&
+           std::equal(a.constBegin(), a.constEnd(), b.constBegin());
+}
+
+// Each text of the row just read kept as the row above keeps it, or as this row keeps its ticker, where
+// the two are the same (one buffer shared), else as a copy of its own, so that the reader's buffers
+// serve the next row: most columns repeat from row to row, and the master's code is mostly the ticker.
 template <int Width>
 void keepText(core::WorkText<Width>& kept, const core::WorkText<Width>& read,
-              const core::WorkText<Width>* above) {
+              const core::WorkText<Width>* above, const QString& ticker) {
     const QString& text = read.str();
-    const QString* same = above ? &above->str() : nullptr;
-    if (same && same->size() == text.size() && same->isNull() == text.isNull() &&
-        std::equal(text.constBegin(), text.constEnd(), same->constBegin())) {
+    if (above && sameText(above->str(), text)) {
         kept = *above;
+    } else if (sameText(ticker, text)) {
+        kept = ticker;
     } else if (!text.isNull()) {
         kept = QString(text.constData(), text.size());
     }
 }
-#define XJV_B2_KEEP_TEXT(name, width, field) keepText(kept.name, read.name, above ? &above->name : nullptr);
+#define XJV_B2_KEEP_TEXT(name, width, field) \
+    keepText(kept.name, read.name, above ? &above->name : nullptr, kept.Nemotecnico.str());
 #define XJV_B2_KEEP_NUMBER(name, field) kept.name = read.name;
 
 // The selection read whole: its rows are the count, so its join runs once per run.
@@ -598,10 +635,9 @@ int B2ReadBody::count(const ReadRun& run) {
     SourceRow read;  // its texts' buffers serve every row
     while (reader.next()) {
         reader.read(read);
-        const SourceRow* above = filas_.empty() ? nullptr : &filas_.back();
-        SourceRow kept;
+        const SourceRow* above = filas_.last();
+        SourceRow& kept = filas_.add();
         XJV_B2_SOURCE_COLUMNS(XJV_B2_KEEP_TEXT, XJV_B2_KEEP_NUMBER, XJV_B2_KEEP_NUMBER)
-        filas_.push_back(std::move(kept));
     }
     holdings_ = static_cast<int>(filas_.size());
     return holdings_;
@@ -801,7 +837,7 @@ void B2ReadBody::cargaCustodias() {
                        " FROM YQ_TRA_OMD_DET_RF WHERE Empresa = :emp ORDER BY Nemotecnico"),
         {{QStringLiteral(":emp"), empresaUsuario_}});
     // Items of one operation often follow each other: its place is looked up once for them.
-    QString transaccion, folio;
+    QString transaccion, folio, custodia;
     int rango = -1;  // none: an operation after the date
     bool primero = true;
     int ultimaCartera = -1, ultimoTipo = -1, ultimaCustodia = -1;
@@ -830,7 +866,8 @@ void B2ReadBody::cargaCustodias() {
         c.cartera = lugarCustodia(trimRight(items.text(2)), ultimaCartera);
         c.transaccion = lugarCustodia(trimRight(transaccion), ultimoTipo);
         c.rango = rango;
-        c.custodia = lugarCustodia(items.text(4).trimmed(), ultimaCustodia);
+        items.text(4, std::numeric_limits<int>::max(), custodia);  // trimmed, in the kept buffer
+        c.custodia = lugarCustodia(custodia, ultimaCustodia);
         leidas.push_back(c);
     }
     // A ticker's items keep the order they were met in; the index's order mostly is the ticker order.
@@ -1284,7 +1321,8 @@ void B2ReadBody::nemotecnicoYSerie(Position& p) {
             reportado = codigo;
         }
     }
-    row_.Nemotecnico_Txt = limpio(reportado);
+    // Mostly the ticker itself, already cleaned for its own column.
+    row_.Nemotecnico_Txt = reportado == p.nemo ? row_.Nemotecnico.str() : limpio(reportado);
 
     // Other deposited investments: the valuation instrument with the suffix.
     QString sufijo = equivTicker(tickerSuffixes_, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"),
