@@ -76,6 +76,15 @@ QStringView trimRight(QStringView text) {
     return text.first(end);
 }
 
+// Trimmed as QString::trimmed trims, without its call where there is nothing to trim, as for most
+// codes.
+QStringView trimmedView(QStringView text) {
+    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()) ? text : text.trimmed();
+}
+QString trimmedText(const QString& text) {
+    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()) ? text : text.trimmed();
+}
+
 const QChar kKeySeparator(0x1f);
 
 // A key of several texts (each without its trailing blanks when 'trimmed'), made in a buffer kept
@@ -374,7 +383,7 @@ class B2ReadBody : public generator::ReadBody {
     }
     QString equiv(Remembered<QString>& asked, const QString& proceso, const QString& objeto,
                   const QString& sistema) {
-        const QString s = sistema.trimmed();
+        const QString s = trimmedText(sistema);
         return asked.get({proceso, objeto, s}, [&] {
             QString valor;
             DM_ComunInversiones().Busca_Equivalencia(proceso, objeto, s, fecha_, valor);
@@ -701,7 +710,7 @@ const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& e
             q.bind(QStringLiteral(":clasif"), QString::fromLatin1(kClassificationCodes[clasif]));
             q.exec();
         },
-        textAt(2), {objeto, QStringView(elemento).trimmed()});
+        textAt(2), {objeto, trimmedView(elemento)});
 }
 
 QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento,
@@ -755,12 +764,12 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
         },
         textAt(1), {nemo});
     // A ticker known by another code in the operations takes the routine's own two-code search.
-    if (carteraFila.trimmed().isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
+    if (trimmedView(carteraFila).isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
         return DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
     }
     if (!custodiasLeidas_)
         cargaCustodias();
-    const QStringView cartera = QStringView(carteraFila).trimmed(), tipo = QStringView(transaccion).trimmed();
+    const QStringView cartera = trimmedView(carteraFila), tipo = trimmedView(transaccion);
     for (size_t i = primeraCustodia(nemo); i < custodias_.size() && nemoDe(custodias_[i]) == nemo; ++i) {
         const Custodia& c = custodias_[i];
         if (textoCustodia(c.cartera) == cartera && textoCustodia(c.transaccion) == tipo)
@@ -910,7 +919,7 @@ const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& car
             q.bindDate(QStringLiteral(":fhasta"), fecha_);
             q.exec();
         },
-        textAt(2), {QStringView(carteraFila).trimmed(), nemo});
+        textAt(2), {trimmedView(carteraFila), nemo});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
@@ -1009,7 +1018,7 @@ void B2ReadBody::instrumentoSupervisor(Position& p) {
                                                       p.instrumentoSup)) {
         p.instrumentoSup = equiv(instrumentCodes_, kSvs, QStringLiteral("INSTRUM"), p.codInstrumento);
     }
-    p.instrumentoSup = p.instrumentoSup.trimmed();
+    p.instrumentoSup = trimmedText(p.instrumentoSup);
     if (p.instrumentoSup.isEmpty()) {
         throw Refusal{
             kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Instrumento :") + p.codInstrumento};
@@ -1293,7 +1302,7 @@ void B2ReadBody::relacionYRiesgo(Position& p) {
     DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(p.emisor, p.instrumentoFila, p.serieFila, p.nemo,
                                                              fecha_, origen, tipo, false, clasificacion,
                                                              factor, pagador);
-    clasificacion = clasificacion.trimmed();
+    clasificacion = trimmedText(clasificacion);
     if (clasificacion.isEmpty())
         clasificacion = QStringLiteral("S/C");
     const Param riesgo = ratingCodes_.get({clasificacion}, [&] {
@@ -1391,10 +1400,10 @@ void B2ReadBody::provisionVoluntaria(Position& p) {
             DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, hay);
     }
     row_.PROV_VOLUNTARIA = valor;
-    if (modelo.trimmed().isEmpty())
+    if (trimmedView(modelo).isEmpty())
         modelo = QStringLiteral("NO");
     const QString n = nodo(QStringLiteral("NEMRVAR"), p.nemo, kOwnImpairmentModel);
-    row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? modelo.trimmed() : n;
+    row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? trimmedText(modelo) : n;
 }
 
 // Statement method, valuation criterion and model, hedge.
@@ -1416,7 +1425,7 @@ void B2ReadBody::metodosYModelos(Position& p) {
     if (!found)
         modelo = QStringLiteral("NO");
     const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), p.nemo, kValuationModel);
-    row_.MODELO_VALORACION = modeloNodo.isEmpty() ? modelo.trimmed() : modeloNodo;
+    row_.MODELO_VALORACION = modeloNodo.isEmpty() ? trimmedText(modelo) : modeloNodo;
     QString tipoCobertura = cobertura(p.nemo, p.carteraFila);
     if (tipoCobertura == QLatin1String("N"))
         tipoCobertura = cobertura(p.nemo, QString());
