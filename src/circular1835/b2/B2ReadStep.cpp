@@ -85,6 +85,12 @@ QString trimmedText(const QString& text) {
     return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()) ? text : text.trimmed();
 }
 
+// Whether two texts are the same, null or not.
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && a.isNull() == b.isNull() &&
+           std::equal(a.constBegin(), a.constEnd(), b.constBegin());
+}
+
 const QChar kKeySeparator(0x1f);
 
 // A key of several texts (each without its trailing blanks when 'trimmed'), made in a buffer kept
@@ -473,6 +479,20 @@ class B2ReadBody : public generator::ReadBody {
                               : valor;
     }
     QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
+    // The cleaned text of one place that cleans, kept with the text it came from: the next holding
+    // mostly asks the same there (its company, instrument, series).
+    struct Limpio {
+        QString texto, limpio;
+        bool hay = false;
+    };
+    const QString& limpio(Limpio& ultimo, const QString& text) const {
+        if (!ultimo.hay || !sameText(ultimo.texto, text)) {
+            ultimo.texto = text;
+            ultimo.limpio = limpio(text);
+            ultimo.hay = true;
+        }
+        return ultimo.limpio;
+    }
 
     // One position's values its phases share: the source row, its keys as read, and what a phase
     // leaves for a later one.
@@ -519,6 +539,7 @@ class B2ReadBody : public generator::ReadBody {
     static const Phase kPhases[];
 
     QString sHolding_;
+    Limpio empresaLimpia_, instrumentoLimpio_, instrumentoSupLimpio_, serieLimpia_;
     bool tickersLoaded_ = false;
     std::optional<bool> tickerCodes_, tickerSuffixes_, tickerSeries_;  // any equivalence of the object
     TDateTime fecha_ = 0;
@@ -598,12 +619,6 @@ void B2ReadBody::addDays(core::Params& params) const {
     const QVariant dia = core::ToQDateTime(fecha_);
     for (const char* f : {":fdesde", ":fhasta", ":fecha"})
         params.append({QLatin1String(f), dia});
-}
-
-// Whether two texts are the same, null or not.
-bool sameText(const QString& a, const QString& b) {
-    return a.size() == b.size() && a.isNull() == b.isNull() &&
-           std::equal(a.constBegin(), a.constEnd(), b.constBegin());
 }
 
 // Each text of the row just read kept as the row above keeps it, or as this row keeps its ticker, where
@@ -986,10 +1001,10 @@ void B2ReadBody::claves(Position& p) {
     p.carteraFila = r.Cartera;
     p.transaccion = r.Transaccion;
     p.serieMaestro = r.Serie_Maestro;
-    row_.Empresa = limpio(r.Empresa);
+    row_.Empresa = limpio(empresaLimpia_, r.Empresa);
     row_.Cartera = p.carteraFila;
     row_.Fecha_Proceso = fecha_;
-    row_.Instrumento = limpio(p.codInstrumento);
+    row_.Instrumento = limpio(instrumentoLimpio_, p.codInstrumento);
     row_.Nemotecnico = limpio(p.nemo);
     p.metodo = metodoDefecto_;
 }
@@ -1344,10 +1359,10 @@ void B2ReadBody::nemotecnicoYSerie(Position& p) {
             sufijo.clear();
         p.instrumentoSup = p.instrumentoFila + sufijo;
     }
-    row_.Instrumento_Equiv = limpio(p.instrumentoSup);
+    row_.Instrumento_Equiv = limpio(instrumentoSupLimpio_, p.instrumentoSup);
     // The series: its equivalence, else the master's.
     const QString s = equivTicker(tickerSeries_, kSvs, QStringLiteral("NEMSERIE"), p.nemo, found);
-    row_.Serie = limpio(found ? s : p.serieMaestro);
+    row_.Serie = limpio(serieLimpia_, found ? s : p.serieMaestro);
 }
 
 void B2ReadBody::montos(Position& p) {
