@@ -197,6 +197,63 @@ TEST(B2DemoRun, TheCustodyFindsATickerWhoseItemsAreNotTogetherInTheIndex) {
     EXPECT_EQ(column(env, u"SQM-B"_s, u"Custodia"_s).toStdString(), "PERSHING");
 }
 
+// More holdings than the step keeps in one block of read rows: each work row takes its own
+// ticker, units, issuer and series, whether its texts repeat the row above's or not, and none is
+// lost or doubled at a block's edge.
+TEST(B2DemoRun, ManyHoldingsKeepTheirOwnValues) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    const int tenencias = 300;
+    const char* const emisores[] = {"SQM", "FALABELLA"};
+    core::Query q = env.db().query();
+    q.exec(
+        u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera)"
+        " VALUES ('CORDILLERA', 'ARV', '8799', '2024-01-02', 'VIDA01')"_s);
+    for (int i = 0; i < tenencias; ++i) {
+        const QString nemo = u"MUCHAS%1"_s.arg(i, 3, 10, QLatin1Char('0'));
+        const QString emisor = QLatin1String(emisores[i % 7 < 4 ? 0 : 1]);
+        const QString serie = i % 5 == 0 ? u"B"_s : u"UNICA"_s;
+        q.exec(
+            u"INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Codigo_Identidad,"
+            " Codigo_Instrumento, Serie, Pais, Moneda) VALUES ('%1', '2000-01-01', '%2', 'ACC', '%3', 'CL', 'CLP')"_s
+                .arg(nemo, emisor, serie));
+        q.exec(
+            u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+            " Nemotecnico, Emisor, Instrumento, Valor_Nominal, Custodia_Dest) VALUES ('CORDILLERA', 'ARV',"
+            " '8799', %1, 'VIDA01', '%2', '%3', 'ACC', 10, 'DCV')"_s.arg(i + 1)
+                .arg(nemo, emisor));
+        q.exec(
+            u"INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico,"
+            " Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super,"
+            " Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo)"
+            " VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'ARV', '%1', 'ACC', '%2', 'T', %3, 30,"
+            " 1000000, 1000000, 1000000, 0, 1000000, 1000, 1000, 1100)"_s.arg(nemo, serie)
+                .arg(1000 + i));
+    }
+    test::B2DemoClosing demo{env};
+    demo.read();
+
+    QStringList esperadas, leidas;
+    QHash<QString, QString> rut;  // each issuer's, as the demo's own holdings of it give it
+    q.exec(u"SELECT Nemotecnico, RUT_TXT FROM YQ_SUP_1835_B2 WHERE Nemotecnico IN ('SQM-B', 'FALAB')"_s);
+    while (q.next())
+        rut.insert(q.asString(0) == u"SQM-B"_s ? u"SQM"_s : u"FALABELLA"_s, q.asString(1));
+    ASSERT_EQ(rut.size(), 2);
+    for (int i = 0; i < tenencias; ++i) {
+        esperadas << u"MUCHAS%1 %2 %3 %4"_s.arg(i, 3, 10, QLatin1Char('0'))
+                         .arg(1000 + i)
+                         .arg(rut.value(QLatin1String(emisores[i % 7 < 4 ? 0 : 1])))
+                         .arg(i % 5 == 0 ? u"B"_s : u"UNICA"_s);
+    }
+    q.exec(
+        u"SELECT Nemotecnico, Unidades, RUT_TXT, Serie FROM YQ_SUP_1835_B2"
+        " WHERE Nemotecnico LIKE 'MUCHAS%' ORDER BY Nemotecnico"_s);
+    while (q.next()) {
+        leidas << q.asString(0) + u" "_s + QString::number(q.asDouble(1)) + u" "_s + q.asString(2) + u" "_s +
+                      q.asString(3);
+    }
+    EXPECT_EQ(leidas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+}
+
 // Reference data keyed by a ticker stored with trailing blanks is the ticker's all the same.
 TEST(B2DemoRun, ATickerWithTrailingBlanksFindsItsData) {
     test::TestEnv env{test::TestEnv::WithDemoData};

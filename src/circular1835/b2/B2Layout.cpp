@@ -250,7 +250,14 @@ void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
     int c = 0;
     const auto number = [&](double value) { insert.number(c++, value); };
     const auto text = [&](const QString& value) { insert.text(c++, value); };
-    const auto cut = [&](const QString& value, int width) { insert.text(c++, value.left(width)); };
+    // Mostly within its width already: bound as it stands, without a copy cut from it.
+    const auto cut = [&](const QString& value, int width) {
+        if (value.size() <= width) {
+            insert.text(c++, value);
+        } else {
+            insert.text(c++, value.left(width));
+        }
+    };
     number(2.0);
     number(numbers_[0]);
     cut(row.DV_TXT, 1);

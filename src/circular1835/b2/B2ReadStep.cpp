@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -73,6 +74,21 @@ QStringView trimRight(QStringView text) {
     while (end > 0 && text[end - 1].unicode() <= u' ')
         --end;
     return text.first(end);
+}
+
+// Trimmed as QString::trimmed trims, without its call where there is nothing to trim, as for most
+// codes.
+QStringView trimmedView(QStringView text) {
+    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()) ? text : text.trimmed();
+}
+QString trimmedText(const QString& text) {
+    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()) ? text : text.trimmed();
+}
+
+// Whether two texts are the same, null or not.
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && a.isNull() == b.isNull() &&
+           std::equal(a.constBegin(), a.constEnd(), b.constBegin());
 }
 
 const QChar kKeySeparator(0x1f);
@@ -254,6 +270,35 @@ struct SourceRow {
 };
 XJV_WORK_ROW_DEFINE_READ(SourceRow, XJV_B2_SOURCE_COLUMNS)
 
+// The selection's rows, kept in blocks that never move: adding a row copies none, and a block read
+// to its end goes back to the allocator while the rest are read.
+class KeptRows {
+  public:
+    SourceRow& add() {
+        if (size_ % kBlock == 0)
+            blocks_.push_back(std::make_unique<SourceRow[]>(kBlock));
+        return at(size_++);
+    }
+    size_t size() const { return size_; }
+    const SourceRow* last() { return size_ == 0 ? nullptr : &at(size_ - 1); }
+    // The row at 'i', read in order: the block before the one 'i' opens is no longer read.
+    const SourceRow& take(size_t i) {
+        if (i % kBlock == 0 && i > 0)
+            blocks_[i / kBlock - 1].reset();
+        return at(i);
+    }
+    void clear() {
+        blocks_.clear();
+        size_ = 0;
+    }
+
+  private:
+    static constexpr size_t kBlock = 128;
+    SourceRow& at(size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+    std::vector<std::unique_ptr<SourceRow[]>> blocks_;
+    size_t size_ = 0;
+};
+
 // The classifications the run reads, each a table kept by object and element.
 enum Classification {
     kOtherInvestment,
@@ -283,19 +328,21 @@ class B2ReadBody : public generator::ReadBody {
     const core::WorkTable& table() const override { return B2WorkRow::table(); }
     void setUp(const ReadRun& run) override;
     int count(const ReadRun& run) override;
-    void open(const ReadRun& run, core::Query&) override;
+    void open(const ReadRun&, core::Query&) override { siguiente_ = 0; }
     bool nextRow(const ReadRun&, core::Query&) override {
-        if (!reader_ || !reader_->next()) {
-            reader_.reset();
+        if (siguiente_ >= filas_.size()) {
+            filas_.clear();  // read to its end: nothing of it is asked again
+            siguiente_ = 0;
             return false;
         }
-        reader_->read(source_);
+        source_ = &filas_.take(siguiente_++);
         return true;
     }
     bool derive(const core::Query&, ErrorList& errores) override;
     void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
     void tearDown(const ReadRun& run) override {
-        reader_.reset();  // a stopped run leaves its selection open
+        filas_.clear();  // a stopped run leaves rows unread
+        siguiente_ = 0;
         DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso);
     }
 
@@ -342,7 +389,7 @@ class B2ReadBody : public generator::ReadBody {
     }
     QString equiv(Remembered<QString>& asked, const QString& proceso, const QString& objeto,
                   const QString& sistema) {
-        const QString s = sistema.trimmed();
+        const QString s = trimmedText(sistema);
         return asked.get({proceso, objeto, s}, [&] {
             QString valor;
             DM_ComunInversiones().Busca_Equivalencia(proceso, objeto, s, fecha_, valor);
@@ -432,6 +479,20 @@ class B2ReadBody : public generator::ReadBody {
                               : valor;
     }
     QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
+    // The cleaned text of one place that cleans, kept with the text it came from: the next holding
+    // mostly asks the same there (its company, instrument, series).
+    struct Limpio {
+        QString texto, limpio;
+        bool hay = false;
+    };
+    const QString& limpio(Limpio& ultimo, const QString& text) const {
+        if (!ultimo.hay || !sameText(ultimo.texto, text)) {
+            ultimo.texto = text;
+            ultimo.limpio = limpio(text);
+            ultimo.hay = true;
+        }
+        return ultimo.limpio;
+    }
 
     // One position's values its phases share: the source row, its keys as read, and what a phase
     // leaves for a later one.
@@ -478,6 +539,7 @@ class B2ReadBody : public generator::ReadBody {
     static const Phase kPhases[];
 
     QString sHolding_;
+    Limpio empresaLimpia_, instrumentoLimpio_, instrumentoSupLimpio_, serieLimpia_;
     bool tickersLoaded_ = false;
     std::optional<bool> tickerCodes_, tickerSuffixes_, tickerSeries_;  // any equivalence of the object
     TDateTime fecha_ = 0;
@@ -492,10 +554,10 @@ class B2ReadBody : public generator::ReadBody {
     B1IdentityCaches instrumentos_;
     B1Statements sentencias_;
     B2WorkRow row_;
-    // The selection, read a row at a time into the one source row: its texts keep their buffers
-    // from row to row.
-    std::unique_ptr<core::WorkTableReader> reader_;
-    SourceRow source_;
+    // The selection, read whole by count(): its rows are the count, so its join runs once per run.
+    KeptRows filas_;
+    size_t siguiente_ = 0;  // the row after the current one
+    const SourceRow* source_ = nullptr;
     // Reference data the run does not write, each read once per run.
     KeyedRows<QString> clasificaciones_[kClassifications];
     KeyedRows<QString> datosUniversales_[kTickerData];
@@ -559,20 +621,27 @@ void B2ReadBody::addDays(core::Params& params) const {
         params.append({QLatin1String(f), dia});
 }
 
-// Counted by the database: the count's join is cheaper than keeping every row read ahead.
-int B2ReadBody::count(const ReadRun& run) {
-    core::Params params;
-    const QString sql = selection(run, QStringLiteral("COUNT(*)"), params);
-    addDays(params);
-    core::Query q(db());
-    q.prepare(sql);
-    q.bindAll(params);
-    q.exec();
-    holdings_ = q.next() ? q.asInt(0) : 0;
-    return holdings_;
+// Each text of the row just read kept as the row above keeps it, or as this row keeps its ticker, where
+// the two are the same (one buffer shared), else as a copy of its own, so that the reader's buffers
+// serve the next row: most columns repeat from row to row, and the master's code is mostly the ticker.
+template <int Width>
+void keepText(core::WorkText<Width>& kept, const core::WorkText<Width>& read,
+              const core::WorkText<Width>* above, const QString& ticker) {
+    const QString& text = read.str();
+    if (above && sameText(above->str(), text)) {
+        kept = *above;
+    } else if (sameText(ticker, text)) {
+        kept = ticker;
+    } else if (!text.isNull()) {
+        kept = QString(text.constData(), text.size());
+    }
 }
+#define XJV_B2_KEEP_TEXT(name, width, field) \
+    keepText(kept.name, read.name, above ? &above->name : nullptr, kept.Nemotecnico.str());
+#define XJV_B2_KEEP_NUMBER(name, field) kept.name = read.name;
 
-void B2ReadBody::open(const ReadRun& run, core::Query&) {
+// The selection read whole: its rows are the count, so its join runs once per run.
+int B2ReadBody::count(const ReadRun& run) {
     core::Params params;
     const QString sql = selection(
         run,
@@ -584,7 +653,18 @@ void B2ReadBody::open(const ReadRun& run, core::Query&) {
                              {QStringLiteral("Codigo_Nemotecnico"), QStringLiteral("b.Codigo_Nemotecnico")}}),
         params);
     addDays(params);
-    reader_ = std::make_unique<core::WorkTableReader>(db(), sql, params);
+    filas_.clear();
+    siguiente_ = 0;
+    core::WorkTableReader reader(db(), sql, params);
+    SourceRow read;  // its texts' buffers serve every row
+    while (reader.next()) {
+        reader.read(read);
+        const SourceRow* above = filas_.last();
+        SourceRow& kept = filas_.add();
+        XJV_B2_SOURCE_COLUMNS(XJV_B2_KEEP_TEXT, XJV_B2_KEEP_NUMBER, XJV_B2_KEEP_NUMBER)
+    }
+    holdings_ = static_cast<int>(filas_.size());
+    return holdings_;
 }
 
 void B2ReadBody::setUp(const ReadRun& run) {
@@ -645,7 +725,7 @@ const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& e
             q.bind(QStringLiteral(":clasif"), QString::fromLatin1(kClassificationCodes[clasif]));
             q.exec();
         },
-        textAt(2), {objeto, QStringView(elemento).trimmed()});
+        textAt(2), {objeto, trimmedView(elemento)});
 }
 
 QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento,
@@ -699,12 +779,12 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
         },
         textAt(1), {nemo});
     // A ticker known by another code in the operations takes the routine's own two-code search.
-    if (carteraFila.trimmed().isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
+    if (trimmedView(carteraFila).isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
         return DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
     }
     if (!custodiasLeidas_)
         cargaCustodias();
-    const QStringView cartera = QStringView(carteraFila).trimmed(), tipo = QStringView(transaccion).trimmed();
+    const QStringView cartera = trimmedView(carteraFila), tipo = trimmedView(transaccion);
     for (size_t i = primeraCustodia(nemo); i < custodias_.size() && nemoDe(custodias_[i]) == nemo; ++i) {
         const Custodia& c = custodias_[i];
         if (textoCustodia(c.cartera) == cartera && textoCustodia(c.transaccion) == tipo)
@@ -781,7 +861,7 @@ void B2ReadBody::cargaCustodias() {
                        " FROM YQ_TRA_OMD_DET_RF WHERE Empresa = :emp ORDER BY Nemotecnico"),
         {{QStringLiteral(":emp"), empresaUsuario_}});
     // Items of one operation often follow each other: its place is looked up once for them.
-    QString transaccion, folio;
+    QString transaccion, folio, custodia;
     int rango = -1;  // none: an operation after the date
     bool primero = true;
     int ultimaCartera = -1, ultimoTipo = -1, ultimaCustodia = -1;
@@ -810,7 +890,8 @@ void B2ReadBody::cargaCustodias() {
         c.cartera = lugarCustodia(trimRight(items.text(2)), ultimaCartera);
         c.transaccion = lugarCustodia(trimRight(transaccion), ultimoTipo);
         c.rango = rango;
-        c.custodia = lugarCustodia(items.text(4).trimmed(), ultimaCustodia);
+        items.text(4, std::numeric_limits<int>::max(), custodia);  // trimmed, in the kept buffer
+        c.custodia = lugarCustodia(custodia, ultimaCustodia);
         leidas.push_back(c);
     }
     // A ticker's items keep the order they were met in; the index's order mostly is the ticker order.
@@ -853,7 +934,7 @@ const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& car
             q.bindDate(QStringLiteral(":fhasta"), fecha_);
             q.exec();
         },
-        textAt(2), {QStringView(carteraFila).trimmed(), nemo});
+        textAt(2), {trimmedView(carteraFila), nemo});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
@@ -897,7 +978,7 @@ const B2ReadBody::Phase B2ReadBody::kPhases[] = {
 
 bool B2ReadBody::derive(const core::Query&, ErrorList& errores) {
     row_.reset();
-    const SourceRow& row = source_;
+    const SourceRow& row = *source_;
     Position p{row, errores};
     p.nemo = row.Nemotecnico;
     p.codInstrumento = row.Codigo_Instrumento;
@@ -920,10 +1001,10 @@ void B2ReadBody::claves(Position& p) {
     p.carteraFila = r.Cartera;
     p.transaccion = r.Transaccion;
     p.serieMaestro = r.Serie_Maestro;
-    row_.Empresa = limpio(r.Empresa);
+    row_.Empresa = limpio(empresaLimpia_, r.Empresa);
     row_.Cartera = p.carteraFila;
     row_.Fecha_Proceso = fecha_;
-    row_.Instrumento = limpio(p.codInstrumento);
+    row_.Instrumento = limpio(instrumentoLimpio_, p.codInstrumento);
     row_.Nemotecnico = limpio(p.nemo);
     p.metodo = metodoDefecto_;
 }
@@ -952,7 +1033,7 @@ void B2ReadBody::instrumentoSupervisor(Position& p) {
                                                       p.instrumentoSup)) {
         p.instrumentoSup = equiv(instrumentCodes_, kSvs, QStringLiteral("INSTRUM"), p.codInstrumento);
     }
-    p.instrumentoSup = p.instrumentoSup.trimmed();
+    p.instrumentoSup = trimmedText(p.instrumentoSup);
     if (p.instrumentoSup.isEmpty()) {
         throw Refusal{
             kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Instrumento :") + p.codInstrumento};
@@ -1236,7 +1317,7 @@ void B2ReadBody::relacionYRiesgo(Position& p) {
     DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(p.emisor, p.instrumentoFila, p.serieFila, p.nemo,
                                                              fecha_, origen, tipo, false, clasificacion,
                                                              factor, pagador);
-    clasificacion = clasificacion.trimmed();
+    clasificacion = trimmedText(clasificacion);
     if (clasificacion.isEmpty())
         clasificacion = QStringLiteral("S/C");
     const Param riesgo = ratingCodes_.get({clasificacion}, [&] {
@@ -1264,7 +1345,8 @@ void B2ReadBody::nemotecnicoYSerie(Position& p) {
             reportado = codigo;
         }
     }
-    row_.Nemotecnico_Txt = limpio(reportado);
+    // Mostly the ticker itself, already cleaned for its own column.
+    row_.Nemotecnico_Txt = reportado == p.nemo ? row_.Nemotecnico.str() : limpio(reportado);
 
     // Other deposited investments: the valuation instrument with the suffix.
     QString sufijo = equivTicker(tickerSuffixes_, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"),
@@ -1277,10 +1359,10 @@ void B2ReadBody::nemotecnicoYSerie(Position& p) {
             sufijo.clear();
         p.instrumentoSup = p.instrumentoFila + sufijo;
     }
-    row_.Instrumento_Equiv = limpio(p.instrumentoSup);
+    row_.Instrumento_Equiv = limpio(instrumentoSupLimpio_, p.instrumentoSup);
     // The series: its equivalence, else the master's.
     const QString s = equivTicker(tickerSeries_, kSvs, QStringLiteral("NEMSERIE"), p.nemo, found);
-    row_.Serie = limpio(found ? s : p.serieMaestro);
+    row_.Serie = limpio(serieLimpia_, found ? s : p.serieMaestro);
 }
 
 void B2ReadBody::montos(Position& p) {
@@ -1333,10 +1415,10 @@ void B2ReadBody::provisionVoluntaria(Position& p) {
             DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, hay);
     }
     row_.PROV_VOLUNTARIA = valor;
-    if (modelo.trimmed().isEmpty())
+    if (trimmedView(modelo).isEmpty())
         modelo = QStringLiteral("NO");
     const QString n = nodo(QStringLiteral("NEMRVAR"), p.nemo, kOwnImpairmentModel);
-    row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? modelo.trimmed() : n;
+    row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? trimmedText(modelo) : n;
 }
 
 // Statement method, valuation criterion and model, hedge.
@@ -1358,7 +1440,7 @@ void B2ReadBody::metodosYModelos(Position& p) {
     if (!found)
         modelo = QStringLiteral("NO");
     const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), p.nemo, kValuationModel);
-    row_.MODELO_VALORACION = modeloNodo.isEmpty() ? modelo.trimmed() : modeloNodo;
+    row_.MODELO_VALORACION = modeloNodo.isEmpty() ? trimmedText(modelo) : modeloNodo;
     QString tipoCobertura = cobertura(p.nemo, p.carteraFila);
     if (tipoCobertura == QLatin1String("N"))
         tipoCobertura = cobertura(p.nemo, QString());

@@ -166,7 +166,7 @@ class B2WriteBody : public generator::WriteBody {
     bool write(const std::function<void(const QString&)>& line, QString& error) override {
         reader_->read(row_);
         // A holding mostly of foreign participation at its latest price is not reported.
-        if (extranjeras_.contains(core::TrimRight(row_.Nemotecnico.str()))) return true;
+        if (!extranjeras_.isEmpty() && extranjeras_.contains(core::TrimRight(row_.Nemotecnico.str()))) return true;
         const int base = int(B2WorkRow::table().columns.size());
         const auto flag = [&](ExtraColumn c) { return reader_->number(base + c) != 0; };
         const bool portfolioShares = flag(kPortfolioShares);
