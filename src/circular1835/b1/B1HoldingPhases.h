@@ -36,6 +36,9 @@ struct B1PositionValues {
     bool columnsKnown = false;
     std::uint64_t haveText = 0, haveNumber = 0, haveDate = 0;
     std::array<QString, kColumns> text{};
+    // Each text as the query last gave it, untrimmed: the query gives a text that repeats the row
+    // before's in that one's own buffer, which then keeps its trimmed text without trimming again.
+    std::array<QString, kColumns> raw{};
     std::array<double, kColumns> number{};
     std::array<TDateTime, kColumns> date{};
 
