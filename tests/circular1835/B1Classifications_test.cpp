@@ -208,10 +208,14 @@ TEST(B1Classifications, AHoldingsChangeToItsDescriptorStaysItsOwn) {
     DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
     env.exec(kPosicion);
     for (int item = 2; item <= 3; ++item) {
-        env.exec(u"INSERT INTO B1_POS SELECT Empresa, Cartera, Transaccion, Folio_Interno, %1, Emisor, Instrumento,"
-                 " Serie, Nemotecnico, Tipo_Instrum, Valor_Nominal, Tasa_Emision, Fecha_Emision, Fecha_Vencimiento,"
-                 " Fecha_Operacion, Moneda_Instrum, Moneda_Operacion, Clasif_Riesgo, Estado, Fecha_de_Pago,"
-                 " Tipo_Vencimiento, Por_Valor_Par_Cpa, DURATION_MOD_TASA_EMI FROM B1_POS WHERE Item_Omd = 1"_s.arg(item));
+        env.exec(
+            u"INSERT INTO B1_POS SELECT Empresa, Cartera, Transaccion, Folio_Interno, %1, Emisor, "
+            u"Instrumento,"
+            " Serie, Nemotecnico, Tipo_Instrum, Valor_Nominal, Tasa_Emision, Fecha_Emision, "
+            "Fecha_Vencimiento,"
+            " Fecha_Operacion, Moneda_Instrum, Moneda_Operacion, Clasif_Riesgo, Estado, Fecha_de_Pago,"
+            " Tipo_Vencimiento, Por_Valor_Par_Cpa, DURATION_MOD_TASA_EMI FROM B1_POS WHERE Item_Omd = 1"_s
+                .arg(item));
     }
     B1RunState run;
     run.empresaUsuario = u"CORDILLERA"_s;

@@ -535,8 +535,8 @@ TEST(B1Identities, PositionColumnsAreFoundInEachQuerysOwnOrder) {
 // The phases' quick trim gives what QString::trimmed() gives, whatever blank ends the text, and a
 // null text stays null.
 TEST(B1Identities, TheQuickTrimTrimsAsQtDoes) {
-    const QString casos[] = {QString(), u""_s, u"H"_s, u" H"_s, u"H "_s, u"\tH\n"_s, u"\u00a0H"_s, u"H\u2003"_s,
-                             u"A B"_s, u"   "_s, u"\u00e1"_s};
+    const QString casos[] = {QString(),    u""_s,        u"H"_s,   u" H"_s,  u"H "_s,    u"\tH\n"_s,
+                             u"\u00a0H"_s, u"H\u2003"_s, u"A B"_s, u"   "_s, u"\u00e1"_s};
     for (const QString& c : casos) {
         EXPECT_EQ(identidades::recortado(c), c.trimmed()) << c.toStdString();
         EXPECT_EQ(identidades::recortado(c).isNull(), c.trimmed().isNull()) << c.toStdString();
@@ -569,7 +569,8 @@ TEST(B1Identities, RepeatedTextsOfTheRowBeforeAreReadAsTheirOwnRow) {
         B1Holding h{run, q, row, errores, tabla};
         h.leidos = &leidos;
         identidades::nombraEnErrores(h);
-        EXPECT_EQ(identidades::texto(h, identidades::B1Pos::Serie), QString::fromLatin1(serie).trimmed()) << serie;
+        EXPECT_EQ(identidades::texto(h, identidades::B1Pos::Serie), QString::fromLatin1(serie).trimmed())
+            << serie;
         EXPECT_EQ(identidades::texto(h, identidades::B1Pos::Emisor), u"E"_s);
         errores.Inserta_Errores(u"M"_s, u"m"_s);
         EXPECT_EQ(errores.rows().front().serie, QLatin1String(serie));

@@ -97,7 +97,8 @@ TEST(B1WorkRow, AResetRowIsStoredAsANewRow) {
         primera << q.value(c);
     ASSERT_TRUE(q.next());
     for (int c = 0; c < static_cast<int>(B1WorkRow::table().columns.size()); ++c) {
-        if (c == folio) continue;
+        if (c == folio)
+            continue;
         EXPECT_EQ(primera[c], q.value(c)) << B1WorkRow::table().columns[size_t(c)].name;
         EXPECT_EQ(primera[c].isNull(), q.isNull(c)) << B1WorkRow::table().columns[size_t(c)].name;
     }

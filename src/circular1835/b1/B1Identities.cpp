@@ -690,7 +690,8 @@ bool paisContraparte(B1Holding& h, Identidad& i) {
             datoUniversal(h, empresa(h), i.transaccion, folio(h), i.fItem, QStringLiteral("PAIS"));
         {
             const QString recortada = recortado(universal);
-            if (!recortada.isEmpty()) pais = recortada;
+            if (!recortada.isEmpty())
+                pais = recortada;
         }
     }
     QString paisEquiv;

@@ -250,7 +250,8 @@ bool b1Custodia(B1Holding& h) {
     const QString transaccion = texto(h, B1Pos::Transaccion);
     const QString folioInterno = folio(h);
     const double fItem = numero(h, B1Pos::Item_Omd);
-    QString custodia = recortado(h.run.cachesIdentidad->Custodia_Actual_Mem(empresa(h), transaccion, folioInterno, fItem));
+    QString custodia =
+        recortado(h.run.cachesIdentidad->Custodia_Actual_Mem(empresa(h), transaccion, folioInterno, fItem));
     if (custodia.isEmpty()) {
         custodia = recortado(textoRegulador(h, texto(h, B1Pos::Custodia_Dest)));
     }

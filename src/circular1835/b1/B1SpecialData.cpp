@@ -64,7 +64,8 @@ double tasacionEnMonedaInstrumento(B1Holding& h, const Tasacion& t) {
 }
 
 bool descriptorDeLaSerie(B1Holding& h) {
-    if (!descriptor(h).CODIGO_EMISOR.trimmed().isEmpty()) return true;
+    if (!descriptor(h).CODIGO_EMISOR.trimmed().isEmpty())
+        return true;
     QString modulo, mensaje;
     bool ok = false;
     Valoriza_General::Carga_RegDes(texto(h, B1Pos::Tipo_Instrum), texto(h, B1Pos::Nemotecnico),
@@ -85,8 +86,9 @@ bool tablaDeLaSerie(B1Holding& h) {
     QString modulo, mensaje;
     bool ok = true;
     olvidaTablaAmortizacion(h);
-    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(h.Array_Mem_Desarr, texto(h, B1Pos::Nemotecnico), descriptorPropio(h),
-                                                  fechas, QString(), true, false, modulo, mensaje, ok);
+    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(h.Array_Mem_Desarr, texto(h, B1Pos::Nemotecnico),
+                                                 descriptorPropio(h), fechas, QString(), true, false, modulo,
+                                                 mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     h.bTablaCargada = true;
     return true;
@@ -255,14 +257,16 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
         bool ok = true;
         olvidaTablaAmortizacion(h);
         DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(h.Array_Mem_Desarr, texto(h, B1Pos::Nemotecnico),
-                                                      descriptorPropio(h), fechas, QString(), true, false, modulo, mensaje, ok);
+                                                     descriptorPropio(h), fechas, QString(), true, false,
+                                                     modulo, mensaje, ok);
         if (!ok) return omite(h, modulo, mensaje);
     }
     const auto& tabla = h.Array_Mem_Desarr;
     const int ultimo = static_cast<int>(tabla.size()) - 1;
     const int nroCupones = std::min(static_cast<int>(descriptor(h).NRO_CUPONES), ultimo);
     double base = numero(h, B1Pos::Base_Original);
-    if (base == 0) base = descriptor(h).BASE_ORIGINAL;
+    if (base == 0)
+        base = descriptor(h).BASE_ORIGINAL;
     const auto monto = [&](int cupon) {
         if (base == 0 || cupon < 1 || cupon > ultimo) return 0.0;
         return std::fabs(nominal * tabla[cupon].Valor_Cupon / base);

@@ -10,7 +10,8 @@ XJV_WORK_ROW_DEFINE_COLUMN_VALUES(B1WorkRow, XJV_B1_WORK_COLUMNS)
 // In place, column by column, without a whole new row: most texts a holding leaves null are so
 // already, and only one that holds a text is let go.
 #define B1_RESET_TEXT(name, width, field) \
-    if (!name.str().isNull()) name = ::core::WorkText<width>();
+    if (!name.str().isNull())             \
+        name = ::core::WorkText<width>();
 #define B1_RESET_NUMBER(name, field) name = 0;
 #define B1_RESET_DATE(name, field) name = 0;
 void B1WorkRow::reset() {
