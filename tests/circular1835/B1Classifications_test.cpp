@@ -119,23 +119,26 @@ struct Opciones {
     std::function<void(B1RunState&)> ajusta;
 };
 
-// The demo's bullet bond BCMPC-H (folio 8502) of VIDA01 at 28/06/2024 through the classification
-// phases, after the case's statements.
+// The demo's bullet bond BCMPC-H (folio 8502) of VIDA01 at 28/06/2024.
+const QString kPosicion =
+    u"CREATE TABLE B1_POS (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10),"
+    " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10),"
+    " Serie VARCHAR(30), Nemotecnico VARCHAR(30), Tipo_Instrum VARCHAR(2), Valor_Nominal NUMERIC,"
+    " Tasa_Emision NUMERIC, Fecha_Emision DATE, Fecha_Vencimiento DATE, Fecha_Operacion DATE,"
+    " Moneda_Instrum VARCHAR(15), Moneda_Operacion VARCHAR(15), Clasif_Riesgo VARCHAR(10),"
+    " Estado VARCHAR(10), Fecha_de_Pago DATE, Tipo_Vencimiento VARCHAR(2), Por_Valor_Par_Cpa NUMERIC,"
+    " DURATION_MOD_TASA_EMI NUMERIC);"
+    "INSERT INTO B1_POS VALUES ('CORDILLERA', 'VIDA01', 'CRF', '8502', 1, 'CMPC', 'BE', 'H', 'BCMPC-H', 'S',"
+    " 5000, 2.2, '2019-04-01', '2029-04-01', '2024-04-15', 'UF', 'CLP', 'AA', 'XXXXXXXXXX', '2024-04-15',"
+    " 'SD', 99.5, 4.2)"_s;
+
+// That holding through the classification phases, after the case's statements.
 Lectura lee(const QString& sql, const Opciones& o = {}) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::startDemoUserSession();
     DM_Global_Var().dfecha_hora = kFecha + 0.5;  // floating rates are read up to now
     DM_Global_Var().sValorizacion_Proceso = u"SI"_s;  // as in the read step
-    env.exec(u"CREATE TABLE B1_POS (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10),"
-             " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10),"
-             " Serie VARCHAR(30), Nemotecnico VARCHAR(30), Tipo_Instrum VARCHAR(2), Valor_Nominal NUMERIC,"
-             " Tasa_Emision NUMERIC, Fecha_Emision DATE, Fecha_Vencimiento DATE, Fecha_Operacion DATE,"
-             " Moneda_Instrum VARCHAR(15), Moneda_Operacion VARCHAR(15), Clasif_Riesgo VARCHAR(10),"
-             " Estado VARCHAR(10), Fecha_de_Pago DATE, Tipo_Vencimiento VARCHAR(2), Por_Valor_Par_Cpa NUMERIC,"
-             " DURATION_MOD_TASA_EMI NUMERIC);"
-             "INSERT INTO B1_POS VALUES ('CORDILLERA', 'VIDA01', 'CRF', '8502', 1, 'CMPC', 'BE', 'H', 'BCMPC-H', 'S',"
-             " 5000, 2.2, '2019-04-01', '2029-04-01', '2024-04-15', 'UF', 'CLP', 'AA', 'XXXXXXXXXX', '2024-04-15',"
-             " 'SD', 99.5, 4.2)"_s);
+    env.exec(kPosicion);
     if (!sql.isEmpty()) env.exec(sql);
     // The run's caches, as the read step loads them before the holdings.
 
@@ -195,6 +198,45 @@ TEST(B1Classifications, ABulletBondOfTheLifePortfolio) {
     EXPECT_EQ(l.row.PLAZO_AL_VENCIMIENTO, 57);  // 57.25 months
     EXPECT_EQ(l.row.FECHA_COMPRA, d(2024, 4, 15));
     EXPECT_EQ(l.row.DURACION, 4.2);
+}
+
+// Holdings of one series share the descriptor the read step keeps: what a phase changes in one
+// holding's descriptor stays that holding's, and the next one gets the series' as it was loaded.
+TEST(B1Classifications, AHoldingsChangeToItsDescriptorStaysItsOwn) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
+    env.exec(kPosicion);
+    for (int item = 2; item <= 3; ++item) {
+        env.exec(
+            u"INSERT INTO B1_POS SELECT Empresa, Cartera, Transaccion, Folio_Interno, %1, Emisor, "
+            u"Instrumento,"
+            " Serie, Nemotecnico, Tipo_Instrum, Valor_Nominal, Tasa_Emision, Fecha_Emision, "
+            "Fecha_Vencimiento,"
+            " Fecha_Operacion, Moneda_Instrum, Moneda_Operacion, Clasif_Riesgo, Estado, Fecha_de_Pago,"
+            " Tipo_Vencimiento, Por_Valor_Par_Cpa, DURATION_MOD_TASA_EMI FROM B1_POS WHERE Item_Omd = 1"_s
+                .arg(item));
+    }
+    B1RunState run;
+    run.empresaUsuario = u"CORDILLERA"_s;
+    run.form.fechaProceso = kFecha;
+    core::Query q = env.db().query();
+    q.exec(u"SELECT * FROM B1_POS ORDER BY Item_Omd"_s);
+    B1ErrorList lista;
+    TArray_Mem_Desarr cupones;
+    B1TablaAmortizacion tabla;
+    B1DescriptorGuardado guardado;
+    for (int item = 1; item <= 3; ++item) {
+        ASSERT_TRUE(q.next());
+        B1WorkRow row;
+        B1Holding h{run, q, row, lista, cupones};
+        h.tablaAmortizacion = &tabla;
+        h.descriptorGuardado = &guardado;
+        ASSERT_TRUE(b1ValoresYDescriptor(h)) << item;
+        EXPECT_EQ(descriptor(h).SERIE.trimmed(), u"H"_s) << item;
+        descriptorPropio(h).SERIE = u"X"_s;
+        EXPECT_EQ(descriptor(h).SERIE, u"X"_s) << item;
+    }
 }
 
 TEST(B1Classifications, SeriesOfTheDemoGiveTheirAmortisationType) {

@@ -532,6 +532,52 @@ TEST(B1Identities, PositionColumnsAreFoundInEachQuerysOwnOrder) {
     EXPECT_EQ(identidades::texto(ha, identidades::B1Pos::Emisor), QString());
 }
 
+// The phases' quick trim gives what QString::trimmed() gives, whatever blank ends the text, and a
+// null text stays null.
+TEST(B1Identities, TheQuickTrimTrimsAsQtDoes) {
+    const QString casos[] = {QString(),    u""_s,        u"H"_s,   u" H"_s,  u"H "_s,    u"\tH\n"_s,
+                             u"\u00a0H"_s, u"H\u2003"_s, u"A B"_s, u"   "_s, u"\u00e1"_s};
+    for (const QString& c : casos) {
+        EXPECT_EQ(identidades::recortado(c), c.trimmed()) << c.toStdString();
+        EXPECT_EQ(identidades::recortado(c).isNull(), c.trimmed().isNull()) << c.toStdString();
+    }
+}
+
+// Rows read one after another as the read step reads them, straight from the database: a text that
+// repeats the row before's, blanks and all, is handed on trimmed, and one that changes, even only in
+// its blanks or to nothing, is the row's own; the error list names each holding as the row gives it.
+TEST(B1Identities, RepeatedTextsOfTheRowBeforeAreReadAsTheirOwnRow) {
+    test::TestEnv env;
+    const char* const series[] = {" H ", " H ", " J ", "H2  ", "H2", "", " H "};
+    QString filas;
+    for (const char* serie : series)
+        filas += (filas.isEmpty() ? u"SELECT '"_s : u" UNION ALL SELECT '"_s) + QLatin1String(serie) +
+                 u"' AS Serie, 'E ' AS Emisor, 'BE' AS Instrumento, 'N-1 ' AS Nemotecnico"_s;
+    core::Query q = env.db().query();
+    q.setDirect(true);
+    q.exec(filas);
+    B1RunState run;
+    B1WorkRow row;
+    B1ErrorList errores;
+    TArray_Mem_Desarr tabla;
+    B1PositionValues leidos;
+    for (const char* serie : series) {
+        ASSERT_TRUE(q.next());
+        leidos.nuevaFila();
+        leidos.queryFixed = true;
+        leidos.columnsKnown = false;
+        B1Holding h{run, q, row, errores, tabla};
+        h.leidos = &leidos;
+        identidades::nombraEnErrores(h);
+        EXPECT_EQ(identidades::texto(h, identidades::B1Pos::Serie), QString::fromLatin1(serie).trimmed())
+            << serie;
+        EXPECT_EQ(identidades::texto(h, identidades::B1Pos::Emisor), u"E"_s);
+        errores.Inserta_Errores(u"M"_s, u"m"_s);
+        EXPECT_EQ(errores.rows().front().serie, QLatin1String(serie));
+        EXPECT_EQ(errores.rows().front().nemotecnico, u"N-1 "_s);
+    }
+}
+
 }  // namespace
 
 namespace {

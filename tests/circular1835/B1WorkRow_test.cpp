@@ -67,6 +67,43 @@ TEST(B1WorkTableWriter, EachRowIsStoredAndReadBackAsItWasSet) {
     EXPECT_FALSE(reader.next());
 }
 
+// A row reused for the next holding starts from every column's empty value: set everywhere, blank
+// texts among them, then reset, it is stored as a new row is.
+TEST(B1WorkRow, AResetRowIsStoredAsANewRow) {
+    test::TestEnv env;
+    B1WorkRow usada;
+#define B1_SET_TEXT(name, width, field) usada.name = u"  x"_s;
+#define B1_SET_NUMBER(name, field) usada.name = 7;
+    XJV_B1_WORK_COLUMNS(B1_SET_TEXT, B1_SET_NUMBER, B1_SET_NUMBER)
+#undef B1_SET_TEXT
+#undef B1_SET_NUMBER
+    usada.Nemotecnico = u""_s;
+    usada.SERIE = u"   "_s;
+    usada.reset();
+    usada.Folio_interno = u"1"_s;
+    B1WorkRow nueva;
+    nueva.Folio_interno = u"2"_s;
+    {
+        core::WorkTableWriter writer(env.db(), B1WorkRow::table());
+        writer.insert(usada);
+        writer.insert(nueva);
+    }
+    core::Query q = env.db().query();
+    q.exec(u"SELECT * FROM YQ_SUP_1835_B1 ORDER BY Folio_interno"_s);
+    ASSERT_TRUE(q.next());
+    const int folio = q.columnIndex(u"Folio_interno"_s);
+    QVariantList primera;
+    for (int c = 0; c < static_cast<int>(B1WorkRow::table().columns.size()); ++c)
+        primera << q.value(c);
+    ASSERT_TRUE(q.next());
+    for (int c = 0; c < static_cast<int>(B1WorkRow::table().columns.size()); ++c) {
+        if (c == folio)
+            continue;
+        EXPECT_EQ(primera[c], q.value(c)) << B1WorkRow::table().columns[size_t(c)].name;
+        EXPECT_EQ(primera[c].isNull(), q.isNull(c)) << B1WorkRow::table().columns[size_t(c)].name;
+    }
+}
+
 // Reading a text column back stores it as setting it does: trimmed, cut to its width, a NULL as null;
 // row after row into the same work row, longer and shorter, plain and accented.
 TEST(B1WorkTableReader, TextsAreReadBackTrimmedAndCutRowAfterRow) {

@@ -127,14 +127,16 @@ bool mismaCarga(const B1TablaAmortizacion& a, const B1TablaAmortizacion& b) {
            a.calculo == b.calculo && mismoDescriptor(a, b);
 }
 
-// The series' descriptor for the load's inputs into h.RegDes; the last holding's when they are its own.
+// The series' descriptor for the load's inputs into h.RegDes; the last holding's, shared, when they
+// are its own.
 bool cargaDescriptor(B1Holding& h, const B1TablaAmortizacion& carga, QString& modulo, QString& mensaje) {
     B1DescriptorGuardado* kept = h.descriptorGuardado;
     if (kept != nullptr && kept->vigente && mismoDescriptor(kept->carga, carga)) {
-        h.RegDes = kept->reg;
+        h.descriptorCompartido = &kept->reg;
         return true;
     }
     bool ok = false;
+    h.descriptorCompartido = nullptr;
     h.RegDes = TReg_descriptor{};
     Valoriza_General::Carga_RegDes(carga.tipoInstrum, carga.nemotecnico, carga.emisor, carga.instrumento,
                                    carga.serie, carga.moneda, carga.tasaEmision, h.RegDes, modulo, mensaje,
@@ -183,7 +185,7 @@ bool tablaTasaFlotante(B1Holding& h) {
     auto& dm = DM_Tabla_Mem_Desarr_TFija();
     QString modulo, mensaje;
     bool ok = true;
-    dm.carga_Mem_Desarr_TFlot(tabla, h.RegDes, modulo, mensaje, ok);
+    dm.carga_Mem_Desarr_TFlot(tabla, descriptor(h), modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     TRegistro_Fechas fechas;
     fechas.Fecha_Emision = fecha(h, B1Pos::Fecha_Emision);
@@ -191,12 +193,12 @@ bool tablaTasaFlotante(B1Holding& h) {
     fechas.Fecha_Vencimiento = fecha(h, B1Pos::Fecha_Vencimiento);
     fechas.Fecha_Calculo = h.run.form.fechaProceso;
     ok = true;
-    dm.Actualiza_Fechas_Vencimiento(tabla, texto(h, B1Pos::Nemotecnico), fechas.Fecha_Compra, h.RegDes,
+    dm.Actualiza_Fechas_Vencimiento(tabla, texto(h, B1Pos::Nemotecnico), fechas.Fecha_Compra, descriptor(h),
                                     fechas.Fecha_Emision, fechas, modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     int vigente = 0;
     ok = true;
-    dm.Cupon_Vigente(tabla, h.RegDes, h.run.form.fechaProceso, false, vigente, modulo, mensaje, ok);
+    dm.Cupon_Vigente(tabla, descriptor(h), h.run.form.fechaProceso, false, vigente, modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     return true;
 }
@@ -254,7 +256,7 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     double tipo = 0;
     h.bTablaCargada = false;
     B1TablaAmortizacion* kept = h.tablaAmortizacion;
-    if (kept != nullptr && kept->vigente && mismaCarga(*kept, carga) && h.RegDes.NRO_CUPONES != 1) {
+    if (kept != nullptr && kept->vigente && mismaCarga(*kept, carga) && descriptor(h).NRO_CUPONES != 1) {
         tipo = kept->tipo;
     } else {
         TRegistro_Fechas fechas;
@@ -262,9 +264,9 @@ bool b1ValoresYDescriptor(B1Holding& h) {
         fechas.Fecha_Compra = carga.compra;
         fechas.Fecha_Vencimiento = carga.vencimiento;
         fechas.Fecha_Calculo = carga.calculo;
-        const bool carga_tabla = h.RegDes.NRO_CUPONES != 1;
+        const bool carga_tabla = descriptor(h).NRO_CUPONES != 1;
         if (kept != nullptr && carga_tabla) kept->vigente = false;
-        Determina_Tipo_Amortizacion(h.Array_Mem_Desarr, h.RegDes, ok, mensaje, modulo, tipo, fechas,
+        Determina_Tipo_Amortizacion(h.Array_Mem_Desarr, descriptor(h), ok, mensaje, modulo, tipo, fechas,
                                     carga.nemotecnico);
         if (!ok) return omite(h, modulo, mensaje);
         if (kept != nullptr && carga_tabla) {
@@ -273,16 +275,16 @@ bool b1ValoresYDescriptor(B1Holding& h) {
             *kept = std::move(carga);
         }
     }
-    h.bTablaCargada = h.RegDes.NRO_CUPONES != 1;
+    h.bTablaCargada = descriptor(h).NRO_CUPONES != 1;
     h.row.TIPO_AMORTIZACION = tipo;
 
-    const QString opcion = h.RegDes.OPCION_PREPAGO.trimmed();
+    const QString opcion = recortado(descriptor(h).OPCION_PREPAGO);
     const bool prepago = opcion != QLatin1String("F") && opcion != QLatin1String("N");
     h.row.Prepago_Rescate = prepago ? QStringLiteral("S") : QStringLiteral("N");
-    h.row.Fecha_Prepago = prepago ? h.RegDes.FECHA_PREPAGO : core::kNullDate;
+    h.row.Fecha_Prepago = prepago ? descriptor(h).FECHA_PREPAGO : core::kNullDate;
 
     h.row.TIPO_INTERES = QStringLiteral("F");
-    if (h.RegDes.TASA_FLOTANTE.trimmed() == QLatin1String("S")) {
+    if (recortado(descriptor(h).TASA_FLOTANTE) == QLatin1String("S")) {
         h.row.TIPO_INTERES = QStringLiteral("V");
         if (!tablaTasaFlotante(h)) return false;
     }

@@ -161,7 +161,7 @@ QString claseYCriterio(B1Holding& h, Finales& f) {
     using namespace valoresfinales;
     QString clase = h.row.METOD_CLASIF_VALORIZ_EEFF.str();
     if (clase.isEmpty())
-        clase = h.run.sClaseValorizacionDefault.trimmed();
+        clase = recortado(h.run.sClaseValorizacionDefault);
     if (texto(h, B1Pos::MOTIVO_INV) == QStringLiteral("EE"))
         clase = QStringLiteral("EE");
     f.metodo = metodoValorizacion(h);
@@ -212,7 +212,7 @@ bool provisionDeterioro(B1Holding& h, Finales& f) {
             fila->at(4).toString(), f.dia, DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, unitario,
             tipoCarga, hay);
     }
-    modelo = modelo.trimmed();
+    modelo = recortado(modelo);
     h.row.MODELO_PROPIO_DETERIORO = modelo.isEmpty() ? QStringLiteral("NO") : modelo;
     if (valor != 0) {
         double valorUm = 0;

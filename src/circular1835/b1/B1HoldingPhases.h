@@ -36,6 +36,9 @@ struct B1PositionValues {
     bool columnsKnown = false;
     std::uint64_t haveText = 0, haveNumber = 0, haveDate = 0;
     std::array<QString, kColumns> text{};
+    // Each text as the query last gave it, untrimmed: the query gives a text that repeats the row
+    // before's in that one's own buffer, which then keeps its trimmed text without trimming again.
+    std::array<QString, kColumns> raw{};
     std::array<double, kColumns> number{};
     std::array<TDateTime, kColumns> date{};
 
@@ -81,8 +84,12 @@ struct B1Holding {
     QString sDv_Emisor{};
     QString sRazon_Social_Emisor{};
 
-    // Classifications: the series descriptor; whether the coupon table was loaded for this holding.
+    // Classifications: the series descriptor (read it through descriptor()); whether the coupon table
+    // was loaded for this holding.
     TReg_descriptor RegDes{};
+    // The descriptor the read step keeps for the series, shared with the holding until a phase
+    // changes it (descriptorPropio); none: RegDes is the holding's.
+    const TReg_descriptor* descriptorCompartido = nullptr;
     bool bTablaCargada = false;
 
     // Mortgage, leasing and syndicated-credit data.
@@ -110,6 +117,19 @@ struct B1Holding {
     // phases (B1ClassificationsLookups.h), shared by the read step; none: made for this holding.
     mutable std::shared_ptr<B1PhaseLookups> runLookups{};
 };
+
+// The holding's series descriptor as it stands.
+inline const TReg_descriptor& descriptor(const B1Holding& h) {
+    return h.descriptorCompartido != nullptr ? *h.descriptorCompartido : h.RegDes;
+}
+// The same, the holding's own to change: a shared one is copied first.
+inline TReg_descriptor& descriptorPropio(B1Holding& h) {
+    if (h.descriptorCompartido != nullptr) {
+        h.RegDes = *h.descriptorCompartido;
+        h.descriptorCompartido = nullptr;
+    }
+    return h.RegDes;
+}
 
 // Before any other load into the holding's coupon table.
 inline void olvidaTablaAmortizacion(B1Holding& h) {

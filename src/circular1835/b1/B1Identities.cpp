@@ -119,7 +119,7 @@ int columnaComoErrores(const QStringList& nombres, const QString& nombre) {
 
 // The row's kept values, the columns of the query's current execution known; the kept values are
 // emptied when the holding's query was run again.
-B1PositionValues& valoresDeFila(const B1Holding& h) {
+B1PositionValues& columnasDeFila(const B1Holding& h) {
     if (h.leidos == nullptr && !h.leidosPropios)
         h.leidosPropios = std::make_unique<B1PositionValues>();
     B1PositionValues& v = h.leidos != nullptr ? *h.leidos : *h.leidosPropios;
@@ -128,6 +128,7 @@ B1PositionValues& valoresDeFila(const B1Holding& h) {
         if (columnas.constData() != v.columns.constData() || columnas.size() != v.columns.size()) {
             v.columns = columnas;
             v.nuevaFila();
+            v.raw.fill(QString());
             indicesColumnas(columnas, v.index);
             static const QString kNombres[4] = {QStringLiteral("Nemotecnico"), QStringLiteral("Emisor"),
                                                 QStringLiteral("Instrumento"), QStringLiteral("Serie")};
@@ -137,6 +138,22 @@ B1PositionValues& valoresDeFila(const B1Holding& h) {
         v.columnsKnown = true;
     }
     return v;
+}
+
+// The same, the read step's row answered inline once its columns are known for the holding.
+inline B1PositionValues& valoresDeFila(const B1Holding& h) {
+    B1PositionValues* v = h.leidos;
+    return v != nullptr && v->queryFixed && v->columnsKnown ? *v : columnasDeFila(h);
+}
+
+// Column i of the row as text into slot c: trimmed, unless it is the text the slot holds.
+void leeTexto(const core::Query& posicion, int i, B1PositionValues& v, int c) {
+    QString leido = posicion.asString(i);
+    const QString& antes = v.raw[c];
+    if (!leido.isEmpty() && leido.constData() == antes.constData() && leido.size() == antes.size())
+        return;
+    v.text[c] = recortado(leido);
+    v.raw[c] = std::move(leido);
 }
 
 // Reads column c through 'read' unless the row's value is already kept.
@@ -157,8 +174,20 @@ const T& guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionVal
 }  // namespace
 
 const QString& textoLeido(const B1Holding& h, B1Pos columna) {
-    return guardado(h, columna, &B1PositionValues::haveText, &B1PositionValues::text,
-                    [&](int i) { return h.posicion.asString(i).trimmed(); });
+    B1PositionValues& v = valoresDeFila(h);
+    const int c = static_cast<int>(columna);
+    const std::uint64_t bit = std::uint64_t{1} << c;
+    if (!(v.haveText & bit)) {
+        const int i = v.index[c];
+        if (i < 0) {
+            v.text[c] = QString();
+            v.raw[c] = QString();
+        } else {
+            leeTexto(h.posicion, i, v, c);
+        }
+        v.haveText |= bit;
+    }
+    return v.text[c];
 }
 
 double numeroLeido(const B1Holding& h, B1Pos columna) {
@@ -179,13 +208,17 @@ void nombraEnErrores(const B1Holding& h) {
         // A column the query lacks fails as the error list's own look-up by name does.
         if (i < 0)
             return h.errores.setHolding(h.posicion);
-        nombres[k] = h.posicion.asString(i);
         // The same column read as the phases read it: kept for them.
         const int c = static_cast<int>(kNombresDeErrores[k]);
         const std::uint64_t bit = std::uint64_t{1} << c;
-        if (v.index[c] == i && !(v.haveText & bit)) {
-            v.text[c] = nombres[k].trimmed();
-            v.haveText |= bit;
+        if (v.index[c] == i) {
+            if (!(v.haveText & bit)) {
+                leeTexto(h.posicion, i, v, c);
+                v.haveText |= bit;
+            }
+            nombres[k] = v.raw[c];
+        } else {
+            nombres[k] = h.posicion.asString(i);
         }
     }
     h.errores.setHolding(nombres[0], nombres[1], nombres[2], nombres[3]);
@@ -196,7 +229,7 @@ QString item(const B1Holding& h) { return QString::number(numero(h, B1Pos::Item_
 
 QString empresa(const B1Holding& h) {
     const QString e = texto(h, B1Pos::Empresa);
-    return e.isEmpty() ? h.run.empresaUsuario.trimmed() : e;
+    return e.isEmpty() ? recortado(h.run.empresaUsuario) : e;
 }
 
 namespace {
@@ -577,7 +610,7 @@ struct Nodo {
 bool nodoClasificacion(const B1Holding& h, const QString& objetos, const QString& clasificacion,
                        const QString& elemento, NodoCartera& out, bool elementoRecortado) {
     const QString cartera = texto(h, B1Pos::Cartera);
-    const QString empresa = h.run.empresaUsuario.trimmed();
+    const QString empresa = recortado(h.run.empresaUsuario);
     const Nodo& r = recuerdaPor<Nodo>(
         h, ClaveNodo{objetos, clasificacion, elementoRecortado, elemento, cartera, empresa}, [&] {
             core::Query& q = h.run.sentencias->consulta(consultaNodo(objetos, clasificacion, elementoRecortado));
@@ -655,7 +688,11 @@ bool paisContraparte(B1Holding& h, Identidad& i) {
     if (h.run.bPais_Universal) {
         const QString universal =
             datoUniversal(h, empresa(h), i.transaccion, folio(h), i.fItem, QStringLiteral("PAIS"));
-        if (!universal.trimmed().isEmpty()) pais = universal.trimmed();
+        {
+            const QString recortada = recortado(universal);
+            if (!recortada.isEmpty())
+                pais = recortada;
+        }
     }
     QString paisEquiv;
     if (!equivalencia(h, QStringLiteral("PAISES"), pais, paisEquiv)) {
@@ -837,7 +874,7 @@ bool b1MonedaPrendaMargen(B1Holding& h) {
     QString margen = QStringLiteral("N");
     if (h.run.bExisten_transacciones_en_Margen) {
         margen = h.run.activosEnMargen->kind(empresa(h), transaccion, folio(h), fItem);
-        margen = margen.trimmed();
+        margen = recortado(margen);
         if (!margen.isEmpty()) equivalencia(h, QStringLiteral("ACT_MARGEN"), margen, margen);
     }
     h.row.Activo_Margen = margen;

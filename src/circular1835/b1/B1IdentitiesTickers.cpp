@@ -88,7 +88,7 @@ QString operacion(const B1Holding& h) {
 
 // The item is listed in the custody exceptions of its latest closing not after the process date.
 bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QString& folioInterno, double fItem) {
-    const QString empresaUsuario = h.run.empresaUsuario.trimmed();
+    const QString empresaUsuario = recortado(h.run.empresaUsuario);
     // An item is excepted by its latest listing on or before the closing date, so by any listing
     // up to that date: the company's excepted items are read once per run.
     FilasPorItem* const filas = recuerdaPor<FilasPorItem*>(h, ClaveDe<ExcepcionesCustodia, QString>{{empresaUsuario}}, [&] {
@@ -250,9 +250,10 @@ bool b1Custodia(B1Holding& h) {
     const QString transaccion = texto(h, B1Pos::Transaccion);
     const QString folioInterno = folio(h);
     const double fItem = numero(h, B1Pos::Item_Omd);
-    QString custodia = h.run.cachesIdentidad->Custodia_Actual_Mem(empresa(h), transaccion, folioInterno, fItem).trimmed();
+    QString custodia =
+        recortado(h.run.cachesIdentidad->Custodia_Actual_Mem(empresa(h), transaccion, folioInterno, fItem));
     if (custodia.isEmpty()) {
-        custodia = textoRegulador(h, texto(h, B1Pos::Custodia_Dest)).trimmed();
+        custodia = recortado(textoRegulador(h, texto(h, B1Pos::Custodia_Dest)));
     }
     QString clase = QStringLiteral("DCV");
     if (custodia != clase) {

@@ -1,3 +1,4 @@
+#include "circular1835/b1/B1Identities.h"
 #include "circular1835/b1/B1Run.h"
 #include "investments/DM_ComunInversiones.h"
 
@@ -13,7 +14,7 @@ B1MarginPledges::B1MarginPledges(QHash<QString, QString> kindByKey) : kindByKey_
 
 QString B1MarginPledges::kind(const QString& empresa, const QString& transaccion, const QString& folio,
                               double item) const {
-    if (!folios_.contains(folio.trimmed()))
+    if (!folios_.contains(identidades::recortado(folio)))
         return QStringLiteral("N");
     return kindByKey_.value(PositionFactRoutines::activoEnMargenClave(empresa, transaccion, folio, item),
                             QStringLiteral("N"));

@@ -64,13 +64,14 @@ double tasacionEnMonedaInstrumento(B1Holding& h, const Tasacion& t) {
 }
 
 bool descriptorDeLaSerie(B1Holding& h) {
-    if (!h.RegDes.CODIGO_EMISOR.trimmed().isEmpty()) return true;
+    if (!descriptor(h).CODIGO_EMISOR.trimmed().isEmpty())
+        return true;
     QString modulo, mensaje;
     bool ok = false;
     Valoriza_General::Carga_RegDes(texto(h, B1Pos::Tipo_Instrum), texto(h, B1Pos::Nemotecnico),
                                    texto(h, B1Pos::Emisor), texto(h, B1Pos::Instrumento),
                                    texto(h, B1Pos::Serie), texto(h, B1Pos::Moneda_Instrum),
-                                   numero(h, B1Pos::Tasa_Emision), h.RegDes, modulo, mensaje, ok);
+                                   numero(h, B1Pos::Tasa_Emision), descriptorPropio(h), modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     return true;
 }
@@ -85,8 +86,9 @@ bool tablaDeLaSerie(B1Holding& h) {
     QString modulo, mensaje;
     bool ok = true;
     olvidaTablaAmortizacion(h);
-    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(h.Array_Mem_Desarr, texto(h, B1Pos::Nemotecnico), h.RegDes,
-                                                  fechas, QString(), true, false, modulo, mensaje, ok);
+    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(h.Array_Mem_Desarr, texto(h, B1Pos::Nemotecnico),
+                                                 descriptorPropio(h), fechas, QString(), true, false, modulo,
+                                                 mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     h.bTablaCargada = true;
     return true;
@@ -96,7 +98,7 @@ bool saldoInsolutoA(B1Holding& h, TDateTime dia, double& saldo) {
     int cupon = 0;
     QString modulo, mensaje;
     bool ok = false;
-    coupon_table::Cupon_Vigente(h.Array_Mem_Desarr, h.RegDes, dia, true, cupon, modulo, mensaje, ok);
+    coupon_table::Cupon_Vigente(h.Array_Mem_Desarr, descriptor(h), dia, true, cupon, modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     const auto& tabla = h.Array_Mem_Desarr;
     if (cupon < 1 || cupon >= static_cast<int>(tabla.size())) {
@@ -116,7 +118,7 @@ bool fechaPrimerDividendo(B1Holding& h, TDateTime& emision, TDateTime& primerDiv
     bool encontro = false;
     QString emisor, implicita, serie, instrumento;
     DM_FuncionesMemory().Leer_Nemotecnico_Mem(nemotecnico, emision, emisor, encontro, implicita, serie, instrumento);
-    const TReg_descriptor& d = h.RegDes;
+    const TReg_descriptor& d = descriptor(h);
     primerDividendo = emision;
     bool ok = false;
     try {
@@ -255,14 +257,16 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
         bool ok = true;
         olvidaTablaAmortizacion(h);
         DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(h.Array_Mem_Desarr, texto(h, B1Pos::Nemotecnico),
-                                                      h.RegDes, fechas, QString(), true, false, modulo, mensaje, ok);
+                                                     descriptorPropio(h), fechas, QString(), true, false,
+                                                     modulo, mensaje, ok);
         if (!ok) return omite(h, modulo, mensaje);
     }
     const auto& tabla = h.Array_Mem_Desarr;
     const int ultimo = static_cast<int>(tabla.size()) - 1;
-    const int nroCupones = std::min(static_cast<int>(h.RegDes.NRO_CUPONES), ultimo);
+    const int nroCupones = std::min(static_cast<int>(descriptor(h).NRO_CUPONES), ultimo);
     double base = numero(h, B1Pos::Base_Original);
-    if (base == 0) base = h.RegDes.BASE_ORIGINAL;
+    if (base == 0)
+        base = descriptor(h).BASE_ORIGINAL;
     const auto monto = [&](int cupon) {
         if (base == 0 || cupon < 1 || cupon > ultimo) return 0.0;
         return std::fabs(nominal * tabla[cupon].Valor_Cupon / base);
@@ -270,7 +274,7 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
     int cupon = 0;
     QString modulo, mensaje;
     bool vigente = false;
-    coupon_table::Cupon_Vigente(tabla, h.RegDes, dia, true, cupon, modulo, mensaje, vigente);
+    coupon_table::Cupon_Vigente(tabla, descriptor(h), dia, true, cupon, modulo, mensaje, vigente);
     if (vigente) {
         while (cupon >= 1 && cupon < nroCupones && cupon <= ultimo && tabla[cupon].Valor_Cupon <= 0) ++cupon;
         h.row.Monto_Dividendo = monto(cupon);

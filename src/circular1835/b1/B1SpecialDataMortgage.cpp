@@ -391,7 +391,7 @@ bool datosCleas(B1Holding& h) {
         return omite(h, QStringLiteral("Lectura : "), QStringLiteral("Codigo Externo debe ser numérico ;") + externo);
     }
     const QString corta = core::DateToStr(emision);
-    const TReg_descriptor& d = h.RegDes;
+    const TReg_descriptor& d = descriptor(h);
     const bool prepago = d.OPCION_PREPAGO.trimmed() == QStringLiteral("S") &&
                          DM_Tabla_Mem_Desarr_TFija().Existe_Tabla_Desarr_Prepago(d.CODIGO_EMISOR, d.CODIGO_INSTRUMENTO,
                                                                                  d.SERIE);

@@ -137,7 +137,7 @@ struct B1WorkRow {
     void readFrom(const core::WorkTableReader& reader);
     void recordValues(core::RecordValues& values) const;
     void columnValues(std::vector<core::FieldValue>& values) const;
-    void reset() { *this = B1WorkRow(); }  // every column back to its empty value
+    void reset();  // every column back to its empty value
 };
 
 }  // namespace circular1835
