@@ -1,5 +1,7 @@
 #include "core/RecordLayout.h"
 
+#include "core/RecordRenderer.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -73,6 +75,15 @@ Input inputOf(const QVariant& v) {
         default:
             return {{}, &v};
     }
+}
+
+// The field's value among values by key: none for the layout's own characters.
+Input keyedInput(const RecordField& f, const RecordValues& values) {
+    if (f.kind == FieldKind::Constant || f.kind == FieldKind::Blanks) {
+        return {};
+    }
+    const auto it = values.constFind(f.source);
+    return it == values.constEnd() ? Input{} : inputOf(it.value());
 }
 
 bool isEmpty(const Input& in) {
@@ -207,6 +218,10 @@ char16_t* blankFilled(char16_t* at, qsizetype count) {
     return filled(at, count, u' ');
 }
 
+}  // namespace
+
+namespace record_writing {  // not unnamed: a renderer keeps a line
+
 // The record's characters as its fields are written, in a buffer kept from one record to the next
 // and copied into the record once: a field costs no call into QString.
 class Line {
@@ -244,6 +259,12 @@ class Line {
     std::vector<char16_t> buffer_;
     qsizetype size_ = 0;
 };
+
+}  // namespace record_writing
+
+namespace {
+
+using record_writing::Line;
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -453,6 +474,26 @@ bool renderField(const RecordField& f, const Input& in, Line& out, QString* erro
     return numberOf(f, in, value, error) && renderFigure(f, value, out, error);
 }
 
+// A field from its value by position: texts and figures, most of a record's fields, straight into the
+// line; every other field as renderField writes it.
+Q_ALWAYS_INLINE bool renderTyped(const RecordField& f, const FieldValue& value, Line& line, QString* error) {
+    if (f.kind == FieldKind::Text && value.kind != FieldValue::Kind::Number) {
+        appendText(line, value.text, f.width, has(f, Whole));
+        return true;
+    }
+    if (isFigure(f.kind) && (f.kind != FieldKind::Date || value.kind == FieldValue::Kind::Number ||
+                             value.kind == FieldValue::Kind::Text)) {
+        double figure = value.number;  // a finite number as numberOf reads it, anything else through it
+        if (value.kind == FieldValue::Kind::Number && std::isfinite(figure)) {
+            figure = has(f, Absolute) ? std::fabs(figure) : figure;
+        } else if (!numberOf(f, Input{value}, figure, error)) {
+            return false;
+        }
+        return renderFigure(f, figure, line, error);
+    }
+    return renderField(f, Input{value}, line, error);
+}
+
 int minimumWidth(const RecordField& f) {
     switch (f.kind) {
         case FieldKind::Constant:
@@ -522,14 +563,7 @@ bool renderRecord(const RecordLayout& layout, const RecordValues& values, QStrin
     Line& line = threadLine();
     line.clear();
     for (const RecordField& f : layout.fields) {
-        Input in;
-        if (f.kind != FieldKind::Constant && f.kind != FieldKind::Blanks) {
-            const auto it = values.constFind(f.source);
-            if (it != values.constEnd()) {
-                in = inputOf(it.value());
-            }
-        }
-        if (!renderField(f, in, line, error)) {
+        if (!renderField(f, keyedInput(f, values), line, error)) {
             return failed(layout, record, error);
         }
     }
@@ -543,33 +577,135 @@ bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString
     static const FieldValue kMissing;
     const size_t count = layout.fields.size();
     for (size_t i = 0; i < count; ++i) {
-        const RecordField& f = layout.fields[i];
-        const FieldValue& value = i < values.size() ? values[i] : kMissing;
-        // Texts and figures, most of a record's fields, straight into the line; every other field
-        // as renderField writes it.
-        if (f.kind == FieldKind::Text && value.kind != FieldValue::Kind::Number) {
-            appendText(line, value.text, f.width, has(f, Whole));
-            continue;
-        }
-        if (isFigure(f.kind) && (f.kind != FieldKind::Date || value.kind == FieldValue::Kind::Number ||
-                                 value.kind == FieldValue::Kind::Text)) {
-            double figure = value.number;  // a finite number as numberOf reads it, anything else through it
-            if (value.kind == FieldValue::Kind::Number && std::isfinite(figure)) {
-                figure = has(f, Absolute) ? std::fabs(figure) : figure;
-            } else if (!numberOf(f, Input{value}, figure, error)) {
-                return failed(layout, record, error);
-            }
-            if (!renderFigure(f, figure, line, error)) {
-                return failed(layout, record, error);
-            }
-            continue;
-        }
-        if (!renderField(f, Input{value}, line, error)) {
+        if (!renderTyped(layout.fields[i], i < values.size() ? values[i] : kMissing, line, error)) {
             return failed(layout, record, error);
         }
     }
     line.copyTo(record);
     return true;
+}
+
+namespace record_writing {
+
+// What a field was written from in the record before, when its characters there follow from it alone.
+struct KeptValue {
+    bool valid = false;
+    FieldValue::Kind kind = FieldValue::Kind::Missing;
+    double number = 0;
+    QString text;
+
+    bool holds(const FieldValue& v) const {
+        if (!valid || kind != v.kind) {
+            return false;
+        }
+        switch (v.kind) {
+            case FieldValue::Kind::Number:  // by its bits: -0 is not 0, its sign may print
+                return std::memcmp(&number, &v.number, sizeof number) == 0;
+            case FieldValue::Kind::Text:
+                return QStringView(text) == v.text;
+            default:
+                return true;
+        }
+    }
+    void keep(const FieldValue& v) {
+        valid = true;
+        kind = v.kind;
+        number = v.number;
+        if (v.kind == FieldValue::Kind::Text) {
+            text = v.text.toString();
+        }
+    }
+};
+
+}  // namespace record_writing
+
+struct RecordRenderer::State {
+    explicit State(const RecordLayout& layout) : kept(layout.fields.size()) {}
+    record_writing::Line line;  // the record before, whose characters a repeated field keeps
+    std::vector<record_writing::KeptValue> kept;
+};
+
+namespace {
+
+const FieldValue& valueOf(const FieldValue& value) {
+    return value;
+}
+const FieldValue& valueOf(const Input& in) {
+    return in.value;
+}
+bool isOther(const FieldValue&) {
+    return false;
+}
+bool isOther(const Input& in) {
+    return in.other != nullptr;
+}
+
+// Renders the layout's fields from 'inputAt' through 'render', leaving alone each field whose value
+// its record before was written from: its characters lie in the line already, where the field
+// starts when every field before it stood at its own position.
+template <class InputAt, class Render>
+bool renderKeeping(const RecordLayout& layout, RecordRenderer::State& state, InputAt inputAt, Render render,
+                   QString& record, QString* error) {
+    Line& line = state.line;
+    line.clear();
+    const RecordField* const fields = layout.fields.data();
+    const size_t count = layout.fields.size();
+    record_writing::KeptValue* const kept = state.kept.data();
+    bool inPlace = true;
+    for (size_t i = 0; i < count; ++i) {
+        const RecordField& f = fields[i];
+        const qsizetype start = line.size();
+        inPlace = inPlace && start == f.pos - 1;
+        decltype(auto) in = inputAt(i);
+        const FieldValue& value = valueOf(in);
+        // A text written as such is copied: comparing it would cost as much. A value of another type
+        // is read through QVariant each time.
+        const bool keepable =
+            inPlace && !isOther(in) && !(f.kind == FieldKind::Text && value.kind != FieldValue::Kind::Number);
+        if (keepable && kept[i].holds(value)) {
+            line.grow(f.width);
+            continue;
+        }
+        if (!render(f, in, line, error)) {
+            for (size_t k = 0; k < count; ++k) {
+                kept[k].valid = false;
+            }
+            return failed(layout, record, error);
+        }
+        if (keepable && line.size() == start + f.width) {
+            kept[i].keep(value);
+        } else {
+            kept[i].valid = false;  // and a field written out of place writes over those after it
+        }
+    }
+    line.copyTo(record);
+    return true;
+}
+
+}  // namespace
+
+RecordRenderer::RecordRenderer(const RecordLayout& layout)
+    : layout_(layout), state_(std::make_unique<State>(layout)) {}
+
+RecordRenderer::~RecordRenderer() = default;
+
+bool RecordRenderer::render(const FieldValues& values, QString& record, QString* error) {
+    return renderKeeping(
+        layout_, *state_,
+        [&values](size_t i) -> const FieldValue& {
+            static const FieldValue kMissing;
+            return i < values.size() ? values[i] : kMissing;
+        },
+        [](const RecordField& f, const FieldValue& value, Line& line, QString* e) {
+            return renderTyped(f, value, line, e);
+        },
+        record, error);
+}
+
+bool RecordRenderer::render(const RecordValues& values, QString& record, QString* error) {
+    return renderKeeping(
+        layout_, *state_, [this, &values](size_t i) { return keyedInput(layout_.fields[i], values); },
+        renderField, record, error);
 }
 
 int fieldPosition(const RecordLayout& layout, QStringView source) {

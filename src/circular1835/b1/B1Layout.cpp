@@ -383,7 +383,8 @@ const DetailField fNroRut{u"nro_rut"_s}, fDigRut{u"dig_rut"_s}, fSerie{u"serie"_
 
 // The detail record's values from a row of the selection: the one derivation of both paths.
 template <class Row, class Fields>
-void deriveDetail(const Row& row, Fields& out, const B1Company& company, TDateTime fechaProceso) {
+void deriveDetail(const Row& row, Fields& out, const B1Company& company, TDateTime fechaProceso,
+                  B1DetailMemo& memo) {
     copyColumns(row, plainColumns(), out);
 
     const auto instrument = row.text(cInstrument);
@@ -428,8 +429,7 @@ void deriveDetail(const Row& row, Fields& out, const B1Company& company, TDateTi
         out.setText(fTratamiento, treatment(instrument, tipoInstrum, row.text(cTipoVencimiento)));
     }
 
-    if (DM_FuncionesMemory().transaccion_implica_Mem(lookupText(row.text(cTransaccion)),
-                                                     QStringLiteral("PACTO"))) {
+    if (memo.isRepo(lookupText(row.text(cTransaccion)))) {
         copyColumns(row, kRepoColumns, out);
         out.setText(fTipoNominalesPacto, u"I");
     }
@@ -552,16 +552,44 @@ RecordValues b1HeaderValues(const B1Company& company, TDateTime fechaProceso) {
 
 RecordValues b1TrailerValues(int selectedRows) { return generator::trailerValues(selectedRows + 2); }
 
+bool B1DetailMemo::isRepo(const QString& transaccion) {
+    if (asked_ && transaccion == last_) {
+        return lastRepo_;
+    }
+    auto found = repo_.constFind(transaccion);
+    if (found == repo_.constEnd()) {
+        // Its own characters: the row's text may be a view.
+        const QString key(transaccion.constData(), transaccion.size());
+        found = repo_.insert(key, DM_FuncionesMemory().transaccion_implica_Mem(key, QStringLiteral("PACTO")));
+    }
+    last_ = found.key();
+    lastRepo_ = *found;
+    asked_ = true;
+    return lastRepo_;
+}
+
 RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, TDateTime fechaProceso) {
+    B1DetailMemo memo;
+    return b1DetailValues(row, company, fechaProceso, memo);
+}
+
+RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, TDateTime fechaProceso,
+                            B1DetailMemo& memo) {
     RecordValues out;
     out.reserve(128);
     NamedFields fields{out};
-    deriveDetail(NamedRow{row}, fields, company, fechaProceso);
+    deriveDetail(NamedRow{row}, fields, company, fechaProceso, memo);
     return out;
 }
 
 void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
                          core::FieldValues& out) {
+    B1DetailMemo memo;
+    b1DetailFieldValues(row, company, fechaProceso, memo, out);
+}
+
+void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
+                         B1DetailMemo& memo, core::FieldValues& out) {
     thread_local std::vector<core::FieldValue> columns;
     thread_local TextNumber ultimoNumero;
     row.columnValues(columns);
@@ -571,7 +599,7 @@ void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTi
         out.clear();
     }
     TypedFields fields{out};
-    deriveDetail(TypedRow{columns, ultimoNumero}, fields, company, fechaProceso);
+    deriveDetail(TypedRow{columns, ultimoNumero}, fields, company, fechaProceso, memo);
 }
 
 }  // namespace circular1835
