@@ -602,7 +602,7 @@ struct KeptValue {
             case FieldValue::Kind::Number:  // by its bits: -0 is not 0, its sign may print
                 return std::memcmp(&number, &v.number, sizeof number) == 0;
             case FieldValue::Kind::Text:
-                return QStringView(text) == v.text;
+                return v.text.size() == text.size() && (text.isEmpty() || QStringView(text) == v.text);
             default:
                 return true;
         }
@@ -612,7 +612,8 @@ struct KeptValue {
         kind = v.kind;
         number = v.number;
         if (v.kind == FieldValue::Kind::Text) {
-            text = v.text.toString();
+            text.resize(v.text.size());  // over its own buffer: a text field changes often
+            std::copy_n(v.text.utf16(), v.text.size(), reinterpret_cast<char16_t*>(text.data()));
         }
     }
 };
@@ -658,10 +659,8 @@ bool renderKeeping(const RecordLayout& layout, RecordRenderer::State& state, Inp
         inPlace = inPlace && start == f.pos - 1;
         decltype(auto) in = inputAt(i);
         const FieldValue& value = valueOf(in);
-        // A text written as such is copied: comparing it would cost as much. A value of another type
-        // is read through QVariant each time.
-        const bool keepable =
-            inPlace && !isOther(in) && !(f.kind == FieldKind::Text && value.kind != FieldValue::Kind::Number);
+        // A value of another type is read through QVariant each time.
+        const bool keepable = inPlace && !isOther(in);
         if (keepable && kept[i].holds(value)) {
             line.grow(f.width);
             continue;
