@@ -229,6 +229,7 @@ class Line {
     void clear() { size_ = 0; }
     qsizetype size() const { return size_; }
     void truncate(qsizetype size) { size_ = size; }
+    const char16_t* at(qsizetype pos) const { return buffer_.data() + pos; }
     Q_ALWAYS_INLINE char16_t* grow(qsizetype n) {
         if (size_ + n > static_cast<qsizetype>(buffer_.size())) {
             widen(n);
@@ -618,12 +619,43 @@ struct KeptValue {
     }
 };
 
+// A figure's last few numbers other than the one before, with the characters each was written as: a
+// field that takes turns among a few values (the series of a file, mixed in its order) copies them.
+class RecentFigures {
+  public:
+    // The characters 'number' was written as in a field of 'width'; null when not among the kept.
+    const char16_t* find(double number, int width) const {
+        for (int slot = 0; slot < count_; ++slot) {
+            if (std::memcmp(&numbers_[static_cast<size_t>(slot)], &number, sizeof number) == 0) {
+                return chars_.data() + static_cast<size_t>(slot) * static_cast<size_t>(width);
+            }
+        }
+        return nullptr;
+    }
+    // Keeps 'number' written as 'written', over the one kept longest.
+    void keep(double number, const char16_t* written, int width) {
+        chars_.resize(kSlots * static_cast<size_t>(width));
+        numbers_[static_cast<size_t>(next_)] = number;
+        std::copy_n(written, width, chars_.data() + static_cast<size_t>(next_) * static_cast<size_t>(width));
+        next_ = (next_ + 1) % static_cast<int>(kSlots);
+        count_ = std::min(count_ + 1, static_cast<int>(kSlots));
+    }
+
+  private:
+    static constexpr size_t kSlots = 4;
+    std::array<double, kSlots> numbers_{};
+    std::vector<char16_t> chars_;
+    int count_ = 0;
+    int next_ = 0;
+};
+
 }  // namespace record_writing
 
 struct RecordRenderer::State {
-    explicit State(const RecordLayout& layout) : kept(layout.fields.size()) {}
+    explicit State(const RecordLayout& layout) : kept(layout.fields.size()), recent(layout.fields.size()) {}
     record_writing::Line line;  // the record before, whose characters a repeated field keeps
     std::vector<record_writing::KeptValue> kept;
+    std::vector<record_writing::RecentFigures> recent;
 };
 
 namespace {
@@ -665,6 +697,15 @@ bool renderKeeping(const RecordLayout& layout, RecordRenderer::State& state, Inp
             line.grow(f.width);
             continue;
         }
+        // A number written as a figure depends on nothing else: written lately, it is copied.
+        const bool figure = keepable && value.kind == FieldValue::Kind::Number && isFigure(f.kind);
+        if (figure) {
+            if (const char16_t* written = state.recent[i].find(value.number, f.width)) {
+                std::copy_n(written, f.width, line.grow(f.width));
+                kept[i].keep(value);
+                continue;
+            }
+        }
         if (!render(f, in, line, error)) {
             for (size_t k = 0; k < count; ++k) {
                 kept[k].valid = false;
@@ -672,6 +713,9 @@ bool renderKeeping(const RecordLayout& layout, RecordRenderer::State& state, Inp
             return failed(layout, record, error);
         }
         if (keepable && line.size() == start + f.width) {
+            if (figure) {
+                state.recent[i].keep(value.number, line.at(start), f.width);
+            }
             kept[i].keep(value);
         } else {
             kept[i].valid = false;  // and a field written out of place writes over those after it

@@ -70,8 +70,8 @@ TEST(RecordWholeText, AFigureTooWideStillFailsTheRecord) {
 }
 
 // A renderer writes each record of a run as renderRecord writes it alone, whatever the records before
-// it held: a value repeated, changed, of another kind, a record pushed out of place by a long text
-// and one that failed.
+// it held: a value repeated, changed, back to one of a few records before, of another kind, a record
+// pushed out of place by a long text and one that failed.
 TEST(RecordRendererRun, EachRecordIsTheOneRenderRecordWrites) {
     using namespace Qt::Literals::StringLiterals;
     using namespace core::field_rule;
@@ -94,6 +94,8 @@ TEST(RecordRendererRun, EachRecordIsTheOneRenderRecordWrites) {
         {"first", u"AB"_s, 7.0, day, 1.25, u"X"_s},
         {"all repeated", u"AB"_s, 7.0, day, 1.25, u"X"_s},
         {"a figure changed", u"AB"_s, 8.0, day, 1.25, u"Y"_s},
+        {"back to the figures of two records before", u"AB"_s, 7.0, day, 1.25, u"Y"_s},
+        {"and again", u"AB"_s, 8.0, day + 1, 2.5, u"Y"_s},
         {"pushed two to the right by a long text", u"ABCDEFG"_s, 8.0, day, 1.25, u"Y"_s},
         {"back in place: the fields after the text written again", u"AB"_s, 8.0, day, 1.25, u"Y"_s},
         {"a figure too wide fails the record", u"CD"_s, 1234.0, day, 9.5, u"Z"_s},
