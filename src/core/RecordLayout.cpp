@@ -603,10 +603,28 @@ struct KeptValue {
             case FieldValue::Kind::Number:  // by its bits: -0 is not 0, its sign may print
                 return std::memcmp(&number, &v.number, sizeof number) == 0;
             case FieldValue::Kind::Text:
-                return v.text.size() == text.size() && (text.isEmpty() || QStringView(text) == v.text);
+                return sameText(v.text);
             default:
                 return true;
         }
+    }
+    // Most texts of a record are short codes: compared a character at a time, without a call.
+    bool sameText(QStringView other) const {
+        const qsizetype size = text.size();
+        if (other.size() != size) {
+            return false;
+        }
+        if (size > 16) {
+            return QStringView(text) == other;
+        }
+        const char16_t* a = reinterpret_cast<const char16_t*>(text.constData());
+        const char16_t* b = other.utf16();
+        for (qsizetype i = 0; i < size; ++i) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
     }
     void keep(const FieldValue& v) {
         valid = true;
