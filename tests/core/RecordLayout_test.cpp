@@ -106,6 +106,8 @@ TEST(RecordRendererRun, EachRecordIsTheOneRenderRecordWrites) {
         {"another text", u"CD"_s, u"-77"_s, QVariant(), u"9.5"_s, 3.0},
         {"the text's number and a negative zero", u"CD"_s, -77.0, QVariant(), -0.0, 3.0},
         {"zero", u"CD"_s, -77.0, QVariant(), 0.0, 3.0},
+        {"a number of another type", u"CD"_s, QVariant(9), QVariant(), 0.0, 3.0},
+        {"no number after it", u"CD"_s, QVariant(), QVariant(), 0.0, 3.0},
     };
     core::RecordRenderer byPosition(layout);
     core::RecordRenderer byKey(layout);
