@@ -637,8 +637,8 @@ struct KeptValue {
     }
 };
 
-// A figure's last few numbers other than the one before, with the characters each was written as: a
-// field that takes turns among a few values (the series of a file, mixed in its order) copies them.
+// The last few numbers a figure's field was written from, with the characters each gave: a field that
+// takes turns among a few values (the series of a file, mixed in its order) copies them.
 class RecentFigures {
   public:
     // The characters 'number' was written as in a field of 'width'; null when not among the kept.
