@@ -21,6 +21,7 @@
 #include "core/DateTime.h"
 #include "core/Progress.h"
 #include "core/RecordLayout.h"
+#include "core/RecordRenderer.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/SqlScript.h"
@@ -215,13 +216,15 @@ int main(int argc, char** argv) {
                                              u" FROM YQ_SUP_1835_B1 ORDER BY Empresa, Cartera, FECHA_PROCESO, Transaccion,"
                                              " Folio_interno, Item_OMD"_s);
         circular1835::B1WorkRow row;
+        circular1835::B1DetailMemo memo;
         core::FieldValues values(circular1835::b1DetailLayout());
+        core::RecordRenderer renderer(circular1835::b1DetailLayout());
         QString record;
         while (rows.next()) {
             rows.read(row);
-            circular1835::b1DetailFieldValues(row, empresa, kFecha, values);
+            circular1835::b1DetailFieldValues(row, empresa, kFecha, memo, values);
             QString error;
-            if (core::renderRecord(circular1835::b1DetailLayout(), values, record, &error)) {
+            if (renderer.render(values, record, &error)) {
                 ++registros;
                 const size_t desde = tramos.empty() ? 0 : tramos.back().first + size_t(tramos.back().second);
                 if (desde + size_t(record.size()) > escritos.size())

@@ -1,5 +1,7 @@
 #include "core/RecordLayout.h"
 
+#include "core/RecordRenderer.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -73,6 +75,15 @@ Input inputOf(const QVariant& v) {
         default:
             return {{}, &v};
     }
+}
+
+// The field's value among values by key: none for the layout's own characters.
+Input keyedInput(const RecordField& f, const RecordValues& values) {
+    if (f.kind == FieldKind::Constant || f.kind == FieldKind::Blanks) {
+        return {};
+    }
+    const auto it = values.constFind(f.source);
+    return it == values.constEnd() ? Input{} : inputOf(it.value());
 }
 
 bool isEmpty(const Input& in) {
@@ -207,6 +218,10 @@ char16_t* blankFilled(char16_t* at, qsizetype count) {
     return filled(at, count, u' ');
 }
 
+}  // namespace
+
+namespace record_writing {  // not unnamed: a renderer keeps a line
+
 // The record's characters as its fields are written, in a buffer kept from one record to the next
 // and copied into the record once: a field costs no call into QString.
 class Line {
@@ -214,6 +229,7 @@ class Line {
     void clear() { size_ = 0; }
     qsizetype size() const { return size_; }
     void truncate(qsizetype size) { size_ = size; }
+    const char16_t* at(qsizetype pos) const { return buffer_.data() + pos; }
     Q_ALWAYS_INLINE char16_t* grow(qsizetype n) {
         if (size_ + n > static_cast<qsizetype>(buffer_.size())) {
             widen(n);
@@ -244,6 +260,12 @@ class Line {
     std::vector<char16_t> buffer_;
     qsizetype size_ = 0;
 };
+
+}  // namespace record_writing
+
+namespace {
+
+using record_writing::Line;
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -453,6 +475,26 @@ bool renderField(const RecordField& f, const Input& in, Line& out, QString* erro
     return numberOf(f, in, value, error) && renderFigure(f, value, out, error);
 }
 
+// A field from its value by position: texts and figures, most of a record's fields, straight into the
+// line; every other field as renderField writes it.
+Q_ALWAYS_INLINE bool renderTyped(const RecordField& f, const FieldValue& value, Line& line, QString* error) {
+    if (f.kind == FieldKind::Text && value.kind != FieldValue::Kind::Number) {
+        appendText(line, value.text, f.width, has(f, Whole));
+        return true;
+    }
+    if (isFigure(f.kind) && (f.kind != FieldKind::Date || value.kind == FieldValue::Kind::Number ||
+                             value.kind == FieldValue::Kind::Text)) {
+        double figure = value.number;  // a finite number as numberOf reads it, anything else through it
+        if (value.kind == FieldValue::Kind::Number && std::isfinite(figure)) {
+            figure = has(f, Absolute) ? std::fabs(figure) : figure;
+        } else if (!numberOf(f, Input{value}, figure, error)) {
+            return false;
+        }
+        return renderFigure(f, figure, line, error);
+    }
+    return renderField(f, Input{value}, line, error);
+}
+
 int minimumWidth(const RecordField& f) {
     switch (f.kind) {
         case FieldKind::Constant:
@@ -522,14 +564,7 @@ bool renderRecord(const RecordLayout& layout, const RecordValues& values, QStrin
     Line& line = threadLine();
     line.clear();
     for (const RecordField& f : layout.fields) {
-        Input in;
-        if (f.kind != FieldKind::Constant && f.kind != FieldKind::Blanks) {
-            const auto it = values.constFind(f.source);
-            if (it != values.constEnd()) {
-                in = inputOf(it.value());
-            }
-        }
-        if (!renderField(f, in, line, error)) {
+        if (!renderField(f, keyedInput(f, values), line, error)) {
             return failed(layout, record, error);
         }
     }
@@ -543,33 +578,195 @@ bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString
     static const FieldValue kMissing;
     const size_t count = layout.fields.size();
     for (size_t i = 0; i < count; ++i) {
-        const RecordField& f = layout.fields[i];
-        const FieldValue& value = i < values.size() ? values[i] : kMissing;
-        // Texts and figures, most of a record's fields, straight into the line; every other field
-        // as renderField writes it.
-        if (f.kind == FieldKind::Text && value.kind != FieldValue::Kind::Number) {
-            appendText(line, value.text, f.width, has(f, Whole));
-            continue;
-        }
-        if (isFigure(f.kind) && (f.kind != FieldKind::Date || value.kind == FieldValue::Kind::Number ||
-                                 value.kind == FieldValue::Kind::Text)) {
-            double figure = value.number;  // a finite number as numberOf reads it, anything else through it
-            if (value.kind == FieldValue::Kind::Number && std::isfinite(figure)) {
-                figure = has(f, Absolute) ? std::fabs(figure) : figure;
-            } else if (!numberOf(f, Input{value}, figure, error)) {
-                return failed(layout, record, error);
-            }
-            if (!renderFigure(f, figure, line, error)) {
-                return failed(layout, record, error);
-            }
-            continue;
-        }
-        if (!renderField(f, Input{value}, line, error)) {
+        if (!renderTyped(layout.fields[i], i < values.size() ? values[i] : kMissing, line, error)) {
             return failed(layout, record, error);
         }
     }
     line.copyTo(record);
     return true;
+}
+
+namespace record_writing {
+
+// What a field was written from in the record before, when its characters there follow from it alone.
+struct KeptValue {
+    bool valid = false;
+    FieldValue::Kind kind = FieldValue::Kind::Missing;
+    double number = 0;
+    QString text;
+
+    bool holds(const FieldValue& v) const {
+        if (!valid || kind != v.kind) {
+            return false;
+        }
+        switch (v.kind) {
+            case FieldValue::Kind::Number:  // by its bits: -0 is not 0, its sign may print
+                return std::memcmp(&number, &v.number, sizeof number) == 0;
+            case FieldValue::Kind::Text:
+                return sameText(v.text);
+            default:
+                return true;
+        }
+    }
+    // Most texts of a record are short codes: compared a character at a time, without a call.
+    bool sameText(QStringView other) const {
+        const qsizetype size = text.size();
+        if (other.size() != size) {
+            return false;
+        }
+        if (size > 16) {
+            return QStringView(text) == other;
+        }
+        const char16_t* a = reinterpret_cast<const char16_t*>(text.constData());
+        const char16_t* b = other.utf16();
+        for (qsizetype i = 0; i < size; ++i) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void keep(const FieldValue& v) {
+        valid = true;
+        kind = v.kind;
+        number = v.number;
+        if (v.kind == FieldValue::Kind::Text) {
+            text.resize(v.text.size());  // over its own buffer: a text field changes often
+            std::copy_n(v.text.utf16(), v.text.size(), reinterpret_cast<char16_t*>(text.data()));
+        }
+    }
+};
+
+// The last few numbers a figure's field was written from, with the characters each gave: a field that
+// takes turns among a few values (the series of a file, mixed in its order) copies them.
+class RecentFigures {
+  public:
+    // The characters 'number' was written as in a field of 'width'; null when not among the kept.
+    const char16_t* find(double number, int width) const {
+        for (int slot = 0; slot < count_; ++slot) {
+            if (std::memcmp(&numbers_[static_cast<size_t>(slot)], &number, sizeof number) == 0) {
+                return chars_.data() + static_cast<size_t>(slot) * static_cast<size_t>(width);
+            }
+        }
+        return nullptr;
+    }
+    // Keeps 'number' written as 'written', over the one kept longest.
+    void keep(double number, const char16_t* written, int width) {
+        chars_.resize(kSlots * static_cast<size_t>(width));
+        numbers_[static_cast<size_t>(next_)] = number;
+        std::copy_n(written, width, chars_.data() + static_cast<size_t>(next_) * static_cast<size_t>(width));
+        next_ = (next_ + 1) % static_cast<int>(kSlots);
+        count_ = std::min(count_ + 1, static_cast<int>(kSlots));
+    }
+
+  private:
+    static constexpr size_t kSlots = 4;
+    std::array<double, kSlots> numbers_{};
+    std::vector<char16_t> chars_;
+    int count_ = 0;
+    int next_ = 0;
+};
+
+}  // namespace record_writing
+
+struct RecordRenderer::State {
+    explicit State(const RecordLayout& layout) : kept(layout.fields.size()), recent(layout.fields.size()) {}
+    record_writing::Line line;  // the record before, whose characters a repeated field keeps
+    std::vector<record_writing::KeptValue> kept;
+    std::vector<record_writing::RecentFigures> recent;
+};
+
+namespace {
+
+const FieldValue& valueOf(const FieldValue& value) {
+    return value;
+}
+const FieldValue& valueOf(const Input& in) {
+    return in.value;
+}
+bool isOther(const FieldValue&) {
+    return false;
+}
+bool isOther(const Input& in) {
+    return in.other != nullptr;
+}
+
+// Renders the layout's fields from 'inputAt' through 'render', leaving alone each field whose value
+// its record before was written from: its characters lie in the line already, where the field
+// starts when every field before it stood at its own position.
+template <class InputAt, class Render>
+bool renderKeeping(const RecordLayout& layout, RecordRenderer::State& state, InputAt inputAt, Render render,
+                   QString& record, QString* error) {
+    Line& line = state.line;
+    line.clear();
+    const RecordField* const fields = layout.fields.data();
+    const size_t count = layout.fields.size();
+    record_writing::KeptValue* const kept = state.kept.data();
+    bool inPlace = true;
+    for (size_t i = 0; i < count; ++i) {
+        const RecordField& f = fields[i];
+        const qsizetype start = line.size();
+        inPlace = inPlace && start == f.pos - 1;
+        decltype(auto) in = inputAt(i);
+        const FieldValue& value = valueOf(in);
+        // A value of another type is read through QVariant each time.
+        const bool keepable = inPlace && !isOther(in);
+        if (keepable && kept[i].holds(value)) {
+            line.grow(f.width);
+            continue;
+        }
+        // A number written as a figure depends on nothing else: written lately, it is copied.
+        const bool figure = keepable && value.kind == FieldValue::Kind::Number && isFigure(f.kind);
+        if (figure) {
+            if (const char16_t* written = state.recent[i].find(value.number, f.width)) {
+                std::copy_n(written, f.width, line.grow(f.width));
+                kept[i].keep(value);
+                continue;
+            }
+        }
+        if (!render(f, in, line, error)) {
+            for (size_t k = 0; k < count; ++k) {
+                kept[k].valid = false;
+            }
+            return failed(layout, record, error);
+        }
+        if (keepable && line.size() == start + f.width) {
+            if (figure) {
+                state.recent[i].keep(value.number, line.at(start), f.width);
+            }
+            kept[i].keep(value);
+        } else {
+            kept[i].valid = false;  // and a field written out of place writes over those after it
+        }
+    }
+    line.copyTo(record);
+    return true;
+}
+
+}  // namespace
+
+RecordRenderer::RecordRenderer(const RecordLayout& layout)
+    : layout_(layout), state_(std::make_unique<State>(layout)) {}
+
+RecordRenderer::~RecordRenderer() = default;
+
+bool RecordRenderer::render(const FieldValues& values, QString& record, QString* error) {
+    return renderKeeping(
+        layout_, *state_,
+        [&values](size_t i) -> const FieldValue& {
+            static const FieldValue kMissing;
+            return i < values.size() ? values[i] : kMissing;
+        },
+        [](const RecordField& f, const FieldValue& value, Line& line, QString* e) {
+            return renderTyped(f, value, line, e);
+        },
+        record, error);
+}
+
+bool RecordRenderer::render(const RecordValues& values, QString& record, QString* error) {
+    return renderKeeping(
+        layout_, *state_, [this, &values](size_t i) { return keyedInput(layout_.fields[i], values); },
+        renderField, record, error);
 }
 
 int fieldPosition(const RecordLayout& layout, QStringView source) {

@@ -5,6 +5,7 @@
 
 #include "circular1835/b1/B1Layout.h"
 #include "core/DateTime.h"
+#include "core/RecordRenderer.h"
 #include "core/db/WorkTable.h"
 #include "session/dmBaseDatos.h"
 #include "support/TestEnv.h"
@@ -190,7 +191,8 @@ TEST(B1Detail, ASyndicatedCreditSplitsItsDebtorRutAndWritesTheFullName) {
 }
 
 // The detail values by field position from a work row render the record the values by key render,
-// over rows of every variant read one after another into the same work row.
+// over rows of every variant read one after another into the same work row; so do the values of a
+// file's run, which asks each transaction once and keeps the record before for the fields that repeat.
 TEST(B1Detail, AWorkRowRendersByPositionAsByKey) {
     test::TestEnv env;
     env.exec(QStringLiteral(
@@ -253,6 +255,11 @@ TEST(B1Detail, AWorkRowRendersByPositionAsByKey) {
     rows.back().valor_pactado = -5012.34567;
     rows.back().Moneda_Equiv_Pacto = QStringLiteral("$$");
     rows.back().valor_pacto = 5003.7;
+    rows.push_back(row("10", "PDBC", "S"));  // a purchase after the repo: not a repo, its repo fields blank
+    rows.back().valor_inicial_pacto = 5000.9;
+    rows.push_back(row("11", "PDBC", "S"));  // the repo's transaction again, asked before
+    rows.back().Transaccion = QStringLiteral("PCT");
+    rows.back().valor_pactado = -1.5;
     {
         core::WorkTableWriter writer(env.db(), circular1835::B1WorkRow::table());
         for (const circular1835::B1WorkRow& r : rows)
@@ -263,9 +270,14 @@ TEST(B1Detail, AWorkRowRendersByPositionAsByKey) {
                                                QStringLiteral(" FROM YQ_SUP_1835_B1 ORDER BY Folio_interno"));
     circular1835::B1WorkRow back;
     core::FieldValues byPosition(circular1835::b1DetailLayout());
+    circular1835::B1DetailMemo runMemo, runMemoByKey;
+    core::FieldValues ofRun(circular1835::b1DetailLayout());
+    core::RecordRenderer runRenderer(circular1835::b1DetailLayout()),
+        runRendererByKey(circular1835::b1DetailLayout());
     int read = 0;
     while (reader.next()) {
         reader.read(back);
+        const std::string folio = back.Folio_interno.str().toStdString();
         circular1835::b1DetailFieldValues(back, kCompany, kProcessDate, byPosition);
         const core::RecordValues byKey =
             circular1835::b1DetailValues(circular1835::b1RowValues(back), kCompany, kProcessDate);
@@ -274,7 +286,17 @@ TEST(B1Detail, AWorkRowRendersByPositionAsByKey) {
             << error.toStdString();
         ASSERT_TRUE(core::renderRecord(circular1835::b1DetailLayout(), byPosition, recordByPosition, &error))
             << error.toStdString();
-        EXPECT_EQ(recordByPosition, recordByKey) << back.Folio_interno.str().toStdString();
+        EXPECT_EQ(recordByPosition, recordByKey) << folio;
+        circular1835::b1DetailFieldValues(back, kCompany, kProcessDate, runMemo, ofRun);
+        QString recordOfRun, recordOfRunByKey;
+        ASSERT_TRUE(runRenderer.render(ofRun, recordOfRun, &error)) << error.toStdString();
+        EXPECT_EQ(recordOfRun, recordByKey) << folio;
+        ASSERT_TRUE(
+            runRendererByKey.render(circular1835::b1DetailValues(circular1835::b1RowValues(back), kCompany,
+                                                                 kProcessDate, runMemoByKey),
+                                    recordOfRunByKey, &error))
+            << error.toStdString();
+        EXPECT_EQ(recordOfRunByKey, recordByKey) << folio;
         ++read;
     }
     EXPECT_EQ(read, static_cast<int>(rows.size()));

@@ -313,6 +313,8 @@ class TypedRow {
         return last_.number;
     }
 
+    const core::FieldValue& at(size_t column) const { return columns_[column]; }
+
   private:
     const std::vector<core::FieldValue>& columns_;
     TextNumber& last_;
@@ -337,6 +339,7 @@ class TypedFields {
         }
     }
     void remove(const DetailField& f) { set(f, core::FieldValue()); }
+    void setAt(size_t field, const core::FieldValue& v) { out_[field] = v; }
 
   private:
     core::FieldValues& out_;
@@ -365,6 +368,54 @@ void copyColumns(const Row& row, const Pairs& columns, Fields& out) {
     }
 }
 
+// The plain columns by position: a work row's column and the field it feeds, both found.
+struct PlainPosition {
+    size_t column;
+    size_t field;
+};
+
+const std::vector<PlainPosition>& plainPositions() {
+    static const std::vector<PlainPosition> positions = [] {
+        std::vector<PlainPosition> out;
+        for (const auto& [from, to] : plainColumns()) {
+            if (from.position >= 0 && to.position >= 0) {
+                out.push_back({static_cast<size_t>(from.position), static_cast<size_t>(to.position)});
+            }
+        }
+        return out;
+    }();
+    return positions;
+}
+
+// The fields of the detail layout no plain column feeds: a typed row's values start empty in these
+// alone, as the plain columns overwrite the others.
+const std::vector<size_t>& unfedFields() {
+    static const std::vector<size_t> fields = [] {
+        std::vector<bool> fed(kDetail.fields.size(), false);
+        for (const PlainPosition& p : plainPositions()) {
+            fed[p.field] = true;
+        }
+        std::vector<size_t> out;
+        for (size_t f = 0; f < fed.size(); ++f) {
+            if (!fed[f]) {
+                out.push_back(f);
+            }
+        }
+        return out;
+    }();
+    return fields;
+}
+
+template <class Row, class Fields>
+void copyPlainColumns(const Row& row, Fields& out) {
+    copyColumns(row, plainColumns(), out);
+}
+void copyPlainColumns(const TypedRow& row, TypedFields& out) {
+    for (const PlainPosition& p : plainPositions()) {
+        out.setAt(p.field, row.at(p.column));
+    }
+}
+
 // Columns and fields the derivation names, looked up once.
 const SourceColumn cInstrument{u"Instrumento_Equiv"_s}, cTipoInstrum{u"Tipo_Instrum"_s},
     cConDescriptor{u"Con_Descriptor"_s}, cSerie{u"SERIE"_s}, cParCpa{u"Por_Valor_Par_Cpa"_s},
@@ -383,8 +434,9 @@ const DetailField fNroRut{u"nro_rut"_s}, fDigRut{u"dig_rut"_s}, fSerie{u"serie"_
 
 // The detail record's values from a row of the selection: the one derivation of both paths.
 template <class Row, class Fields>
-void deriveDetail(const Row& row, Fields& out, const B1Company& company, TDateTime fechaProceso) {
-    copyColumns(row, plainColumns(), out);
+void deriveDetail(const Row& row, Fields& out, const B1Company& company, TDateTime fechaProceso,
+                  B1DetailMemo& memo) {
+    copyPlainColumns(row, out);
 
     const auto instrument = row.text(cInstrument);
     // The operation item's instrument kind, which the selection joins; a bare work row carries a copy.
@@ -428,8 +480,7 @@ void deriveDetail(const Row& row, Fields& out, const B1Company& company, TDateTi
         out.setText(fTratamiento, treatment(instrument, tipoInstrum, row.text(cTipoVencimiento)));
     }
 
-    if (DM_FuncionesMemory().transaccion_implica_Mem(lookupText(row.text(cTransaccion)),
-                                                     QStringLiteral("PACTO"))) {
+    if (memo.isRepo(lookupText(row.text(cTransaccion)))) {
         copyColumns(row, kRepoColumns, out);
         out.setText(fTipoNominalesPacto, u"I");
     }
@@ -552,26 +603,56 @@ RecordValues b1HeaderValues(const B1Company& company, TDateTime fechaProceso) {
 
 RecordValues b1TrailerValues(int selectedRows) { return generator::trailerValues(selectedRows + 2); }
 
+bool B1DetailMemo::isRepo(const QString& transaccion) {
+    if (asked_ && transaccion == last_) {
+        return lastRepo_;
+    }
+    auto found = repo_.constFind(transaccion);
+    if (found == repo_.constEnd()) {
+        // Its own characters: the row's text may be a view.
+        const QString key(transaccion.constData(), transaccion.size());
+        found = repo_.insert(key, DM_FuncionesMemory().transaccion_implica_Mem(key, QStringLiteral("PACTO")));
+    }
+    last_ = found.key();
+    lastRepo_ = *found;
+    asked_ = true;
+    return lastRepo_;
+}
+
 RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, TDateTime fechaProceso) {
+    B1DetailMemo memo;
+    return b1DetailValues(row, company, fechaProceso, memo);
+}
+
+RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, TDateTime fechaProceso,
+                            B1DetailMemo& memo) {
     RecordValues out;
     out.reserve(128);
     NamedFields fields{out};
-    deriveDetail(NamedRow{row}, fields, company, fechaProceso);
+    deriveDetail(NamedRow{row}, fields, company, fechaProceso, memo);
     return out;
 }
 
 void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
                          core::FieldValues& out) {
+    B1DetailMemo memo;
+    b1DetailFieldValues(row, company, fechaProceso, memo, out);
+}
+
+void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
+                         B1DetailMemo& memo, core::FieldValues& out) {
     thread_local std::vector<core::FieldValue> columns;
     thread_local TextNumber ultimoNumero;
     row.columnValues(columns);
     if (out.size() != kDetail.fields.size()) {
         out = core::FieldValues(kDetail);
     } else {
-        out.clear();
+        for (const size_t f : unfedFields()) {
+            out[f] = core::FieldValue();
+        }
     }
     TypedFields fields{out};
-    deriveDetail(TypedRow{columns, ultimoNumero}, fields, company, fechaProceso);
+    deriveDetail(TypedRow{columns, ultimoNumero}, fields, company, fechaProceso, memo);
 }
 
 }  // namespace circular1835

@@ -3,6 +3,7 @@
 // from a row of the B1 selection (the work table YQ_SUP_1835_B1 and the columns the selection joins
 // to it).
 
+#include <QHash>
 #include <QString>
 
 #include "circular1835/b1/B1WorkRow.h"
@@ -32,15 +33,32 @@ core::RecordValues b1RowValues(const core::Query& row);
 // The same from a work row the work-table reader handed back.
 core::RecordValues b1RowValues(const B1WorkRow& row);
 
+// What the detail records of one file ask alike, answered once for the file: whether a transaction
+// is a repo. Whoever writes the file holds one for its run, over which the implications stay put.
+class B1DetailMemo {
+  public:
+    bool isRepo(const QString& transaccion);
+
+  private:
+    QHash<QString, bool> repo_;
+    QString last_;  // the transaction asked last, and its answer: the rows of a folio follow each other
+    bool lastRepo_ = false;
+    bool asked_ = false;
+};
+
 // The detail record's values, keyed by the file's column names, from an internal row of the
 // selection keyed by its column names (dates as TDateTime). A column the row lacks carries its
 // field's empty form.
 core::RecordValues b1DetailValues(const core::RecordValues& row, const B1Company& company, TDateTime fechaProceso);
+core::RecordValues b1DetailValues(const core::RecordValues& row, const B1Company& company,
+                                  TDateTime fechaProceso, B1DetailMemo& memo);
 
 // The same values by field position of the detail layout, from a work row as the work-table reader
 // hands it back: what b1DetailValues(b1RowValues(row), ...) gives, with no key looked up per row. Its
 // texts view the row's and the company's: render before either changes.
 void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
                          core::FieldValues& out);
+void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
+                         B1DetailMemo& memo, core::FieldValues& out);
 
 }  // namespace circular1835

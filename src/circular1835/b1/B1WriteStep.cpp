@@ -6,13 +6,14 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Layout.h"
-#include "generator/GeneratorFile.h"
-#include "generator/GeneratorWriteStep.h"
+#include "core/RecordRenderer.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
+#include "generator/GeneratorFile.h"
+#include "generator/GeneratorWriteStep.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -455,16 +456,16 @@ core::RecordValues asWrittenValues(const core::RecordValues& f, bool external) {
 }
 
 // The file values of one selected row, internal or external, and the row of YQ_SUPER_B1 beside it.
-DetailRecord detailRecord(const core::RecordValues& row, const B1Company& company, TDateTime fechaProceso) {
+DetailRecord detailRecord(const core::RecordValues& row, const B1Company& company, TDateTime fechaProceso,
+                          B1DetailMemo& memo) {
     DetailRecord d;
-    d.file = b1DetailValues(row, company, fechaProceso);
+    d.file = b1DetailValues(row, company, fechaProceso, memo);
     core::RecordValues& f = d.file;
     const bool external = textOf(row, QStringLiteral("Tipo_de_Dato")).trimmed() == QLatin1String("EXTERNA");
     const QString instrument = textOf(row, QStringLiteral("Instrumento_Equiv")).trimmed();
     const bool mortgage = isOneOf(instrument, {"MHA", "MHB"});
     const bool leasing = isOneOf(instrument, {"LEASING", "CLEAS"});
-    const bool repo = DM_FuncionesMemory().transaccion_implica_Mem(
-        textOf(row, QStringLiteral("Transaccion")).trimmed(), QStringLiteral("PACTO"));
+    const bool repo = memo.isRepo(textOf(row, QStringLiteral("Transaccion")).trimmed());
 
     // The purchase date is the operation's.
     f.insert(QStringLiteral("fecha_compra"), row.value(QStringLiteral("Fecha_Operacion"), 0.0));
@@ -572,6 +573,7 @@ class B1WriteBody : public generator::WriteBody {
     void begin(const generator::WriteRun& run) override {
         company_ = run.company;
         fecha_ = run.form.fechaProceso;
+        memo_ = B1DetailMemo();
         insert_ = std::make_unique<core::Query>(db());
         insert_->prepare(insertText_);
     }
@@ -588,12 +590,11 @@ class B1WriteBody : public generator::WriteBody {
         if (!rows_->isNull(QStringLiteral("Fecha_Operacion"))) {
             row.insert(QStringLiteral("Fecha_Operacion"), rows_->asDate(QStringLiteral("Fecha_Operacion")));
         }
-        const DetailRecord detail = detailRecord(row, company_, fecha_);
+        const DetailRecord detail = detailRecord(row, company_, fecha_, memo_);
         const bool externalRow =
             row.value(QStringLiteral("Tipo_de_Dato")).toString().trimmed() == QLatin1String("EXTERNA");
         QString record;
-        if (!renderRecord(externalRow ? externalDetailLayout() : b1DetailLayout(), detail.file, record,
-                          &error)) {
+        if (!(externalRow ? external_ : internal_).render(detail.file, record, &error)) {
             error = QStringLiteral("Folio %1 ítem %2: %3")
                         .arg(rows_->asString(QStringLiteral("Folio_interno")).trimmed(),
                              rows_->asString(QStringLiteral("Item_OMD")), error);
@@ -617,6 +618,9 @@ class B1WriteBody : public generator::WriteBody {
     Selection selection_;
     B1Company company_;
     TDateTime fecha_ = 0;
+    B1DetailMemo memo_;
+    core::RecordRenderer internal_{b1DetailLayout()};
+    core::RecordRenderer external_{externalDetailLayout()};
     std::unique_ptr<core::Query> insert_;
     std::unique_ptr<core::Query> rows_;
 };

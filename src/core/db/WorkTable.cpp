@@ -307,7 +307,7 @@ class SqliteReader final : public WorkTableReader::Backend {
                 return;
             }
         }
-        WorkTableReader::Backend::text(column, width, into);
+        generalText(column, width, into);
     }
     double number(int column) const override {
         sqlite3_value* value = valueAt(column);
@@ -315,15 +315,8 @@ class SqliteReader final : public WorkTableReader::Backend {
             case SQLITE_NULL: return 0;
             case SQLITE_INTEGER:
             case SQLITE_FLOAT: return sqlite3_value_double(value);
-            default: {
-                const QString value = text(column).trimmed();
-                bool ok = false;
-                const double n = value.toDouble(&ok);
-                if (ok || value.isEmpty()) return ok ? n : 0;
-                throw DbError(QStringLiteral("La columna %1 no tiene un número: '%2'")
-                                  .arg(QString::fromUtf8(sqlite3_column_name(statement_, column)), value),
-                              sql_);
-            }
+            default:
+                return numberOfText(column);
         }
     }
     TDateTime date(int column) const override {
@@ -358,6 +351,21 @@ class SqliteReader final : public WorkTableReader::Backend {
     }
 
   private:
+    // NULL or a text beyond ASCII, rare: out of line, so that an ASCII text costs no more.
+    Q_NEVER_INLINE void generalText(int column, int width, QString& into) const {
+        WorkTableReader::Backend::text(column, width, into);
+    }
+    // A number stored as text, rare: out of line, so that reading a stored number costs no more.
+    Q_NEVER_INLINE double numberOfText(int column) const {
+        const QString value = text(column).trimmed();
+        bool ok = false;
+        const double n = value.toDouble(&ok);
+        if (ok || value.isEmpty())
+            return ok ? n : 0;
+        throw DbError(QStringLiteral("La columna %1 no tiene un número: '%2'")
+                          .arg(QString::fromUtf8(sqlite3_column_name(statement_, column)), value),
+                      sql_);
+    }
     // The current row's column, read through its value's own accessors: one call into the statement
     // per column rather than one per question asked of it. The connection is this thread's alone.
     sqlite3_value* valueAt(int column) const { return sqlite3_column_value(statement_, column); }
