@@ -9,6 +9,7 @@
 #include "circular1835/b2/B2Layout.h"
 #include "circular1835/b2/B2ReadStep.h"
 #include "circular1835/b2/B2WorkRow.h"
+#include "core/RecordRenderer.h"
 #include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/Dialect.h"
@@ -201,7 +202,7 @@ class B2WriteBody : public generator::WriteBody {
   private:
     bool record(const std::function<void(const QString&)>& line, QString& error) {
         detail_.set(row_);
-        if (!core::renderRecord(b2DetailLayout(), detail_.file(), record_, &error)) {
+        if (!renderer_.render(detail_.file(), record_, &error)) {
             error = row_.Nemotecnico.str() + QStringLiteral(": ") + error;
             return false;
         }
@@ -215,6 +216,7 @@ class B2WriteBody : public generator::WriteBody {
     B2WorkRow row_;
     B2Detail detail_{incluyeTsa_};
     QString record_;
+    core::RecordRenderer renderer_{b2DetailLayout()};  // one file's records, one after another
     std::unique_ptr<core::WorkTableReader> reader_;
     std::unique_ptr<generator::AsWrittenInsert> insert_;
     QSet<QString> extranjeras_;
