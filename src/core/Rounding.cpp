@@ -8,6 +8,12 @@ namespace core {
 
 namespace {
 
+// 10^0 to 10^22, every one exact.
+constexpr int kExactPowers = 22;
+constexpr double kPowersOfTen[kExactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // 10^n by repeated multiplication: exact up to 10^22, and the same double on every compiler beyond.
 double PowerOfTen(int n) {
     double result = 1.0;
@@ -107,6 +113,20 @@ double Frac(double value) {
 
 double RoundHalfAway(double value, int decimals) {
     // On the exact product: the decision at the half is the binary value's, not a rounding's.
+    // Money to a few places: the power is exact and the whole part, give or take two, stays an exact
+    // double, so the steps below reduce to these few (the same operations, the same results).
+    if (decimals >= 0 && decimals <= kExactPowers) {
+        const double power = kPowersOfTen[decimals];
+        Scaled c;
+        c.hi = value * power;
+        if (std::fabs(c.hi) < 0x1p52) {  // false for a non-finite value too
+            c.lo = std::fma(value, power, -c.hi);
+            const Whole w = TruncWhole(c);
+            const double away = w.halfOrMore ? (value < 0 ? -1.0 : 1.0) : 0.0;
+            const double result = (w.whole + (w.adjust + away)) / power;
+            return result == 0.0 ? 0.0 : result;
+        }
+    }
     Scaled c;
     if (!Scale(value, decimals, c)) {
         return 0.0;
