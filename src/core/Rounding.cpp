@@ -101,17 +101,9 @@ double Unscale(double whole, double adjust, int decimals) {
     return result == 0.0 ? 0.0 : result;
 }
 
-}  // namespace
-
-double Int(double value) {
-    return std::trunc(value);
-}
-
-double Frac(double value) {
-    return value - std::trunc(value);
-}
-
-double RoundHalfAway(double value, int decimals) {
+// Half away from zero, RoundHalfAway's body: written here so that RoundByAdjustment takes it without
+// a call through the library's exported name.
+inline double HalfAway(double value, int decimals) {
     // On the exact product: the decision at the half is the binary value's, not a rounding's.
     // Money to a few places: the power is exact and the whole part, give or take two, stays an exact
     // double, so the steps below reduce to these few (the same operations, the same results).
@@ -134,6 +126,20 @@ double RoundHalfAway(double value, int decimals) {
     const Whole w = TruncWhole(c);
     const double away = w.halfOrMore ? (value < 0 ? -1.0 : 1.0) : 0.0;
     return Unscale(w.whole, w.adjust + away, decimals);
+}
+
+}  // namespace
+
+double Int(double value) {
+    return std::trunc(value);
+}
+
+double Frac(double value) {
+    return value - std::trunc(value);
+}
+
+double RoundHalfAway(double value, int decimals) {
+    return HalfAway(value, decimals);
 }
 
 long long RoundHalfEven(double value) {
@@ -178,7 +184,9 @@ double Truncate(double value, int decimals) {
 }
 
 double RoundByAdjustment(const QString& sTipo_Ajuste, int decimals, double value) {
-    return sTipo_Ajuste == QLatin1String("R") ? RoundHalfAway(value, decimals) : Truncate(value, decimals);
+    // The type is "R" or not: one character looked at, without a string comparison.
+    const bool rounds = sTipo_Ajuste.size() == 1 && sTipo_Ajuste.front() == u'R';
+    return rounds ? HalfAway(value, decimals) : Truncate(value, decimals);
 }
 
 }  // namespace core
