@@ -8,6 +8,12 @@ namespace core {
 
 namespace {
 
+// 10^0 to 10^22, every one exact.
+constexpr int kExactPowers = 22;
+constexpr double kPowersOfTen[kExactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // 10^n by repeated multiplication: exact up to 10^22, and the same double on every compiler beyond.
 double PowerOfTen(int n) {
     double result = 1.0;
@@ -95,6 +101,33 @@ double Unscale(double whole, double adjust, int decimals) {
     return result == 0.0 ? 0.0 : result;
 }
 
+// Half away from zero, RoundHalfAway's body: written here so that RoundByAdjustment takes it without
+// a call through the library's exported name.
+inline double HalfAway(double value, int decimals) {
+    // On the exact product: the decision at the half is the binary value's, not a rounding's.
+    // Money to a few places: the power is exact and the whole part, give or take two, stays an exact
+    // double, so the steps below reduce to these few (the same operations, the same results).
+    if (decimals >= 0 && decimals <= kExactPowers) {
+        const double power = kPowersOfTen[decimals];
+        Scaled c;
+        c.hi = value * power;
+        if (std::fabs(c.hi) < 0x1p52) {  // false for a non-finite value too
+            c.lo = std::fma(value, power, -c.hi);
+            const Whole w = TruncWhole(c);
+            const double away = w.halfOrMore ? (value < 0 ? -1.0 : 1.0) : 0.0;
+            const double result = (w.whole + (w.adjust + away)) / power;
+            return result == 0.0 ? 0.0 : result;
+        }
+    }
+    Scaled c;
+    if (!Scale(value, decimals, c)) {
+        return 0.0;
+    }
+    const Whole w = TruncWhole(c);
+    const double away = w.halfOrMore ? (value < 0 ? -1.0 : 1.0) : 0.0;
+    return Unscale(w.whole, w.adjust + away, decimals);
+}
+
 }  // namespace
 
 double Int(double value) {
@@ -106,14 +139,7 @@ double Frac(double value) {
 }
 
 double RoundHalfAway(double value, int decimals) {
-    // On the exact product: the decision at the half is the binary value's, not a rounding's.
-    Scaled c;
-    if (!Scale(value, decimals, c)) {
-        return 0.0;
-    }
-    const Whole w = TruncWhole(c);
-    const double away = w.halfOrMore ? (value < 0 ? -1.0 : 1.0) : 0.0;
-    return Unscale(w.whole, w.adjust + away, decimals);
+    return HalfAway(value, decimals);
 }
 
 long long RoundHalfEven(double value) {
@@ -158,7 +184,9 @@ double Truncate(double value, int decimals) {
 }
 
 double RoundByAdjustment(const QString& sTipo_Ajuste, int decimals, double value) {
-    return sTipo_Ajuste == QLatin1String("R") ? RoundHalfAway(value, decimals) : Truncate(value, decimals);
+    // The type is "R" or not: one character looked at, without a string comparison.
+    const bool rounds = sTipo_Ajuste.size() == 1 && sTipo_Ajuste.front() == u'R';
+    return rounds ? HalfAway(value, decimals) : Truncate(value, decimals);
 }
 
 }  // namespace core

@@ -23,6 +23,8 @@ TEST(RoundByAdjustment, AnyOtherTypeTruncates) {
     // The empty type and a lower-case "r" are not the rounding type either.
     EXPECT_EQ(RoundByAdjustment(QString(), 1, 10.56), 10.5);
     EXPECT_EQ(RoundByAdjustment(QStringLiteral("r"), 0, 2.5), 2);
+    EXPECT_EQ(RoundByAdjustment(QStringLiteral("RR"), 0, 2.5), 2);  // only "R" itself rounds
+    EXPECT_EQ(RoundByAdjustment(QStringLiteral(" R"), 0, 2.5), 2);
     for (const double value : {1.005, -1.005, 123.455, 8.345, 0.125}) {
         EXPECT_EQ(RoundByAdjustment(QStringLiteral("X"), 2, value), Truncate(value, 2)) << value;
     }

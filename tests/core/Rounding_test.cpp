@@ -4,7 +4,11 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace core;
 
@@ -46,6 +50,52 @@ TEST(Rounding, HalfAwayFromZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(RoundHalfAway(c.value, c.decimals), c.expected) << c.value << " @" << c.decimals;
+    }
+}
+
+namespace {
+
+// Half away from zero worked on the exact decimal expansion of the double (printf gives every digit
+// of it): the first dropped digit decides, and the kept digits are read back as the nearest double.
+double HalfAwayByDigits(double value, int decimals) {
+    std::string digits(1200, '\0');
+    digits.resize(std::snprintf(digits.data(), digits.size(), "%.1100f", std::fabs(value)));
+    const size_t point = digits.find('.');
+    std::string kept = digits.substr(0, point) + digits.substr(point + 1, decimals);
+    if (digits[point + 1 + decimals] >= '5') {
+        size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9')
+            kept[--i] = '0';
+        if (i == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[i - 1];
+    }
+    kept.insert(kept.size() - decimals, ".");
+    const double magnitude = std::strtod(kept.c_str(), nullptr);
+    return magnitude == 0 ? 0.0 : (value < 0 ? -magnitude : magnitude);
+}
+
+}  // namespace
+
+TEST(Rounding, HalfAwayMatchesTheExactDecimalDigits) {
+    // Exact halves at each place and their neighbours a unit in the last place either side, from
+    // cents up to past 2^52, where whole steps and the exact product's low part take over.
+    std::mt19937_64 random(1835);
+    for (int decimals = 0; decimals <= 10; ++decimals) {
+        const double power = std::pow(10.0, decimals);
+        for (int i = 0; i < 400; ++i) {
+            const double scale = std::ldexp(1.0, static_cast<int>(random() % 56));
+            const double whole =
+                std::floor(static_cast<double>(random() % (1ULL << 53)) / (1ULL << 53) * scale);
+            const double half = (whole + 0.5) / power;
+            for (const double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)}) {
+                for (const double value : {v, -v}) {
+                    ASSERT_EQ(RoundHalfAway(value, decimals), HalfAwayByDigits(value, decimals))
+                        << std::hexfloat << value << " @" << decimals;
+                }
+            }
+        }
     }
 }
 
