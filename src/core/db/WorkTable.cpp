@@ -264,17 +264,19 @@ class SqliteReader final : public WorkTableReader::Backend {
         // empty, not null, text trimming leaves); anything else (NULL, other characters) takes the
         // general way.
         sqlite3_value* value = valueAt(column);
-        const auto* chars = sqlite3_value_text(value);
-        if (chars != nullptr) {
-            const unsigned char* begin = chars;
-            const unsigned char* end = chars + sqlite3_value_bytes(value);
+        const unsigned char* begin = sqlite3_value_text(value);
+        if (begin != nullptr) {
+            const unsigned char* end = begin + sqlite3_value_bytes(value);
             // QChar::isSpace over ASCII: no byte of a character beyond ASCII is one of these.
             const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-            while (begin < end && isSpace(*begin)) {
-                ++begin;
-            }
-            while (end > begin && isSpace(end[-1])) {
-                --end;
+            // A stored text is mostly trimmed already: both ends told at once.
+            if (begin != end && (isSpace(*begin) || isSpace(end[-1]))) {
+                while (begin < end && isSpace(*begin)) {
+                    ++begin;
+                }
+                while (end > begin && isSpace(end[-1])) {
+                    --end;
+                }
             }
             if (begin == end) {
                 if (into.isEmpty() && !into.isNull()) {
@@ -288,13 +290,17 @@ class SqliteReader final : public WorkTableReader::Backend {
                 return;
             }
             const qsizetype size = std::min<qsizetype>(end - begin, width);
-            if (!into.isDetached() || into.capacity() < size) {
-                into = QString(size, Qt::Uninitialized);
-            } else if (into.size() != size) {
-                into.resize(size);
+            // Mostly the buffer is this text's alone and of the row before's length already.
+            if (into.size() != size || !into.isDetached()) {
+                if (!into.isDetached() || into.capacity() < size) {
+                    into = QString(size, Qt::Uninitialized);
+                } else {
+                    into.resize(size);
+                }
             }
             // Copied as if ASCII while checking it is; the general way below writes over it if not.
-            char16_t* out = reinterpret_cast<char16_t*>(into.data());
+            // The buffer is detached by now, so its characters are written without asking again.
+            auto* out = reinterpret_cast<char16_t*>(const_cast<QChar*>(into.constData()));
             unsigned char any = 0;
             for (qsizetype i = 0; i < size; ++i) {
                 any |= begin[i];
