@@ -332,19 +332,26 @@ class SqliteReader final : public WorkTableReader::Backend {
             return kNullDate;  // NULL
         }
         const int size = sqlite3_value_bytes(stored);
-        TDateTime out = kNullDate;
         // Consecutive rows mostly repeat a column's date: the same ten characters are the same day.
-        LastDate* last = static_cast<size_t>(column) < lastDates_.size()
-                             ? &lastDates_[static_cast<size_t>(column)]
-                             : nullptr;
-        if (size == 10 && last != nullptr && last->known && std::memcmp(last->text, chars, 10) == 0) {
-            return last->value;
+        if (size == 10 && static_cast<size_t>(column) < lastDates_.size()) {
+            const LastDate& last = lastDates_[static_cast<size_t>(column)];
+            if (last.known && std::memcmp(last.text, chars, 10) == 0) {
+                return last.value;
+            }
         }
+        return dateOfText(column, chars, size);
+    }
+
+  private:
+    // A date not the row before's: read, and kept for the next row when it is a plain day.
+    Q_NEVER_INLINE TDateTime dateOfText(int column, const char* chars, int size) const {
+        TDateTime out = kNullDate;
         if (size == 10 && readIsoDate(chars, size, out)) {
-            if (last != nullptr) {
-                std::memcpy(last->text, chars, 10);
-                last->value = out;
-                last->known = true;
+            if (static_cast<size_t>(column) < lastDates_.size()) {
+                LastDate& last = lastDates_[static_cast<size_t>(column)];
+                std::memcpy(last.text, chars, 10);
+                last.value = out;
+                last.known = true;
             }
             return out;
         }
@@ -355,8 +362,6 @@ class SqliteReader final : public WorkTableReader::Backend {
                           .arg(QString::fromUtf8(sqlite3_column_name(statement_, column)), value),
                       sql_);
     }
-
-  private:
     // NULL or a text beyond ASCII, rare: out of line, so that an ASCII text costs no more.
     Q_NEVER_INLINE void generalText(int column, int width, QString& into) const {
         WorkTableReader::Backend::text(column, width, into);
