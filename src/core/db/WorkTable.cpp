@@ -264,17 +264,19 @@ class SqliteReader final : public WorkTableReader::Backend {
         // empty, not null, text trimming leaves); anything else (NULL, other characters) takes the
         // general way.
         sqlite3_value* value = valueAt(column);
-        const auto* chars = sqlite3_value_text(value);
-        if (chars != nullptr) {
-            const unsigned char* begin = chars;
-            const unsigned char* end = chars + sqlite3_value_bytes(value);
+        const unsigned char* begin = sqlite3_value_text(value);
+        if (begin != nullptr) {
+            const unsigned char* end = begin + sqlite3_value_bytes(value);
             // QChar::isSpace over ASCII: no byte of a character beyond ASCII is one of these.
             const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-            while (begin < end && isSpace(*begin)) {
-                ++begin;
-            }
-            while (end > begin && isSpace(end[-1])) {
-                --end;
+            // A stored text is mostly trimmed already: both ends told at once.
+            if (begin != end && (isSpace(*begin) || isSpace(end[-1]))) {
+                while (begin < end && isSpace(*begin)) {
+                    ++begin;
+                }
+                while (end > begin && isSpace(end[-1])) {
+                    --end;
+                }
             }
             if (begin == end) {
                 if (into.isEmpty() && !into.isNull()) {
@@ -288,13 +290,17 @@ class SqliteReader final : public WorkTableReader::Backend {
                 return;
             }
             const qsizetype size = std::min<qsizetype>(end - begin, width);
-            if (!into.isDetached() || into.capacity() < size) {
-                into = QString(size, Qt::Uninitialized);
-            } else if (into.size() != size) {
-                into.resize(size);
+            // Mostly the buffer is this text's alone and of the row before's length already.
+            if (into.size() != size || !into.isDetached()) {
+                if (!into.isDetached() || into.capacity() < size) {
+                    into = QString(size, Qt::Uninitialized);
+                } else {
+                    into.resize(size);
+                }
             }
             // Copied as if ASCII while checking it is; the general way below writes over it if not.
-            char16_t* out = reinterpret_cast<char16_t*>(into.data());
+            // The buffer is detached by now, so its characters are written without asking again.
+            auto* out = reinterpret_cast<char16_t*>(const_cast<QChar*>(into.constData()));
             unsigned char any = 0;
             for (qsizetype i = 0; i < size; ++i) {
                 any |= begin[i];
@@ -326,19 +332,26 @@ class SqliteReader final : public WorkTableReader::Backend {
             return kNullDate;  // NULL
         }
         const int size = sqlite3_value_bytes(stored);
-        TDateTime out = kNullDate;
         // Consecutive rows mostly repeat a column's date: the same ten characters are the same day.
-        LastDate* last = static_cast<size_t>(column) < lastDates_.size()
-                             ? &lastDates_[static_cast<size_t>(column)]
-                             : nullptr;
-        if (size == 10 && last != nullptr && last->known && std::memcmp(last->text, chars, 10) == 0) {
-            return last->value;
+        if (size == 10 && static_cast<size_t>(column) < lastDates_.size()) {
+            const LastDate& last = lastDates_[static_cast<size_t>(column)];
+            if (last.known && std::memcmp(last.text, chars, 10) == 0) {
+                return last.value;
+            }
         }
+        return dateOfText(column, chars, size);
+    }
+
+  private:
+    // A date not the row before's: read, and kept for the next row when it is a plain day.
+    Q_NEVER_INLINE TDateTime dateOfText(int column, const char* chars, int size) const {
+        TDateTime out = kNullDate;
         if (size == 10 && readIsoDate(chars, size, out)) {
-            if (last != nullptr) {
-                std::memcpy(last->text, chars, 10);
-                last->value = out;
-                last->known = true;
+            if (static_cast<size_t>(column) < lastDates_.size()) {
+                LastDate& last = lastDates_[static_cast<size_t>(column)];
+                std::memcpy(last.text, chars, 10);
+                last.value = out;
+                last.known = true;
             }
             return out;
         }
@@ -349,8 +362,6 @@ class SqliteReader final : public WorkTableReader::Backend {
                           .arg(QString::fromUtf8(sqlite3_column_name(statement_, column)), value),
                       sql_);
     }
-
-  private:
     // NULL or a text beyond ASCII, rare: out of line, so that an ASCII text costs no more.
     Q_NEVER_INLINE void generalText(int column, int width, QString& into) const {
         WorkTableReader::Backend::text(column, width, into);

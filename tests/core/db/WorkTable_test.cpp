@@ -232,4 +232,47 @@ TEST(WorkTableReaderTest, SelectionRowReadsAJoinByPosition) {
                  std::invalid_argument);
 }
 
+// A work row read into again reuses its texts' buffers: a copy kept of the row before must keep its
+// own texts when the next row's are of the same length, and a text blank at one end only is trimmed
+// there. A date is read again whenever its text changes, a blank one is the null date, and text that
+// is no date fails the read with the column's name.
+TEST(WorkTableReaderTest, RowsReadIntoTheSameRecordLeaveAKeptCopyAlone) {
+    QTemporaryDir dir;
+    Database db{QStringLiteral("db_kept_copy")};
+    db.open(test::testDatabaseParams(dir));
+    db.execute(QStringLiteral("CREATE TABLE H (N INTEGER, Code VARCHAR(10), Since VARCHAR(20))"));
+    db.execute(
+        QStringLiteral("INSERT INTO H VALUES (1, 'abc', '2024-06-28'), (2, ' xyz', '2024-06-28'), "
+                       "(3, 'uvw  ', '2024-06-29'), (4, 'rst', '  '), (5, 'rst', 'x')"));
+    WorkTableReader reader(db, QStringLiteral("SELECT Code, Since FROM H ORDER BY N"));
+    WorkText<4> code;
+    const struct {
+        const char16_t* code;
+        TDateTime since;
+    } rows[] = {{u"abc", EncodeDate(2024, 6, 28)},
+                {u"xyz", EncodeDate(2024, 6, 28)},
+                {u"uvw", EncodeDate(2024, 6, 29)},
+                {u"rst", kNullDate}};
+    QString before;
+    const char16_t* previous = nullptr;
+    for (const auto& row : rows) {
+        ASSERT_TRUE(reader.next());
+        code.read(reader, 0);
+        EXPECT_EQ(code.str(), QStringView(row.code));
+        EXPECT_EQ(reader.date(1), row.since) << QStringView(row.code).toString().toStdString();
+        if (previous != nullptr) {
+            EXPECT_EQ(before, QStringView(previous));  // the copy of the row before is still its own
+        }
+        before = code.str();
+        previous = row.code;
+    }
+    ASSERT_TRUE(reader.next());
+    try {
+        reader.date(1);
+        ADD_FAILURE() << "a text that is no date was read as one";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.driverText().contains(QStringLiteral("Since"))) << e.driverText().toStdString();
+    }
+}
+
 }  // namespace
