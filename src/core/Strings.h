@@ -13,6 +13,14 @@ QString Trim(const QString& text);
 QString TrimLeft(const QString& text);
 QString TrimRight(const QString& text);
 bool IsBlank(const QString& text);  // empty or only such characters
+// As QString::trimmed() trims (white space as Unicode has it, not Trim's rule), without trimming's
+// own pass when neither end is blank: most codes a run reads have nothing to trim.
+inline QString Trimmed(const QString& text) {
+    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()) ? text : text.trimmed();
+}
+inline QStringView Trimmed(QStringView text) {
+    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()) ? text : text.trimmed();
+}
 // Equal texts as == finds them; one shared text (a run's key, a column unchanged from the row
 // before) without comparing its characters.
 inline bool SameText(const QString& a, const QString& b) {

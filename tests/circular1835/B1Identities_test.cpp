@@ -532,17 +532,6 @@ TEST(B1Identities, PositionColumnsAreFoundInEachQuerysOwnOrder) {
     EXPECT_EQ(identidades::texto(ha, identidades::B1Pos::Emisor), QString());
 }
 
-// The phases' quick trim gives what QString::trimmed() gives, whatever blank ends the text, and a
-// null text stays null.
-TEST(B1Identities, TheQuickTrimTrimsAsQtDoes) {
-    const QString casos[] = {QString(),    u""_s,        u"H"_s,   u" H"_s,  u"H "_s,    u"\tH\n"_s,
-                             u"\u00a0H"_s, u"H\u2003"_s, u"A B"_s, u"   "_s, u"\u00e1"_s};
-    for (const QString& c : casos) {
-        EXPECT_EQ(identidades::recortado(c), c.trimmed()) << c.toStdString();
-        EXPECT_EQ(identidades::recortado(c).isNull(), c.trimmed().isNull()) << c.toStdString();
-    }
-}
-
 // Rows read one after another as the read step reads them, straight from the database: a text that
 // repeats the row before's, blanks and all, is handed on trimmed, and one that changes, even only in
 // its blanks or to nothing, is the row's own; the error list names each holding as the row gives it.

@@ -46,6 +46,19 @@ TEST(Strings, TrimRemovesBlanksAndControlCharacters) {
     EXPECT_FALSE(IsBlank(S("\xc2\xa0")));
 }
 
+// The quick trim gives what QString::trimmed() gives, whatever blank ends the text, and a null text
+// stays null.
+TEST(Strings, TrimmedTrimsAsQtDoes) {
+    using namespace Qt::Literals::StringLiterals;
+    const QString casos[] = {QString(),    u""_s,        u"H"_s,   u" H"_s,  u"H "_s,    u"\tH\n"_s,
+                             u"\u00a0H"_s, u"H\u2003"_s, u"A B"_s, u"   "_s, u"\u00e1"_s};
+    for (const QString& c : casos) {
+        EXPECT_EQ(core::Trimmed(c), c.trimmed()) << c.toStdString();
+        EXPECT_EQ(core::Trimmed(c).isNull(), c.trimmed().isNull()) << c.toStdString();
+        EXPECT_EQ(core::Trimmed(QStringView(c)), QStringView(c).trimmed()) << c.toStdString();
+    }
+}
+
 TEST(Strings, PadAndCut) {
     EXPECT_EQ(PadLeft(S("12"), 5, u'0'), S("00012"));
     EXPECT_EQ(PadLeft(S("ab"), 4), S("  ab"));

@@ -278,13 +278,13 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     h.bTablaCargada = descriptor(h).NRO_CUPONES != 1;
     h.row.TIPO_AMORTIZACION = tipo;
 
-    const QString opcion = recortado(descriptor(h).OPCION_PREPAGO);
+    const QString opcion = core::Trimmed(descriptor(h).OPCION_PREPAGO);
     const bool prepago = opcion != QLatin1String("F") && opcion != QLatin1String("N");
     h.row.Prepago_Rescate = prepago ? QStringLiteral("S") : QStringLiteral("N");
     h.row.Fecha_Prepago = prepago ? descriptor(h).FECHA_PREPAGO : core::kNullDate;
 
     h.row.TIPO_INTERES = QStringLiteral("F");
-    if (recortado(descriptor(h).TASA_FLOTANTE) == QLatin1String("S")) {
+    if (core::Trimmed(descriptor(h).TASA_FLOTANTE) == QLatin1String("S")) {
         h.row.TIPO_INTERES = QStringLiteral("V");
         if (!tablaTasaFlotante(h)) return false;
     }

@@ -67,7 +67,7 @@ QString limpia(const QString& texto) { return DM_Comun().ValidaCaracteresCircula
 // The class the fund-class register gives the operation item; empty when none.
 QString Clafon_por_OMD(const B1Holding& h) {
     if (!h.run.Flag_CLAFON) return {};
-    const QString empresaUsuario = recortado(h.run.empresaUsuario);
+    const QString empresaUsuario = core::Trimmed(h.run.empresaUsuario);
     const QVariantList* fila =
         phaseLookups(h)
             .rows(QStringLiteral("Clafon_por_OMD"), empresaUsuario, QString(),
@@ -210,7 +210,7 @@ QString activoCalce(B1Holding& h) {
     if (h.run.bTipCalce_Universal) {
         const QVariantList* fila = filaDatoUniversal(h, empresa(h), texto(h, B1Pos::Transaccion), folio(h),
                                                      numero(h, B1Pos::Item_Omd), QStringLiteral("TIPCALCE"));
-        const QString dato = fila ? recortado(fila->at(0).toString()) : QString();
+        const QString dato = fila ? core::Trimmed(fila->at(0).toString()) : QString();
         return dato.isEmpty() ? QStringLiteral("NAC") : dato;
     }
     const QStringList elegibles = elegibilidadProyectada(h);
@@ -264,7 +264,7 @@ bool b1Clasificaciones(B1Holding& h) {
 bool b1ClasifRiesgoReconocimiento(B1Holding& h) {
     const QString posicion = texto(h, B1Pos::Clasif_Riesgo);
     if (!esBonoReconocimiento(h) || posicion != QLatin1String("BR")) return true;
-    QString cierre = recortado(clasificacionRiesgo(h, h.run.form.fechaProceso));
+    QString cierre = core::Trimmed(clasificacionRiesgo(h, h.run.form.fechaProceso));
     if (cierre.isEmpty()) cierre = posicion;
     h.row.Clasif_Riesgo_Cierre = riesgoInformado(h, cierre);
     return true;
@@ -279,7 +279,7 @@ bool b1ActivoCalce(B1Holding& h) {
         h.row.METOD_CLASIF_VALORIZ_EEFF.str() != QLatin1String("CUI")) {
         return true;
     }
-    const QString carteraBR = recortado(h.run.sCartera_BR);
+    const QString carteraBR = core::Trimmed(h.run.sCartera_BR);
     if (!carteraBR.isEmpty()) {
         h.row.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("XX");
         h.row.Cartera = carteraBR;

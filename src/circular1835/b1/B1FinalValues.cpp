@@ -8,6 +8,7 @@
 #include "circular1835/b1/B1Identities.h"
 #include "circular1835/b1/B1SpecialData.h"
 #include "core/Rounding.h"
+#include "core/Strings.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Variables_Menu.h"
@@ -161,7 +162,7 @@ QString claseYCriterio(B1Holding& h, Finales& f) {
     using namespace valoresfinales;
     QString clase = h.row.METOD_CLASIF_VALORIZ_EEFF.str();
     if (clase.isEmpty())
-        clase = recortado(h.run.sClaseValorizacionDefault);
+        clase = core::Trimmed(h.run.sClaseValorizacionDefault);
     if (texto(h, B1Pos::MOTIVO_INV) == QStringLiteral("EE"))
         clase = QStringLiteral("EE");
     f.metodo = metodoValorizacion(h);
@@ -212,7 +213,7 @@ bool provisionDeterioro(B1Holding& h, Finales& f) {
             fila->at(4).toString(), f.dia, DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, unitario,
             tipoCarga, hay);
     }
-    modelo = recortado(modelo);
+    modelo = core::Trimmed(modelo);
     h.row.MODELO_PROPIO_DETERIORO = modelo.isEmpty() ? QStringLiteral("NO") : modelo;
     if (valor != 0) {
         double valorUm = 0;

@@ -152,7 +152,7 @@ void leeTexto(const core::Query& posicion, int i, B1PositionValues& v, int c) {
     const QString& antes = v.raw[c];
     if (!leido.isEmpty() && leido.constData() == antes.constData() && leido.size() == antes.size())
         return;
-    v.text[c] = recortado(leido);
+    v.text[c] = core::Trimmed(leido);
     v.raw[c] = std::move(leido);
 }
 
@@ -229,7 +229,7 @@ QString item(const B1Holding& h) { return QString::number(numero(h, B1Pos::Item_
 
 QString empresa(const B1Holding& h) {
     const QString e = texto(h, B1Pos::Empresa);
-    return e.isEmpty() ? recortado(h.run.empresaUsuario) : e;
+    return e.isEmpty() ? core::Trimmed(h.run.empresaUsuario) : e;
 }
 
 namespace {
@@ -610,7 +610,7 @@ struct Nodo {
 bool nodoClasificacion(const B1Holding& h, const QString& objetos, const QString& clasificacion,
                        const QString& elemento, NodoCartera& out, bool elementoRecortado) {
     const QString cartera = texto(h, B1Pos::Cartera);
-    const QString empresa = recortado(h.run.empresaUsuario);
+    const QString empresa = core::Trimmed(h.run.empresaUsuario);
     const Nodo& r = recuerdaPor<Nodo>(
         h, ClaveNodo{objetos, clasificacion, elementoRecortado, elemento, cartera, empresa}, [&] {
             core::Query& q = h.run.sentencias->consulta(consultaNodo(objetos, clasificacion, elementoRecortado));
@@ -689,7 +689,7 @@ bool paisContraparte(B1Holding& h, Identidad& i) {
         const QString universal =
             datoUniversal(h, empresa(h), i.transaccion, folio(h), i.fItem, QStringLiteral("PAIS"));
         {
-            const QString recortada = recortado(universal);
+            const QString recortada = core::Trimmed(universal);
             if (!recortada.isEmpty())
                 pais = recortada;
         }
@@ -874,7 +874,7 @@ bool b1MonedaPrendaMargen(B1Holding& h) {
     QString margen = QStringLiteral("N");
     if (h.run.bExisten_transacciones_en_Margen) {
         margen = h.run.activosEnMargen->kind(empresa(h), transaccion, folio(h), fItem);
-        margen = recortado(margen);
+        margen = core::Trimmed(margen);
         if (!margen.isEmpty()) equivalencia(h, QStringLiteral("ACT_MARGEN"), margen, margen);
     }
     h.row.Activo_Margen = margen;

@@ -60,12 +60,6 @@ inline TDateTime fecha(const B1Holding& h, B1Pos columna) {
     return fechaLeida(h, columna);
 }
 
-// The text as QString::trimmed() gives it, without trimming's own pass when neither end is blank:
-// the phases trim texts that rarely have anything to trim.
-inline QString recortado(const QString& texto) {
-    return texto.isEmpty() || (!texto.front().isSpace() && !texto.back().isSpace()) ? texto : texto.trimmed();
-}
-
 // Names the holding in the error rows its phases add, as ErrorList::setHolding(positionRow) does,
 // with the columns read once for the phases too.
 void nombraEnErrores(const B1Holding& h);

@@ -3,6 +3,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Identities.h"
+#include "core/Strings.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
@@ -88,7 +89,7 @@ QString operacion(const B1Holding& h) {
 
 // The item is listed in the custody exceptions of its latest closing not after the process date.
 bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QString& folioInterno, double fItem) {
-    const QString empresaUsuario = recortado(h.run.empresaUsuario);
+    const QString empresaUsuario = core::Trimmed(h.run.empresaUsuario);
     // An item is excepted by its latest listing on or before the closing date, so by any listing
     // up to that date: the company's excepted items are read once per run.
     FilasPorItem* const filas = recuerdaPor<FilasPorItem*>(h, ClaveDe<ExcepcionesCustodia, QString>{{empresaUsuario}}, [&] {
@@ -251,9 +252,9 @@ bool b1Custodia(B1Holding& h) {
     const QString folioInterno = folio(h);
     const double fItem = numero(h, B1Pos::Item_Omd);
     QString custodia =
-        recortado(h.run.cachesIdentidad->Custodia_Actual_Mem(empresa(h), transaccion, folioInterno, fItem));
+        core::Trimmed(h.run.cachesIdentidad->Custodia_Actual_Mem(empresa(h), transaccion, folioInterno, fItem));
     if (custodia.isEmpty()) {
-        custodia = recortado(textoRegulador(h, texto(h, B1Pos::Custodia_Dest)));
+        custodia = core::Trimmed(textoRegulador(h, texto(h, B1Pos::Custodia_Dest)));
     }
     QString clase = QStringLiteral("DCV");
     if (custodia != clase) {

@@ -1,5 +1,6 @@
 #include "circular1835/b1/B1Identities.h"
 #include "circular1835/b1/B1Run.h"
+#include "core/Strings.h"
 #include "investments/DM_ComunInversiones.h"
 
 namespace circular1835 {
@@ -14,7 +15,7 @@ B1MarginPledges::B1MarginPledges(QHash<QString, QString> kindByKey) : kindByKey_
 
 QString B1MarginPledges::kind(const QString& empresa, const QString& transaccion, const QString& folio,
                               double item) const {
-    if (!folios_.contains(identidades::recortado(folio)))
+    if (!folios_.contains(core::Trimmed(folio)))
         return QStringLiteral("N");
     return kindByKey_.value(PositionFactRoutines::activoEnMargenClave(empresa, transaccion, folio, item),
                             QStringLiteral("N"));

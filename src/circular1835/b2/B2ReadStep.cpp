@@ -76,19 +76,9 @@ QStringView trimRight(QStringView text) {
     return text.first(end);
 }
 
-// Trimmed as QString::trimmed trims, without its call where there is nothing to trim, as for most
-// codes.
-QStringView trimmedView(QStringView text) {
-    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()) ? text : text.trimmed();
-}
-QString trimmedText(const QString& text) {
-    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()) ? text : text.trimmed();
-}
-
 // Whether two texts are the same, null or not.
 bool sameText(const QString& a, const QString& b) {
-    return a.size() == b.size() && a.isNull() == b.isNull() &&
-           std::equal(a.constBegin(), a.constEnd(), b.constBegin());
+    return a.isNull() == b.isNull() && core::SameText(a, b);
 }
 
 const QChar kKeySeparator(0x1f);
@@ -389,7 +379,7 @@ class B2ReadBody : public generator::ReadBody {
     }
     QString equiv(Remembered<QString>& asked, const QString& proceso, const QString& objeto,
                   const QString& sistema) {
-        const QString s = trimmedText(sistema);
+        const QString s = core::Trimmed(sistema);
         return asked.get({proceso, objeto, s}, [&] {
             QString valor;
             DM_ComunInversiones().Busca_Equivalencia(proceso, objeto, s, fecha_, valor);
@@ -725,7 +715,7 @@ const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& e
             q.bind(QStringLiteral(":clasif"), QString::fromLatin1(kClassificationCodes[clasif]));
             q.exec();
         },
-        textAt(2), {objeto, trimmedView(elemento)});
+        textAt(2), {objeto, core::Trimmed(elemento)});
 }
 
 QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento,
@@ -779,12 +769,12 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
         },
         textAt(1), {nemo});
     // A ticker known by another code in the operations takes the routine's own two-code search.
-    if (trimmedView(carteraFila).isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
+    if (core::Trimmed(carteraFila).isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
         return DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
     }
     if (!custodiasLeidas_)
         cargaCustodias();
-    const QStringView cartera = trimmedView(carteraFila), tipo = trimmedView(transaccion);
+    const QStringView cartera = core::Trimmed(carteraFila), tipo = core::Trimmed(transaccion);
     for (size_t i = primeraCustodia(nemo); i < custodias_.size() && nemoDe(custodias_[i]) == nemo; ++i) {
         const Custodia& c = custodias_[i];
         if (textoCustodia(c.cartera) == cartera && textoCustodia(c.transaccion) == tipo)
@@ -934,7 +924,7 @@ const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& car
             q.bindDate(QStringLiteral(":fhasta"), fecha_);
             q.exec();
         },
-        textAt(2), {trimmedView(carteraFila), nemo});
+        textAt(2), {core::Trimmed(carteraFila), nemo});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
@@ -1033,7 +1023,7 @@ void B2ReadBody::instrumentoSupervisor(Position& p) {
                                                       p.instrumentoSup)) {
         p.instrumentoSup = equiv(instrumentCodes_, kSvs, QStringLiteral("INSTRUM"), p.codInstrumento);
     }
-    p.instrumentoSup = trimmedText(p.instrumentoSup);
+    p.instrumentoSup = core::Trimmed(p.instrumentoSup);
     if (p.instrumentoSup.isEmpty()) {
         throw Refusal{
             kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Instrumento :") + p.codInstrumento};
@@ -1317,7 +1307,7 @@ void B2ReadBody::relacionYRiesgo(Position& p) {
     DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(p.emisor, p.instrumentoFila, p.serieFila, p.nemo,
                                                              fecha_, origen, tipo, false, clasificacion,
                                                              factor, pagador);
-    clasificacion = trimmedText(clasificacion);
+    clasificacion = core::Trimmed(clasificacion);
     if (clasificacion.isEmpty())
         clasificacion = QStringLiteral("S/C");
     const Param riesgo = ratingCodes_.get({clasificacion}, [&] {
@@ -1415,10 +1405,10 @@ void B2ReadBody::provisionVoluntaria(Position& p) {
             DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, hay);
     }
     row_.PROV_VOLUNTARIA = valor;
-    if (trimmedView(modelo).isEmpty())
+    if (core::Trimmed(modelo).isEmpty())
         modelo = QStringLiteral("NO");
     const QString n = nodo(QStringLiteral("NEMRVAR"), p.nemo, kOwnImpairmentModel);
-    row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? trimmedText(modelo) : n;
+    row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? core::Trimmed(modelo) : n;
 }
 
 // Statement method, valuation criterion and model, hedge.
@@ -1440,7 +1430,7 @@ void B2ReadBody::metodosYModelos(Position& p) {
     if (!found)
         modelo = QStringLiteral("NO");
     const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), p.nemo, kValuationModel);
-    row_.MODELO_VALORACION = modeloNodo.isEmpty() ? trimmedText(modelo) : modeloNodo;
+    row_.MODELO_VALORACION = modeloNodo.isEmpty() ? core::Trimmed(modelo) : modeloNodo;
     QString tipoCobertura = cobertura(p.nemo, p.carteraFila);
     if (tipoCobertura == QLatin1String("N"))
         tipoCobertura = cobertura(p.nemo, QString());
