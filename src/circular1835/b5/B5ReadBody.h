@@ -444,13 +444,17 @@ class B5ReadBody : public generator::ReadBody {
     mutable QHash<Par, std::optional<QString>> parametros_;  // by process and name
     mutable QHash<Par, QString> reguladores_;                // by issuer and instrument
     mutable std::optional<std::pair<Par, QString>> ultimoRegulador_;
-    mutable QHash<Par, QString> custodios_;                  // by custodian and legal kind
+    mutable QHash<Par, QString> custodios_;  // by custodian and legal kind
     struct ClaveMercado {
         QString transaccion, folio;
         quint64 item = 0;  // the item's bits; the statement compares it as a number, minus zero as zero
-        bool operator==(const ClaveMercado&) const = default;
+        // The folio tells the closing's rows apart: the transaction, mostly one for all, is only
+        // compared.
+        bool operator==(const ClaveMercado& o) const {
+            return item == o.item && folio == o.folio && transaccion == o.transaccion;
+        }
         friend size_t qHash(const ClaveMercado& k, size_t start = 0) noexcept {
-            return qHashMulti(start, k.transaccion, k.folio, k.item);
+            return qHashMulti(start, k.folio, k.item);
         }
     };
     static ClaveMercado claveMercado(const QString& transaccion, const QString& folio, double item);
