@@ -289,7 +289,7 @@ template <class Lee>
 bool tieneCodigo(std::optional<QHash<QString, QString>>& codigos, const QString& codigo, Lee&& lee) {
     if (!codigos)
         codigos = lee();
-    return codigos->contains(sinBlancosFinales(codigo));
+    return !codigos->isEmpty() && codigos->contains(sinBlancosFinales(codigo));
 }
 }  // namespace
 
