@@ -444,7 +444,7 @@ class B5ReadBody : public generator::ReadBody {
     mutable QHash<Par, std::optional<QString>> parametros_;  // by process and name
     mutable QHash<Par, QString> reguladores_;                // by issuer and instrument
     mutable std::optional<std::pair<Par, QString>> ultimoRegulador_;
-    mutable QHash<Par, QString> custodios_;  // by custodian and legal kind
+    mutable QHash<Par, QString> custodios_;                  // by custodian and legal kind
     struct ClaveMercado {
         QString transaccion, folio;
         quint64 item = 0;  // the item's bits; the statement compares it as a number, minus zero as zero
