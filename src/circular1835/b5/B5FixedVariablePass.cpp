@@ -183,11 +183,14 @@ struct ClaveSerieDeuda {
     bool de(const Fila& r) const {
         return std::bit_cast<quint64>(r.FECHA_EMISION) == emision &&
                std::bit_cast<quint64>(r.FECHA_VENCIMIENTO) == vencimiento &&
-               std::bit_cast<quint64>(r.Tasa_Emision_Sel) == tasaEmision && r.Nemotecnico.str() == nemo &&
-               r.EMISOR.str() == emisor && r.INSTRUMENTO.str() == instrumento && r.SERIE.str() == serie &&
-               r.PAIS_EMISOR.str() == paisEmisor && r.Moneda.str() == moneda &&
-               r.Tipo_Instrum_Sel.str() == tipoInstrum && r.CUSTODIA.str() == custodia &&
-               r.Moneda_Equiv.str() == monedaEquiv && r.Clasif_Riesgo_Cierre.str() == clasificacion;
+               std::bit_cast<quint64>(r.Tasa_Emision_Sel) == tasaEmision &&
+               core::SameText(r.Nemotecnico.str(), nemo) && core::SameText(r.EMISOR.str(), emisor) &&
+               core::SameText(r.INSTRUMENTO.str(), instrumento) && core::SameText(r.SERIE.str(), serie) &&
+               core::SameText(r.PAIS_EMISOR.str(), paisEmisor) && core::SameText(r.Moneda.str(), moneda) &&
+               core::SameText(r.Tipo_Instrum_Sel.str(), tipoInstrum) &&
+               core::SameText(r.CUSTODIA.str(), custodia) &&
+               core::SameText(r.Moneda_Equiv.str(), monedaEquiv) &&
+               core::SameText(r.Clasif_Riesgo_Cierre.str(), clasificacion);
     }
     bool operator==(const ClaveSerieDeuda&) const = default;
 };
@@ -206,9 +209,10 @@ struct ClaveCarteraDeuda {
           nombreCartera(r.NOMBRE_CARTERA) {}
     template <class Fila>
     bool de(const Fila& r, const QString& motivo_) const {
-        return r.Empresa.str() == empresa && r.Cartera.str() == cartera && motivo_ == motivo &&
-               r.TIPO_FONDO.str() == tipoFondo && r.DESCRIPCION_FONDO.str() == descripcionFondo &&
-               r.NOMBRE_CARTERA.str() == nombreCartera;
+        return core::SameText(r.Empresa.str(), empresa) && core::SameText(r.Cartera.str(), cartera) &&
+               core::SameText(motivo_, motivo) && core::SameText(r.TIPO_FONDO.str(), tipoFondo) &&
+               core::SameText(r.DESCRIPCION_FONDO.str(), descripcionFondo) &&
+               core::SameText(r.NOMBRE_CARTERA.str(), nombreCartera);
     }
     bool operator==(const ClaveCarteraDeuda&) const = default;
 };
@@ -285,14 +289,15 @@ template <class Lee>
 bool tieneCodigo(std::optional<QHash<QString, QString>>& codigos, const QString& codigo, Lee&& lee) {
     if (!codigos)
         codigos = lee();
-    return codigos->contains(sinBlancosFinales(codigo));
+    return !codigos->isEmpty() && codigos->contains(sinBlancosFinales(codigo));
 }
 }  // namespace
 
 // The value rounded in the currency as redondeo_moneda rounds it at the run's date.
 double B5ReadBody::redondeoDeuda(const QString& moneda, double valor) {
     auto& reglas = memoDeuda_->reglas;
-    auto it = std::find_if(reglas.begin(), reglas.end(), [&](const auto& r) { return r.first == moneda; });
+    auto it = std::find_if(reglas.begin(), reglas.end(),
+                           [&](const auto& r) { return core::SameText(r.first, moneda); });
     if (it == reglas.end())
         it = reglas.emplace(reglas.end(), moneda, DM_FuncionesMemory().roundingRuleOf(moneda, fecha_));
     const std::optional<TDM_FuncionesMemory::RoundingRule>& regla = it->second;
@@ -433,7 +438,7 @@ bool B5ReadBody::valorMercadoDeuda(Deuda& d) {
     if (mercado == nullptr || (mercado->filas == 1 && mercado->motivoNulo))
         return sinRegistro();
     if (mercado->filas == 1) {
-        d.motivo = mercado->motivo.trimmed();
+        d.motivo = core::Trimmed(mercado->motivo);
         d.nominal = mercado->nominal;
         return true;
     }
@@ -459,7 +464,7 @@ bool B5ReadBody::valorMercadoDeuda(Deuda& d) {
 
 // A live sale under repurchase of this position marks it "P".
 bool B5ReadBody::ventaConPacto(Deuda& d) {
-    const QString folio = d.r.Folio_interno.str().trimmed();
+    const QString folio = core::Trimmed(d.r.Folio_interno);
     if (!tieneCodigo(memoDeuda_->foliosPacto, folio, [&] {
             return leeCodigos(QStringLiteral("SELECT Folio_Interno_Rel FROM YQ_TRA_OMD_DET_RF"
                                              " WHERE Folio_Interno_Rel IS NOT NULL AND Tipo_Instrum <> 'R'"),
@@ -548,7 +553,7 @@ bool B5ReadBody::coberturaDeuda(Deuda& d) {
         }))
         DM_Comun().Busca_Datos_Universales(empresa, r.Transaccion, r.Folio_interno, fecha_,
                                            QStringLiteral("TIPOCOB"), d.item, d.cobertura);
-    d.cobertura = d.cobertura.trimmed();
+    d.cobertura = core::Trimmed(d.cobertura);
     if (!d.cobertura.isEmpty())
         return true;
     if (tieneCodigo(memoDeuda_->foliosGarantia, r.Folio_interno, [&] {
@@ -559,7 +564,7 @@ bool B5ReadBody::coberturaDeuda(Deuda& d) {
         }))
         DM_ComunInversiones().Busca_Cobertura_XJV(empresa, r.Transaccion, r.Folio_interno, d.item,
                                                   d.cobertura);
-    d.cobertura = d.cobertura.trimmed();
+    d.cobertura = core::Trimmed(d.cobertura);
     if (d.cobertura.isEmpty() || d.cobertura == QLatin1String("N"))
         d.cobertura = QStringLiteral("N");
     return true;
@@ -669,11 +674,11 @@ bool B5ReadBody::duracionDeuda(Deuda& d) {
     d.duracion = r.DURACION;
     if (d.duracion != 0)
         return true;
-    const QString transaccion = r.Transaccion.str().trimmed(), folio = r.Folio_interno.str().trimmed();
     // The keys trimmed are mostly the keys the motive was read by.
-    const FilaMercado* propia = recortado(r.Transaccion) && recortado(r.Folio_interno)
-                                    ? d.mercado
-                                    : filaMercado(transaccion, folio, d.item);
+    const FilaMercado* propia =
+        recortado(r.Transaccion) && recortado(r.Folio_interno)
+            ? d.mercado
+            : filaMercado(core::Trimmed(r.Transaccion), core::Trimmed(r.Folio_interno), d.item);
     if (propia != nullptr && propia->filas == 1) {
         if (propia->duracion > 0)
             d.duracion = propia->duracion;
@@ -684,8 +689,8 @@ bool B5ReadBody::duracionDeuda(Deuda& d) {
             " AND TRANSACCION = :transaccion AND FOLIO_INTERNO = :folio AND ITEM_OMD = :item"));
         q.bindDate(QStringLiteral(":fecha"), fecha_);
         q.bind(QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario);
-        q.bind(QStringLiteral(":transaccion"), transaccion);
-        q.bind(QStringLiteral(":folio"), folio);
+        q.bind(QStringLiteral(":transaccion"), r.Transaccion.str().trimmed());
+        q.bind(QStringLiteral(":folio"), r.Folio_interno.str().trimmed());
         q.bind(QStringLiteral(":item"), d.item);
         q.exec();
         if (q.next() && q.asDouble(0) > 0)
@@ -744,6 +749,23 @@ B5FixedVariableRow B5ReadBody::filaDeCartera(const Deuda& d) {
     return o;
 }
 
+namespace {
+// The column takes what 'hace' makes of the text, unless it holds those very characters already:
+// an unchanged column of the selection's row comes as the same text, and each 'hace' below gives
+// back as it is a text it made before.
+template <int Width, class Hace>
+void toma(core::WorkText<Width>& columna, const QString& texto, Hace&& hace) {
+    const QString& tiene = columna.str();
+    if (!texto.isEmpty() && tiene.constData() == texto.constData() && tiene.size() == texto.size())
+        return;
+    columna = hace(texto);
+}
+template <int Width>
+void toma(core::WorkText<Width>& columna, const QString& texto) {
+    toma(columna, texto, [](const QString& t) { return t.left(Width); });
+}
+}  // namespace
+
 // The row's keys, codes and names: the shared ones, then the holding's.
 bool B5ReadBody::filaDeudaClaves(Deuda& d) {
     const FilaDeuda& r = d.r;
@@ -754,19 +776,20 @@ bool B5ReadBody::filaDeudaClaves(Deuda& d) {
         o = *d.c->fila;
         memoDeuda_->enFila = d.c;
     }
-    o.FOLIO_INTERNO = corto(r.Folio_interno, 15);
-    o.TRANSACCION = corto(r.Transaccion, 10);
+    const auto cortoA = [this](int n) { return [this, n](const QString& t) { return corto(t, n); }; };
+    toma(o.FOLIO_INTERNO, r.Folio_interno, cortoA(15));
+    toma(o.TRANSACCION, r.Transaccion, cortoA(10));
     o.ITEM_OMD = d.item;
     o.FECHA_COMPRA = r.FECHA_COMPRA;
-    o.TASA_DE_INTERES = r.TASA_DE_INTERES.str().left(20);
-    o.TIPO_INTERES = r.TIPO_INTERES.str().left(1);
-    o.PROHIBICION = corto(r.Prohibicion, 1);
-    o.MARGEN_PACTO = d.margen.left(1);
-    o.TIPO_NOMINALES = r.Tipo_Nominales_Sel.str().left(1);
-    o.TASA_BASE = r.TASA_BASE.str().left(12);
-    o.ACTIVO_MARGEN = activoMargen(r.Activo_Margen);
-    o.RELACIONADO = r.Relacionado.str().left(2);
-    o.CLASIFICACION_INVERSION = r.clasificacion_inversion.str().left(2);
+    toma(o.TASA_DE_INTERES, r.TASA_DE_INTERES);
+    toma(o.TIPO_INTERES, r.TIPO_INTERES);
+    toma(o.PROHIBICION, r.Prohibicion, cortoA(1));
+    toma(o.MARGEN_PACTO, d.margen);
+    toma(o.TIPO_NOMINALES, r.Tipo_Nominales_Sel);
+    toma(o.TASA_BASE, r.TASA_BASE);
+    toma(o.ACTIVO_MARGEN, r.Activo_Margen, [this](const QString& t) { return activoMargen(t); });
+    toma(o.RELACIONADO, r.Relacionado);
+    toma(o.CLASIFICACION_INVERSION, r.clasificacion_inversion);
     return true;
 }
 
@@ -787,9 +810,9 @@ bool B5ReadBody::filaDeudaValores(Deuda& d) {
                          : invertido;
     o.TASA_MERCADO = r.Tir_Mdo;
     o.VALOR_DE_MERCADO = r.Valor_Pte_MC_Mdo / 1000;
-    o.TSA = d.tsa ? QStringLiteral("SI") : QStringLiteral("NO");
-    o.MODELO_PROPIO_DETERIORO = d.modeloPropio.left(2);
-    o.COBERTURA = d.cobertura.left(5);
+    toma(o.TSA, d.tsa ? QStringLiteral("SI") : QStringLiteral("NO"));
+    toma(o.MODELO_PROPIO_DETERIORO, d.modeloPropio);
+    toma(o.COBERTURA, d.cobertura);
     o.DURACION = d.duracion;
     return true;
 }

@@ -106,23 +106,7 @@ void ReadAheadRows::keep(Value value) {
     ++column_;
 }
 
-inline bool ReadAheadRows::sameAsLast(const QString& text) const {
-    const Value& v = last_[static_cast<std::size_t>(column_)];
-    if (text.isNull() || v.kind == Kind::Null)
-        return text.isNull() && v.kind == Kind::Null;
-    if (v.size != static_cast<std::size_t>(text.size()))
-        return false;
-    const auto* chars = reinterpret_cast<const char16_t*>(text.constData());
-    if (v.kind == Kind::Utf16)
-        return std::memcmp(v.at, chars, std::size_t{v.size} * sizeof(char16_t)) == 0;
-    // Codes of a few characters: compared in place, without a call.
-    for (std::uint32_t i = 0; i < v.size; ++i)
-        if (chars[i] != v.at[i])
-            return false;
-    return true;
-}
-
-void ReadAheadRows::addText(const QString& text) {
+void ReadAheadRows::addNewText(const QString& text) {
     enter(true);
     if (rows_ > 0 && sameAsLast(text)) {
         ++column_;
@@ -145,7 +129,7 @@ void ReadAheadRows::addText(const QString& text) {
     keep({p, static_cast<std::uint32_t>(size), kind});
 }
 
-void ReadAheadRows::addNumber(double value) {
+void ReadAheadRows::addNewNumber(double value) {
     enter(false);
     if (rows_ > 0 && std::memcmp(last_[static_cast<std::size_t>(column_)].at, &value, sizeof value) == 0) {
         ++column_;
@@ -249,12 +233,6 @@ void ReadAheadRows::text(int column, int, QString& into) const {
         std::memcpy(out, v.at, static_cast<std::size_t>(size) * sizeof(char16_t));
     else
         std::copy(v.at, v.at + size, out);
-}
-
-double ReadAheadRows::number(int column) const {
-    double value = 0;
-    std::memcpy(&value, values_[static_cast<std::size_t>(column)].at, sizeof value);
-    return value;
 }
 
 }  // namespace circular1835::b5

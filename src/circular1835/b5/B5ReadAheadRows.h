@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -22,8 +23,24 @@ class ReadAheadRows {
 
     // Keeping a row: its columns in their order, then endRow(). Every row keeps the first one's
     // columns, each a text or a number as in the first.
-    void addText(const QString& text);
-    void addNumber(double value);
+    // A value the row above holds in its column too is told inline: most of a row.
+    Q_ALWAYS_INLINE void addText(const QString& text) {
+        if (rows_ > 0 && column_ > 0 && column_ < columns_ &&
+            textColumns_[static_cast<std::size_t>(column_)] != 0 && sameAsLast(text)) {
+            ++column_;
+            return;
+        }
+        addNewText(text);
+    }
+    Q_ALWAYS_INLINE void addNumber(double value) {
+        if (rows_ > 0 && column_ > 0 && column_ < columns_ &&
+            textColumns_[static_cast<std::size_t>(column_)] == 0 &&
+            std::memcmp(last_[static_cast<std::size_t>(column_)].at, &value, sizeof value) == 0) {
+            ++column_;
+            return;
+        }
+        addNewNumber(value);
+    }
     void endRow();
     // The selection could not hand over the row after the last one kept: reading back fails there.
     void failHere(std::exception_ptr error) { error_ = std::move(error); }
@@ -35,11 +52,16 @@ class ReadAheadRows {
     bool next();
     // The current row's column, as WorkText::read and the work-row macros read it.
     void text(int column, int width, QString& into) const;
-    double number(int column) const;
+    // Inline, as the give-back of a row asks every column.
+    Q_ALWAYS_INLINE double number(int column) const {
+        double value = 0;
+        std::memcpy(&value, values_[static_cast<std::size_t>(column)].at, sizeof value);
+        return value;
+    }
     TDateTime date(int column) const { return number(column); }
     // Whether the current row's column holds what the row before it held (a number bit for bit):
     // a row that takes every kept row in turn holds it already.
-    bool sameAsAbove(int column) const {
+    Q_ALWAYS_INLINE bool sameAsAbove(int column) const {
         return current_ > 0 && ((mask_[column / 8] >> (column % 8)) & 1) == 0;
     }
 
@@ -60,7 +82,23 @@ class ReadAheadRows {
     void enter(bool text);
     void beginRow();
     void keep(Value value);
-    bool sameAsLast(const QString& text) const;
+    void addNewText(const QString& text);
+    void addNewNumber(double value);
+    Q_ALWAYS_INLINE bool sameAsLast(const QString& text) const {
+        const Value& v = last_[static_cast<std::size_t>(column_)];
+        if (text.isNull() || v.kind == Kind::Null)
+            return text.isNull() && v.kind == Kind::Null;
+        if (v.size != static_cast<std::size_t>(text.size()))
+            return false;
+        const auto* chars = reinterpret_cast<const char16_t*>(text.constData());
+        if (v.kind == Kind::Utf16)
+            return std::memcmp(v.at, chars, std::size_t{v.size} * sizeof(char16_t)) == 0;
+        // Codes of a few characters: compared in place, without a call.
+        for (std::uint32_t i = 0; i < v.size; ++i)
+            if (chars[i] != v.at[i])
+                return false;
+        return true;
+    }
     std::size_t maskBytes() const { return (static_cast<std::size_t>(columns_) + 7) / 8; }
 
     std::vector<Block> blocks_;

@@ -448,9 +448,13 @@ class B5ReadBody : public generator::ReadBody {
     struct ClaveMercado {
         QString transaccion, folio;
         quint64 item = 0;  // the item's bits; the statement compares it as a number, minus zero as zero
-        bool operator==(const ClaveMercado&) const = default;
+        // The folio tells the closing's rows apart: the transaction, mostly one for all, is only
+        // compared.
+        bool operator==(const ClaveMercado& o) const {
+            return item == o.item && folio == o.folio && transaccion == o.transaccion;
+        }
         friend size_t qHash(const ClaveMercado& k, size_t start = 0) noexcept {
-            return qHashMulti(start, k.transaccion, k.folio, k.item);
+            return qHashMulti(start, k.folio, k.item);
         }
     };
     static ClaveMercado claveMercado(const QString& transaccion, const QString& folio, double item);

@@ -719,11 +719,8 @@ QString B5ReadBody::clasificacionNemrvar(const QString& nemotecnico, const QStri
 // The number as SUM() over the one value gives it; false for text that is no number, which only
 // the statement itself reads as it would.
 bool B5ReadBody::numeroLlano(const core::Query& q, int column, double& valor) {
-    valor = 0;
-    if (q.isNull(column))
-        return true;
     // A number, or text that reads as one, other than zero: the reading all but every row takes.
-    // Zero may have been blank text, which is no number here.
+    // Zero may have been NULL, which reads so too, or blank text, which is no number here.
     try {
         valor = q.asDouble(column);
     } catch (const core::DbError&) {
@@ -731,6 +728,9 @@ bool B5ReadBody::numeroLlano(const core::Query& q, int column, double& valor) {
         return false;
     }
     if (valor != 0)
+        return true;
+    valor = 0;
+    if (q.isNull(column))
         return true;
     const QVariant v = q.value(column);
     switch (v.typeId()) {
@@ -760,6 +760,7 @@ const B5ReadBody::FilaMercado* B5ReadBody::filaMercado(const QString& transaccio
                                                        double item) const {
     if (!mercado_) {
         QHash<ClaveMercado, FilaMercado> filas;
+        filas.reserve(aheadDeuda_.total);  // a row for each debt holding, mostly
         core::Query q = db().query();
         q.setDirect(true);
         q.prepare(
@@ -771,13 +772,13 @@ const B5ReadBody::FilaMercado* B5ReadBody::filaMercado(const QString& transaccio
         q.exec();
         while (q.next()) {
             double item = 0;
-            if (q.isNull(2) || !numeroLlano(q, 2, item))
+            if (!numeroLlano(q, 2, item) || (item == 0 && q.isNull(2)))
                 continue;  // no item a holding binds compares equal to it
             FilaMercado& f = filas[claveMercado(q.asString(0), q.asString(1), item)];
             if (++f.filas > 1)
                 continue;
-            f.motivoNulo = q.isNull(3);
             f.motivo = q.asString(3);
+            f.motivoNulo = f.motivo.isEmpty() && q.isNull(3);
             if (!numeroLlano(q, 4, f.nominal) || !numeroLlano(q, 5, f.duracion))
                 f.filas = 2;
         }
