@@ -55,6 +55,20 @@ bool esOtroFondoConBolsa(const QString& tipo) {
     return isOneOf(tipo, {u"CFME", u"CFIE", u"CFIEOIND", u"CFIEOIED", u"CFICE", u"CFICEOIND", u"CFICEOIED"});
 }
 
+// What the phases ask of a supervisor's type, told once for each type the holdings bring.
+struct ClaseTipo {
+    bool accion = false, fondoP = false, sinBolsa = false, otroFondo = false, fondoPConPrecio = false;
+};
+ClaseTipo claseDe(const QString& tipo) {
+    ClaseTipo c;
+    c.accion = esAccion(tipo);
+    c.fondoP = esFondoP(tipo);
+    c.sinBolsa = esFondoSinBolsa(tipo);
+    c.otroFondo = c.sinBolsa || esOtroFondoConBolsa(tipo);
+    c.fondoPConPrecio = isOneOf(tipo, {u"CFIIE", u"CFIIP"});
+    return c;
+}
+
 // The latest 'PART-EXT' price of the ticker up to the date is above 60: a national fund investing
 // mostly abroad.
 QString participacionExtranjera(const QString& param) {
@@ -106,12 +120,14 @@ QString Busca_Motivo_Inversion_RV(const QString& sEmpresa, const QString& sTrans
     return q.next() ? q.asString(0).trimmed() : QString();
 }
 
-// A column's last text and what the row takes of it (cut, cleaned): the next holding mostly
-// brings the same text. A null text is not the empty one: the row binds them apart.
+// A text's last value and what is made of it (a column cut and cleaned, a look-up's answer): the
+// next holding mostly brings the same text. A null text is not the empty one: the row binds them
+// apart.
+template <class T = QString>
 class UltimoTexto {
   public:
     template <class Deriva>
-    const QString& de(const QString& text, Deriva&& deriva) {
+    const T& de(const QString& text, Deriva&& deriva) {
         if (!hay_ || text.isNull() != texto_.isNull() || text != texto_) {
             texto_ = text;
             derivado_ = deriva();
@@ -122,7 +138,8 @@ class UltimoTexto {
 
   private:
     bool hay_ = false;
-    QString texto_, derivado_;
+    QString texto_;
+    T derivado_{};
 };
 
 enum class Repetido {
@@ -154,7 +171,19 @@ struct B5ReadBody::MemoAccion {
         QString razon, descripcion;
         QString nombre;
     } nombre;
-    std::array<UltimoTexto, static_cast<std::size_t>(Repetido::Cuantos)> cortes;
+    std::array<UltimoTexto<>, static_cast<std::size_t>(Repetido::Cuantos)> cortes;
+    // The run's look-ups by one text, the last one asked kept in front of the run's memo.
+    UltimoTexto<bool> nacional;                    // by the row's country
+    UltimoTexto<QString> paisMatriz;               // by the row's country
+    UltimoTexto<QString> razon;                    // by issuer
+    UltimoTexto<std::optional<QString>> relacion;  // by issuer
+    UltimoTexto<std::optional<QString>> criterio;  // by instrument
+    UltimoTexto<QString> nombreBolsa;              // by exchange
+    UltimoTexto<QString> custodio;                 // by custodian
+    UltimoTexto<ClaseTipo> clase;                  // by supervisor's type
+    // The exchanges of the last company asked, by ticker.
+    QString empresaBolsas;
+    const QHash<QString, QString>* bolsas = nullptr;
     // The last holding's keys of its equity effect, and the effect they gave.
     std::array<QString, 6> claveEfecto;
     std::optional<Efecto> efecto;
@@ -197,19 +226,29 @@ std::optional<B5ReadBody::PrecioCierre> B5ReadBody::precioCierre(const QString& 
 }
 
 // The exchange of each company's latest operation of the transaction on each ticker up to the
-// date that is not annulled, read once; empty when none.
-QString B5ReadBody::bolsaRv(const QString& empresa, const QString& nemotecnico) const {
+// date that is not annulled, read once for the run's companies; empty when none.
+QString B5ReadBody::bolsaRv(const QString& empresa, const QString& nemotecnico) {
     if (!bolsas_) {
         QHash<QString, QHash<QString, QString>> bolsas;
+        // A holding's company is one of the run's, as the selection's scope compares them.
+        QStringList empresas = run_.form.consolida ? run_.empresas : QStringList{run_.empresaUsuario};
+        for (QString& e : empresas)
+            e = e.trimmed();
+        const core::InList enEmpresas = core::makeInList(QStringLiteral("empresaBolsa"), empresas);
         core::Query q = db().query();
         q.setDirect(true);
-        q.prepare(QStringLiteral(
-            "SELECT a.Empresa, b.Nemotecnico, a.Codigo_Bolsa FROM YQ_TRA_OMD a JOIN YQ_TRA_OMD_DET_RF b"
-            " ON b.Empresa = a.Empresa AND b.Transaccion = a.Transaccion AND b.Folio_Interno = "
-            "a.Folio_Interno"
-            " WHERE a.Transaccion = 'CRV' AND a.Fecha_Operacion <= :Fecha AND NOT EXISTS (SELECT 1"
-            " FROM YQ_CTR_ANULACION z WHERE z.Empresa = a.Empresa AND z.Transaccion = a.Transaccion"
-            " AND z.Folio = a.Folio_Interno) ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno DESC"));
+        q.prepare(
+            QStringLiteral(
+                "SELECT a.Empresa, b.Nemotecnico, a.Codigo_Bolsa FROM YQ_TRA_OMD a JOIN YQ_TRA_OMD_DET_RF b"
+                " ON b.Empresa = a.Empresa AND b.Transaccion = a.Transaccion AND b.Folio_Interno = "
+                "a.Folio_Interno"
+                " WHERE a.Empresa IN ") +
+            enEmpresas.sql +
+            QStringLiteral(
+                " AND a.Transaccion = 'CRV' AND a.Fecha_Operacion <= :Fecha AND NOT EXISTS (SELECT 1"
+                " FROM YQ_CTR_ANULACION z WHERE z.Empresa = a.Empresa AND z.Transaccion = a.Transaccion"
+                " AND z.Folio = a.Folio_Interno) ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno DESC"));
+        q.bindAll(enEmpresas.params);
         q.bindDate(QStringLiteral(":Fecha"), fecha_);
         q.exec();
         while (q.next()) {
@@ -220,9 +259,15 @@ QString B5ReadBody::bolsaRv(const QString& empresa, const QString& nemotecnico) 
         }
         bolsas_ = std::move(bolsas);
     }
-    const auto deLaEmpresa = bolsas_->constFind(sinBlancosFinales(empresa.trimmed()));
-    return deLaEmpresa == bolsas_->cend() ? QString()
-                                          : deLaEmpresa->value(sinBlancosFinales(nemotecnico.trimmed()));
+    // The holdings of a company come together: its exchanges are found once for them.
+    MemoAccion& m = memoAccion();
+    if (!m.bolsas || m.empresaBolsas != empresa) {
+        static const QHash<QString, QString> ninguna;
+        const auto deLaEmpresa = bolsas_->constFind(sinBlancosFinales(empresa.trimmed()));
+        m.empresaBolsas = empresa;
+        m.bolsas = deLaEmpresa == bolsas_->cend() ? &ninguna : &*deLaEmpresa;
+    }
+    return m.bolsas->value(sinBlancosFinales(nemotecnico.trimmed()));
 }
 
 B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
@@ -318,7 +363,7 @@ B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
 // The issuer's abbreviated trade name and the words of the ticker's description that tell it apart.
 bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico, const FilaRvari& fila,
                               ErrorList& errores, QString& nombre) {
-    const QString razon = nombreIdentidad(emisor, true);
+    const QString& razon = memoAccion().razon.de(emisor, [&] { return nombreIdentidad(emisor, true); });
     if (razon.isEmpty()) {
         errores.Inserta_Errores(QStringLiteral("Datos Emisor : "),
                                 QStringLiteral("No existe Razon Social, para Emisor ") + emisor);
@@ -488,7 +533,8 @@ bool B5ReadBody::instrumentoAccion(Accion& a) {
 // share's historical cost; a private fund's book value.
 bool B5ReadBody::valorCuota(Accion& a) {
     const FilaAccion& r = a.r;
-    if (esAccion(a.tipoB5)) {
+    const ClaseTipo clase = memoAccion().clase.de(a.tipoB5, [&] { return claseDe(a.tipoB5); });
+    if (clase.accion) {
         a.costo = r.Valor_Costo;
     } else if (a.tipo == QLatin1String("B1")) {
         bool hay = false;
@@ -506,14 +552,14 @@ bool B5ReadBody::valorCuota(Accion& a) {
             if (valor == 0)
                 a.errores.Inserta_Errores(modulo, falta + a.nemo + QStringLiteral(" Revisar B2"));
         };
-        if (!isOneOf(a.tipoB5, {u"CFIIE", u"CFIIP"}))
+        if (!clase.fondoPConPrecio)
             revisar(r.Precio_Mdo, QStringLiteral("No Existe Valor Cuota o Precio Mercado para: "));
         else if (DM_Comun_Gestion().Precio_Rv(a.nemo, QStringLiteral("PRESENCIA"), fecha_) < 20)
             revisar(r.Precio_Libro, QStringLiteral("No Existe Precio Libro para: "));
         else
             revisar(r.Precio_Super, QStringLiteral("No Existe Precio Super para: "));
     }
-    if (esFondoP(a.tipoB5))
+    if (clase.fondoP)
         a.valorLibro = DM_Comun().Redondeo(0, r.Valor_Libro / 1000);
     return true;
 }
@@ -566,10 +612,11 @@ bool B5ReadBody::bolsaYPresencia(Accion& a) {
         return *presenciaLeida;
     };
     // The type's kind, told once: the rules below ask it several times.
-    const bool sinBolsa = esFondoSinBolsa(a.tipoB5);
-    const bool otroFondo = sinBolsa || esOtroFondoConBolsa(a.tipoB5);
-    const bool fondoP = esFondoP(a.tipoB5);
-    const bool accion = esAccion(a.tipoB5);
+    const ClaseTipo clase = memoAccion().clase.de(a.tipoB5, [&] { return claseDe(a.tipoB5); });
+    const bool sinBolsa = clase.sinBolsa;
+    const bool otroFondo = clase.otroFondo;
+    const bool fondoP = clase.fondoP;
+    const bool accion = clase.accion;
     if (sinBolsa) {
         a.bolsa = QStringLiteral("NT");
     } else {
@@ -601,11 +648,13 @@ bool B5ReadBody::bolsaYPresencia(Accion& a) {
         if (a.presencia.isEmpty() || a.presencia == QLatin1String("ISRP"))
             sinMercado();
     }
-    const QString nombreBolsa = leeUnaVez(nombresBolsa_, a.bolsa, [&] {
-        double rut = 0;
-        QString digito, nombre;
-        DM_ComunInversiones().Valores_Identidad(a.bolsa, rut, digito, nombre);
-        return nombre;
+    const QString& nombreBolsa = memoAccion().nombreBolsa.de(a.bolsa, [&] {
+        return leeUnaVez(nombresBolsa_, a.bolsa, [&] {
+            double rut = 0;
+            QString digito, nombre;
+            DM_ComunInversiones().Valores_Identidad(a.bolsa, rut, digito, nombre);
+            return nombre;
+        });
     });
     if (a.bolsa == QLatin1String("NT") || nombreBolsa.trimmed() == QLatin1String("NT"))
         a.precioUnitario = a.valorBursatil = 0;
@@ -636,8 +685,10 @@ bool B5ReadBody::isinAccion(Accion& a) {
     if (a.isin.isEmpty())
         a.isin = a.nemo;
     const QString& paisFila = a.paisFila;
-    a.nacional = leeUnaVez(naciones_, paisFila, [&] { return DM_Paises().Nacion_Pais(paisFila); }) ==
-                 QLatin1String("N");
+    a.nacional = memoAccion().nacional.de(paisFila, [&] {
+        return leeUnaVez(naciones_, paisFila, [&] { return DM_Paises().Nacion_Pais(paisFila); }) ==
+               QLatin1String("N");
+    });
     if (a.nacional)
         return true;
     if (serieRvEsIsin_ && !a.serie.trimmed().isEmpty())
@@ -739,12 +790,14 @@ bool B5ReadBody::metodoYModelo(Accion& a) {
         a.metodo = metodoClasif;
     a.modelo = modeloRv(a.cartera, a.empresa);
     a.criterio = QStringLiteral("VR");
-    const std::optional<QString> criterioInstrumento = leeUnaVez(criterios_, a.instrumento, [&] {
-        QString nodo;
-        return DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), a.instrumento,
-                                                                QStringLiteral("CRI-VALORI"), nodo)
-                   ? std::optional<QString>(nodo.trimmed())
-                   : std::nullopt;
+    const std::optional<QString>& criterioInstrumento = memoAccion().criterio.de(a.instrumento, [&] {
+        return leeUnaVez(criterios_, a.instrumento, [&] {
+            QString nodo;
+            return DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), a.instrumento,
+                                                                    QStringLiteral("CRI-VALORI"), nodo)
+                       ? std::optional<QString>(nodo.trimmed())
+                       : std::nullopt;
+        });
     });
     if (criterioInstrumento)
         a.criterio = *criterioInstrumento;
@@ -766,25 +819,29 @@ bool B5ReadBody::coberturaAccion(Accion& a) {
 
 bool B5ReadBody::custodiaAccion(Accion& a) {
     const QString custodia = a.r.Custodia.str();
-    a.nombreCustodio = custodio(custodia, QStringLiteral("J"));
+    a.nombreCustodio =
+        memoAccion().custodio.de(custodia, [&] { return custodio(custodia, QStringLiteral("J")); });
     a.riesgoPais = riesgoPaisCustodia(custodia, a.nemo, a.instrumento, a.errores);
     return true;
 }
 
 // The issuer's relation to the company (none for a mutual fund) and the parent's country.
 bool B5ReadBody::filialYMatriz(Accion& a) {
+    MemoAccion& m = memoAccion();
     a.filial = QStringLiteral("NA");
     if (a.instrumento != QLatin1String("CFM")) {
-        const std::optional<QString> relacion = leeUnaVez(relaciones_, a.emisor, [&] {
-            QString descripcion;
-            bool hay = false;
-            DM_Holding_Empresas().Descripcion_Relacion(a.emisor, descripcion, hay);
-            return hay ? std::optional<QString>(descripcion) : std::nullopt;
+        const std::optional<QString>& relacion = m.relacion.de(a.emisor, [&] {
+            return leeUnaVez(relaciones_, a.emisor, [&] {
+                QString descripcion;
+                bool hay = false;
+                DM_Holding_Empresas().Descripcion_Relacion(a.emisor, descripcion, hay);
+                return hay ? std::optional<QString>(descripcion) : std::nullopt;
+            });
         });
         if (relacion)
             a.filial = *relacion;
     }
-    a.paisMatriz = limpio(a.paisFila.left(2));
+    a.paisMatriz = m.paisMatriz.de(a.paisFila, [&] { return limpio(a.paisFila.left(2)); });
     equivalenciaMem(Equiv::PaisMatriz, a.emisor, a.paisMatriz);
     return true;
 }
@@ -881,8 +938,10 @@ bool B5ReadBody::filaAccionClaves(Accion& a) {
     o.EMISOR = corte(Repetido::Emisor, a.emisor, 10);
     o.NOMBRE_EMISOR = m.cortes[static_cast<std::size_t>(Repetido::NombreEmisor)].de(
         a.nombre, [&] { return limpio(a.nombre).left(60); });
-    o.NEMOTECNICO = corto(a.nemoReportado, 30);
-    o.ISIN_CUSIP = corto(a.isin, 30);
+    const QString nemotecnico = corto(a.nemoReportado, 30);
+    o.NEMOTECNICO = nemotecnico;
+    // Without an ISIN or CUSIP the code is the ticker, cleaned once for both.
+    o.ISIN_CUSIP = core::SameText(a.isin, a.nemoReportado) ? nemotecnico : corto(a.isin, 30);
     o.MONEDA = corte(Repetido::Moneda, a.moneda, 15);
     o.MONEDA_EQUIV = corte(Repetido::MonedaEquiv, a.codigoMoneda, 15);
     o.PROHIBICION = corte(Repetido::Prohibicion, r.Prohibicion, 1);
