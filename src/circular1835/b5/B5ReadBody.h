@@ -476,6 +476,8 @@ class B5ReadBody : public generator::ReadBody {
 
 // A code as the tables compare it: trailing blanks do not count.
 inline QString sinBlancosFinales(const QString& code) {
+    if (code.isEmpty() || code.back() != QLatin1Char(' '))
+        return code;  // mostly: shared as it is
     qsizetype n = code.size();
     while (n > 0 && code.at(n - 1) == QLatin1Char(' '))
         --n;

@@ -670,7 +670,7 @@ std::optional<double> nodoNumerico(const QVariant& v) {
 // The description of each ticker's node under the code, the ticker as the tables compare it. A
 // classification has few nodes: they are read once and matched here, not looked up per ticker.
 // None when a node is stored as text, which only the database compares as it would.
-std::optional<QHash<QString, QString>> clasificacionPorNodos(const QString& codigo) {
+std::optional<QHash<QString, QString>> clasificacionPorNodos(const QString& codigo, qsizetype previstos) {
     QHash<double, QString> descripciones;
     core::Query nodos = db().query();
     nodos.prepare(
@@ -684,6 +684,7 @@ std::optional<QHash<QString, QString>> clasificacionPorNodos(const QString& codi
         descripciones.insert(*nodo, nodos.asString(1));
     }
     QHash<QString, QString> leidos;
+    leidos.reserve(previstos);
     core::Query q = db().query();
     q.setDirect(true);
     q.prepare(QStringLiteral(
@@ -710,7 +711,8 @@ QString B5ReadBody::clasificacionNemrvar(const QString& nemotecnico, const QStri
     const QString clave = core::Trim(codigo);
     auto nodos = clasificaciones_.constFind(clave);
     if (nodos == clasificaciones_.cend()) {
-        std::optional<QHash<QString, QString>> leidos = clasificacionPorNodos(clave);
+        // Room for about a ticker per row of the selection.
+        std::optional<QHash<QString, QString>> leidos = clasificacionPorNodos(clave, aheadAccion_.total);
         if (!leidos)
             leidos = leeCodigos(
                 QStringLiteral("SELECT a.Elemento, b.Descripcion_Nodo FROM YQ_SYS_CLASIF_OBJ a,"
