@@ -316,6 +316,19 @@ TEST(B5ReadForeignHoldings, ATickerOfSeveralMasterRowsTakesItsFirstInEveryPortfo
               u"PATRIM01=%1 VIDA01=%1"_s.arg(nombre).toStdString());
 }
 
+// Another company's purchase of the fund, later than the demo's, gives the holding no exchange of
+// its own: it keeps its company's NASDAQ.
+TEST(B5ReadForeignHoldings, TheExchangeIsThatOfTheHoldingCompanysOwnPurchase) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    ASSERT_NO_FATAL_FAILURE(leeB5(
+        env, {u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera,"
+              " Moneda_Operacion, Codigo_Bolsa) VALUES ('MEXVIDA', 'CRV', '91001', '2026-01-20', 'VIDA01',"
+              " 'USD', 'NYSE')"_s,
+              u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+              " Nemotecnico, Valor_Nominal) VALUES ('MEXVIDA', 'CRV', '91001', 1, 'VIDA01', 'VTI', 100)"_s}));
+    compara(env, u"YQ_SUP_1835_B5_3"_s, u"VTI"_s, {{"BOLSA", u"NASDAQ"_s}});
+}
+
 // Two funds read one after the other, VTI then a copy VTJ of another issuer, description and
 // portfolio name: the second takes nothing of the first that its own keys do not give. The
 // parent's country of Vanguard is Ireland by equivalence; the Treasury has none and keeps the

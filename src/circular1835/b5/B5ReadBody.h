@@ -372,7 +372,7 @@ class B5ReadBody : public generator::ReadBody {
         QString moneda;
     };
     std::optional<PrecioCierre> precioCierre(const QString& nemotecnico) const;
-    QString bolsaRv(const QString& empresa, const QString& nemotecnico) const;
+    QString bolsaRv(const QString& empresa, const QString& nemotecnico);
 
     const B5Inputs& b5_;
     TDateTime fecha_ = 0;
@@ -394,8 +394,8 @@ class B5ReadBody : public generator::ReadBody {
     mutable QHash<QString, std::optional<QString>> riesgosCustodia_, criterios_, relaciones_;
     mutable QHash<QString, FilaRvari> rvari_;
     mutable bool rvariLeido_ = false;
-    mutable QHash<QString, QHash<QString, QString>> equivalentes_;     // by object
-    mutable QHash<QString, QHash<QString, QString>> clasificaciones_;  // ticker's node by code
+    mutable std::vector<std::pair<QString, QHash<QString, QString>>> equivalentes_;  // by object
+    mutable QHash<QString, QHash<QString, QString>> clasificaciones_;                // ticker's node by code
     // The code last asked as given, and its nodes: a holding asks the run's one code.
     mutable std::optional<std::pair<QString, const QHash<QString, QString>*>> ultimaClasificacion_;
     mutable std::optional<QSet<QString>> cuiNemos_, cuiCarteras_;
@@ -444,7 +444,7 @@ class B5ReadBody : public generator::ReadBody {
     mutable QHash<Par, std::optional<QString>> parametros_;  // by process and name
     mutable QHash<Par, QString> reguladores_;                // by issuer and instrument
     mutable std::optional<std::pair<Par, QString>> ultimoRegulador_;
-    mutable QHash<Par, QString> custodios_;                  // by custodian and legal kind
+    mutable QHash<Par, QString> custodios_;  // by custodian and legal kind
     struct ClaveMercado {
         QString transaccion, folio;
         quint64 item = 0;  // the item's bits; the statement compares it as a number, minus zero as zero
@@ -475,10 +475,13 @@ class B5ReadBody : public generator::ReadBody {
         QHash<QString, QString> codigos;
     };
     mutable std::vector<ConFilas> conFilas_;
+    mutable std::vector<std::pair<QString, core::Params>> tiposDato_;  // datoAdicional's, by type
 };
 
 // A code as the tables compare it: trailing blanks do not count.
 inline QString sinBlancosFinales(const QString& code) {
+    if (code.isEmpty() || code.back() != QLatin1Char(' '))
+        return code;  // mostly: shared as it is
     qsizetype n = code.size();
     while (n > 0 && code.at(n - 1) == QLatin1Char(' '))
         --n;

@@ -458,11 +458,13 @@ QString B5ReadBody::activoMargen(const QString& marca) const {
 }
 
 // Of each code of the object, the row in force at the date that started last: one read per object.
+// A run asks a handful of objects, each call site by its own literal: found without hashing.
 QString B5ReadBody::equivalencia(const QString& objeto, const QString& codigo) const {
-    auto codigos = equivalentes_.constFind(objeto);
+    auto codigos = std::find_if(equivalentes_.cbegin(), equivalentes_.cend(),
+                                [&](const auto& leido) { return core::SameText(leido.first, objeto); });
     if (codigos == equivalentes_.cend()) {
         const QVariant dia = core::ToQDate(core::DateOf(fecha_));
-        codigos = equivalentes_.insert(
+        equivalentes_.emplace_back(
             objeto,
             leeCodigos(
                 QStringLiteral(
@@ -479,8 +481,9 @@ QString B5ReadBody::equivalencia(const QString& objeto, const QString& codigo) c
                  {QStringLiteral(":hasta"), dia},
                  {QStringLiteral(":desdeB"), dia},
                  {QStringLiteral(":hastaB"), dia}}));
+        codigos = std::prev(equivalentes_.cend());
     }
-    return codigos->value(sinBlancosFinales(codigo));
+    return codigos->second.value(sinBlancosFinales(codigo));
 }
 
 // The second column (empty when there is none) by the first of every row of the statement; a code
@@ -558,6 +561,8 @@ QString B5ReadBody::metodoCui(const QString& cartera, const QString& nemotecnico
         cuiNemos_ = nemos;
         cuiCarteras_ = carteras;
     }
+    if (cuiNemos_->isEmpty() && cuiCarteras_->isEmpty())
+        return QString();
     const QString c = cartera.trimmed();
     if (!cuiNemos_->contains(sinBlancosFinales(nemotecnico.trimmed())) &&
         !cuiCarteras_->contains(sinBlancosFinales(c)))
@@ -652,9 +657,11 @@ namespace {
 std::optional<double> nodoNumerico(const QVariant& v) {
     switch (v.typeId()) {
         case QMetaType::LongLong:
+            return static_cast<double>(*static_cast<const qlonglong*>(v.constData())) + 0.0;
         case QMetaType::Int:
+            return static_cast<double>(*static_cast<const int*>(v.constData())) + 0.0;
         case QMetaType::Double:
-            return v.toDouble() + 0.0;
+            return *static_cast<const double*>(v.constData()) + 0.0;
         default:
             return std::nullopt;
     }
@@ -663,7 +670,7 @@ std::optional<double> nodoNumerico(const QVariant& v) {
 // The description of each ticker's node under the code, the ticker as the tables compare it. A
 // classification has few nodes: they are read once and matched here, not looked up per ticker.
 // None when a node is stored as text, which only the database compares as it would.
-std::optional<QHash<QString, QString>> clasificacionPorNodos(const QString& codigo) {
+std::optional<QHash<QString, QString>> clasificacionPorNodos(const QString& codigo, qsizetype previstos) {
     QHash<double, QString> descripciones;
     core::Query nodos = db().query();
     nodos.prepare(
@@ -677,6 +684,7 @@ std::optional<QHash<QString, QString>> clasificacionPorNodos(const QString& codi
         descripciones.insert(*nodo, nodos.asString(1));
     }
     QHash<QString, QString> leidos;
+    leidos.reserve(previstos);
     core::Query q = db().query();
     q.setDirect(true);
     q.prepare(QStringLiteral(
@@ -703,7 +711,8 @@ QString B5ReadBody::clasificacionNemrvar(const QString& nemotecnico, const QStri
     const QString clave = core::Trim(codigo);
     auto nodos = clasificaciones_.constFind(clave);
     if (nodos == clasificaciones_.cend()) {
-        std::optional<QHash<QString, QString>> leidos = clasificacionPorNodos(clave);
+        // Room for about a ticker per row of the selection.
+        std::optional<QHash<QString, QString>> leidos = clasificacionPorNodos(clave, aheadAccion_.total);
         if (!leidos)
             leidos = leeCodigos(
                 QStringLiteral("SELECT a.Elemento, b.Descripcion_Nodo FROM YQ_SYS_CLASIF_OBJ a,"
@@ -819,6 +828,7 @@ const B5ReadBody::FilaRvari& B5ReadBody::filaRvari(const QString& nemotecnico) c
     };
     if (!rvariLeido_) {
         rvariLeido_ = true;
+        rvari_.reserve(aheadAccion_.total);  // mostly a ticker per row of the selection
         const generator::Scope s = generator::scopeOf(run_, QStringLiteral("b."));
         core::Query q = db().query();
         q.setDirect(true);
@@ -928,8 +938,15 @@ B5ReadBody::Efecto B5ReadBody::leeEfecto(const QString& empresa, const QString& 
 // The ticker's extra datum of the type for the portfolio in force at the date; empty when none.
 QString B5ReadBody::datoAdicional(const QString& nemotecnico, const QString& cartera,
                                   const QString& tipo) const {
+    // Each type's parameters are built once: a holding asks a few types, each by its literal.
+    auto porTipo = std::find_if(tiposDato_.cbegin(), tiposDato_.cend(),
+                                [&](const auto& t) { return core::SameText(t.first, tipo); });
+    if (porTipo == tiposDato_.cend()) {
+        tiposDato_.emplace_back(tipo, core::Params{{QStringLiteral(":tipo"), tipo}});
+        porTipo = std::prev(tiposDato_.cend());
+    }
     if (!puedeTener(QStringLiteral("SELECT NEMOTECNICO FROM YQ_FIN_NEM_DATADI_UNI WHERE TIPO_DATO = :tipo"),
-                    nemotecnico.trimmed(), {{QStringLiteral(":tipo"), tipo}}))
+                    nemotecnico.trimmed(), porTipo->second))
         return QString();
     core::Query q = db().query();
     q.prepare(QStringLiteral(

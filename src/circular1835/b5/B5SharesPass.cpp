@@ -55,6 +55,29 @@ bool esOtroFondoConBolsa(const QString& tipo) {
     return isOneOf(tipo, {u"CFME", u"CFIE", u"CFIEOIND", u"CFIEOIED", u"CFICE", u"CFICEOIND", u"CFICEOIED"});
 }
 
+// A row's text field takes the text's first n characters: one that fits goes in as it is.
+template <int Width>
+void cabe(core::WorkText<Width>& campo, const QString& text, qsizetype n) {
+    if (text.size() <= n)
+        campo = text;
+    else
+        campo = text.left(n);
+}
+
+// What the phases ask of a supervisor's type, told once for each type the holdings bring.
+struct ClaseTipo {
+    bool accion = false, fondoP = false, sinBolsa = false, otroFondo = false, fondoPConPrecio = false;
+};
+ClaseTipo claseDe(const QString& tipo) {
+    ClaseTipo c;
+    c.accion = esAccion(tipo);
+    c.fondoP = esFondoP(tipo);
+    c.sinBolsa = esFondoSinBolsa(tipo);
+    c.otroFondo = c.sinBolsa || esOtroFondoConBolsa(tipo);
+    c.fondoPConPrecio = isOneOf(tipo, {u"CFIIE", u"CFIIP"});
+    return c;
+}
+
 // The latest 'PART-EXT' price of the ticker up to the date is above 60: a national fund investing
 // mostly abroad.
 QString participacionExtranjera(const QString& param) {
@@ -97,21 +120,23 @@ QString Busca_Motivo_Inversion_RV(const QString& sEmpresa, const QString& sTrans
         " WHERE m.Empresa = :Empresa AND m.Transaccion = :Transaccion AND b.Nemotecnico = :Nemotecnico"
         " AND m.Fecha_Desde <= :Desde AND (m.Fecha_Hasta IS NULL OR m.Fecha_Hasta >= :Hasta)"
         " ORDER BY m.Fecha_Desde DESC, m.Folio_Interno DESC"));
-    q.bind(QStringLiteral(":Empresa"), sEmpresa.trimmed());
-    q.bind(QStringLiteral(":Transaccion"), sTransaccion.trimmed());
-    q.bind(QStringLiteral(":Nemotecnico"), sNemotecnico.trimmed());
+    q.bind(QStringLiteral(":Empresa"), core::Trimmed(sEmpresa));
+    q.bind(QStringLiteral(":Transaccion"), core::Trimmed(sTransaccion));
+    q.bind(QStringLiteral(":Nemotecnico"), core::Trimmed(sNemotecnico));
     q.bindDate(QStringLiteral(":Desde"), dFecha);
     q.bindDate(QStringLiteral(":Hasta"), dFecha);
     q.exec();
     return q.next() ? q.asString(0).trimmed() : QString();
 }
 
-// A column's last text and what the row takes of it (cut, cleaned): the next holding mostly
-// brings the same text. A null text is not the empty one: the row binds them apart.
+// A text's last value and what is made of it (a column cut and cleaned, a look-up's answer): the
+// next holding mostly brings the same text. A null text is not the empty one: the row binds them
+// apart.
+template <class T = QString>
 class UltimoTexto {
   public:
     template <class Deriva>
-    const QString& de(const QString& text, Deriva&& deriva) {
+    const T& de(const QString& text, Deriva&& deriva) {
         if (!hay_ || text.isNull() != texto_.isNull() || text != texto_) {
             texto_ = text;
             derivado_ = deriva();
@@ -122,7 +147,8 @@ class UltimoTexto {
 
   private:
     bool hay_ = false;
-    QString texto_, derivado_;
+    QString texto_;
+    T derivado_{};
 };
 
 enum class Repetido {
@@ -154,7 +180,19 @@ struct B5ReadBody::MemoAccion {
         QString razon, descripcion;
         QString nombre;
     } nombre;
-    std::array<UltimoTexto, static_cast<std::size_t>(Repetido::Cuantos)> cortes;
+    std::array<UltimoTexto<>, static_cast<std::size_t>(Repetido::Cuantos)> cortes;
+    // The run's look-ups by one text, the last one asked kept in front of the run's memo.
+    UltimoTexto<bool> nacional;                    // by the row's country
+    UltimoTexto<QString> paisMatriz;               // by the row's country
+    UltimoTexto<QString> razon;                    // by issuer
+    UltimoTexto<std::optional<QString>> relacion;  // by issuer
+    UltimoTexto<std::optional<QString>> criterio;  // by instrument
+    UltimoTexto<QString> nombreBolsa;              // by exchange
+    UltimoTexto<QString> custodio;                 // by custodian
+    UltimoTexto<ClaseTipo> clase;                  // by supervisor's type
+    // The exchanges of the last company asked, by ticker.
+    QString empresaBolsas;
+    const QHash<QString, QString>* bolsas = nullptr;
     // The last holding's keys of its equity effect, and the effect they gave.
     std::array<QString, 6> claveEfecto;
     std::optional<Efecto> efecto;
@@ -197,19 +235,29 @@ std::optional<B5ReadBody::PrecioCierre> B5ReadBody::precioCierre(const QString& 
 }
 
 // The exchange of each company's latest operation of the transaction on each ticker up to the
-// date that is not annulled, read once; empty when none.
-QString B5ReadBody::bolsaRv(const QString& empresa, const QString& nemotecnico) const {
+// date that is not annulled, read once for the run's companies; empty when none.
+QString B5ReadBody::bolsaRv(const QString& empresa, const QString& nemotecnico) {
     if (!bolsas_) {
         QHash<QString, QHash<QString, QString>> bolsas;
+        // A holding's company is one of the run's, as the selection's scope compares them.
+        QStringList empresas = run_.form.consolida ? run_.empresas : QStringList{run_.empresaUsuario};
+        for (QString& e : empresas)
+            e = core::Trimmed(e);
+        const core::InList enEmpresas = core::makeInList(QStringLiteral("empresaBolsa"), empresas);
         core::Query q = db().query();
         q.setDirect(true);
-        q.prepare(QStringLiteral(
-            "SELECT a.Empresa, b.Nemotecnico, a.Codigo_Bolsa FROM YQ_TRA_OMD a JOIN YQ_TRA_OMD_DET_RF b"
-            " ON b.Empresa = a.Empresa AND b.Transaccion = a.Transaccion AND b.Folio_Interno = "
-            "a.Folio_Interno"
-            " WHERE a.Transaccion = 'CRV' AND a.Fecha_Operacion <= :Fecha AND NOT EXISTS (SELECT 1"
-            " FROM YQ_CTR_ANULACION z WHERE z.Empresa = a.Empresa AND z.Transaccion = a.Transaccion"
-            " AND z.Folio = a.Folio_Interno) ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno DESC"));
+        q.prepare(
+            QStringLiteral(
+                "SELECT a.Empresa, b.Nemotecnico, a.Codigo_Bolsa FROM YQ_TRA_OMD a JOIN YQ_TRA_OMD_DET_RF b"
+                " ON b.Empresa = a.Empresa AND b.Transaccion = a.Transaccion AND b.Folio_Interno = "
+                "a.Folio_Interno"
+                " WHERE a.Empresa IN ") +
+            enEmpresas.sql +
+            QStringLiteral(
+                " AND a.Transaccion = 'CRV' AND a.Fecha_Operacion <= :Fecha AND NOT EXISTS (SELECT 1"
+                " FROM YQ_CTR_ANULACION z WHERE z.Empresa = a.Empresa AND z.Transaccion = a.Transaccion"
+                " AND z.Folio = a.Folio_Interno) ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno DESC"));
+        q.bindAll(enEmpresas.params);
         q.bindDate(QStringLiteral(":Fecha"), fecha_);
         q.exec();
         while (q.next()) {
@@ -220,9 +268,15 @@ QString B5ReadBody::bolsaRv(const QString& empresa, const QString& nemotecnico) 
         }
         bolsas_ = std::move(bolsas);
     }
-    const auto deLaEmpresa = bolsas_->constFind(sinBlancosFinales(empresa.trimmed()));
-    return deLaEmpresa == bolsas_->cend() ? QString()
-                                          : deLaEmpresa->value(sinBlancosFinales(nemotecnico.trimmed()));
+    // The holdings of a company come together: its exchanges are found once for them.
+    MemoAccion& m = memoAccion();
+    if (!m.bolsas || m.empresaBolsas != empresa) {
+        static const QHash<QString, QString> ninguna;
+        const auto deLaEmpresa = bolsas_->constFind(sinBlancosFinales(core::Trimmed(empresa)));
+        m.empresaBolsas = empresa;
+        m.bolsas = deLaEmpresa == bolsas_->cend() ? &ninguna : &*deLaEmpresa;
+    }
+    return m.bolsas->value(sinBlancosFinales(core::Trimmed(nemotecnico)));
 }
 
 B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
@@ -318,7 +372,7 @@ B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
 // The issuer's abbreviated trade name and the words of the ticker's description that tell it apart.
 bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico, const FilaRvari& fila,
                               ErrorList& errores, QString& nombre) {
-    const QString razon = nombreIdentidad(emisor, true);
+    const QString& razon = memoAccion().razon.de(emisor, [&] { return nombreIdentidad(emisor, true); });
     if (razon.isEmpty()) {
         errores.Inserta_Errores(QStringLiteral("Datos Emisor : "),
                                 QStringLiteral("No existe Razon Social, para Emisor ") + emisor);
@@ -391,7 +445,7 @@ bool B5ReadBody::deriveShares(const FilaAccion& r, ErrorList& errores) {
 
 // A national fund of file B1 (no share, no ADR): its currency and RUN from the ticker's master.
 bool B5ReadBody::runNacional(Accion& a) {
-    if (a.tipo != QLatin1String("B1") || a.paisFila.trimmed() != QLatin1String("CL") ||
+    if (a.tipo != QLatin1String("B1") || core::Trimmed(a.paisFila) != QLatin1String("CL") ||
         isOneOf(a.instrumento, {u"ACC", u"ACCR", u"ACCOIND", u"ACCOIED", u"ADR", u"ADRN"}))
         return true;
     QString identidad, inst, ser, sector, pais, runCompleto, monedaNem;
@@ -399,7 +453,7 @@ bool B5ReadBody::runNacional(Accion& a) {
     DM_Comun_Gestion().Datos_Nemotecnico(a.nemo, fecha_, identidad, inst, ser, sector, pais, runCompleto,
                                          monedaNem, found);
     a.moneda = monedaNem;
-    if (runCompleto.trimmed().isEmpty()) {
+    if (core::Trimmed(runCompleto).isEmpty()) {
         a.errores.Inserta_Errores(QStringLiteral("Datos Instrumento : "),
                                   QStringLiteral(" No existe RUN,Instrumento ") + a.instrumento +
                                       QStringLiteral(" Nemotécnico :") + a.nemo);
@@ -466,10 +520,10 @@ bool B5ReadBody::instrumentoAccion(Accion& a) {
             paisDelEmisor = paisEmisor(a.emisorFila);
         }
         if (!identidades_.Busca_Equivalencia_Instrum_Mem(kSvs, a.instrumento, tipoEmisor, fecha_,
-                                                         a.serie.trimmed(), a.emisorFila, paisDelEmisor,
+                                                         core::Trimmed(a.serie), a.emisorFila, paisDelEmisor,
                                                          tipoB5))
             tipoB5 = equivalencia(QStringLiteral("B5"), a.instrumento);
-        ultimo = MemoAccion::Instrumento{true, a.emisorFila, a.instrumento, a.serie, tipoB5.trimmed()};
+        ultimo = MemoAccion::Instrumento{true, a.emisorFila, a.instrumento, a.serie, core::Trimmed(tipoB5)};
     }
     a.tipoB5 = ultimo.tipoB5;
     if (a.tipoB5.isEmpty()) {
@@ -479,7 +533,7 @@ bool B5ReadBody::instrumentoAccion(Accion& a) {
     }
     a.nemoReportado = a.nemo;
     const QString nemoB5 = equivalencia(QStringLiteral("B5"), a.nemo);
-    if (!nemoB5.trimmed().isEmpty())
+    if (!core::Trimmed(nemoB5).isEmpty())
         a.nemoReportado = nemoB5;
     return true;
 }
@@ -488,7 +542,8 @@ bool B5ReadBody::instrumentoAccion(Accion& a) {
 // share's historical cost; a private fund's book value.
 bool B5ReadBody::valorCuota(Accion& a) {
     const FilaAccion& r = a.r;
-    if (esAccion(a.tipoB5)) {
+    const ClaseTipo clase = memoAccion().clase.de(a.tipoB5, [&] { return claseDe(a.tipoB5); });
+    if (clase.accion) {
         a.costo = r.Valor_Costo;
     } else if (a.tipo == QLatin1String("B1")) {
         bool hay = false;
@@ -506,14 +561,14 @@ bool B5ReadBody::valorCuota(Accion& a) {
             if (valor == 0)
                 a.errores.Inserta_Errores(modulo, falta + a.nemo + QStringLiteral(" Revisar B2"));
         };
-        if (!isOneOf(a.tipoB5, {u"CFIIE", u"CFIIP"}))
+        if (!clase.fondoPConPrecio)
             revisar(r.Precio_Mdo, QStringLiteral("No Existe Valor Cuota o Precio Mercado para: "));
         else if (DM_Comun_Gestion().Precio_Rv(a.nemo, QStringLiteral("PRESENCIA"), fecha_) < 20)
             revisar(r.Precio_Libro, QStringLiteral("No Existe Precio Libro para: "));
         else
             revisar(r.Precio_Super, QStringLiteral("No Existe Precio Super para: "));
     }
-    if (esFondoP(a.tipoB5))
+    if (clase.fondoP)
         a.valorLibro = DM_Comun().Redondeo(0, r.Valor_Libro / 1000);
     return true;
 }
@@ -562,14 +617,15 @@ bool B5ReadBody::bolsaYPresencia(Accion& a) {
     std::optional<QString> presenciaLeida;
     const auto clasificacionPresencia = [&] {
         if (!presenciaLeida)
-            presenciaLeida = clasificacionNemrvar(a.nemo, reqPre_).trimmed();
+            presenciaLeida = core::Trimmed(clasificacionNemrvar(a.nemo, reqPre_));
         return *presenciaLeida;
     };
     // The type's kind, told once: the rules below ask it several times.
-    const bool sinBolsa = esFondoSinBolsa(a.tipoB5);
-    const bool otroFondo = sinBolsa || esOtroFondoConBolsa(a.tipoB5);
-    const bool fondoP = esFondoP(a.tipoB5);
-    const bool accion = esAccion(a.tipoB5);
+    const ClaseTipo clase = memoAccion().clase.de(a.tipoB5, [&] { return claseDe(a.tipoB5); });
+    const bool sinBolsa = clase.sinBolsa;
+    const bool otroFondo = clase.otroFondo;
+    const bool fondoP = clase.fondoP;
+    const bool accion = clase.accion;
     if (sinBolsa) {
         a.bolsa = QStringLiteral("NT");
     } else {
@@ -583,7 +639,8 @@ bool B5ReadBody::bolsaYPresencia(Accion& a) {
         if (a.presencia.isEmpty())
             a.errores.Inserta_Errores(QStringLiteral("Generacion B5"),
                                       QStringLiteral("ADVERTENCIA, No se ha definido Clasificacion ") +
-                                          reqPre_.trimmed() + QStringLiteral(" para nemotecnico ") + a.nemo);
+                                          core::Trimmed(reqPre_) + QStringLiteral(" para nemotecnico ") +
+                                          a.nemo);
     }
     if (!otroFondo) {
         a.presencia = clasificacionPresencia();
@@ -601,13 +658,15 @@ bool B5ReadBody::bolsaYPresencia(Accion& a) {
         if (a.presencia.isEmpty() || a.presencia == QLatin1String("ISRP"))
             sinMercado();
     }
-    const QString nombreBolsa = leeUnaVez(nombresBolsa_, a.bolsa, [&] {
-        double rut = 0;
-        QString digito, nombre;
-        DM_ComunInversiones().Valores_Identidad(a.bolsa, rut, digito, nombre);
-        return nombre;
+    const QString& nombreBolsa = memoAccion().nombreBolsa.de(a.bolsa, [&] {
+        return leeUnaVez(nombresBolsa_, a.bolsa, [&] {
+            double rut = 0;
+            QString digito, nombre;
+            DM_ComunInversiones().Valores_Identidad(a.bolsa, rut, digito, nombre);
+            return nombre;
+        });
     });
-    if (a.bolsa == QLatin1String("NT") || nombreBolsa.trimmed() == QLatin1String("NT"))
+    if (a.bolsa == QLatin1String("NT") || core::Trimmed(nombreBolsa) == QLatin1String("NT"))
         a.precioUnitario = a.valorBursatil = 0;
     return true;
 }
@@ -623,7 +682,7 @@ bool B5ReadBody::emisorAccion(Accion& a) {
                 QStringLiteral(" Error Nemotécnico ") + a.nemo + QStringLiteral(" No Definido"));
             return false;
         }
-        a.emisor = fila.identidad.trimmed();
+        a.emisor = core::Trimmed(fila.identidad);
     }
     return nombreEmisor(a.emisor, a.nemo, fila, a.errores, a.nombre);
 }
@@ -636,12 +695,14 @@ bool B5ReadBody::isinAccion(Accion& a) {
     if (a.isin.isEmpty())
         a.isin = a.nemo;
     const QString& paisFila = a.paisFila;
-    a.nacional = leeUnaVez(naciones_, paisFila, [&] { return DM_Paises().Nacion_Pais(paisFila); }) ==
-                 QLatin1String("N");
+    a.nacional = memoAccion().nacional.de(paisFila, [&] {
+        return leeUnaVez(naciones_, paisFila, [&] { return DM_Paises().Nacion_Pais(paisFila); }) ==
+               QLatin1String("N");
+    });
     if (a.nacional)
         return true;
-    if (serieRvEsIsin_ && !a.serie.trimmed().isEmpty())
-        a.isin = a.serie.trimmed();
+    if (serieRvEsIsin_ && !core::Trimmed(a.serie).isEmpty())
+        a.isin = core::Trimmed(a.serie);
     if (a.isin.isEmpty()) {
         if (!noErrIsin_)
             a.errores.Inserta_Errores(
@@ -653,7 +714,7 @@ bool B5ReadBody::isinAccion(Accion& a) {
 }
 
 bool B5ReadBody::paisAccion(Accion& a) {
-    if (a.paisFila.trimmed().isEmpty()) {
+    if (core::Trimmed(a.paisFila).isEmpty()) {
         a.errores.Inserta_Errores(QStringLiteral("Datos Nemotécnico: "),
                                   QStringLiteral("No existe pais, para Nemotécnico ") + a.nemo);
         return false;
@@ -678,7 +739,8 @@ bool B5ReadBody::motivoAccion(Accion& a) {
                        a.nemo))
             a.motivo = Busca_Motivo_Inversion_RV(a.empresa, QStringLiteral("CRV"), a.nemo, fecha_);
         a.clasificacion = QStringLiteral("M");
-        if (!a.motivo.trimmed().isEmpty() && !equivalenciaMem(Equiv::Motivo, a.motivo, a.clasificacion)) {
+        if (!core::Trimmed(a.motivo).isEmpty() &&
+            !equivalenciaMem(Equiv::Motivo, a.motivo, a.clasificacion)) {
             a.errores.Inserta_Errores(QStringLiteral("Lectura : "),
                                       QStringLiteral("No existe Código de Equivalencia Para Motivo ;") +
                                           a.motivo + QStringLiteral(" Nemotecnico ") + a.nemo);
@@ -688,7 +750,7 @@ bool B5ReadBody::motivoAccion(Accion& a) {
     QString sufijo;
     if (equivalenciaMem(Equiv::OtrasInversionesNemo, a.nemo, sufijo))
         a.tipoB5 += sufijo;
-    a.serieNacional = a.serie.trimmed();
+    a.serieNacional = core::Trimmed(a.serie);
     equivalenciaMem(Equiv::NemSerie, a.nemo, a.serieNacional);
     return true;
 }
@@ -718,8 +780,8 @@ bool B5ReadBody::tipoDeFondo(Accion& a) {
 const QString& B5ReadBody::modeloRv(const QString& cartera, const QString& empresa) {
     if (!modeloCartera_ || modeloCartera_->cartera != cartera || modeloCartera_->empresa != empresa) {
         QString modelo = QStringLiteral("NO");
-        if (!parametro(cartera.trimmed(), QStringLiteral("MODELO-RV"), modelo))
-            parametro(empresa.trimmed(), QStringLiteral("MODELO-RV"), modelo);
+        if (!parametro(core::Trimmed(cartera), QStringLiteral("MODELO-RV"), modelo))
+            parametro(core::Trimmed(empresa), QStringLiteral("MODELO-RV"), modelo);
         modeloCartera_ = ModeloCartera{cartera, empresa, modelo};
     }
     return modeloCartera_->modelo;
@@ -733,18 +795,20 @@ bool B5ReadBody::metodoYModelo(Accion& a) {
         puedeTener(QStringLiteral("SELECT ELEMENTO FROM YQ_SYS_CLASIF_OBJ WHERE CODIGO_CLASIF = 'MCV_EEFF'"
                                   " AND OBJETO IN ('NEMOTECNIC', 'NEMRVAR')"),
                    core::Trim(a.nemo))
-            ? DM_Comun().Metodo_Clasificacion(a.cartera.trimmed(), a.nemo)
+            ? DM_Comun().Metodo_Clasificacion(core::Trimmed(a.cartera), a.nemo)
             : QString();
     if (!metodoClasif.isEmpty())
         a.metodo = metodoClasif;
     a.modelo = modeloRv(a.cartera, a.empresa);
     a.criterio = QStringLiteral("VR");
-    const std::optional<QString> criterioInstrumento = leeUnaVez(criterios_, a.instrumento, [&] {
-        QString nodo;
-        return DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), a.instrumento,
-                                                                QStringLiteral("CRI-VALORI"), nodo)
-                   ? std::optional<QString>(nodo.trimmed())
-                   : std::nullopt;
+    const std::optional<QString>& criterioInstrumento = memoAccion().criterio.de(a.instrumento, [&] {
+        return leeUnaVez(criterios_, a.instrumento, [&] {
+            QString nodo;
+            return DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), a.instrumento,
+                                                                    QStringLiteral("CRI-VALORI"), nodo)
+                       ? std::optional<QString>(core::Trimmed(nodo))
+                       : std::nullopt;
+        });
     });
     if (criterioInstrumento)
         a.criterio = *criterioInstrumento;
@@ -756,35 +820,39 @@ bool B5ReadBody::coberturaAccion(Accion& a) {
     if (puedeTener(
             QStringLiteral("SELECT Nemotecnico FROM YQ_FIN_NEM_DATADI_UNI WHERE Tipo_Dato = 'TIPOCOB'"),
             core::Trim(a.nemo))) {
-        a.cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(a.nemo, a.cartera.trimmed(), fecha_);
+        a.cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(a.nemo, core::Trimmed(a.cartera), fecha_);
         if (a.cobertura == QLatin1String("N"))
             a.cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(a.nemo, QString(), fecha_);
     }
-    a.cobertura = a.cobertura.trimmed();
+    a.cobertura = core::Trimmed(a.cobertura);
     return true;
 }
 
 bool B5ReadBody::custodiaAccion(Accion& a) {
     const QString custodia = a.r.Custodia.str();
-    a.nombreCustodio = custodio(custodia, QStringLiteral("J"));
+    a.nombreCustodio =
+        memoAccion().custodio.de(custodia, [&] { return custodio(custodia, QStringLiteral("J")); });
     a.riesgoPais = riesgoPaisCustodia(custodia, a.nemo, a.instrumento, a.errores);
     return true;
 }
 
 // The issuer's relation to the company (none for a mutual fund) and the parent's country.
 bool B5ReadBody::filialYMatriz(Accion& a) {
+    MemoAccion& m = memoAccion();
     a.filial = QStringLiteral("NA");
     if (a.instrumento != QLatin1String("CFM")) {
-        const std::optional<QString> relacion = leeUnaVez(relaciones_, a.emisor, [&] {
-            QString descripcion;
-            bool hay = false;
-            DM_Holding_Empresas().Descripcion_Relacion(a.emisor, descripcion, hay);
-            return hay ? std::optional<QString>(descripcion) : std::nullopt;
+        const std::optional<QString>& relacion = m.relacion.de(a.emisor, [&] {
+            return leeUnaVez(relaciones_, a.emisor, [&] {
+                QString descripcion;
+                bool hay = false;
+                DM_Holding_Empresas().Descripcion_Relacion(a.emisor, descripcion, hay);
+                return hay ? std::optional<QString>(descripcion) : std::nullopt;
+            });
         });
         if (relacion)
             a.filial = *relacion;
     }
-    a.paisMatriz = limpio(a.paisFila.left(2));
+    a.paisMatriz = m.paisMatriz.de(a.paisFila, [&] { return limpio(a.paisFila.left(2)); });
     equivalenciaMem(Equiv::PaisMatriz, a.emisor, a.paisMatriz);
     return true;
 }
@@ -795,8 +863,8 @@ bool B5ReadBody::fondoPrivado(Accion& a) {
                     isOneOf(a.instrumento, {u"CFIP", u"CFIIEPOIED"});
     if (!a.conRutFondo)
         return true;
-    if (!a.run.trimmed().isEmpty()) {
-        a.rutFondo = a.run.trimmed().toDouble();
+    if (!core::Trimmed(a.run).isEmpty()) {
+        a.rutFondo = core::Trimmed(a.run).toDouble();
         a.dvRutFondo = a.dvRun;
     }
     a.nombreFondo = filaRvari(a.nemo).descripcion;
@@ -872,37 +940,42 @@ bool B5ReadBody::filaAccionClaves(Accion& a) {
         return m.cortes[static_cast<std::size_t>(columna)].de(text, [&] { return corto(text, n); });
     };
     o.EMPRESA = corte(Repetido::Empresa, a.empresa, 10);
-    o.CARTERA = a.cartera.left(10);
+    cabe(o.CARTERA, a.cartera, 10);
     o.FECHA_PROCESO = fecha_;
-    o.TIPO_INSTRUMENTO = a.tipoB5.left(10);
+    cabe(o.TIPO_INSTRUMENTO, a.tipoB5, 10);
     o.PAIS = corte(Repetido::Pais, a.paisFila, 10);
     o.PAIS_EQUIV = corte(Repetido::PaisEquiv, a.codigoPais, 2);
-    o.BOLSA = a.bolsa.left(20);
+    cabe(o.BOLSA, a.bolsa, 20);
     o.EMISOR = corte(Repetido::Emisor, a.emisor, 10);
     o.NOMBRE_EMISOR = m.cortes[static_cast<std::size_t>(Repetido::NombreEmisor)].de(
         a.nombre, [&] { return limpio(a.nombre).left(60); });
-    o.NEMOTECNICO = corto(a.nemoReportado, 30);
-    o.ISIN_CUSIP = corto(a.isin, 30);
+    const QString nemotecnico = corto(a.nemoReportado, 30);
+    o.NEMOTECNICO = nemotecnico;
+    // Without an ISIN or CUSIP the code is the ticker, cleaned once for both.
+    o.ISIN_CUSIP = core::SameText(a.isin, a.nemoReportado) ? nemotecnico : corto(a.isin, 30);
     o.MONEDA = corte(Repetido::Moneda, a.moneda, 15);
     o.MONEDA_EQUIV = corte(Repetido::MonedaEquiv, a.codigoMoneda, 15);
     o.PROHIBICION = corte(Repetido::Prohibicion, r.Prohibicion, 1);
     o.ACTIVO_MARGEN = m.cortes[static_cast<std::size_t>(Repetido::ActivoMargen)].de(
         r.Activo_Margen, [&] { return activoMargen(r.Activo_Margen); });
-    o.TIPO_FONDO = a.tipoFondo.left(5);
+    cabe(o.TIPO_FONDO, a.tipoFondo, 5);
     o.ACTIVO_RESPALDA_FONDO = corte(Repetido::RespaldaFondo, r.ACTIVO_RESPALDA_FONDO, 5);
     o.DESCRIPCION_FONDO = corte(Repetido::DescripcionFondo, r.Descripcion_Fondo, 30);
     o.NOMBRE_CARTERA = corte(Repetido::NombreCartera, r.Nombre_Cartera, 30);
     o.INGRESO = QStringLiteral("N");
-    o.RUT_TXT = r.Rut_txt.str().left(9);
-    o.DV_RUT_TXT = r.Dv_Rut_txt.str().left(1);
+    cabe(o.RUT_TXT, r.Rut_txt.str(), 9);
+    cabe(o.DV_RUT_TXT, r.Dv_Rut_txt.str(), 1);
     if (!a.conRutFondo) {
-        o.RUN_TXT = a.run.left(9);
-        o.DV_RUN_TXT = a.dvRun.left(1);
+        cabe(o.RUN_TXT, a.run, 9);
+        cabe(o.DV_RUN_TXT, a.dvRun, 1);
     }
-    o.SERIE = serieRvEsIsin_ ? QString() : (a.nacional ? a.serieNacional : a.serie).left(30);
-    o.CLASIFICACION_RIESGO = r.Clasificacion_Riesgo.str().left(15);
-    o.RELACIONADO = r.Relacionado.str().left(2);
-    o.CLASIFICACION_INVERSION = a.clasificacion.left(1);
+    if (serieRvEsIsin_)
+        o.SERIE = QString();
+    else
+        cabe(o.SERIE, a.nacional ? a.serieNacional : a.serie, 30);
+    cabe(o.CLASIFICACION_RIESGO, r.Clasificacion_Riesgo.str(), 15);
+    cabe(o.RELACIONADO, r.Relacionado.str(), 2);
+    cabe(o.CLASIFICACION_INVERSION, a.clasificacion, 1);
     return true;
 }
 
@@ -911,7 +984,7 @@ bool B5ReadBody::filaAccionValores(Accion& a) {
     const FilaAccion& r = a.r;
     B5SharesRow& o = row3_;
     o.UNIDADES = r.Unidades;
-    o.PRESENCIA_BURSATIL = a.presencia.left(10);
+    cabe(o.PRESENCIA_BURSATIL, a.presencia, 10);
     o.VALOR_BURSATIL_UNI = a.precioUnitario;
     o.VALOR_LIBRO = a.valorLibro;
     o.VALOR_BURSATIL = a.valorBursatil;
@@ -921,27 +994,27 @@ bool B5ReadBody::filaAccionValores(Accion& a) {
     o.VALOR_FINAL = r.Valor_Final;
     o.UNIDADES_MARGEN = r.Unidades_en_Margen;
     o.TSA = a.tsa ? QStringLiteral("SI") : QStringLiteral("NO");
-    o.METOD_CLASIF_VALORIZ_EEFF = a.metodo.left(6);
-    o.MODELO_VALORACION = a.modelo.left(4);
+    cabe(o.METOD_CLASIF_VALORIZ_EEFF, a.metodo, 6);
+    cabe(o.MODELO_VALORACION, a.modelo, 4);
     o.MODELO_PROPIO_DETERIORO = QStringLiteral("NO");
-    o.FILIAL_COLIGADA = a.filial.left(2);
-    o.CRITERIO_VALORIZACION = a.criterio.left(2);
-    o.COBERTURA = a.cobertura.left(5);
+    cabe(o.FILIAL_COLIGADA, a.filial, 2);
+    cabe(o.CRITERIO_VALORIZACION, a.criterio, 2);
+    cabe(o.COBERTURA, a.cobertura, 5);
     o.CUSTODIADO = QStringLiteral("S");
-    o.NOMBRE_CUSTODIO = a.nombreCustodio.left(60);
-    o.CLASIF_RIESGO_PAIS = a.riesgoPais.left(4);
-    o.REGULADOR = regulador(a.emisor, a.instrumento).left(40);
-    o.PAIS_MATRIZ = a.paisMatriz.left(2);
+    cabe(o.NOMBRE_CUSTODIO, a.nombreCustodio, 60);
+    cabe(o.CLASIF_RIESGO_PAIS, a.riesgoPais, 4);
+    cabe(o.REGULADOR, regulador(a.emisor, a.instrumento), 40);
+    cabe(o.PAIS_MATRIZ, a.paisMatriz, 2);
     o.RUT_FONDO_P = a.rutFondo;
-    o.DV_RUT_FONDO_P = a.dvRutFondo.left(1);
-    o.NOMBRE_FONDO_P = a.nombreFondo.left(30);
-    o.SEGMENTO_FONDO = a.segmento.left(2);
-    o.TIPO_INMOBILIARIO = a.inmobiliario.left(2);
-    o.SUBYACENTE = a.subyacente.left(10);
+    cabe(o.DV_RUT_FONDO_P, a.dvRutFondo, 1);
+    cabe(o.NOMBRE_FONDO_P, a.nombreFondo, 30);
+    cabe(o.SEGMENTO_FONDO, a.segmento, 2);
+    cabe(o.TIPO_INMOBILIARIO, a.inmobiliario, 2);
+    cabe(o.SUBYACENTE, a.subyacente, 10);
     o.CUOTAS_SUSCRITAS = a.suscritas;
     o.PORCENTAJE_PARTICIPACION = a.suscritas > 0 ? r.Unidades / a.suscritas * 100 : 0;
-    o.EFECTO_PATRIMONIO = a.efecto.left(2);
-    o.SIMULTANEA = a.simultanea.left(3);
+    cabe(o.EFECTO_PATRIMONIO, a.efecto, 2);
+    cabe(o.SIMULTANEA, a.simultanea, 3);
     return true;
 }
 
