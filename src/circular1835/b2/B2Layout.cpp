@@ -146,23 +146,21 @@ B2Detail::B2Detail(bool incluyeTsa) : incluyeTsa_(incluyeTsa), file_(kDetail) {
         return -1;
     };
     const std::vector<core::WorkColumn>& columns = B2WorkRow::table().columns;
-    for (const core::RecordField& f : kDetail.fields) {
-        Source source;
-        if (f.kind != FieldKind::Constant && f.kind != FieldKind::Blanks) {
-            if (const int i = indexOf(kConvertedNumbers, f.source); i >= 0) {
-                source = {Source::Kind::Number, i};
-            } else if (const int j = indexOf(kConvertedTexts, f.source); j >= 0) {
-                source = {Source::Kind::Text, j};
-            } else {
-                for (size_t c = 0; c < columns.size(); ++c) {
-                    if (f.source == QLatin1String(columns[c].name)) {
-                        source = {Source::Kind::Column, static_cast<int>(c)};
-                        break;
-                    }
+    for (size_t field = 0; field < kDetail.fields.size(); ++field) {
+        const core::RecordField& f = kDetail.fields[field];
+        if (f.kind == FieldKind::Constant || f.kind == FieldKind::Blanks) continue;
+        if (const int i = indexOf(kConvertedNumbers, f.source); i >= 0) {
+            fromNumbers_.push_back({field, static_cast<size_t>(i)});
+        } else if (const int j = indexOf(kConvertedTexts, f.source); j >= 0) {
+            fromTexts_.push_back({field, static_cast<size_t>(j)});
+        } else {
+            for (size_t c = 0; c < columns.size(); ++c) {
+                if (f.source == QLatin1String(columns[c].name)) {
+                    fromColumns_.push_back({field, c});
+                    break;
                 }
             }
         }
-        sources_.push_back(source);
     }
     texts_[Tsa] = incluyeTsa_ ? QStringLiteral("SI") : QStringLiteral("NO");
 }
@@ -225,24 +223,9 @@ void B2Detail::set(const B2WorkRow& row) {
     Q_ASSERT(seen == std::end(seen_));
 
     row.columnValues(columns_);
-    for (size_t i = 0; i < sources_.size(); ++i) {
-        const Source& source = sources_[i];
-        const size_t at = static_cast<size_t>(source.index);
-        switch (source.kind) {
-            case Source::Kind::Missing:
-                file_[i] = core::FieldValue();
-                break;
-            case Source::Kind::Column:
-                file_[i] = columns_[at];
-                break;
-            case Source::Kind::Number:
-                file_[i] = core::FieldValue::ofNumber(numbers_[at]);
-                break;
-            case Source::Kind::Text:
-                file_[i] = core::FieldValue::ofText(texts_[at]);
-                break;
-        }
-    }
+    for (const auto& [field, column] : fromColumns_) file_[field] = columns_[column];
+    for (const auto& [field, number] : fromNumbers_) file_[field] = core::FieldValue::ofNumber(numbers_[number]);
+    for (const auto& [field, text] : fromTexts_) file_[field] = core::FieldValue::ofText(texts_[text]);
 }
 
 void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {

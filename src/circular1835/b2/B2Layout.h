@@ -38,10 +38,9 @@ class B2Detail {
     void insertAsWritten(generator::AsWrittenInsert& insert) const;
 
   private:
-    // Where a detail field takes its value from.
+    // A detail field and the place it takes its value from (a field fed by none stays missing).
     struct Source {
-        enum class Kind : unsigned char { Missing, Column, Number, Text } kind = Kind::Missing;
-        int index = 0;
+        size_t field = 0, index = 0;
     };
 
     // A text of the row last seen, kept as a copy of its own (the row's buffer stays the reader's to
@@ -59,7 +58,7 @@ class B2Detail {
     };
 
     bool incluyeTsa_;
-    std::vector<Source> sources_;  // per detail field
+    std::vector<Source> fromColumns_, fromNumbers_, fromTexts_;  // indexes of columns_, numbers_, texts_
     std::vector<core::FieldValue> columns_;
     core::FieldValues file_;
     // The row last set and what the record and the as-written row take of it besides its own values.

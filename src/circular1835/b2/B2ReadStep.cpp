@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -55,6 +56,33 @@ bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
             return true;
     }
     return false;
+}
+
+// The lists of supervisor instrument codes the phases test a holding's code against, one bit each.
+enum InstrumentList : unsigned {
+    kWithoutRun = 1u << 0,  // shares and depositary receipts: no RUN of their own
+    kShare = 1u << 1,       // ACC, ACCR
+    kDepositaryReceipt = 1u << 2,
+    kMarketValued = 1u << 3,
+    kWithoutFundType = 1u << 4,
+    kReportsActivity = 1u << 5,  // its issuer's economic activity is reported
+    kInvestmentFund = 1u << 6,
+};
+
+unsigned instrumentLists(const QString& code) {
+    unsigned lists = 0;
+    const auto add = [&](InstrumentList list, std::initializer_list<const char*> codes) {
+        if (isOneOf(code, codes))
+            lists |= list;
+    };
+    add(kWithoutRun, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"});
+    add(kShare, {"ACC", "ACCR"});
+    add(kDepositaryReceipt, {"ADR", "ADRN"});
+    add(kMarketValued, {"ACCR", "ACCROIND", "CFIPOIND"});
+    add(kWithoutFundType, {"ACE", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"});
+    add(kReportsActivity, {"ACC", "ACCR", "ACCOIND", "ACCOIED"});
+    add(kInvestmentFund, {"CFI", "CFIP", "CFIOIND", "CFIOIED", "CFIEOIED", "CFIPOIND"});
+    return lists;
 }
 
 // A plain run of digits is padded without the general parser: the same text as the number's.
@@ -123,6 +151,14 @@ class KeyedRows {
             return nullptr;
         const auto it = rows_.constFind(key_.of(key, true));
         return it == rows_.constEnd() ? nullptr : &it.value();
+    }
+
+    // The last part of every key, the rows read first if they were not.
+    template <class Open, class Read>
+    const QSet<QString>& lastParts(int keys, Open&& open, Read&& read) {
+        if (!loaded_)
+            load(keys, open, read);
+        return lastParts_;
     }
 
   private:
@@ -311,6 +347,16 @@ enum TickerDatum { kHedge, kUnderlying, kFundSegment, kRealEstateType, kProgress
 const char* const kTickerDatumCodes[kTickerData] = {"TIPOCOB",    "SUBYACB2",  "SEG-FONDO",
                                                     "TIPO-INMOB", "DESAVANCE", "TIPGESTION"};
 
+// The tables every holding asks by its ticker; the others (a fund's data, the portfolio's and the
+// issuer's classifications) are asked of few holdings or by other codes.
+const Classification kTickerClassifications[] = {kOtherInvestment,    kFundClass,      kOwnImpairmentModel,
+                                                 kStatementMethod,    kValuationCriterion, kValuationModel,
+                                                 kFundType};
+const TickerDatum kEveryTickerData[] = {kHedge, kProgress, kManagement};
+bool askedOfEveryTicker(TickerDatum tipo) {
+    return std::find(std::begin(kEveryTickerData), std::end(kEveryTickerData), tipo) != std::end(kEveryTickerData);
+}
+
 class B2ReadBody : public generator::ReadBody {
   public:
     explicit B2ReadBody(const QString& sHolding) : sHolding_(sHolding.trimmed()) {}
@@ -407,10 +453,13 @@ class B2ReadBody : public generator::ReadBody {
         found = p.found;
         return p.valor;
     }
-    QString datoNemotecnico(const QString& cartera, TickerDatum tipo);
+    void abreClasificacion(core::Query& q, Classification clasif) const;
+    void abreDato(core::Query& q, TickerDatum tipo) const;
+    // Whether a table every holding asks by its ticker has a row for the text (its last key part, as
+    // a ticker): a ticker in none of them finds nothing there without a probe in each.
+    bool enTablasDeNemo(const QString& texto);
     // The ticker's datum of that type for exactly that portfolio (trimmed); null when it has none.
     const QString* datoUniversal(const QString& nemo, const QString& cartera, TickerDatum tipo);
-    QString cobertura(const QString& nemo, const QString& cartera);
     QString custodiaRV(const QString& cartera, const QString& transaccion, const QString& nemo);
     void cargaCustodias();
     struct Cartera {
@@ -496,13 +545,33 @@ class B2ReadBody : public generator::ReadBody {
         bool nacional = false;
         // The supervisor's instrument; the other-investment suffix may change it before the amounts.
         QString instrumentoSup{};
+        unsigned listas = 0;  // the InstrumentLists instrumentoSup is in
         QString metodo{};              // the statement method, until the methods phase settles it
         QString runNumero{}, runDv{};  // the instrument's RUN as written
         Cartera datosCartera{};
         QString grupo{};  // the portfolio's 'GRUPO' node
         bool carteraGrupo = false;
         bool accion = false;  // a share: its issuer's economic activity is reported
+        // Whether a table every holding asks by its ticker holds the ticker, or its cleaned text.
+        bool nemoEnTablas = true, limpioEnTablas = true;
     };
+    // The node of the ticker's classification, as nodo and nodoDe answer it.
+    QString nodoNemo(const Position& p, const QString& objeto, Classification clasif) {
+        return p.nemoEnTablas ? nodo(objeto, p.nemo, clasif) : QString();
+    }
+    QString nodoDeNemo(const Position& p, const QString& objeto, const QString& otro, Classification clasif,
+                       bool& found) {
+        found = false;
+        return p.nemoEnTablas ? nodoDe(objeto, otro, p.nemo, clasif, found) : QString();
+    }
+    QString datoNemotecnico(const Position& p, TickerDatum tipo);
+    QString cobertura(const Position& p, const QString& cartera);
+    // The lists of the holding's supervisor instrument, worked out again only when it is another.
+    void listasDe(Position& p) {
+        if (!listasSup_ || !(p.instrumentoSup == listasSup_->first))
+            listasSup_.emplace(p.instrumentoSup, instrumentLists(p.instrumentoSup));
+        p.listas = listasSup_->second;
+    }
     // The phases that derive the work row, in order (kPhases). Each throws Refusal to leave the
     // position out.
     void claves(Position& p);
@@ -590,6 +659,8 @@ class B2ReadBody : public generator::ReadBody {
     QHash<QString, Issuer> issuers_;
     QString lastIssuerCode_;
     Issuer* lastIssuer_ = nullptr;
+    std::optional<QSet<QString>> elementosConDatos_;  // the last key parts of every such table
+    std::optional<std::pair<QString, unsigned>> listasSup_;  // the last instrument's lists
 };
 
 QString B2ReadBody::selection(const ReadRun& run, const QString& columns, core::Params& params) const {
@@ -703,19 +774,36 @@ void B2ReadBody::setUp(const ReadRun& run) {
     instrumentos_.Carga_Valores_Equivalencia_Instrum(fecha_);
 }
 
+void B2ReadBody::abreClasificacion(core::Query& q, Classification clasif) const {
+    q.prepare(QStringLiteral(
+        "SELECT a.OBJETO, a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
+        " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
+        " WHERE a.CODIGO_CLASIF = :clasif"));
+    q.bind(QStringLiteral(":clasif"), QString::fromLatin1(kClassificationCodes[clasif]));
+    q.exec();
+}
+
 const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento,
                                          Classification clasif) {
     return clasificaciones_[clasif].find(
-        2,
-        [&](core::Query& q) {
-            q.prepare(QStringLiteral(
-                "SELECT a.OBJETO, a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
-                " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
-                " WHERE a.CODIGO_CLASIF = :clasif"));
-            q.bind(QStringLiteral(":clasif"), QString::fromLatin1(kClassificationCodes[clasif]));
-            q.exec();
-        },
-        textAt(2), {objeto, core::Trimmed(elemento)});
+        2, [&](core::Query& q) { abreClasificacion(q, clasif); }, textAt(2), {objeto, core::Trimmed(elemento)});
+}
+
+bool B2ReadBody::enTablasDeNemo(const QString& texto) {
+    if (!elementosConDatos_) {
+        QSet<QString> todos;
+        for (const Classification clasif : kTickerClassifications) {
+            todos.unite(clasificaciones_[clasif].lastParts(
+                2, [&](core::Query& q) { abreClasificacion(q, clasif); }, textAt(2)));
+        }
+        for (const TickerDatum tipo : kEveryTickerData) {
+            todos.unite(
+                datosUniversales_[tipo].lastParts(2, [&](core::Query& q) { abreDato(q, tipo); }, textAt(2)));
+        }
+        elementosConDatos_ = std::move(todos);
+    }
+    const QStringView last = trimRight(texto);
+    return elementosConDatos_->contains(QString::fromRawData(last.data(), last.size()));
 }
 
 QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento,
@@ -910,26 +998,28 @@ void B2ReadBody::cargaCustodias() {
 }
 
 // The ticker's data of each type in force at the date, read once per run, the latest start first.
+void B2ReadBody::abreDato(core::Query& q, TickerDatum tipo) const {
+    q.prepare(QStringLiteral(
+        "SELECT c.Cartera, c.Nemotecnico, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
+        " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
+        " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
+        " ORDER BY c.Fecha_Desde DESC"));
+    q.bind(QStringLiteral(":tipo"), QString::fromLatin1(kTickerDatumCodes[tipo]));
+    q.bindDate(QStringLiteral(":fdesde"), fecha_);
+    q.bindDate(QStringLiteral(":fhasta"), fecha_);
+    q.exec();
+}
+
 const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& carteraFila, TickerDatum tipo) {
     return datosUniversales_[tipo].find(
-        2,
-        [&](core::Query& q) {
-            q.prepare(QStringLiteral(
-                "SELECT c.Cartera, c.Nemotecnico, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
-                " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
-                " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
-                " ORDER BY c.Fecha_Desde DESC"));
-            q.bind(QStringLiteral(":tipo"), QString::fromLatin1(kTickerDatumCodes[tipo]));
-            q.bindDate(QStringLiteral(":fdesde"), fecha_);
-            q.bindDate(QStringLiteral(":fhasta"), fecha_);
-            q.exec();
-        },
-        textAt(2), {core::Trimmed(carteraFila), nemo});
+        2, [&](core::Query& q) { abreDato(q, tipo); }, textAt(2), {core::Trimmed(carteraFila), nemo});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
-QString B2ReadBody::datoNemotecnico(const QString& carteraFila, TickerDatum tipo) {
-    for (const QString& c : {carteraFila, QString()}) {
+QString B2ReadBody::datoNemotecnico(const Position& p, TickerDatum tipo) {
+    if (!p.limpioEnTablas && askedOfEveryTicker(tipo))
+        return QString();
+    for (const QString& c : {p.carteraFila, QString()}) {
         if (const QString* fila = datoUniversal(row_.Nemotecnico.str(), c, tipo))
             return *fila;
     }
@@ -937,8 +1027,8 @@ QString B2ReadBody::datoNemotecnico(const QString& carteraFila, TickerDatum tipo
 }
 
 // The ticker's hedge type in the portfolio; "N" when it has none.
-QString B2ReadBody::cobertura(const QString& nemo, const QString& carteraFila) {
-    const QString* fila = datoUniversal(nemo, carteraFila, kHedge);
+QString B2ReadBody::cobertura(const Position& p, const QString& carteraFila) {
+    const QString* fila = p.nemoEnTablas ? datoUniversal(p.nemo, carteraFila, kHedge) : nullptr;
     const QString valor = fila ? *fila : QString();
     return valor.isEmpty() ? QStringLiteral("N") : valor;
 }
@@ -996,6 +1086,9 @@ void B2ReadBody::claves(Position& p) {
     row_.Fecha_Proceso = fecha_;
     row_.Instrumento = limpio(instrumentoLimpio_, p.codInstrumento);
     row_.Nemotecnico = limpio(p.nemo);
+    // The ticker comes trimmed from the selection: it is its own key in every table asked by it.
+    p.nemoEnTablas = enTablasDeNemo(p.nemo);
+    p.limpioEnTablas = row_.Nemotecnico.str() == p.nemo ? p.nemoEnTablas : enTablasDeNemo(row_.Nemotecnico.str());
     p.metodo = metodoDefecto_;
 }
 
@@ -1028,10 +1121,11 @@ void B2ReadBody::instrumentoSupervisor(Position& p) {
         throw Refusal{
             kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Instrumento :") + p.codInstrumento};
     }
-    QString otrInv = nodo(QStringLiteral("NEMRVAR"), p.nemo, kOtherInvestment);
+    QString otrInv = nodoNemo(p, QStringLiteral("NEMRVAR"), kOtherInvestment);
     if (otrInv.isEmpty())
         otrInv = nodo(QStringLiteral("INSTRUM"), p.instrumentoFila, kOtherInvestment);
     p.instrumentoSup += otrInv;
+    listasDe(p);
 }
 
 void B2ReadBody::monedaSupervisor(Position& p) {
@@ -1078,7 +1172,7 @@ void B2ReadBody::runYFondoPrivado(Position& p) {
     row_.RUN_TXT = QStringLiteral("0");
     row_.DV_RUN_TXT = QString();
     p.runNumero = QStringLiteral("0");
-    if (!isOneOf(p.instrumentoSup, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"})) {
+    if (!(p.listas & kWithoutRun)) {
         QString e, i, s, sector, pais, run, mon;
         bool ok = false;
         DM_Comun_Gestion().Datos_Nemotecnico(p.nemo, fecha_, e, i, s, sector, pais, run, mon, ok);
@@ -1194,7 +1288,7 @@ void B2ReadBody::claseDeFondo(Position& p) {
     const QString tipoCartera = p.datosCartera.tipo;
     bool nemoClafon = false, carteraClafon = false;
     const QString clafonNemo =
-        nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), p.nemo, kFundClass, nemoClafon);
+        nodoDeNemo(p, QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), kFundClass, nemoClafon);
     const QString clafonCartera =
         portfolioNode(portfolioFundClass_, p.carteraFila, kFundClass, carteraClafon);
     p.grupo = portfolioNode(portfolioGroup_, p.carteraFila, kGroup, p.carteraGrupo);
@@ -1223,7 +1317,7 @@ void B2ReadBody::claseDeFondo(Position& p) {
         throw Refusal{QStringLiteral("Clasificacion Cartera (CLAFON-132/GRUPO) : "),
                       QStringLiteral("No Existe Clasificacion de cartera ;") + p.carteraFila};
     }
-    row_.ACTIVO_RESPALDA_FONDO = tipoFondo.left(isOneOf(p.instrumentoSup, {"ACC", "ACCR"}) ? 4 : 5);
+    row_.ACTIVO_RESPALDA_FONDO = tipoFondo.left(p.listas & kShare ? 4 : 5);
     row_.DESCRIPCION_FONDO = descripcionFondo;
     row_.NOMBRE_CARTERA = nombreCartera;
 }
@@ -1324,7 +1418,7 @@ void B2ReadBody::nemotecnicoYSerie(Position& p) {
     QString reportado = equivTicker(tickerCodes_, kSvs, QStringLiteral("NEMOTECNIC"), p.nemo, found);
     if (!found)
         reportado = p.nemo;
-    if (isOneOf(p.instrumentoSup, {"ADR", "ADRN"})) {
+    if (p.listas & kDepositaryReceipt) {
         QString codigo = equiv(kSvs, QStringLiteral("ISIN"), reportado);
         if (codigo.isEmpty())
             codigo = equiv(kSvs, QStringLiteral("CUSIP"), reportado);
@@ -1348,6 +1442,7 @@ void B2ReadBody::nemotecnicoYSerie(Position& p) {
         if (p.instrumentoFila.size() > sufijo.size() && p.instrumentoFila.endsWith(sufijo))
             sufijo.clear();
         p.instrumentoSup = p.instrumentoFila + sufijo;
+        listasDe(p);
     }
     row_.Instrumento_Equiv = limpio(instrumentoSupLimpio_, p.instrumentoSup);
     // The series: its equivalence, else the master's.
@@ -1363,7 +1458,7 @@ void B2ReadBody::montos(Position& p) {
     row_.PRESENCIA_BURSATIL = presencia;
     row_.Precio_Mdo = r.Precio_Mdo;
     row_.VALOR_LIBRO = p.instrumentoSup == QLatin1String("ACC") && presencia >= 25 ? 0 : r.Valor_Libro;
-    if (isOneOf(p.instrumentoSup, {"ACCR", "ACCROIND", "CFIPOIND"})) {
+    if (p.listas & kMarketValued) {
         row_.Valor_Bolsa = 0;
         row_.Valor_Mercado = redondeo(r.Valor_Mercado_MC / 1000);
     } else {
@@ -1407,7 +1502,7 @@ void B2ReadBody::provisionVoluntaria(Position& p) {
     row_.PROV_VOLUNTARIA = valor;
     if (core::Trimmed(modelo).isEmpty())
         modelo = QStringLiteral("NO");
-    const QString n = nodo(QStringLiteral("NEMRVAR"), p.nemo, kOwnImpairmentModel);
+    const QString n = nodoNemo(p, QStringLiteral("NEMRVAR"), kOwnImpairmentModel);
     row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? core::Trimmed(modelo) : n;
 }
 
@@ -1415,13 +1510,13 @@ void B2ReadBody::provisionVoluntaria(Position& p) {
 void B2ReadBody::metodosYModelos(Position& p) {
     if (p.datosCartera.existe) {
         bool clasificado = false;
-        const QString mcv = nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), p.nemo,
-                                   kStatementMethod, clasificado);
+        const QString mcv = nodoDeNemo(p, QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"),
+                                       kStatementMethod, clasificado);
         if (!mcv.isEmpty())
             p.metodo = mcv;
     }
     row_.METOD_CLASIF_VALORIZ_EEFF = p.metodo;
-    const QString criterio = nodo(QStringLiteral("NEMRVAR"), p.nemo, kValuationCriterion);
+    const QString criterio = nodoNemo(p, QStringLiteral("NEMRVAR"), kValuationCriterion);
     row_.CRITERIO_VALORIZACION = criterio.isEmpty() ? QStringLiteral("VR") : criterio;
     bool found = false;
     QString modelo = param(modelByPortfolio_, p.carteraFila, QStringLiteral("MODELO-RV"), found);
@@ -1429,26 +1524,26 @@ void B2ReadBody::metodosYModelos(Position& p) {
         modelo = param(modelByCompany_, row_.Empresa.str(), QStringLiteral("MODELO-RV"), found);
     if (!found)
         modelo = QStringLiteral("NO");
-    const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), p.nemo, kValuationModel);
+    const QString modeloNodo = nodoNemo(p, QStringLiteral("NEMRVAR"), kValuationModel);
     row_.MODELO_VALORACION = modeloNodo.isEmpty() ? core::Trimmed(modelo) : modeloNodo;
-    QString tipoCobertura = cobertura(p.nemo, p.carteraFila);
+    QString tipoCobertura = cobertura(p, p.carteraFila);
     if (tipoCobertura == QLatin1String("N"))
-        tipoCobertura = cobertura(p.nemo, QString());
+        tipoCobertura = cobertura(p, QString());
     row_.COBERTURA = tipoCobertura;
 }
 
 void B2ReadBody::tipoDeFondo(Position& p) {
     row_.Tipo_Fondo = QStringLiteral("AC");
-    if (isOneOf(p.instrumentoSup, {"ACE", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"}) ||
+    if ((p.listas & kWithoutFundType) ||
         p.instrumentoSup.startsWith(QLatin1String("ETF"))) {
         return;
     }
     bool clasificado = false;
     const QString t =
-        nodoDe(QStringLiteral("NEMRVAR"), QStringLiteral("NEMRVAR"), p.nemo, kFundType, clasificado);
+        nodoDeNemo(p, QStringLiteral("NEMRVAR"), QStringLiteral("NEMRVAR"), kFundType, clasificado);
     if (clasificado) {
         row_.Tipo_Fondo = t;
-    } else if (!isOneOf(p.instrumentoSup, {"ACC", "ACCR"})) {
+    } else if (!(p.listas & kShare)) {
         throw Refusal{
             QStringLiteral(" Clasificación (Nemotécnico R.V.): "),
             QStringLiteral("No existe Código de Clasificación : TIPFON2202 Asociado a Nemotécnico :") +
@@ -1458,7 +1553,7 @@ void B2ReadBody::tipoDeFondo(Position& p) {
 
 // Economic activity of a share's issuer.
 void B2ReadBody::actividadEconomica(Position& p) {
-    p.accion = isOneOf(p.instrumentoSup, {"ACC", "ACCR", "ACCOIND", "ACCOIED"});
+    p.accion = (p.listas & kReportsActivity) != 0;
     if (!p.accion)
         return;
     if (!inTickerMaster(p.r, p.nemo)) {
@@ -1490,7 +1585,7 @@ void B2ReadBody::actividadEconomica(Position& p) {
 // A fund's subscribed units and share held, and the ticker's fund data.
 void B2ReadBody::datosDeFondo(Position& p) {
     row_.TIPO_INMOBILIARIO = QStringLiteral("NA");
-    if (isOneOf(p.instrumentoSup, {"CFI", "CFIP", "CFIOIND", "CFIOIED", "CFIEOIED", "CFIPOIND"})) {
+    if (p.listas & kInvestmentFund) {
         row_.COD_ACTIVIDAD_ECONOMICA = 0;
         core::Query& q = sentencias_.consulta(
             QStringLiteral("SELECT MONTO_SUSCRITO FROM YQ_FIN_SUSCRITAS WHERE NEMOTECNICO = :nemo"
@@ -1501,15 +1596,15 @@ void B2ReadBody::datosDeFondo(Position& p) {
         if (row_.CUOTAS_SUSCRITAS > 0) {
             row_.PORCENTAJE_PARTICIPACION = row_.Unidades / row_.CUOTAS_SUSCRITAS * 100;
         }
-        row_.SUBYACENTE = datoNemotecnico(p.carteraFila, kUnderlying);
-        row_.SEGMENTO_FONDO = datoNemotecnico(p.carteraFila, kFundSegment);
-        const QString inmob = datoNemotecnico(p.carteraFila, kRealEstateType);
+        row_.SUBYACENTE = datoNemotecnico(p, kUnderlying);
+        row_.SEGMENTO_FONDO = datoNemotecnico(p, kFundSegment);
+        const QString inmob = datoNemotecnico(p, kRealEstateType);
         row_.TIPO_INMOBILIARIO = inmob.isEmpty() ? QStringLiteral("NA") : inmob;
     }
     if (p.accion)
         row_.SEGMENTO_FONDO = QStringLiteral("AC");
-    row_.DESARROLLO_AVANCE = datoNemotecnico(p.carteraFila, kProgress);
-    row_.TIPO_GESTION = datoNemotecnico(p.carteraFila, kManagement);
+    row_.DESARROLLO_AVANCE = datoNemotecnico(p, kProgress);
+    row_.TIPO_GESTION = datoNemotecnico(p, kManagement);
 }
 
 void B2ReadBody::efectoPatrimonio(Position& p) {
