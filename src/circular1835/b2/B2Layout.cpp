@@ -183,9 +183,12 @@ void B2Detail::set(const B2WorkRow& row) {
     row_ = &row;
     // Each derivation has its own kept text, taken in this order on every row.
     SeenText* seen = seen_;
-    const auto derive = [&seen](const QString& text, const auto& make) {
-        if ((seen++)->changed(text))
+    const auto derive = [&](const QString& text, const auto& make) {
+        const size_t at = static_cast<size_t>(seen - seen_);
+        if ((seen++)->changed(text)) {
             make();
+            changedSinceInsert_[at] = true;
+        }
     };
     const auto limpio = [&](const QString& text, QString& into) {
         derive(text, [&] { into = comun.ValidaCaracteresCirculares(text); });
@@ -228,11 +231,24 @@ void B2Detail::set(const B2WorkRow& row) {
     for (const auto& [field, text] : fromTexts_) file_[field] = core::FieldValue::ofText(texts_[text]);
 }
 
-void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
+void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) {
     const B2WorkRow& row = *row_;
     int c = 0;
     const auto number = [&](double value) { insert.number(c++, value); };
     const auto text = [&](const QString& value) { insert.text(c++, value); };
+    // A value derived from a text seen unchanged since the last insert is still bound there: the
+    // insert keeps a value not bound again.
+    const bool again = insertedInto_ == &insert;
+    const auto seenNumber = [&](Seen k, double value) {
+        if (!again || changedSinceInsert_[k])
+            insert.number(c, value);
+        ++c;
+    };
+    const auto seenText = [&](Seen k, const QString& value) {
+        if (!again || changedSinceInsert_[k])
+            insert.text(c, value);
+        ++c;
+    };
     // Mostly within its width already: bound as it stands, without a copy cut from it.
     const auto cut = [&](const QString& value, int width) {
         if (value.size() <= width) {
@@ -242,13 +258,13 @@ void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
         }
     };
     number(2.0);
-    number(numbers_[0]);
+    seenNumber(SeenRut, numbers_[0]);
     cut(row.DV_TXT, 1);
-    number(numbers_[1]);
+    seenNumber(SeenRun, numbers_[1]);
     cut(row.DV_RUN_TXT, 1);
-    text(row.Instrumento_Equiv);
-    text(row.Nemotecnico_Txt);
-    text(row.Serie);
+    seenText(SeenInstrumento, row.Instrumento_Equiv);
+    seenText(SeenNemotecnico, row.Nemotecnico_Txt);
+    seenText(SeenSerie, row.Serie);
     number(row.Unidades);
     number(row.PRESENCIA_BURSATIL);
     number(row.VALOR_COSTO);
@@ -265,18 +281,18 @@ void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
     text(row.ACCION_PRESTAMO);
     number(row.UNIDADES_EN_PRESTAMO);
     cut(row.ACTIVO_RESPALDA_FONDO, 5);
-    text(row.DESCRIPCION_FONDO);
-    text(row.NOMBRE_CARTERA);
+    seenText(SeenNombreFondo, row.DESCRIPCION_FONDO);
+    seenText(SeenNombreCartera, row.NOMBRE_CARTERA);
     text(row.Custodia_INV);
-    text(custodio_);
-    text(susceptible_);
-    text(relacionado_);
-    text(clasificacion_);
-    text(simultanea_);
+    seenText(SeenCustodio, custodio_);
+    seenText(SeenSusceptible, susceptible_);
+    seenText(SeenRelacionado, relacionado_);
+    seenText(SeenClasificacion, clasificacion_);
+    seenText(SeenSimultanea, simultanea_);
     cut(row.METOD_CLASIF_VALORIZ_EEFF, 6);
     cut(row.MODELO_VALORACION, 2);
-    text(texts_[ModeloPropio]);
-    text(filial_);
+    seenText(SeenModeloPropio, texts_[ModeloPropio]);
+    seenText(SeenFilial, filial_);
     cut(row.CRITERIO_VALORIZACION, 2);
     cut(row.COBERTURA, 5);
     number(row.PARTICIPACION_PORCENTUAL);
@@ -284,7 +300,7 @@ void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
     number(row.RESULTADO_SOCIEDAD_FILIAL);
     cut(row.MONEDA, 6);
     cut(row.Tipo_Fondo, 2);
-    number(numbers_[2]);
+    seenNumber(SeenRutFondo, numbers_[2]);
     cut(row.DV_RUT_FONDO_P, 1);
     cut(row.NOMBRE_FONDO_P, 30);
     number(row.COD_ACTIVIDAD_ECONOMICA);
@@ -297,6 +313,8 @@ void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
     cut(row.DESARROLLO_AVANCE, 2);
     cut(row.TIPO_GESTION, 1);
     insert.exec();
+    insertedInto_ = &insert;
+    std::fill(std::begin(changedSinceInsert_), std::end(changedSinceInsert_), false);
 }
 
 }  // namespace circular1835

@@ -34,8 +34,10 @@ class B2Detail {
     void set(const B2WorkRow& row);
     // Views the row last set and this object's own texts.
     const core::FieldValues& file() const { return file_; }
-    // The row of YQ_SUPER_B2, in the order of b2AsWrittenColumns(). Throws DbError.
-    void insertAsWritten(generator::AsWrittenInsert& insert) const;
+    // The row of YQ_SUPER_B2, in the order of b2AsWrittenColumns(). A value this detail bound there
+    // for its row before and that has not changed is not bound again: no other binds into 'insert'.
+    // Throws DbError.
+    void insertAsWritten(generator::AsWrittenInsert& insert);
 
   private:
     // A detail field and the place it takes its value from (a field fed by none stays missing).
@@ -67,7 +69,28 @@ class B2Detail {
     QString texts_[8];        // in the order of the converted text names
     QString custodio_, susceptible_, relacionado_, clasificacion_, simultanea_, filial_;
     // The row's texts the values above were last derived from, in the order set() derives them.
-    SeenText seen_[15];
+    enum Seen {
+        SeenRut,
+        SeenRun,
+        SeenRutFondo,
+        SeenInstrumento,
+        SeenNemotecnico,
+        SeenSerie,
+        SeenNombreFondo,
+        SeenNombreCartera,
+        SeenClasificacion,
+        SeenModeloPropio,
+        SeenCustodio,
+        SeenSusceptible,
+        SeenRelacionado,
+        SeenSimultanea,
+        SeenFilial,
+        SeenCount
+    };
+    SeenText seen_[SeenCount];
+    // Which of them changed since the row last inserted, and the insert it went into.
+    bool changedSinceInsert_[SeenCount] = {};
+    const generator::AsWrittenInsert* insertedInto_ = nullptr;
 };
 
 // The columns of YQ_SUPER_B2 in the order its rows are inserted.

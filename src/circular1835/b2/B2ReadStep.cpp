@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -115,10 +116,13 @@ const QChar kKeySeparator(0x1f);
 // from one look-up to the next.
 class KeyText {
   public:
-    const QString& of(std::initializer_list<QStringView> parts, bool trimmed) {
+    const QString& of(std::initializer_list<QStringView> parts, bool trimmed) { return of<>(parts, trimmed); }
+    template <class Parts>
+    const QString& of(const Parts& parts, bool trimmed) {
         text_.resize(0);
         bool first = true;
-        for (const QStringView part : parts) {
+        for (const auto& element : parts) {
+            const QStringView part = view(element);
             if (!first)
                 text_ += kKeySeparator;
             first = false;
@@ -128,6 +132,8 @@ class KeyText {
     }
 
   private:
+    static QStringView view(QStringView part) { return part; }
+    static QStringView view(std::reference_wrapper<const QString> part) { return part.get(); }
     QString text_;
 };
 
@@ -207,38 +213,35 @@ Present present(const core::Query&) {
 template <class Answer>
 class Remembered {
   public:
+    using Key = std::initializer_list<std::reference_wrapper<const QString>>;
     template <class Compute>
-    const Answer& get(std::initializer_list<QStringView> key, Compute&& compute) {
+    const Answer& get(Key key, Compute&& compute) {
         // Most holdings ask again what the one before asked (same portfolio, same instrument):
         // that answer is kept aside and found without building the key.
         if (sameAsLast(key))
             return last_;
+        const int n = std::min(static_cast<int>(key.size()), kMaxParts);
         const QString& k = key_.of(key, false);
         auto it = answers_.constFind(k);
         if (it == answers_.constEnd())
             it = answers_.insert(k, compute());
         last_ = it.value();
-        lastParts_ = static_cast<int>(key.size());
-        int i = 0;
-        for (const QStringView part : key) {
-            if (i == kMaxParts) {
-                lastParts_ = -1;
-                break;
-            }
-            parts_[i].resize(0);
-            parts_[i++].append(part);
-        }
+        lastParts_ = static_cast<int>(key.size()) <= kMaxParts ? n : -1;
+        std::copy(key.begin(), key.begin() + n, parts_);
         return last_;
     }
 
   private:
     static constexpr int kMaxParts = 4;
-    bool sameAsLast(std::initializer_list<QStringView> key) const {
+    // The parts are kept as shared copies: a part whose characters are the very ones kept (a literal,
+    // a code the row above shares) is the same without comparing them.
+    bool sameAsLast(Key key) const {
         if (lastParts_ != static_cast<int>(key.size()))
             return false;
         int i = 0;
-        for (const QStringView part : key) {
-            if (parts_[i++] != part)
+        for (const QString& part : key) {
+            const QString& kept = parts_[i++];
+            if (kept.size() != part.size() || (kept.constData() != part.constData() && kept != part))
                 return false;
         }
         return true;
@@ -475,7 +478,7 @@ class B2ReadBody : public generator::ReadBody {
     PaisEmisor paisEmisor(const QString& emisor);
     struct Relacion {
         bool relacionada = false, hay = false;
-        QString relacion;
+        QString relacion;  // its first two characters, all the file reports of it
     };
     struct TaxNumber {
         bool noCredential = false;
@@ -483,18 +486,25 @@ class B2ReadBody : public generator::ReadBody {
     };
     // What the run learns of an issuer, each part on its first ask: a holding finds its issuer
     // with one probe.
+    // The supervisor's instrument the equivalences give an instrument and series of an issuer.
+    struct InstrumentoEmisor {
+        QString codInstrumento, serieMaestro;
+        bool found = false;
+        QString instrumentoSup;
+    };
     struct Issuer {
         PaisEmisor country;
         std::optional<TaxNumber> taxNumber;
         std::optional<Relacion> relation;
         std::optional<Param> activity;
+        std::optional<InstrumentoEmisor> instrument;  // the last one asked of the issuer
     };
     Issuer& issuerOf(const QString& emisor) {
         if (lastIssuer_ && emisor == lastIssuerCode_)
             return *lastIssuer_;
         auto it = issuers_.find(emisor);
         if (it == issuers_.end())
-            it = issuers_.insert(emisor, Issuer{paisEmisor(emisor), {}, {}, {}});
+            it = issuers_.insert(emisor, Issuer{paisEmisor(emisor), {}, {}, {}, {}});
         // No other issuer is added before the next holding: the address holds until then.
         lastIssuerCode_ = emisor;
         lastIssuer_ = &it.value();
@@ -538,8 +548,16 @@ class B2ReadBody : public generator::ReadBody {
     struct Position {
         const SourceRow& r;
         ErrorList& errores;
-        QString nemo{}, codInstrumento{};  // the ticker and the master's instrument, trimmed
-        QString emisor{}, instrumentoFila{}, serieFila{}, carteraFila{}, transaccion{}, serieMaestro{};
+        // The row's keys as the selection gives them, trimmed: the ticker, the master's instrument and
+        // issuer, the holding's instrument, series, portfolio and transaction, the master's series.
+        const QString& nemo = r.Nemotecnico.str();
+        const QString& codInstrumento = r.Codigo_Instrumento.str();
+        const QString& emisor = r.Codigo_Identidad.str();
+        const QString& instrumentoFila = r.Instrumento.str();
+        const QString& serieFila = r.Serie.str();
+        const QString& carteraFila = r.Cartera.str();
+        const QString& transaccion = r.Transaccion.str();
+        const QString& serieMaestro = r.Serie_Maestro.str();
         Issuer* issuer = nullptr;
         QString paisSup{};  // the issuer's country as the supervisor codes it
         bool nacional = false;
@@ -786,7 +804,7 @@ void B2ReadBody::abreClasificacion(core::Query& q, Classification clasif) const 
 const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento,
                                          Classification clasif) {
     return clasificaciones_[clasif].find(
-        2, [&](core::Query& q) { abreClasificacion(q, clasif); }, textAt(2), {objeto, core::Trimmed(elemento)});
+        2, [&](core::Query& q) { abreClasificacion(q, clasif); }, textAt(2), {objeto, core::Trimmed(QStringView(elemento))});
 }
 
 bool B2ReadBody::enTablasDeNemo(const QString& texto) {
@@ -856,13 +874,15 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
             q.exec();
         },
         textAt(1), {nemo});
+    // Trimmed as views of the holding's own texts, which outlive them: nothing is copied to compare.
+    const QStringView cartera = core::Trimmed(QStringView(carteraFila));
+    const QStringView tipo = core::Trimmed(QStringView(transaccion));
     // A ticker known by another code in the operations takes the routine's own two-code search.
-    if (core::Trimmed(carteraFila).isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
+    if (cartera.isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
         return DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
     }
     if (!custodiasLeidas_)
         cargaCustodias();
-    const QStringView cartera = core::Trimmed(carteraFila), tipo = core::Trimmed(transaccion);
     for (size_t i = primeraCustodia(nemo); i < custodias_.size() && nemoDe(custodias_[i]) == nemo; ++i) {
         const Custodia& c = custodias_[i];
         if (textoCustodia(c.cartera) == cartera && textoCustodia(c.transaccion) == tipo)
@@ -1012,7 +1032,7 @@ void B2ReadBody::abreDato(core::Query& q, TickerDatum tipo) const {
 
 const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& carteraFila, TickerDatum tipo) {
     return datosUniversales_[tipo].find(
-        2, [&](core::Query& q) { abreDato(q, tipo); }, textAt(2), {core::Trimmed(carteraFila), nemo});
+        2, [&](core::Query& q) { abreDato(q, tipo); }, textAt(2), {core::Trimmed(QStringView(carteraFila)), nemo});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
@@ -1060,8 +1080,6 @@ bool B2ReadBody::derive(const core::Query&, ErrorList& errores) {
     row_.reset();
     const SourceRow& row = *source_;
     Position p{row, errores};
-    p.nemo = row.Nemotecnico;
-    p.codInstrumento = row.Codigo_Instrumento;
     errores.setHolding(p.nemo, QString(), p.codInstrumento, QString());
     try {
         for (const Phase phase : kPhases)
@@ -1075,12 +1093,6 @@ bool B2ReadBody::derive(const core::Query&, ErrorList& errores) {
 
 void B2ReadBody::claves(Position& p) {
     const SourceRow& r = p.r;
-    p.emisor = r.Codigo_Identidad;
-    p.instrumentoFila = r.Instrumento;
-    p.serieFila = r.Serie;
-    p.carteraFila = r.Cartera;
-    p.transaccion = r.Transaccion;
-    p.serieMaestro = r.Serie_Maestro;
     row_.Empresa = limpio(empresaLimpia_, r.Empresa);
     row_.Cartera = p.carteraFila;
     row_.Fecha_Proceso = fecha_;
@@ -1111,9 +1123,19 @@ void B2ReadBody::paisDelEmisor(Position& p) {
 }
 
 void B2ReadBody::instrumentoSupervisor(Position& p) {
-    if (!instrumentos_.Busca_Equivalencia_Instrum_Mem(kSvs, p.codInstrumento, QStringLiteral("0"), fecha_,
-                                                      p.serieMaestro, p.emisor, p.issuer->country.pais,
-                                                      p.instrumentoSup)) {
+    // An issuer's holdings are mostly of one instrument and series: its answer is kept by the issuer,
+    // whose code and country are the look-up's other keys.
+    std::optional<InstrumentoEmisor>& kept = p.issuer->instrument;
+    if (!kept || !sameText(kept->codInstrumento, p.codInstrumento) ||
+        !sameText(kept->serieMaestro, p.serieMaestro)) {
+        InstrumentoEmisor nuevo{p.codInstrumento, p.serieMaestro, false, QString()};
+        nuevo.found = instrumentos_.Busca_Equivalencia_Instrum_Mem(kSvs, p.codInstrumento, QStringLiteral("0"),
+                                                                   fecha_, p.serieMaestro, p.emisor,
+                                                                   p.issuer->country.pais, nuevo.instrumentoSup);
+        kept = std::move(nuevo);
+    }
+    p.instrumentoSup = kept->instrumentoSup;
+    if (!kept->found) {
         p.instrumentoSup = equiv(instrumentCodes_, kSvs, QStringLiteral("INSTRUM"), p.codInstrumento);
     }
     p.instrumentoSup = core::Trimmed(p.instrumentoSup);
@@ -1387,14 +1409,16 @@ void B2ReadBody::relacionYRiesgo(Position& p) {
             QString razon;
             Relacion nueva;
             DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, p.emisor, razon, nueva.relacionada);
-            if (nueva.relacionada)
+            if (nueva.relacionada) {
                 DM_Holding_Empresas().Descripcion_Relacion(p.emisor, nueva.relacion, nueva.hay);
+                nueva.relacion = nueva.relacion.left(2);
+            }
             return nueva;
         }();
     const Relacion& relacion = *issuer.relation;
     row_.RELACIONADO = relacion.relacionada ? QStringLiteral("RE") : QStringLiteral("NR");
     if (relacion.relacionada && relacion.hay)
-        row_.FILIAL_COLIGADA = relacion.relacion.left(2);
+        row_.FILIAL_COLIGADA = relacion.relacion;
 
     QString origen = clasificadora_, tipo, clasificacion, pagador;
     double factor = 0;
