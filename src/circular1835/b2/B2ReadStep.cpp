@@ -499,16 +499,21 @@ class B2ReadBody : public generator::ReadBody {
         std::optional<Param> activity;
         std::optional<InstrumentoEmisor> instrument;  // the last one asked of the issuer
     };
+    // The two issuers asked last are found without a probe: holdings of two issuers often alternate.
     Issuer& issuerOf(const QString& emisor) {
-        if (lastIssuer_ && emisor == lastIssuerCode_)
-            return *lastIssuer_;
+        for (LastIssuer& last : lastIssuers_) {
+            if (last.issuer && core::SameText(emisor, last.code))
+                return *last.issuer;
+        }
         auto it = issuers_.find(emisor);
-        if (it == issuers_.end())
+        if (it == issuers_.end()) {
             it = issuers_.insert(emisor, Issuer{paisEmisor(emisor), {}, {}, {}, {}});
+            lastIssuers_[0] = {};  // an insert may move the others
+        }
         // No other issuer is added before the next holding: the address holds until then.
-        lastIssuerCode_ = emisor;
-        lastIssuer_ = &it.value();
-        return *lastIssuer_;
+        lastIssuers_[1] = std::move(lastIssuers_[0]);
+        lastIssuers_[0] = {emisor, &it.value()};
+        return *lastIssuers_[0].issuer;
     }
     // Whether the master of equity tickers holds the ticker. The master's row the holding was read
     // with is the usual answer; only when its code differs from the holding's (as a case-blind
@@ -622,6 +627,7 @@ class B2ReadBody : public generator::ReadBody {
     std::optional<bool> tickerCodes_, tickerSuffixes_, tickerSeries_;  // any equivalence of the object
     TDateTime fecha_ = 0;
     QString empresaUsuario_;
+    bool pisoCero_ = false;  // the company's values below one are reported as zero, not one
     QString codigoProcesoDeterioro_;
     QString clasificadora_;
     QString monedaRedondeo_;
@@ -676,8 +682,11 @@ class B2ReadBody : public generator::ReadBody {
     Remembered<Cartera> carteras_;
     Remembered<int> nodosCustodia_;
     QHash<QString, Issuer> issuers_;
-    QString lastIssuerCode_;
-    Issuer* lastIssuer_ = nullptr;
+    struct LastIssuer {
+        QString code;
+        Issuer* issuer = nullptr;
+    };
+    LastIssuer lastIssuers_[2];  // the last asked first
     std::optional<QSet<QString>> elementosConDatos_;  // the last key parts of every such table
     std::optional<std::pair<QString, unsigned>> listasSup_;  // the last instrument's lists
 };
@@ -751,6 +760,7 @@ void B2ReadBody::setUp(const ReadRun& run) {
     TDM_Variables_Menu& menu = DM_Variables_Menu();
     fecha_ = run.form.fechaProceso;
     empresaUsuario_ = run.empresaUsuario.trimmed();
+    pisoCero_ = empresaUsuario_ == QLatin1String("TORMIVAL");
     nodoCustodiable_ = run.nodoCustodiable;
     nodoExcepcion_ = run.nodoExcepcion;
     nodoNoCustodiable_ = run.nodoNoCustodiable;
@@ -1365,13 +1375,15 @@ void B2ReadBody::claseDeFondo(Position& p) {
 void B2ReadBody::custodia(Position& p) {
     const QString custodio = custodiaRV(p.carteraFila, p.transaccion, p.nemo);
     row_.Custodia = custodio;
-    QString custodiaSup = QStringLiteral("DCV");
-    if (custodio != QLatin1String("DCV")) {
-        custodiaSup = QStringLiteral("EXT");
-        const QString e = equiv(custodyCodes_, kSvs, QStringLiteral("CUSTODIA"), custodio);
-        if (!e.isEmpty())
-            custodiaSup = e;
+    // The local depository, most holdings' custodian, is reported as it is.
+    if (custodio == QLatin1String("DCV")) {
+        row_.Custodia_INV = custodio;
+        return;
     }
+    QString custodiaSup = QStringLiteral("EXT");
+    const QString e = equiv(custodyCodes_, kSvs, QStringLiteral("CUSTODIA"), custodio);
+    if (!e.isEmpty())
+        custodiaSup = e;
     if (custodiaSup == QLatin1String("EXT")) {
         core::Query& q = sentencias_.consulta(
             QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :id"));
@@ -1509,7 +1521,7 @@ void B2ReadBody::montos(Position& p) {
     }
     row_.DETERIORO = redondeo(r.Provision / 1000);
     row_.Valor_Final = redondeo(r.Total_Final / 1000);
-    const double piso = empresaUsuario_ == QLatin1String("TORMIVAL") ? 0 : 1;
+    const double piso = pisoCero_ ? 0 : 1;
     if (row_.Valor_Final < 1)
         row_.Valor_Final = piso;
     if (row_.Valor_Mercado < 1)
