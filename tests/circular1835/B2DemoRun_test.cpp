@@ -282,7 +282,8 @@ TEST(B2DemoRun, EachHoldingGetsTheRowItGetsReadAlone) {
     for (auto it = together.cbegin(); it != together.cend(); ++it) {
         test::TestEnv env{test::TestEnv::WithDemoData};
         core::Query q = env.db().query();
-        q.prepare(u"UPDATE YQ_RES_VALORIZA_RV SET Comprometido = 'F' WHERE Cartera = 'VIDA01' AND Nemotecnico <> :nemo"_s);
+        q.prepare(
+            u"UPDATE YQ_RES_VALORIZA_RV SET Comprometido = 'F' WHERE Cartera = 'VIDA01' AND Nemotecnico <> :nemo"_s);
         q.bind(u":nemo"_s, it.key());
         q.exec();
         test::B2DemoClosing demo{env};

@@ -148,7 +148,8 @@ B2Detail::B2Detail(bool incluyeTsa) : incluyeTsa_(incluyeTsa), file_(kDetail) {
     const std::vector<core::WorkColumn>& columns = B2WorkRow::table().columns;
     for (size_t field = 0; field < kDetail.fields.size(); ++field) {
         const core::RecordField& f = kDetail.fields[field];
-        if (f.kind == FieldKind::Constant || f.kind == FieldKind::Blanks) continue;
+        if (f.kind == FieldKind::Constant || f.kind == FieldKind::Blanks)
+            continue;
         if (const int i = indexOf(kConvertedNumbers, f.source); i >= 0) {
             fromNumbers_.push_back({field, static_cast<size_t>(i)});
         } else if (const int j = indexOf(kConvertedTexts, f.source); j >= 0) {
@@ -226,9 +227,12 @@ void B2Detail::set(const B2WorkRow& row) {
     Q_ASSERT(seen == std::end(seen_));
 
     row.columnValues(columns_);
-    for (const auto& [field, column] : fromColumns_) file_[field] = columns_[column];
-    for (const auto& [field, number] : fromNumbers_) file_[field] = core::FieldValue::ofNumber(numbers_[number]);
-    for (const auto& [field, text] : fromTexts_) file_[field] = core::FieldValue::ofText(texts_[text]);
+    for (const auto& [field, column] : fromColumns_)
+        file_[field] = columns_[column];
+    for (const auto& [field, number] : fromNumbers_)
+        file_[field] = core::FieldValue::ofNumber(numbers_[number]);
+    for (const auto& [field, text] : fromTexts_)
+        file_[field] = core::FieldValue::ofText(texts_[text]);
 }
 
 void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) {

@@ -352,12 +352,13 @@ const char* const kTickerDatumCodes[kTickerData] = {"TIPOCOB",    "SUBYACB2",  "
 
 // The tables every holding asks by its ticker; the others (a fund's data, the portfolio's and the
 // issuer's classifications) are asked of few holdings or by other codes.
-const Classification kTickerClassifications[] = {kOtherInvestment,    kFundClass,      kOwnImpairmentModel,
-                                                 kStatementMethod,    kValuationCriterion, kValuationModel,
+const Classification kTickerClassifications[] = {kOtherInvestment, kFundClass,          kOwnImpairmentModel,
+                                                 kStatementMethod, kValuationCriterion, kValuationModel,
                                                  kFundType};
 const TickerDatum kEveryTickerData[] = {kHedge, kProgress, kManagement};
 bool askedOfEveryTicker(TickerDatum tipo) {
-    return std::find(std::begin(kEveryTickerData), std::end(kEveryTickerData), tipo) != std::end(kEveryTickerData);
+    return std::find(std::begin(kEveryTickerData), std::end(kEveryTickerData), tipo) !=
+           std::end(kEveryTickerData);
 }
 
 class B2ReadBody : public generator::ReadBody {
@@ -484,14 +485,14 @@ class B2ReadBody : public generator::ReadBody {
         bool noCredential = false;
         QString number, checkDigit;  // as written: "0" and empty for a foreign issuer
     };
-    // What the run learns of an issuer, each part on its first ask: a holding finds its issuer
-    // with one probe.
     // The supervisor's instrument the equivalences give an instrument and series of an issuer.
     struct InstrumentoEmisor {
         QString codInstrumento, serieMaestro;
         bool found = false;
         QString instrumentoSup;
     };
+    // What the run learns of an issuer, each part on its first ask: a holding finds its issuer
+    // with one probe.
     struct Issuer {
         PaisEmisor country;
         std::optional<TaxNumber> taxNumber;
@@ -568,7 +569,7 @@ class B2ReadBody : public generator::ReadBody {
         bool nacional = false;
         // The supervisor's instrument; the other-investment suffix may change it before the amounts.
         QString instrumentoSup{};
-        unsigned listas = 0;  // the InstrumentLists instrumentoSup is in
+        unsigned listas = 0;           // the InstrumentLists instrumentoSup is in
         QString metodo{};              // the statement method, until the methods phase settles it
         QString runNumero{}, runDv{};  // the instrument's RUN as written
         Cartera datosCartera{};
@@ -686,8 +687,8 @@ class B2ReadBody : public generator::ReadBody {
         QString code;
         Issuer* issuer = nullptr;
     };
-    LastIssuer lastIssuers_[2];  // the last asked first
-    std::optional<QSet<QString>> elementosConDatos_;  // the last key parts of every such table
+    LastIssuer lastIssuers_[2];                              // the last asked first
+    std::optional<QSet<QString>> elementosConDatos_;         // the last key parts of every such table
     std::optional<std::pair<QString, unsigned>> listasSup_;  // the last instrument's lists
 };
 
@@ -804,18 +805,18 @@ void B2ReadBody::setUp(const ReadRun& run) {
 }
 
 void B2ReadBody::abreClasificacion(core::Query& q, Classification clasif) const {
-    q.prepare(QStringLiteral(
-        "SELECT a.OBJETO, a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
-        " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
-        " WHERE a.CODIGO_CLASIF = :clasif"));
+    q.prepare(
+        QStringLiteral("SELECT a.OBJETO, a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
+                       " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
+                       " WHERE a.CODIGO_CLASIF = :clasif"));
     q.bind(QStringLiteral(":clasif"), QString::fromLatin1(kClassificationCodes[clasif]));
     q.exec();
 }
 
 const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento,
                                          Classification clasif) {
-    return clasificaciones_[clasif].find(
-        2, [&](core::Query& q) { abreClasificacion(q, clasif); }, textAt(2), {objeto, core::Trimmed(QStringView(elemento))});
+    return clasificaciones_[clasif].find(2, [&](core::Query& q) { abreClasificacion(q, clasif); }, textAt(2),
+                                         {objeto, core::Trimmed(QStringView(elemento))});
 }
 
 bool B2ReadBody::enTablasDeNemo(const QString& texto) {
@@ -826,8 +827,8 @@ bool B2ReadBody::enTablasDeNemo(const QString& texto) {
                 2, [&](core::Query& q) { abreClasificacion(q, clasif); }, textAt(2)));
         }
         for (const TickerDatum tipo : kEveryTickerData) {
-            todos.unite(
-                datosUniversales_[tipo].lastParts(2, [&](core::Query& q) { abreDato(q, tipo); }, textAt(2)));
+            todos.unite(datosUniversales_[tipo].lastParts(
+                2, [&](core::Query& q) { abreDato(q, tipo); }, textAt(2)));
         }
         elementosConDatos_ = std::move(todos);
     }
@@ -1030,11 +1031,11 @@ void B2ReadBody::cargaCustodias() {
 
 // The ticker's data of each type in force at the date, read once per run, the latest start first.
 void B2ReadBody::abreDato(core::Query& q, TickerDatum tipo) const {
-    q.prepare(QStringLiteral(
-        "SELECT c.Cartera, c.Nemotecnico, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
-        " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
-        " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
-        " ORDER BY c.Fecha_Desde DESC"));
+    q.prepare(
+        QStringLiteral("SELECT c.Cartera, c.Nemotecnico, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
+                       " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
+                       " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
+                       " ORDER BY c.Fecha_Desde DESC"));
     q.bind(QStringLiteral(":tipo"), QString::fromLatin1(kTickerDatumCodes[tipo]));
     q.bindDate(QStringLiteral(":fdesde"), fecha_);
     q.bindDate(QStringLiteral(":fhasta"), fecha_);
@@ -1042,8 +1043,8 @@ void B2ReadBody::abreDato(core::Query& q, TickerDatum tipo) const {
 }
 
 const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& carteraFila, TickerDatum tipo) {
-    return datosUniversales_[tipo].find(
-        2, [&](core::Query& q) { abreDato(q, tipo); }, textAt(2), {core::Trimmed(QStringView(carteraFila)), nemo});
+    return datosUniversales_[tipo].find(2, [&](core::Query& q) { abreDato(q, tipo); }, textAt(2),
+                                        {core::Trimmed(QStringView(carteraFila)), nemo});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
@@ -1128,7 +1129,8 @@ void B2ReadBody::claves(Position& p) {
     row_.Nemotecnico = limpio(p.nemo);
     // The ticker comes trimmed from the selection: it is its own key in every table asked by it.
     p.nemoEnTablas = enTablasDeNemo(p.nemo);
-    p.limpioEnTablas = row_.Nemotecnico.str() == p.nemo ? p.nemoEnTablas : enTablasDeNemo(row_.Nemotecnico.str());
+    p.limpioEnTablas =
+        row_.Nemotecnico.str() == p.nemo ? p.nemoEnTablas : enTablasDeNemo(row_.Nemotecnico.str());
     p.metodo = metodoDefecto_;
 }
 
@@ -1157,9 +1159,9 @@ void B2ReadBody::instrumentoSupervisor(Position& p) {
     if (!kept || !sameText(kept->codInstrumento, p.codInstrumento) ||
         !sameText(kept->serieMaestro, p.serieMaestro)) {
         InstrumentoEmisor nuevo{p.codInstrumento, p.serieMaestro, false, QString()};
-        nuevo.found = instrumentos_.Busca_Equivalencia_Instrum_Mem(kSvs, p.codInstrumento, QStringLiteral("0"),
-                                                                   fecha_, p.serieMaestro, p.emisor,
-                                                                   p.issuer->country.pais, nuevo.instrumentoSup);
+        nuevo.found = instrumentos_.Busca_Equivalencia_Instrum_Mem(
+            kSvs, p.codInstrumento, QStringLiteral("0"), fecha_, p.serieMaestro, p.emisor,
+            p.issuer->country.pais, nuevo.instrumentoSup);
         kept = std::move(nuevo);
     }
     p.instrumentoSup = kept->instrumentoSup;
@@ -1588,8 +1590,7 @@ void B2ReadBody::metodosYModelos(Position& p) {
 
 void B2ReadBody::tipoDeFondo(Position& p) {
     row_.Tipo_Fondo = QStringLiteral("AC");
-    if ((p.listas & kWithoutFundType) ||
-        p.instrumentoSup.startsWith(QLatin1String("ETF"))) {
+    if ((p.listas & kWithoutFundType) || p.instrumentoSup.startsWith(QLatin1String("ETF"))) {
         return;
     }
     bool clasificado = false;

@@ -79,11 +79,12 @@ Selection selectionB2(const generator::WriteRun& run) {
         const QString param = QStringLiteral(":") + alias;
         s.params.append({param, fecha});
         return QStringLiteral(" LEFT JOIN YQ_FIN_PRECIOS ") + alias + QStringLiteral(" ON ") + alias +
-               QStringLiteral(".Nemotecnico = CASE WHEN cla.DESCRIPCION_NODO IS NOT NULL AND"
-                              " cla.DESCRIPCION_NODO LIKE 'OTR%' THEN ") +
-               ticker +
-               QStringLiteral(" END AND ") + alias + QStringLiteral(".Tipo_Precio = 'PART-APV' AND ") +
-               alias + QStringLiteral(".Fecha_Precio = ") + param;
+               QStringLiteral(
+                   ".Nemotecnico = CASE WHEN cla.DESCRIPCION_NODO IS NOT NULL AND"
+                   " cla.DESCRIPCION_NODO LIKE 'OTR%' THEN ") +
+               ticker + QStringLiteral(" END AND ") + alias +
+               QStringLiteral(".Tipo_Precio = 'PART-APV' AND ") + alias + QStringLiteral(".Fecha_Precio = ") +
+               param;
     };
     const auto dateParam = [&](const QString& name) {
         s.params.append({QStringLiteral(":") + name, fecha});
