@@ -254,6 +254,44 @@ TEST(B2DemoRun, ManyHoldingsKeepTheirOwnValues) {
     EXPECT_EQ(leidas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
 }
 
+// Each work row of the portfolio's closing, every column, by ticker.
+QHash<QString, QString> workRows(test::TestEnv& env) {
+    QHash<QString, QString> rows;
+    core::Query q = env.db().query();
+    q.exec(u"SELECT * FROM YQ_SUP_1835_B2 WHERE Cartera = 'VIDA01'"_s);
+    while (q.next()) {
+        QStringList values;
+        for (int c = 0; c < q.columnNames().size(); ++c)
+            values << q.columnNames()[c] + u"="_s + q.value(c).toString();
+        rows.insert(q.asString(q.columnNames().indexOf(u"Nemotecnico"_s)), values.join(u'|'));
+    }
+    return rows;
+}
+
+// A holding gets the row it gets read alone: nothing the holdings before it set (a fund's subscribed
+// units and data, a foreign custodian's name, an economic-value adjustment) stays in its row.
+TEST(B2DemoRun, EachHoldingGetsTheRowItGetsReadAlone) {
+    QHash<QString, QString> together;
+    {
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        test::B2DemoClosing demo{env};
+        demo.read();
+        together = workRows(env);
+    }
+    ASSERT_GE(together.size(), 4);
+    for (auto it = together.cbegin(); it != together.cend(); ++it) {
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        core::Query q = env.db().query();
+        q.prepare(
+            u"UPDATE YQ_RES_VALORIZA_RV SET Comprometido = 'F' WHERE Cartera = 'VIDA01' AND Nemotecnico <> :nemo"_s);
+        q.bind(u":nemo"_s, it.key());
+        q.exec();
+        test::B2DemoClosing demo{env};
+        demo.read();
+        EXPECT_EQ(workRows(env).value(it.key()).toStdString(), it.value().toStdString());
+    }
+}
+
 // Reference data keyed by a ticker stored with trailing blanks is the ticker's all the same.
 TEST(B2DemoRun, ATickerWithTrailingBlanksFindsItsData) {
     test::TestEnv env{test::TestEnv::WithDemoData};

@@ -53,7 +53,9 @@ TEST(B2Detail, ADetailKeptFromRowToRowGivesWhatAFreshOneGives) {
          u" "_s, u"no"_s, u"Banco #1"_s, u""_s, u""_s, u""_s, u""_s},
         first,
     };
-    generator::AsWrittenInsert insert(u"YQ_SUPER_B2"_s, circular1835::b2AsWrittenColumns());
+    // Each its own insert: the kept detail binds again only what changed since its last row.
+    generator::AsWrittenInsert keptInsert(u"YQ_SUPER_B2"_s, circular1835::b2AsWrittenColumns());
+    generator::AsWrittenInsert freshInsert(u"YQ_SUPER_B2"_s, circular1835::b2AsWrittenColumns());
     B2Detail kept(true);
     B2WorkRow row;  // written over row after row, as the reader does
     row.Unidades = 1000;
@@ -62,13 +64,13 @@ TEST(B2Detail, ADetailKeptFromRowToRowGivesWhatAFreshOneGives) {
         kept.set(row);
         QString keptRecord;
         ASSERT_TRUE(core::renderRecord(circular1835::b2DetailLayout(), kept.file(), keptRecord));
-        kept.insertAsWritten(insert);
+        kept.insertAsWritten(keptInsert);
 
         B2Detail fresh(true);
         fresh.set(row);
         QString freshRecord;
         ASSERT_TRUE(core::renderRecord(circular1835::b2DetailLayout(), fresh.file(), freshRecord));
-        fresh.insertAsWritten(insert);
+        fresh.insertAsWritten(freshInsert);
         EXPECT_EQ(keptRecord, freshRecord) << texts.join(u'|').toStdString();
     }
 

@@ -146,23 +146,22 @@ B2Detail::B2Detail(bool incluyeTsa) : incluyeTsa_(incluyeTsa), file_(kDetail) {
         return -1;
     };
     const std::vector<core::WorkColumn>& columns = B2WorkRow::table().columns;
-    for (const core::RecordField& f : kDetail.fields) {
-        Source source;
-        if (f.kind != FieldKind::Constant && f.kind != FieldKind::Blanks) {
-            if (const int i = indexOf(kConvertedNumbers, f.source); i >= 0) {
-                source = {Source::Kind::Number, i};
-            } else if (const int j = indexOf(kConvertedTexts, f.source); j >= 0) {
-                source = {Source::Kind::Text, j};
-            } else {
-                for (size_t c = 0; c < columns.size(); ++c) {
-                    if (f.source == QLatin1String(columns[c].name)) {
-                        source = {Source::Kind::Column, static_cast<int>(c)};
-                        break;
-                    }
+    for (size_t field = 0; field < kDetail.fields.size(); ++field) {
+        const core::RecordField& f = kDetail.fields[field];
+        if (f.kind == FieldKind::Constant || f.kind == FieldKind::Blanks)
+            continue;
+        if (const int i = indexOf(kConvertedNumbers, f.source); i >= 0) {
+            fromNumbers_.push_back({field, static_cast<size_t>(i)});
+        } else if (const int j = indexOf(kConvertedTexts, f.source); j >= 0) {
+            fromTexts_.push_back({field, static_cast<size_t>(j)});
+        } else {
+            for (size_t c = 0; c < columns.size(); ++c) {
+                if (f.source == QLatin1String(columns[c].name)) {
+                    fromColumns_.push_back({field, c});
+                    break;
                 }
             }
         }
-        sources_.push_back(source);
     }
     texts_[Tsa] = incluyeTsa_ ? QStringLiteral("SI") : QStringLiteral("NO");
 }
@@ -185,9 +184,12 @@ void B2Detail::set(const B2WorkRow& row) {
     row_ = &row;
     // Each derivation has its own kept text, taken in this order on every row.
     SeenText* seen = seen_;
-    const auto derive = [&seen](const QString& text, const auto& make) {
-        if ((seen++)->changed(text))
+    const auto derive = [&](const QString& text, const auto& make) {
+        const size_t at = static_cast<size_t>(seen - seen_);
+        if ((seen++)->changed(text)) {
             make();
+            changedSinceInsert_[at] = true;
+        }
     };
     const auto limpio = [&](const QString& text, QString& into) {
         derive(text, [&] { into = comun.ValidaCaracteresCirculares(text); });
@@ -225,31 +227,32 @@ void B2Detail::set(const B2WorkRow& row) {
     Q_ASSERT(seen == std::end(seen_));
 
     row.columnValues(columns_);
-    for (size_t i = 0; i < sources_.size(); ++i) {
-        const Source& source = sources_[i];
-        const size_t at = static_cast<size_t>(source.index);
-        switch (source.kind) {
-            case Source::Kind::Missing:
-                file_[i] = core::FieldValue();
-                break;
-            case Source::Kind::Column:
-                file_[i] = columns_[at];
-                break;
-            case Source::Kind::Number:
-                file_[i] = core::FieldValue::ofNumber(numbers_[at]);
-                break;
-            case Source::Kind::Text:
-                file_[i] = core::FieldValue::ofText(texts_[at]);
-                break;
-        }
-    }
+    for (const auto& [field, column] : fromColumns_)
+        file_[field] = columns_[column];
+    for (const auto& [field, number] : fromNumbers_)
+        file_[field] = core::FieldValue::ofNumber(numbers_[number]);
+    for (const auto& [field, text] : fromTexts_)
+        file_[field] = core::FieldValue::ofText(texts_[text]);
 }
 
-void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
+void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) {
     const B2WorkRow& row = *row_;
     int c = 0;
     const auto number = [&](double value) { insert.number(c++, value); };
     const auto text = [&](const QString& value) { insert.text(c++, value); };
+    // A value derived from a text seen unchanged since the last insert is still bound there: the
+    // insert keeps a value not bound again.
+    const bool again = insertedInto_ == &insert;
+    const auto seenNumber = [&](Seen k, double value) {
+        if (!again || changedSinceInsert_[k])
+            insert.number(c, value);
+        ++c;
+    };
+    const auto seenText = [&](Seen k, const QString& value) {
+        if (!again || changedSinceInsert_[k])
+            insert.text(c, value);
+        ++c;
+    };
     // Mostly within its width already: bound as it stands, without a copy cut from it.
     const auto cut = [&](const QString& value, int width) {
         if (value.size() <= width) {
@@ -259,13 +262,13 @@ void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
         }
     };
     number(2.0);
-    number(numbers_[0]);
+    seenNumber(SeenRut, numbers_[0]);
     cut(row.DV_TXT, 1);
-    number(numbers_[1]);
+    seenNumber(SeenRun, numbers_[1]);
     cut(row.DV_RUN_TXT, 1);
-    text(row.Instrumento_Equiv);
-    text(row.Nemotecnico_Txt);
-    text(row.Serie);
+    seenText(SeenInstrumento, row.Instrumento_Equiv);
+    seenText(SeenNemotecnico, row.Nemotecnico_Txt);
+    seenText(SeenSerie, row.Serie);
     number(row.Unidades);
     number(row.PRESENCIA_BURSATIL);
     number(row.VALOR_COSTO);
@@ -282,18 +285,18 @@ void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
     text(row.ACCION_PRESTAMO);
     number(row.UNIDADES_EN_PRESTAMO);
     cut(row.ACTIVO_RESPALDA_FONDO, 5);
-    text(row.DESCRIPCION_FONDO);
-    text(row.NOMBRE_CARTERA);
+    seenText(SeenNombreFondo, row.DESCRIPCION_FONDO);
+    seenText(SeenNombreCartera, row.NOMBRE_CARTERA);
     text(row.Custodia_INV);
-    text(custodio_);
-    text(susceptible_);
-    text(relacionado_);
-    text(clasificacion_);
-    text(simultanea_);
+    seenText(SeenCustodio, custodio_);
+    seenText(SeenSusceptible, susceptible_);
+    seenText(SeenRelacionado, relacionado_);
+    seenText(SeenClasificacion, clasificacion_);
+    seenText(SeenSimultanea, simultanea_);
     cut(row.METOD_CLASIF_VALORIZ_EEFF, 6);
     cut(row.MODELO_VALORACION, 2);
-    text(texts_[ModeloPropio]);
-    text(filial_);
+    seenText(SeenModeloPropio, texts_[ModeloPropio]);
+    seenText(SeenFilial, filial_);
     cut(row.CRITERIO_VALORIZACION, 2);
     cut(row.COBERTURA, 5);
     number(row.PARTICIPACION_PORCENTUAL);
@@ -301,7 +304,7 @@ void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
     number(row.RESULTADO_SOCIEDAD_FILIAL);
     cut(row.MONEDA, 6);
     cut(row.Tipo_Fondo, 2);
-    number(numbers_[2]);
+    seenNumber(SeenRutFondo, numbers_[2]);
     cut(row.DV_RUT_FONDO_P, 1);
     cut(row.NOMBRE_FONDO_P, 30);
     number(row.COD_ACTIVIDAD_ECONOMICA);
@@ -314,6 +317,8 @@ void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
     cut(row.DESARROLLO_AVANCE, 2);
     cut(row.TIPO_GESTION, 1);
     insert.exec();
+    insertedInto_ = &insert;
+    std::fill(std::begin(changedSinceInsert_), std::end(changedSinceInsert_), false);
 }
 
 }  // namespace circular1835

@@ -34,14 +34,15 @@ class B2Detail {
     void set(const B2WorkRow& row);
     // Views the row last set and this object's own texts.
     const core::FieldValues& file() const { return file_; }
-    // The row of YQ_SUPER_B2, in the order of b2AsWrittenColumns(). Throws DbError.
-    void insertAsWritten(generator::AsWrittenInsert& insert) const;
+    // The row of YQ_SUPER_B2, in the order of b2AsWrittenColumns(). A value this detail bound there
+    // for its row before and that has not changed is not bound again: no other binds into 'insert'.
+    // Throws DbError.
+    void insertAsWritten(generator::AsWrittenInsert& insert);
 
   private:
-    // Where a detail field takes its value from.
+    // A detail field and the place it takes its value from (a field fed by none stays missing).
     struct Source {
-        enum class Kind : unsigned char { Missing, Column, Number, Text } kind = Kind::Missing;
-        int index = 0;
+        size_t field = 0, index = 0;
     };
 
     // A text of the row last seen, kept as a copy of its own (the row's buffer stays the reader's to
@@ -59,7 +60,7 @@ class B2Detail {
     };
 
     bool incluyeTsa_;
-    std::vector<Source> sources_;  // per detail field
+    std::vector<Source> fromColumns_, fromNumbers_, fromTexts_;  // indexes of columns_, numbers_, texts_
     std::vector<core::FieldValue> columns_;
     core::FieldValues file_;
     // The row last set and what the record and the as-written row take of it besides its own values.
@@ -68,7 +69,28 @@ class B2Detail {
     QString texts_[8];        // in the order of the converted text names
     QString custodio_, susceptible_, relacionado_, clasificacion_, simultanea_, filial_;
     // The row's texts the values above were last derived from, in the order set() derives them.
-    SeenText seen_[15];
+    enum Seen {
+        SeenRut,
+        SeenRun,
+        SeenRutFondo,
+        SeenInstrumento,
+        SeenNemotecnico,
+        SeenSerie,
+        SeenNombreFondo,
+        SeenNombreCartera,
+        SeenClasificacion,
+        SeenModeloPropio,
+        SeenCustodio,
+        SeenSusceptible,
+        SeenRelacionado,
+        SeenSimultanea,
+        SeenFilial,
+        SeenCount
+    };
+    SeenText seen_[SeenCount];
+    // Which of them changed since the row last inserted, and the insert it went into.
+    bool changedSinceInsert_[SeenCount] = {};
+    const generator::AsWrittenInsert* insertedInto_ = nullptr;
 };
 
 // The columns of YQ_SUPER_B2 in the order its rows are inserted.

@@ -2,6 +2,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -57,6 +59,33 @@ bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
     return false;
 }
 
+// The lists of supervisor instrument codes the phases test a holding's code against, one bit each.
+enum InstrumentList : unsigned {
+    kWithoutRun = 1u << 0,  // shares and depositary receipts: no RUN of their own
+    kShare = 1u << 1,       // ACC, ACCR
+    kDepositaryReceipt = 1u << 2,
+    kMarketValued = 1u << 3,
+    kWithoutFundType = 1u << 4,
+    kReportsActivity = 1u << 5,  // its issuer's economic activity is reported
+    kInvestmentFund = 1u << 6,
+};
+
+unsigned instrumentLists(const QString& code) {
+    unsigned lists = 0;
+    const auto add = [&](InstrumentList list, std::initializer_list<const char*> codes) {
+        if (isOneOf(code, codes))
+            lists |= list;
+    };
+    add(kWithoutRun, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"});
+    add(kShare, {"ACC", "ACCR"});
+    add(kDepositaryReceipt, {"ADR", "ADRN"});
+    add(kMarketValued, {"ACCR", "ACCROIND", "CFIPOIND"});
+    add(kWithoutFundType, {"ACE", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"});
+    add(kReportsActivity, {"ACC", "ACCR", "ACCOIND", "ACCOIED"});
+    add(kInvestmentFund, {"CFI", "CFIP", "CFIOIND", "CFIOIED", "CFIEOIED", "CFIPOIND"});
+    return lists;
+}
+
 // A plain run of digits is padded without the general parser: the same text as the number's.
 QString nineDigits(const QString& number) {
     qint64 digits = 0;
@@ -87,10 +116,13 @@ const QChar kKeySeparator(0x1f);
 // from one look-up to the next.
 class KeyText {
   public:
-    const QString& of(std::initializer_list<QStringView> parts, bool trimmed) {
+    const QString& of(std::initializer_list<QStringView> parts, bool trimmed) { return of<>(parts, trimmed); }
+    template <class Parts>
+    const QString& of(const Parts& parts, bool trimmed) {
         text_.resize(0);
         bool first = true;
-        for (const QStringView part : parts) {
+        for (const auto& element : parts) {
+            const QStringView part = view(element);
             if (!first)
                 text_ += kKeySeparator;
             first = false;
@@ -100,6 +132,8 @@ class KeyText {
     }
 
   private:
+    static QStringView view(QStringView part) { return part; }
+    static QStringView view(std::reference_wrapper<const QString> part) { return part.get(); }
     QString text_;
 };
 
@@ -123,6 +157,14 @@ class KeyedRows {
             return nullptr;
         const auto it = rows_.constFind(key_.of(key, true));
         return it == rows_.constEnd() ? nullptr : &it.value();
+    }
+
+    // The last part of every key, the rows read first if they were not.
+    template <class Open, class Read>
+    const QSet<QString>& lastParts(int keys, Open&& open, Read&& read) {
+        if (!loaded_)
+            load(keys, open, read);
+        return lastParts_;
     }
 
   private:
@@ -171,38 +213,35 @@ Present present(const core::Query&) {
 template <class Answer>
 class Remembered {
   public:
+    using Key = std::initializer_list<std::reference_wrapper<const QString>>;
     template <class Compute>
-    const Answer& get(std::initializer_list<QStringView> key, Compute&& compute) {
+    const Answer& get(Key key, Compute&& compute) {
         // Most holdings ask again what the one before asked (same portfolio, same instrument):
         // that answer is kept aside and found without building the key.
         if (sameAsLast(key))
             return last_;
+        const int n = std::min(static_cast<int>(key.size()), kMaxParts);
         const QString& k = key_.of(key, false);
         auto it = answers_.constFind(k);
         if (it == answers_.constEnd())
             it = answers_.insert(k, compute());
         last_ = it.value();
-        lastParts_ = static_cast<int>(key.size());
-        int i = 0;
-        for (const QStringView part : key) {
-            if (i == kMaxParts) {
-                lastParts_ = -1;
-                break;
-            }
-            parts_[i].resize(0);
-            parts_[i++].append(part);
-        }
+        lastParts_ = static_cast<int>(key.size()) <= kMaxParts ? n : -1;
+        std::copy(key.begin(), key.begin() + n, parts_);
         return last_;
     }
 
   private:
     static constexpr int kMaxParts = 4;
-    bool sameAsLast(std::initializer_list<QStringView> key) const {
+    // The parts are kept as shared copies: a part whose characters are the very ones kept (a literal,
+    // a code the row above shares) is the same without comparing them.
+    bool sameAsLast(Key key) const {
         if (lastParts_ != static_cast<int>(key.size()))
             return false;
         int i = 0;
-        for (const QStringView part : key) {
-            if (parts_[i++] != part)
+        for (const QString& part : key) {
+            const QString& kept = parts_[i++];
+            if (kept.size() != part.size() || (kept.constData() != part.constData() && kept != part))
                 return false;
         }
         return true;
@@ -311,6 +350,17 @@ enum TickerDatum { kHedge, kUnderlying, kFundSegment, kRealEstateType, kProgress
 const char* const kTickerDatumCodes[kTickerData] = {"TIPOCOB",    "SUBYACB2",  "SEG-FONDO",
                                                     "TIPO-INMOB", "DESAVANCE", "TIPGESTION"};
 
+// The tables every holding asks by its ticker; the others (a fund's data, the portfolio's and the
+// issuer's classifications) are asked of few holdings or by other codes.
+const Classification kTickerClassifications[] = {kOtherInvestment, kFundClass,          kOwnImpairmentModel,
+                                                 kStatementMethod, kValuationCriterion, kValuationModel,
+                                                 kFundType};
+const TickerDatum kEveryTickerData[] = {kHedge, kProgress, kManagement};
+bool askedOfEveryTicker(TickerDatum tipo) {
+    return std::find(std::begin(kEveryTickerData), std::end(kEveryTickerData), tipo) !=
+           std::end(kEveryTickerData);
+}
+
 class B2ReadBody : public generator::ReadBody {
   public:
     explicit B2ReadBody(const QString& sHolding) : sHolding_(sHolding.trimmed()) {}
@@ -407,10 +457,13 @@ class B2ReadBody : public generator::ReadBody {
         found = p.found;
         return p.valor;
     }
-    QString datoNemotecnico(const QString& cartera, TickerDatum tipo);
+    void abreClasificacion(core::Query& q, Classification clasif) const;
+    void abreDato(core::Query& q, TickerDatum tipo) const;
+    // Whether a table every holding asks by its ticker has a row for the text (its last key part, as
+    // a ticker): a ticker in none of them finds nothing there without a probe in each.
+    bool enTablasDeNemo(const QString& texto);
     // The ticker's datum of that type for exactly that portfolio (trimmed); null when it has none.
     const QString* datoUniversal(const QString& nemo, const QString& cartera, TickerDatum tipo);
-    QString cobertura(const QString& nemo, const QString& cartera);
     QString custodiaRV(const QString& cartera, const QString& transaccion, const QString& nemo);
     void cargaCustodias();
     struct Cartera {
@@ -426,11 +479,17 @@ class B2ReadBody : public generator::ReadBody {
     PaisEmisor paisEmisor(const QString& emisor);
     struct Relacion {
         bool relacionada = false, hay = false;
-        QString relacion;
+        QString relacion;  // its first two characters, all the file reports of it
     };
     struct TaxNumber {
         bool noCredential = false;
         QString number, checkDigit;  // as written: "0" and empty for a foreign issuer
+    };
+    // The supervisor's instrument the equivalences give an instrument and series of an issuer.
+    struct InstrumentoEmisor {
+        QString codInstrumento, serieMaestro;
+        bool found = false;
+        QString instrumentoSup;
     };
     // What the run learns of an issuer, each part on its first ask: a holding finds its issuer
     // with one probe.
@@ -439,17 +498,23 @@ class B2ReadBody : public generator::ReadBody {
         std::optional<TaxNumber> taxNumber;
         std::optional<Relacion> relation;
         std::optional<Param> activity;
+        std::optional<InstrumentoEmisor> instrument;  // the last one asked of the issuer
     };
+    // The two issuers asked last are found without a probe: holdings of two issuers often alternate.
     Issuer& issuerOf(const QString& emisor) {
-        if (lastIssuer_ && emisor == lastIssuerCode_)
-            return *lastIssuer_;
+        for (LastIssuer& last : lastIssuers_) {
+            if (last.issuer && core::SameText(emisor, last.code))
+                return *last.issuer;
+        }
         auto it = issuers_.find(emisor);
-        if (it == issuers_.end())
-            it = issuers_.insert(emisor, Issuer{paisEmisor(emisor), {}, {}, {}});
+        if (it == issuers_.end()) {
+            it = issuers_.insert(emisor, Issuer{paisEmisor(emisor), {}, {}, {}, {}});
+            lastIssuers_[0] = {};  // an insert may move the others
+        }
         // No other issuer is added before the next holding: the address holds until then.
-        lastIssuerCode_ = emisor;
-        lastIssuer_ = &it.value();
-        return *lastIssuer_;
+        lastIssuers_[1] = std::move(lastIssuers_[0]);
+        lastIssuers_[0] = {emisor, &it.value()};
+        return *lastIssuers_[0].issuer;
     }
     // Whether the master of equity tickers holds the ticker. The master's row the holding was read
     // with is the usual answer; only when its code differs from the holding's (as a case-blind
@@ -489,20 +554,48 @@ class B2ReadBody : public generator::ReadBody {
     struct Position {
         const SourceRow& r;
         ErrorList& errores;
-        QString nemo{}, codInstrumento{};  // the ticker and the master's instrument, trimmed
-        QString emisor{}, instrumentoFila{}, serieFila{}, carteraFila{}, transaccion{}, serieMaestro{};
+        // The row's keys as the selection gives them, trimmed: the ticker, the master's instrument and
+        // issuer, the holding's instrument, series, portfolio and transaction, the master's series.
+        const QString& nemo = r.Nemotecnico.str();
+        const QString& codInstrumento = r.Codigo_Instrumento.str();
+        const QString& emisor = r.Codigo_Identidad.str();
+        const QString& instrumentoFila = r.Instrumento.str();
+        const QString& serieFila = r.Serie.str();
+        const QString& carteraFila = r.Cartera.str();
+        const QString& transaccion = r.Transaccion.str();
+        const QString& serieMaestro = r.Serie_Maestro.str();
         Issuer* issuer = nullptr;
         QString paisSup{};  // the issuer's country as the supervisor codes it
         bool nacional = false;
         // The supervisor's instrument; the other-investment suffix may change it before the amounts.
         QString instrumentoSup{};
+        unsigned listas = 0;           // the InstrumentLists instrumentoSup is in
         QString metodo{};              // the statement method, until the methods phase settles it
         QString runNumero{}, runDv{};  // the instrument's RUN as written
         Cartera datosCartera{};
         QString grupo{};  // the portfolio's 'GRUPO' node
         bool carteraGrupo = false;
         bool accion = false;  // a share: its issuer's economic activity is reported
+        // Whether a table every holding asks by its ticker holds the ticker, or its cleaned text.
+        bool nemoEnTablas = true, limpioEnTablas = true;
     };
+    // The node of the ticker's classification, as nodo and nodoDe answer it.
+    QString nodoNemo(const Position& p, const QString& objeto, Classification clasif) {
+        return p.nemoEnTablas ? nodo(objeto, p.nemo, clasif) : QString();
+    }
+    QString nodoDeNemo(const Position& p, const QString& objeto, const QString& otro, Classification clasif,
+                       bool& found) {
+        found = false;
+        return p.nemoEnTablas ? nodoDe(objeto, otro, p.nemo, clasif, found) : QString();
+    }
+    QString datoNemotecnico(const Position& p, TickerDatum tipo);
+    QString cobertura(const Position& p, const QString& cartera);
+    // The lists of the holding's supervisor instrument, worked out again only when it is another.
+    void listasDe(Position& p) {
+        if (!listasSup_ || !(p.instrumentoSup == listasSup_->first))
+            listasSup_.emplace(p.instrumentoSup, instrumentLists(p.instrumentoSup));
+        p.listas = listasSup_->second;
+    }
     // The phases that derive the work row, in order (kPhases). Each throws Refusal to leave the
     // position out.
     void claves(Position& p);
@@ -525,6 +618,7 @@ class B2ReadBody : public generator::ReadBody {
     void actividadEconomica(Position& p);
     void datosDeFondo(Position& p);
     void efectoPatrimonio(Position& p);
+    void vaciaOpcionales();
     using Phase = void (B2ReadBody::*)(Position&);
     static const Phase kPhases[];
 
@@ -534,6 +628,7 @@ class B2ReadBody : public generator::ReadBody {
     std::optional<bool> tickerCodes_, tickerSuffixes_, tickerSeries_;  // any equivalence of the object
     TDateTime fecha_ = 0;
     QString empresaUsuario_;
+    bool pisoCero_ = false;  // the company's values below one are reported as zero, not one
     QString codigoProcesoDeterioro_;
     QString clasificadora_;
     QString monedaRedondeo_;
@@ -588,8 +683,13 @@ class B2ReadBody : public generator::ReadBody {
     Remembered<Cartera> carteras_;
     Remembered<int> nodosCustodia_;
     QHash<QString, Issuer> issuers_;
-    QString lastIssuerCode_;
-    Issuer* lastIssuer_ = nullptr;
+    struct LastIssuer {
+        QString code;
+        Issuer* issuer = nullptr;
+    };
+    LastIssuer lastIssuers_[2];                              // the last asked first
+    std::optional<QSet<QString>> elementosConDatos_;         // the last key parts of every such table
+    std::optional<std::pair<QString, unsigned>> listasSup_;  // the last instrument's lists
 };
 
 QString B2ReadBody::selection(const ReadRun& run, const QString& columns, core::Params& params) const {
@@ -661,6 +761,7 @@ void B2ReadBody::setUp(const ReadRun& run) {
     TDM_Variables_Menu& menu = DM_Variables_Menu();
     fecha_ = run.form.fechaProceso;
     empresaUsuario_ = run.empresaUsuario.trimmed();
+    pisoCero_ = empresaUsuario_ == QLatin1String("TORMIVAL");
     nodoCustodiable_ = run.nodoCustodiable;
     nodoExcepcion_ = run.nodoExcepcion;
     nodoNoCustodiable_ = run.nodoNoCustodiable;
@@ -703,19 +804,36 @@ void B2ReadBody::setUp(const ReadRun& run) {
     instrumentos_.Carga_Valores_Equivalencia_Instrum(fecha_);
 }
 
+void B2ReadBody::abreClasificacion(core::Query& q, Classification clasif) const {
+    q.prepare(
+        QStringLiteral("SELECT a.OBJETO, a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
+                       " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
+                       " WHERE a.CODIGO_CLASIF = :clasif"));
+    q.bind(QStringLiteral(":clasif"), QString::fromLatin1(kClassificationCodes[clasif]));
+    q.exec();
+}
+
 const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento,
                                          Classification clasif) {
-    return clasificaciones_[clasif].find(
-        2,
-        [&](core::Query& q) {
-            q.prepare(QStringLiteral(
-                "SELECT a.OBJETO, a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
-                " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
-                " WHERE a.CODIGO_CLASIF = :clasif"));
-            q.bind(QStringLiteral(":clasif"), QString::fromLatin1(kClassificationCodes[clasif]));
-            q.exec();
-        },
-        textAt(2), {objeto, core::Trimmed(elemento)});
+    return clasificaciones_[clasif].find(2, [&](core::Query& q) { abreClasificacion(q, clasif); }, textAt(2),
+                                         {objeto, core::Trimmed(QStringView(elemento))});
+}
+
+bool B2ReadBody::enTablasDeNemo(const QString& texto) {
+    if (!elementosConDatos_) {
+        QSet<QString> todos;
+        for (const Classification clasif : kTickerClassifications) {
+            todos.unite(clasificaciones_[clasif].lastParts(
+                2, [&](core::Query& q) { abreClasificacion(q, clasif); }, textAt(2)));
+        }
+        for (const TickerDatum tipo : kEveryTickerData) {
+            todos.unite(datosUniversales_[tipo].lastParts(
+                2, [&](core::Query& q) { abreDato(q, tipo); }, textAt(2)));
+        }
+        elementosConDatos_ = std::move(todos);
+    }
+    const QStringView last = trimRight(texto);
+    return elementosConDatos_->contains(QString::fromRawData(last.data(), last.size()));
 }
 
 QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento,
@@ -768,13 +886,15 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
             q.exec();
         },
         textAt(1), {nemo});
+    // Trimmed as views of the holding's own texts, which outlive them: nothing is copied to compare.
+    const QStringView cartera = core::Trimmed(QStringView(carteraFila));
+    const QStringView tipo = core::Trimmed(QStringView(transaccion));
     // A ticker known by another code in the operations takes the routine's own two-code search.
-    if (core::Trimmed(carteraFila).isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
+    if (cartera.isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
         return DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
     }
     if (!custodiasLeidas_)
         cargaCustodias();
-    const QStringView cartera = core::Trimmed(carteraFila), tipo = core::Trimmed(transaccion);
     for (size_t i = primeraCustodia(nemo); i < custodias_.size() && nemoDe(custodias_[i]) == nemo; ++i) {
         const Custodia& c = custodias_[i];
         if (textoCustodia(c.cartera) == cartera && textoCustodia(c.transaccion) == tipo)
@@ -910,26 +1030,28 @@ void B2ReadBody::cargaCustodias() {
 }
 
 // The ticker's data of each type in force at the date, read once per run, the latest start first.
+void B2ReadBody::abreDato(core::Query& q, TickerDatum tipo) const {
+    q.prepare(
+        QStringLiteral("SELECT c.Cartera, c.Nemotecnico, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
+                       " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
+                       " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
+                       " ORDER BY c.Fecha_Desde DESC"));
+    q.bind(QStringLiteral(":tipo"), QString::fromLatin1(kTickerDatumCodes[tipo]));
+    q.bindDate(QStringLiteral(":fdesde"), fecha_);
+    q.bindDate(QStringLiteral(":fhasta"), fecha_);
+    q.exec();
+}
+
 const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& carteraFila, TickerDatum tipo) {
-    return datosUniversales_[tipo].find(
-        2,
-        [&](core::Query& q) {
-            q.prepare(QStringLiteral(
-                "SELECT c.Cartera, c.Nemotecnico, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
-                " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
-                " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
-                " ORDER BY c.Fecha_Desde DESC"));
-            q.bind(QStringLiteral(":tipo"), QString::fromLatin1(kTickerDatumCodes[tipo]));
-            q.bindDate(QStringLiteral(":fdesde"), fecha_);
-            q.bindDate(QStringLiteral(":fhasta"), fecha_);
-            q.exec();
-        },
-        textAt(2), {core::Trimmed(carteraFila), nemo});
+    return datosUniversales_[tipo].find(2, [&](core::Query& q) { abreDato(q, tipo); }, textAt(2),
+                                        {core::Trimmed(QStringView(carteraFila)), nemo});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
-QString B2ReadBody::datoNemotecnico(const QString& carteraFila, TickerDatum tipo) {
-    for (const QString& c : {carteraFila, QString()}) {
+QString B2ReadBody::datoNemotecnico(const Position& p, TickerDatum tipo) {
+    if (!p.limpioEnTablas && askedOfEveryTicker(tipo))
+        return QString();
+    for (const QString& c : {p.carteraFila, QString()}) {
         if (const QString* fila = datoUniversal(row_.Nemotecnico.str(), c, tipo))
             return *fila;
     }
@@ -937,8 +1059,8 @@ QString B2ReadBody::datoNemotecnico(const QString& carteraFila, TickerDatum tipo
 }
 
 // The ticker's hedge type in the portfolio; "N" when it has none.
-QString B2ReadBody::cobertura(const QString& nemo, const QString& carteraFila) {
-    const QString* fila = datoUniversal(nemo, carteraFila, kHedge);
+QString B2ReadBody::cobertura(const Position& p, const QString& carteraFila) {
+    const QString* fila = p.nemoEnTablas ? datoUniversal(p.nemo, carteraFila, kHedge) : nullptr;
     const QString valor = fila ? *fila : QString();
     return valor.isEmpty() ? QStringLiteral("N") : valor;
 }
@@ -966,12 +1088,27 @@ const B2ReadBody::Phase B2ReadBody::kPhases[] = {
     &B2ReadBody::efectoPatrimonio,
 };
 
+// Every column a written holding's phases set on every path takes its new value over the last
+// holding's; only those a phase may leave unset go back to empty first.
+void B2ReadBody::vaciaOpcionales() {
+    row_.AJUSTE_VALOR = QString();
+    row_.Descripcion_Custodia = QString();
+    row_.SUBYACENTE = QString();
+    row_.SEGMENTO_FONDO = QString();
+    row_.PARTICIPACION_PORCENTUAL = 0;
+    row_.PATRIMONIO_FILIAL = 0;
+    row_.RESULTADO_SOCIEDAD_FILIAL = 0;
+    row_.UNIDADES_EN_MARGEN = 0;
+    row_.UNIDADES_EN_PRESTAMO = 0;
+    row_.COD_ACTIVIDAD_ECONOMICA = 0;
+    row_.CUOTAS_SUSCRITAS = 0;
+    row_.PORCENTAJE_PARTICIPACION = 0;
+}
+
 bool B2ReadBody::derive(const core::Query&, ErrorList& errores) {
-    row_.reset();
+    vaciaOpcionales();
     const SourceRow& row = *source_;
     Position p{row, errores};
-    p.nemo = row.Nemotecnico;
-    p.codInstrumento = row.Codigo_Instrumento;
     errores.setHolding(p.nemo, QString(), p.codInstrumento, QString());
     try {
         for (const Phase phase : kPhases)
@@ -985,17 +1122,15 @@ bool B2ReadBody::derive(const core::Query&, ErrorList& errores) {
 
 void B2ReadBody::claves(Position& p) {
     const SourceRow& r = p.r;
-    p.emisor = r.Codigo_Identidad;
-    p.instrumentoFila = r.Instrumento;
-    p.serieFila = r.Serie;
-    p.carteraFila = r.Cartera;
-    p.transaccion = r.Transaccion;
-    p.serieMaestro = r.Serie_Maestro;
     row_.Empresa = limpio(empresaLimpia_, r.Empresa);
     row_.Cartera = p.carteraFila;
     row_.Fecha_Proceso = fecha_;
     row_.Instrumento = limpio(instrumentoLimpio_, p.codInstrumento);
     row_.Nemotecnico = limpio(p.nemo);
+    // The ticker comes trimmed from the selection: it is its own key in every table asked by it.
+    p.nemoEnTablas = enTablasDeNemo(p.nemo);
+    p.limpioEnTablas =
+        row_.Nemotecnico.str() == p.nemo ? p.nemoEnTablas : enTablasDeNemo(row_.Nemotecnico.str());
     p.metodo = metodoDefecto_;
 }
 
@@ -1018,9 +1153,19 @@ void B2ReadBody::paisDelEmisor(Position& p) {
 }
 
 void B2ReadBody::instrumentoSupervisor(Position& p) {
-    if (!instrumentos_.Busca_Equivalencia_Instrum_Mem(kSvs, p.codInstrumento, QStringLiteral("0"), fecha_,
-                                                      p.serieMaestro, p.emisor, p.issuer->country.pais,
-                                                      p.instrumentoSup)) {
+    // An issuer's holdings are mostly of one instrument and series: its answer is kept by the issuer,
+    // whose code and country are the look-up's other keys.
+    std::optional<InstrumentoEmisor>& kept = p.issuer->instrument;
+    if (!kept || !sameText(kept->codInstrumento, p.codInstrumento) ||
+        !sameText(kept->serieMaestro, p.serieMaestro)) {
+        InstrumentoEmisor nuevo{p.codInstrumento, p.serieMaestro, false, QString()};
+        nuevo.found = instrumentos_.Busca_Equivalencia_Instrum_Mem(
+            kSvs, p.codInstrumento, QStringLiteral("0"), fecha_, p.serieMaestro, p.emisor,
+            p.issuer->country.pais, nuevo.instrumentoSup);
+        kept = std::move(nuevo);
+    }
+    p.instrumentoSup = kept->instrumentoSup;
+    if (!kept->found) {
         p.instrumentoSup = equiv(instrumentCodes_, kSvs, QStringLiteral("INSTRUM"), p.codInstrumento);
     }
     p.instrumentoSup = core::Trimmed(p.instrumentoSup);
@@ -1028,10 +1173,11 @@ void B2ReadBody::instrumentoSupervisor(Position& p) {
         throw Refusal{
             kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Instrumento :") + p.codInstrumento};
     }
-    QString otrInv = nodo(QStringLiteral("NEMRVAR"), p.nemo, kOtherInvestment);
+    QString otrInv = nodoNemo(p, QStringLiteral("NEMRVAR"), kOtherInvestment);
     if (otrInv.isEmpty())
         otrInv = nodo(QStringLiteral("INSTRUM"), p.instrumentoFila, kOtherInvestment);
     p.instrumentoSup += otrInv;
+    listasDe(p);
 }
 
 void B2ReadBody::monedaSupervisor(Position& p) {
@@ -1078,7 +1224,7 @@ void B2ReadBody::runYFondoPrivado(Position& p) {
     row_.RUN_TXT = QStringLiteral("0");
     row_.DV_RUN_TXT = QString();
     p.runNumero = QStringLiteral("0");
-    if (!isOneOf(p.instrumentoSup, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"})) {
+    if (!(p.listas & kWithoutRun)) {
         QString e, i, s, sector, pais, run, mon;
         bool ok = false;
         DM_Comun_Gestion().Datos_Nemotecnico(p.nemo, fecha_, e, i, s, sector, pais, run, mon, ok);
@@ -1194,7 +1340,7 @@ void B2ReadBody::claseDeFondo(Position& p) {
     const QString tipoCartera = p.datosCartera.tipo;
     bool nemoClafon = false, carteraClafon = false;
     const QString clafonNemo =
-        nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), p.nemo, kFundClass, nemoClafon);
+        nodoDeNemo(p, QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), kFundClass, nemoClafon);
     const QString clafonCartera =
         portfolioNode(portfolioFundClass_, p.carteraFila, kFundClass, carteraClafon);
     p.grupo = portfolioNode(portfolioGroup_, p.carteraFila, kGroup, p.carteraGrupo);
@@ -1223,7 +1369,7 @@ void B2ReadBody::claseDeFondo(Position& p) {
         throw Refusal{QStringLiteral("Clasificacion Cartera (CLAFON-132/GRUPO) : "),
                       QStringLiteral("No Existe Clasificacion de cartera ;") + p.carteraFila};
     }
-    row_.ACTIVO_RESPALDA_FONDO = tipoFondo.left(isOneOf(p.instrumentoSup, {"ACC", "ACCR"}) ? 4 : 5);
+    row_.ACTIVO_RESPALDA_FONDO = tipoFondo.left(p.listas & kShare ? 4 : 5);
     row_.DESCRIPCION_FONDO = descripcionFondo;
     row_.NOMBRE_CARTERA = nombreCartera;
 }
@@ -1231,13 +1377,15 @@ void B2ReadBody::claseDeFondo(Position& p) {
 void B2ReadBody::custodia(Position& p) {
     const QString custodio = custodiaRV(p.carteraFila, p.transaccion, p.nemo);
     row_.Custodia = custodio;
-    QString custodiaSup = QStringLiteral("DCV");
-    if (custodio != QLatin1String("DCV")) {
-        custodiaSup = QStringLiteral("EXT");
-        const QString e = equiv(custodyCodes_, kSvs, QStringLiteral("CUSTODIA"), custodio);
-        if (!e.isEmpty())
-            custodiaSup = e;
+    // The local depository, most holdings' custodian, is reported as it is.
+    if (custodio == QLatin1String("DCV")) {
+        row_.Custodia_INV = custodio;
+        return;
     }
+    QString custodiaSup = QStringLiteral("EXT");
+    const QString e = equiv(custodyCodes_, kSvs, QStringLiteral("CUSTODIA"), custodio);
+    if (!e.isEmpty())
+        custodiaSup = e;
     if (custodiaSup == QLatin1String("EXT")) {
         core::Query& q = sentencias_.consulta(
             QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :id"));
@@ -1293,14 +1441,16 @@ void B2ReadBody::relacionYRiesgo(Position& p) {
             QString razon;
             Relacion nueva;
             DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, p.emisor, razon, nueva.relacionada);
-            if (nueva.relacionada)
+            if (nueva.relacionada) {
                 DM_Holding_Empresas().Descripcion_Relacion(p.emisor, nueva.relacion, nueva.hay);
+                nueva.relacion = nueva.relacion.left(2);
+            }
             return nueva;
         }();
     const Relacion& relacion = *issuer.relation;
     row_.RELACIONADO = relacion.relacionada ? QStringLiteral("RE") : QStringLiteral("NR");
     if (relacion.relacionada && relacion.hay)
-        row_.FILIAL_COLIGADA = relacion.relacion.left(2);
+        row_.FILIAL_COLIGADA = relacion.relacion;
 
     QString origen = clasificadora_, tipo, clasificacion, pagador;
     double factor = 0;
@@ -1324,7 +1474,7 @@ void B2ReadBody::nemotecnicoYSerie(Position& p) {
     QString reportado = equivTicker(tickerCodes_, kSvs, QStringLiteral("NEMOTECNIC"), p.nemo, found);
     if (!found)
         reportado = p.nemo;
-    if (isOneOf(p.instrumentoSup, {"ADR", "ADRN"})) {
+    if (p.listas & kDepositaryReceipt) {
         QString codigo = equiv(kSvs, QStringLiteral("ISIN"), reportado);
         if (codigo.isEmpty())
             codigo = equiv(kSvs, QStringLiteral("CUSIP"), reportado);
@@ -1348,6 +1498,7 @@ void B2ReadBody::nemotecnicoYSerie(Position& p) {
         if (p.instrumentoFila.size() > sufijo.size() && p.instrumentoFila.endsWith(sufijo))
             sufijo.clear();
         p.instrumentoSup = p.instrumentoFila + sufijo;
+        listasDe(p);
     }
     row_.Instrumento_Equiv = limpio(instrumentoSupLimpio_, p.instrumentoSup);
     // The series: its equivalence, else the master's.
@@ -1363,7 +1514,7 @@ void B2ReadBody::montos(Position& p) {
     row_.PRESENCIA_BURSATIL = presencia;
     row_.Precio_Mdo = r.Precio_Mdo;
     row_.VALOR_LIBRO = p.instrumentoSup == QLatin1String("ACC") && presencia >= 25 ? 0 : r.Valor_Libro;
-    if (isOneOf(p.instrumentoSup, {"ACCR", "ACCROIND", "CFIPOIND"})) {
+    if (p.listas & kMarketValued) {
         row_.Valor_Bolsa = 0;
         row_.Valor_Mercado = redondeo(r.Valor_Mercado_MC / 1000);
     } else {
@@ -1372,7 +1523,7 @@ void B2ReadBody::montos(Position& p) {
     }
     row_.DETERIORO = redondeo(r.Provision / 1000);
     row_.Valor_Final = redondeo(r.Total_Final / 1000);
-    const double piso = empresaUsuario_ == QLatin1String("TORMIVAL") ? 0 : 1;
+    const double piso = pisoCero_ ? 0 : 1;
     if (row_.Valor_Final < 1)
         row_.Valor_Final = piso;
     if (row_.Valor_Mercado < 1)
@@ -1407,7 +1558,7 @@ void B2ReadBody::provisionVoluntaria(Position& p) {
     row_.PROV_VOLUNTARIA = valor;
     if (core::Trimmed(modelo).isEmpty())
         modelo = QStringLiteral("NO");
-    const QString n = nodo(QStringLiteral("NEMRVAR"), p.nemo, kOwnImpairmentModel);
+    const QString n = nodoNemo(p, QStringLiteral("NEMRVAR"), kOwnImpairmentModel);
     row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? core::Trimmed(modelo) : n;
 }
 
@@ -1415,13 +1566,13 @@ void B2ReadBody::provisionVoluntaria(Position& p) {
 void B2ReadBody::metodosYModelos(Position& p) {
     if (p.datosCartera.existe) {
         bool clasificado = false;
-        const QString mcv = nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), p.nemo,
-                                   kStatementMethod, clasificado);
+        const QString mcv = nodoDeNemo(p, QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"),
+                                       kStatementMethod, clasificado);
         if (!mcv.isEmpty())
             p.metodo = mcv;
     }
     row_.METOD_CLASIF_VALORIZ_EEFF = p.metodo;
-    const QString criterio = nodo(QStringLiteral("NEMRVAR"), p.nemo, kValuationCriterion);
+    const QString criterio = nodoNemo(p, QStringLiteral("NEMRVAR"), kValuationCriterion);
     row_.CRITERIO_VALORIZACION = criterio.isEmpty() ? QStringLiteral("VR") : criterio;
     bool found = false;
     QString modelo = param(modelByPortfolio_, p.carteraFila, QStringLiteral("MODELO-RV"), found);
@@ -1429,26 +1580,25 @@ void B2ReadBody::metodosYModelos(Position& p) {
         modelo = param(modelByCompany_, row_.Empresa.str(), QStringLiteral("MODELO-RV"), found);
     if (!found)
         modelo = QStringLiteral("NO");
-    const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), p.nemo, kValuationModel);
+    const QString modeloNodo = nodoNemo(p, QStringLiteral("NEMRVAR"), kValuationModel);
     row_.MODELO_VALORACION = modeloNodo.isEmpty() ? core::Trimmed(modelo) : modeloNodo;
-    QString tipoCobertura = cobertura(p.nemo, p.carteraFila);
+    QString tipoCobertura = cobertura(p, p.carteraFila);
     if (tipoCobertura == QLatin1String("N"))
-        tipoCobertura = cobertura(p.nemo, QString());
+        tipoCobertura = cobertura(p, QString());
     row_.COBERTURA = tipoCobertura;
 }
 
 void B2ReadBody::tipoDeFondo(Position& p) {
     row_.Tipo_Fondo = QStringLiteral("AC");
-    if (isOneOf(p.instrumentoSup, {"ACE", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"}) ||
-        p.instrumentoSup.startsWith(QLatin1String("ETF"))) {
+    if ((p.listas & kWithoutFundType) || p.instrumentoSup.startsWith(QLatin1String("ETF"))) {
         return;
     }
     bool clasificado = false;
     const QString t =
-        nodoDe(QStringLiteral("NEMRVAR"), QStringLiteral("NEMRVAR"), p.nemo, kFundType, clasificado);
+        nodoDeNemo(p, QStringLiteral("NEMRVAR"), QStringLiteral("NEMRVAR"), kFundType, clasificado);
     if (clasificado) {
         row_.Tipo_Fondo = t;
-    } else if (!isOneOf(p.instrumentoSup, {"ACC", "ACCR"})) {
+    } else if (!(p.listas & kShare)) {
         throw Refusal{
             QStringLiteral(" Clasificación (Nemotécnico R.V.): "),
             QStringLiteral("No existe Código de Clasificación : TIPFON2202 Asociado a Nemotécnico :") +
@@ -1458,7 +1608,7 @@ void B2ReadBody::tipoDeFondo(Position& p) {
 
 // Economic activity of a share's issuer.
 void B2ReadBody::actividadEconomica(Position& p) {
-    p.accion = isOneOf(p.instrumentoSup, {"ACC", "ACCR", "ACCOIND", "ACCOIED"});
+    p.accion = (p.listas & kReportsActivity) != 0;
     if (!p.accion)
         return;
     if (!inTickerMaster(p.r, p.nemo)) {
@@ -1490,7 +1640,7 @@ void B2ReadBody::actividadEconomica(Position& p) {
 // A fund's subscribed units and share held, and the ticker's fund data.
 void B2ReadBody::datosDeFondo(Position& p) {
     row_.TIPO_INMOBILIARIO = QStringLiteral("NA");
-    if (isOneOf(p.instrumentoSup, {"CFI", "CFIP", "CFIOIND", "CFIOIED", "CFIEOIED", "CFIPOIND"})) {
+    if (p.listas & kInvestmentFund) {
         row_.COD_ACTIVIDAD_ECONOMICA = 0;
         core::Query& q = sentencias_.consulta(
             QStringLiteral("SELECT MONTO_SUSCRITO FROM YQ_FIN_SUSCRITAS WHERE NEMOTECNICO = :nemo"
@@ -1501,15 +1651,15 @@ void B2ReadBody::datosDeFondo(Position& p) {
         if (row_.CUOTAS_SUSCRITAS > 0) {
             row_.PORCENTAJE_PARTICIPACION = row_.Unidades / row_.CUOTAS_SUSCRITAS * 100;
         }
-        row_.SUBYACENTE = datoNemotecnico(p.carteraFila, kUnderlying);
-        row_.SEGMENTO_FONDO = datoNemotecnico(p.carteraFila, kFundSegment);
-        const QString inmob = datoNemotecnico(p.carteraFila, kRealEstateType);
+        row_.SUBYACENTE = datoNemotecnico(p, kUnderlying);
+        row_.SEGMENTO_FONDO = datoNemotecnico(p, kFundSegment);
+        const QString inmob = datoNemotecnico(p, kRealEstateType);
         row_.TIPO_INMOBILIARIO = inmob.isEmpty() ? QStringLiteral("NA") : inmob;
     }
     if (p.accion)
         row_.SEGMENTO_FONDO = QStringLiteral("AC");
-    row_.DESARROLLO_AVANCE = datoNemotecnico(p.carteraFila, kProgress);
-    row_.TIPO_GESTION = datoNemotecnico(p.carteraFila, kManagement);
+    row_.DESARROLLO_AVANCE = datoNemotecnico(p, kProgress);
+    row_.TIPO_GESTION = datoNemotecnico(p, kManagement);
 }
 
 void B2ReadBody::efectoPatrimonio(Position& p) {

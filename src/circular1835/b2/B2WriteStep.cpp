@@ -73,14 +73,18 @@ Selection selectionB2(const generator::WriteRun& run) {
     const QDate fecha = core::ToQDate(run.form.fechaProceso);
     Selection s;
     // A price is looked up only for a portfolio of an "OTR" class, the only rows a price splits: for any
-    // other row the key is NULL, which finds nothing without a search.
+    // other row the key is NULL, which finds nothing without a search. A portfolio of no class (most
+    // rows) is told by its NULL class before any pattern is matched.
     const auto price = [&](const QString& alias, const QString& ticker) {
         const QString param = QStringLiteral(":") + alias;
         s.params.append({param, fecha});
         return QStringLiteral(" LEFT JOIN YQ_FIN_PRECIOS ") + alias + QStringLiteral(" ON ") + alias +
-               QStringLiteral(".Nemotecnico = CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' THEN ") + ticker +
-               QStringLiteral(" END AND ") + alias + QStringLiteral(".Tipo_Precio = 'PART-APV' AND ") +
-               alias + QStringLiteral(".Fecha_Precio = ") + param;
+               QStringLiteral(
+                   ".Nemotecnico = CASE WHEN cla.DESCRIPCION_NODO IS NOT NULL AND"
+                   " cla.DESCRIPCION_NODO LIKE 'OTR%' THEN ") +
+               ticker + QStringLiteral(" END AND ") + alias +
+               QStringLiteral(".Tipo_Precio = 'PART-APV' AND ") + alias + QStringLiteral(".Fecha_Precio = ") +
+               param;
     };
     const auto dateParam = [&](const QString& name) {
         s.params.append({QStringLiteral(":") + name, fecha});
@@ -88,8 +92,8 @@ Selection selectionB2(const generator::WriteRun& run) {
     };
     const QString flags =
         QStringLiteral(
-            ", CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' AND pcar.Nemotecnico IS NOT NULL THEN 1 ELSE 0 END"
-            ", CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' AND pnem.Nemotecnico IS NOT NULL AND b2.Cartera "
+            ", CASE WHEN pcar.Nemotecnico IS NOT NULL AND cla.DESCRIPCION_NODO LIKE 'OTR%' THEN 1 ELSE 0 END"
+            ", CASE WHEN pnem.Nemotecnico IS NOT NULL AND cla.DESCRIPCION_NODO LIKE 'OTR%' AND b2.Cartera "
             "NOT IN (") +
         generator::pricedPortfolios(dateParam(QStringLiteral("fcar34"))) +
         QStringLiteral(") THEN 1 ELSE 0 END, CASE WHEN cla.ELEMENTO IS NOT NULL AND b2.Cartera NOT IN (") +
