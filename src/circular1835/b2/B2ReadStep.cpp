@@ -618,7 +618,6 @@ class B2ReadBody : public generator::ReadBody {
     void actividadEconomica(Position& p);
     void datosDeFondo(Position& p);
     void efectoPatrimonio(Position& p);
-    void vaciaOpcionales();
     using Phase = void (B2ReadBody::*)(Position&);
     static const Phase kPhases[];
 
@@ -1088,25 +1087,8 @@ const B2ReadBody::Phase B2ReadBody::kPhases[] = {
     &B2ReadBody::efectoPatrimonio,
 };
 
-// Every column a written holding's phases set on every path takes its new value over the last
-// holding's; only those a phase may leave unset go back to empty first.
-void B2ReadBody::vaciaOpcionales() {
-    row_.AJUSTE_VALOR = QString();
-    row_.Descripcion_Custodia = QString();
-    row_.SUBYACENTE = QString();
-    row_.SEGMENTO_FONDO = QString();
-    row_.PARTICIPACION_PORCENTUAL = 0;
-    row_.PATRIMONIO_FILIAL = 0;
-    row_.RESULTADO_SOCIEDAD_FILIAL = 0;
-    row_.UNIDADES_EN_MARGEN = 0;
-    row_.UNIDADES_EN_PRESTAMO = 0;
-    row_.COD_ACTIVIDAD_ECONOMICA = 0;
-    row_.CUOTAS_SUSCRITAS = 0;
-    row_.PORCENTAJE_PARTICIPACION = 0;
-}
-
 bool B2ReadBody::derive(const core::Query&, ErrorList& errores) {
-    vaciaOpcionales();
+    row_.reset();
     const SourceRow& row = *source_;
     Position p{row, errores};
     errores.setHolding(p.nemo, QString(), p.codInstrumento, QString());
