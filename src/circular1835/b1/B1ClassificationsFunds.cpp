@@ -68,17 +68,16 @@ QString limpia(const QString& texto) { return DM_Comun().ValidaCaracteresCircula
 QString Clafon_por_OMD(const B1Holding& h) {
     if (!h.run.Flag_CLAFON) return {};
     const QString empresaUsuario = core::Trimmed(h.run.empresaUsuario);
+    const B1ItemRows& registro = phaseLookups(h).rows(
+        QStringLiteral("Clafon_por_OMD"), empresaUsuario, QString(), [&](core::Query& q) {
+            q.prepare(
+                QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Clafon"
+                               " FROM YQ_TRA_OMD_CLAFON WHERE Empresa = :Empresa"));
+            q.bind(QStringLiteral(":Empresa"), empresaUsuario);
+            q.exec();
+        });
     const QVariantList* fila =
-        phaseLookups(h)
-            .rows(QStringLiteral("Clafon_por_OMD"), empresaUsuario, QString(),
-                  [&](core::Query& q) {
-                      q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Clafon"
-                                               " FROM YQ_TRA_OMD_CLAFON WHERE Empresa = :Empresa"));
-                      q.bind(QStringLiteral(":Empresa"), empresaUsuario);
-                      q.exec();
-                  })
-            .first(
-                phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+        phaseLookups(h).first(registro, texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd));
     if (!fila || fila->at(0).isNull()) return {};
     return fila->at(0).toString().trimmed();
 }
@@ -169,20 +168,20 @@ QStringList elegibilidadProyectada(const B1Holding& h) {
     // The day's projection of the company is read once per run; an item's values come distinct as
     // the column compares them (trailing blanks do not count).
     const QString empresaOmd = empresa(h);
+    const B1ItemRows& registro = phaseLookups(h).rows(
+        QStringLiteral("elegibilidadProyectada"), empresaOmd, QString(),
+        [&](core::Query& q) {
+            q.prepare(
+                QStringLiteral("SELECT a.Transaccion, a.Folio_Interno, a.Item_Omd, a.elegible"
+                               " FROM YQ_RES_PROY_VCTOS a WHERE a.Fecha_Proceso = :Fecha"
+                               " AND a.Empresa = :Empresa"));
+            q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+            q.bind(QStringLiteral(":Empresa"), empresaOmd);
+            q.exec();
+        },
+        true);
     const QList<QVariantList>* filas =
-        phaseLookups(h)
-            .rows(
-                QStringLiteral("elegibilidadProyectada"), empresaOmd, QString(),
-                [&](core::Query& q) {
-                    q.prepare(QStringLiteral("SELECT a.Transaccion, a.Folio_Interno, a.Item_Omd, a.elegible"
-                                             " FROM YQ_RES_PROY_VCTOS a WHERE a.Fecha_Proceso = :Fecha"
-                                             " AND a.Empresa = :Empresa"));
-                    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
-                    q.bind(QStringLiteral(":Empresa"), empresaOmd);
-                    q.exec();
-                },
-                true)
-            .all(phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+        phaseLookups(h).all(registro, texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd));
     QStringList valores;
     if (filas) {
         for (const QVariantList& f : *filas) valores << f.at(0).toString().trimmed();

@@ -114,6 +114,16 @@ struct B1PhaseLookups {
     // The item's key (itemKey), kept until another item is asked: a holding asks for its own in
     // several registers.
     const B1ItemKey& itemKey(const QString& transaccion, const QString& folio, double item);
+    // The item's first row, or all its rows, in the register; an empty register answers without the
+    // item's key, which most holdings then never build.
+    const QVariantList* first(const B1ItemRows& filas, const QString& transaccion, const QString& folio,
+                              double item) {
+        return filas.empty() ? nullptr : filas.first(itemKey(transaccion, folio, item));
+    }
+    const QList<QVariantList>* all(const B1ItemRows& filas, const QString& transaccion, const QString& folio,
+                                   double item) {
+        return filas.empty() ? nullptr : filas.all(itemKey(transaccion, folio, item));
+    }
 
     B1AnswersByText<B1FundNodes> fundNodesByPortfolio;
     // The regulator's valuation methods a company's portfolio admits, by company and portfolio.

@@ -202,7 +202,9 @@ TDateTime fechaLeida(const B1Holding& h, B1Pos columna) {
 
 void nombraEnErrores(const B1Holding& h) {
     B1PositionValues& v = valoresDeFila(h);
-    QString nombres[4];
+    // The kept texts named in place: the error list takes its own copies.
+    const QString* nombres[4];
+    QString otros[4];
     for (int k = 0; k < 4; ++k) {
         const int i = v.errorIndex[k];
         // A column the query lacks fails as the error list's own look-up by name does.
@@ -216,12 +218,13 @@ void nombraEnErrores(const B1Holding& h) {
                 leeTexto(h.posicion, i, v, c);
                 v.haveText |= bit;
             }
-            nombres[k] = v.raw[c];
+            nombres[k] = &v.raw[c];
         } else {
-            nombres[k] = h.posicion.asString(i);
+            otros[k] = h.posicion.asString(i);
+            nombres[k] = &otros[k];
         }
     }
-    h.errores.setHolding(nombres[0], nombres[1], nombres[2], nombres[3]);
+    h.errores.setHolding(*nombres[0], *nombres[1], *nombres[2], *nombres[3]);
 }
 
 const QString& folio(const B1Holding& h) { return texto(h, B1Pos::Folio_Interno); }
@@ -376,7 +379,7 @@ FilasPorItem& leeFilasPorItem(const B1Holding& h, const QString& nombre, const s
 
 const QVariantList* filaDelItem(const B1Holding& h, const FilasPorItem& filas, const QString& transaccion,
                                 const QString& folio, double item) {
-    return filas.filas.first(phaseLookups(h).itemKey(transaccion, folio, item));
+    return phaseLookups(h).first(filas.filas, transaccion, folio, item);
 }
 
 namespace {
