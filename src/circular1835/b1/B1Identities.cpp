@@ -230,9 +230,21 @@ void nombraEnErrores(const B1Holding& h) {
 const QString& folio(const B1Holding& h) { return texto(h, B1Pos::Folio_Interno); }
 QString item(const B1Holding& h) { return QString::number(numero(h, B1Pos::Item_Omd)); }
 
-QString empresa(const B1Holding& h) {
-    const QString e = texto(h, B1Pos::Empresa);
-    return e.isEmpty() ? core::Trimmed(h.run.empresaUsuario) : e;
+const QString& empresa(const B1Holding& h) {
+    const QString& e = texto(h, B1Pos::Empresa);
+    if (!e.isEmpty())
+        return e;
+    // The user's company trimmed once for the text it is.
+    struct Usuario {
+        QString dada, limpia;
+        bool hecha = false;
+    };
+    thread_local Usuario usuario;
+    const QString& dada = h.run.empresaUsuario;
+    if (!usuario.hecha || usuario.dada.isNull() != dada.isNull() || !core::SameText(usuario.dada, dada)) {
+        usuario = {dada, core::Trimmed(dada), true};
+    }
+    return usuario.limpia;
 }
 
 namespace {
