@@ -147,7 +147,7 @@ inline B1PositionValues& valoresDeFila(const B1Holding& h) {
 }
 
 // Column i of the row as text into slot c: trimmed, unless it is the text the slot holds.
-void leeTexto(const core::Query& posicion, int i, B1PositionValues& v, int c) {
+Q_ALWAYS_INLINE void leeTexto(const core::Query& posicion, int i, B1PositionValues& v, int c) {
     QString leido = posicion.asString(i);
     const QString& antes = v.raw[c];
     if (!leido.isEmpty() && leido.constData() == antes.constData() && leido.size() == antes.size())
@@ -227,7 +227,6 @@ void nombraEnErrores(const B1Holding& h) {
     h.errores.setHolding(*nombres[0], *nombres[1], *nombres[2], *nombres[3]);
 }
 
-const QString& folio(const B1Holding& h) { return texto(h, B1Pos::Folio_Interno); }
 QString item(const B1Holding& h) { return QString::number(numero(h, B1Pos::Item_Omd)); }
 
 const QString& empresa(const B1Holding& h) {

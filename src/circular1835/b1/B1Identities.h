@@ -65,7 +65,9 @@ Q_ALWAYS_INLINE TDateTime fecha(const B1Holding& h, B1Pos columna) {
 void nombraEnErrores(const B1Holding& h);
 
 // The holding's operation item as the error texts show it.
-const QString& folio(const B1Holding& h);
+inline const QString& folio(const B1Holding& h) {
+    return texto(h, B1Pos::Folio_Interno);
+}
 QString item(const B1Holding& h);
 const QString& empresa(const B1Holding& h);  // the holding's company, else the user's
 
