@@ -225,7 +225,7 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     h.row.PORCEN_VALOR_PAR = numero(h, B1Pos::Por_Valor_Par_Cpa);
     h.row.DURACION = numero(h, B1Pos::DURATION_MOD_TASA_EMI);
 
-    const QString tipoInstrum = texto(h, B1Pos::Tipo_Instrum);
+    const QString& tipoInstrum = texto(h, B1Pos::Tipo_Instrum);
     double fNominales = numero(h, B1Pos::Valor_Nominal);
     h.row.VALOR_NOMINAL_ORIGINAL = fNominales;  // before a matured bond's sales
     h.row.Instrumento_Vencido = QStringLiteral("N");

@@ -96,7 +96,7 @@ QString metodoValorizacion(const B1Holding& h) {
     // The regulator's methods are kept by company, portfolio, issuer, instrument, series and
     // motive; a method tied to a country does not apply to this file. Those a portfolio admits are
     // picked once per run, and each holding's answer is kept by all six.
-    const QString empresaOmd = empresa(h);
+    const QString& empresaOmd = empresa(h);
     const QString& cartera = texto(h, B1Pos::Cartera);
     const QString& emisor = texto(h, B1Pos::Emisor);
     const QString& instrumento = texto(h, B1Pos::Instrumento);
@@ -189,7 +189,7 @@ bool provisionDeterioro(B1Holding& h, Finales& f) {
     QString tipoCarga;
     bool hay = false;
     // Every impairment of the process at the date is read once per run and company.
-    const QString empresaOmd = empresa(h);
+    const QString& empresaOmd = empresa(h);
     const QString proceso = h.run.sCodigo_Proceso_Deterioro;
     const B1ItemRows& registro =
         phaseLookups(h)

@@ -623,7 +623,7 @@ struct Nodo {
 
 bool nodoClasificacion(const B1Holding& h, const QString& objetos, const QString& clasificacion,
                        const QString& elemento, NodoCartera& out, bool elementoRecortado) {
-    const QString cartera = texto(h, B1Pos::Cartera);
+    const QString& cartera = texto(h, B1Pos::Cartera);
     const QString empresa = core::Trimmed(h.run.empresaUsuario);
     const Nodo& r = recuerdaPor<Nodo>(
         h, ClaveNodo{objetos, clasificacion, elementoRecortado, elemento, cartera, empresa}, [&] {
@@ -692,7 +692,7 @@ bool clavesYGrupo(B1Holding& h, Identidad& i) {
 
 // Counterparty country: its address must give one even when an extra datum overrides it.
 bool paisContraparte(B1Holding& h, Identidad& i) {
-    const QString contraparte = texto(h, B1Pos::Contraparte);
+    const QString& contraparte = texto(h, B1Pos::Contraparte);
     QString pais = paisIdentidad(h, contraparte, i.dia);
     if (pais.isEmpty()) {
         return omite(h, QStringLiteral("Datos Contraparte : "),
