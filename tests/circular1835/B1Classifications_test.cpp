@@ -8,6 +8,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Caches.h"
 #include "circular1835/b1/B1Classifications.h"
+#include "circular1835/b1/B1ClassificationsLookups.h"
 #include "circular1835/b1/B1HoldingPhases.h"
 #include "core/Strings.h"
 #include "core/db/Query.h"
@@ -58,6 +59,37 @@ TArray_Mem_Desarr tabla(const std::vector<std::pair<double, double>>& cupones) {
         t[k + 1].Amortizacion = cupones[k].second;
     }
     return t;
+}
+
+// Answers kept by text: keys asked in turn, again after a third, and kept again over an old answer
+// each give their own answer, whichever of the last ones asked they are.
+TEST(B1Classifications, AnswersByTextGiveEachKeyItsOwnAnswer) {
+    B1AnswersByText<QString> respuestas;
+    EXPECT_EQ(respuestas.find(u"AA"_s), nullptr);
+    respuestas.insert(u"AA"_s, u"1"_s);
+    respuestas.insert(u"BBB"_s, u"2"_s);
+    const struct {
+        QString clave;
+        const char16_t* respuesta;  // null: none kept
+    } pasos[] = {
+        {u"AA"_s, u"1"},   {u"BBB"_s, u"2"}, {u"AA"_s, u"1"},  {u"BBB"_s, u"2"},
+        {u"C"_s, nullptr}, {u"AA"_s, u"1"},  {u"BBB"_s, u"2"}, {u"BBB"_s, u"2"},
+    };
+    for (const auto& p : pasos) {
+        const QString* r = respuestas.find(p.clave);
+        if (p.respuesta == nullptr) {
+            EXPECT_EQ(r, nullptr) << p.clave.toStdString();
+        } else {
+            ASSERT_NE(r, nullptr) << p.clave.toStdString();
+            EXPECT_EQ(*r, QStringView(p.respuesta)) << p.clave.toStdString();
+        }
+    }
+    // AA is the one before the last asked: kept anew, it answers anew, and BBB keeps its own.
+    respuestas.insert(u"AA"_s, u"3"_s);
+    EXPECT_EQ(*respuestas.find(u"BBB"_s), u"2"_s);
+    EXPECT_EQ(*respuestas.find(u"AA"_s), u"3"_s);
+    EXPECT_EQ(respuestas[u"C"_s], QString());
+    EXPECT_EQ(*respuestas.find(u"AA"_s), u"3"_s);
 }
 
 TEST(B1Classifications, AmortisationTypeOfACouponTable) {

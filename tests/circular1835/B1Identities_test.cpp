@@ -532,6 +532,27 @@ TEST(B1Identities, PositionColumnsAreFoundInEachQuerysOwnOrder) {
     EXPECT_EQ(identidades::texto(ha, identidades::B1Pos::Emisor), QString());
 }
 
+// A holding without a company takes the user's, trimmed, of the run it belongs to: a run of another
+// user's company after it takes that one's.
+TEST(B1Identities, AHoldingWithoutCompanyTakesTheUsersOfItsRun) {
+    test::TestEnv env;
+    B1WorkRow row;
+    B1ErrorList errores;
+    TArray_Mem_Desarr tabla;
+    core::Query q = env.db().query();
+    q.exec(u"SELECT '' AS Empresa, 'VIDA01' AS Cartera UNION ALL SELECT ' OTRA ', 'VIDA01'"_s);
+    B1RunState primera, segunda;
+    primera.empresaUsuario = u" CORDILLERA "_s;
+    segunda.empresaUsuario = u"ANDES"_s;
+    ASSERT_TRUE(q.next());
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        EXPECT_EQ(identidades::empresa(B1Holding{primera, q, row, errores, tabla}), u"CORDILLERA"_s);
+        EXPECT_EQ(identidades::empresa(B1Holding{segunda, q, row, errores, tabla}), u"ANDES"_s);
+    }
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(identidades::empresa(B1Holding{segunda, q, row, errores, tabla}), u"OTRA"_s);
+}
+
 // Rows read one after another as the read step reads them, straight from the database: a text that
 // repeats the row before's, blanks and all, is handed on trimmed, and one that changes, even only in
 // its blanks or to nothing, is the row's own; the error list names each holding as the row gives it.

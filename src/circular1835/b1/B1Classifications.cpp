@@ -115,6 +115,12 @@ using namespace identidades;
 
 namespace {
 
+// The flags every holding sets, stored as their columns keep them: copied in without the text
+// checks of a column's own setting.
+const core::WorkText<1> kSi1{QStringLiteral("S")}, kNo1{QStringLiteral("N")};
+const core::WorkText<1> kTasaFija{QStringLiteral("F")}, kTasaVariable{QStringLiteral("V")};
+const core::WorkText<2> kSi2{QStringLiteral("SI")}, kNo2{QStringLiteral("NO")};
+
 bool mismoDescriptor(const B1TablaAmortizacion& a, const B1TablaAmortizacion& b) {
     return a.tasaEmision == b.tasaEmision && core::SameText(a.serie, b.serie) &&
            core::SameText(a.nemotecnico, b.nemotecnico) && core::SameText(a.instrumento, b.instrumento) &&
@@ -225,10 +231,10 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     h.row.PORCEN_VALOR_PAR = numero(h, B1Pos::Por_Valor_Par_Cpa);
     h.row.DURACION = numero(h, B1Pos::DURATION_MOD_TASA_EMI);
 
-    const QString tipoInstrum = texto(h, B1Pos::Tipo_Instrum);
+    const QString& tipoInstrum = texto(h, B1Pos::Tipo_Instrum);
     double fNominales = numero(h, B1Pos::Valor_Nominal);
     h.row.VALOR_NOMINAL_ORIGINAL = fNominales;  // before a matured bond's sales
-    h.row.Instrumento_Vencido = QStringLiteral("N");
+    h.row.Instrumento_Vencido = kNo1;
     if (tipoInstrum == QLatin1String("B") && dia >= vencimiento) {
         if (!bonoReconocimientoVencido(h, fNominales)) return false;
     }
@@ -280,12 +286,12 @@ bool b1ValoresYDescriptor(B1Holding& h) {
 
     const QString opcion = core::Trimmed(descriptor(h).OPCION_PREPAGO);
     const bool prepago = opcion != QLatin1String("F") && opcion != QLatin1String("N");
-    h.row.Prepago_Rescate = prepago ? QStringLiteral("S") : QStringLiteral("N");
+    h.row.Prepago_Rescate = prepago ? kSi1 : kNo1;
     h.row.Fecha_Prepago = prepago ? descriptor(h).FECHA_PREPAGO : core::kNullDate;
 
-    h.row.TIPO_INTERES = QStringLiteral("F");
+    h.row.TIPO_INTERES = kTasaFija;
     if (core::Trimmed(descriptor(h).TASA_FLOTANTE) == QLatin1String("S")) {
-        h.row.TIPO_INTERES = QStringLiteral("V");
+        h.row.TIPO_INTERES = kTasaVariable;
         if (!tablaTasaFlotante(h)) return false;
     }
     // The write step reads this text back as a number: always with a point. The holdings of a
@@ -301,7 +307,7 @@ bool b1ValoresYDescriptor(B1Holding& h) {
                                                     numero(h, B1Pos::Item_Omd), QString(), true,
                                                     h.run.sProceso_TSA);
     }
-    h.row.TSA = enTsa ? QStringLiteral("SI") : QStringLiteral("NO");
+    h.row.TSA = enTsa ? kSi2 : kNo2;
     return true;
 }
 

@@ -23,8 +23,10 @@ namespace {
 const QString kNoAplica = QStringLiteral("NO APLICA");
 
 bool esBonoReconocimiento(const B1Holding& h) {
-    const QString instrumento = texto(h, B1Pos::Instrumento);
-    return instrumento == QLatin1String("BR") || instrumento == QLatin1String("CBR");
+    const QString& instrumento = texto(h, B1Pos::Instrumento);
+    // Told by the length first: most codes are neither.
+    return (instrumento.size() == 2 && instrumento == QLatin1String("BR")) ||
+           (instrumento.size() == 3 && instrumento == QLatin1String("CBR"));
 }
 
 struct RiesgoDeSerie;
@@ -68,17 +70,16 @@ QString limpia(const QString& texto) { return DM_Comun().ValidaCaracteresCircula
 QString Clafon_por_OMD(const B1Holding& h) {
     if (!h.run.Flag_CLAFON) return {};
     const QString empresaUsuario = core::Trimmed(h.run.empresaUsuario);
+    const B1ItemRows& registro = phaseLookups(h).rows(
+        QStringLiteral("Clafon_por_OMD"), empresaUsuario, QString(), [&](core::Query& q) {
+            q.prepare(
+                QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Clafon"
+                               " FROM YQ_TRA_OMD_CLAFON WHERE Empresa = :Empresa"));
+            q.bind(QStringLiteral(":Empresa"), empresaUsuario);
+            q.exec();
+        });
     const QVariantList* fila =
-        phaseLookups(h)
-            .rows(QStringLiteral("Clafon_por_OMD"), empresaUsuario, QString(),
-                  [&](core::Query& q) {
-                      q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Clafon"
-                                               " FROM YQ_TRA_OMD_CLAFON WHERE Empresa = :Empresa"));
-                      q.bind(QStringLiteral(":Empresa"), empresaUsuario);
-                      q.exec();
-                  })
-            .first(
-                phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+        phaseLookups(h).first(registro, texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd));
     if (!fila || fila->at(0).isNull()) return {};
     return fila->at(0).toString().trimmed();
 }
@@ -123,7 +124,7 @@ bool keptNode(const B1Holding& h, std::optional<B1PortfolioNode>& guardado, cons
 // Fund class, fund description and portfolio name; false (with its error row) when the portfolio
 // has no group.
 bool claseFondo(B1Holding& h) {
-    const QString cartera = texto(h, B1Pos::Cartera);
+    const QString& cartera = texto(h, B1Pos::Cartera);
     const QString kCartera = QStringLiteral("'CARTERA'");
     // The portfolio's nodes are asked once per portfolio and run, the ticker's once per ticker.
     B1FundNodes& nodos = phaseLookups(h).fundNodesByPortfolio[cartera];
@@ -138,7 +139,7 @@ bool claseFondo(B1Holding& h) {
     if (keptNode(h, nodos.fundRf, kCartera, QStringLiteral("CLAFON-RF"), cartera, n)) {
         return fondoCui(n.nodo, QString());
     }
-    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+    const QString& nemotecnico = texto(h, B1Pos::Nemotecnico);
     if (keptNode(h, nodos.fund132ByTicker[nemotecnico], QStringLiteral("'NEMOTECNIC', 'NEMRVAR'"),
                  QStringLiteral("CLAFON-132"), nemotecnico, n) ||
         keptNode(h, nodos.fund132, kCartera, QStringLiteral("CLAFON-132"), cartera, n)) {
@@ -168,21 +169,21 @@ bool claseFondo(B1Holding& h) {
 QStringList elegibilidadProyectada(const B1Holding& h) {
     // The day's projection of the company is read once per run; an item's values come distinct as
     // the column compares them (trailing blanks do not count).
-    const QString empresaOmd = empresa(h);
+    const QString& empresaOmd = empresa(h);
+    const B1ItemRows& registro = phaseLookups(h).rows(
+        QStringLiteral("elegibilidadProyectada"), empresaOmd, QString(),
+        [&](core::Query& q) {
+            q.prepare(
+                QStringLiteral("SELECT a.Transaccion, a.Folio_Interno, a.Item_Omd, a.elegible"
+                               " FROM YQ_RES_PROY_VCTOS a WHERE a.Fecha_Proceso = :Fecha"
+                               " AND a.Empresa = :Empresa"));
+            q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+            q.bind(QStringLiteral(":Empresa"), empresaOmd);
+            q.exec();
+        },
+        true);
     const QList<QVariantList>* filas =
-        phaseLookups(h)
-            .rows(
-                QStringLiteral("elegibilidadProyectada"), empresaOmd, QString(),
-                [&](core::Query& q) {
-                    q.prepare(QStringLiteral("SELECT a.Transaccion, a.Folio_Interno, a.Item_Omd, a.elegible"
-                                             " FROM YQ_RES_PROY_VCTOS a WHERE a.Fecha_Proceso = :Fecha"
-                                             " AND a.Empresa = :Empresa"));
-                    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
-                    q.bind(QStringLiteral(":Empresa"), empresaOmd);
-                    q.exec();
-                },
-                true)
-            .all(phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+        phaseLookups(h).all(registro, texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd));
     QStringList valores;
     if (filas) {
         for (const QVariantList& f : *filas) valores << f.at(0).toString().trimmed();
@@ -222,7 +223,7 @@ QString activoCalce(B1Holding& h) {
     }
     // Matured recognition bonds have no projected flows: no warning for them.
     const bool vencidoSinFlujos = esBonoReconocimiento(h) && texto(h, B1Pos::Estado) == QLatin1String("VN");
-    const QString cartera = texto(h, B1Pos::Cartera);
+    const QString& cartera = texto(h, B1Pos::Cartera);
     if (!vencidoSinFlujos && !h.run.bSinProy && carteraClasificadaCalce(h, cartera)) {
         h.errores.Inserta_Errores(QStringLiteral("Lectura : "),
                                   QStringLiteral("ADVERTENCIA: OMD No existe en proy. de vctos.Activo Calce se informará "
@@ -262,7 +263,7 @@ bool b1Clasificaciones(B1Holding& h) {
 
 // A recognition bond rated "BR" in the position takes its rating at the process date.
 bool b1ClasifRiesgoReconocimiento(B1Holding& h) {
-    const QString posicion = texto(h, B1Pos::Clasif_Riesgo);
+    const QString& posicion = texto(h, B1Pos::Clasif_Riesgo);
     if (!esBonoReconocimiento(h) || posicion != QLatin1String("BR")) return true;
     QString cierre = core::Trimmed(clasificacionRiesgo(h, h.run.form.fechaProceso));
     if (cierre.isEmpty()) cierre = posicion;

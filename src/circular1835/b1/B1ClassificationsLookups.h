@@ -54,8 +54,9 @@ class B1ItemRows {
     QHash<B1ItemKey, QList<QVariantList>> rows_;
 };
 
-// Answers kept by a text for the run. Holdings come sorted, so most asks repeat the last key: it is
-// compared before any hashing. An answer stays where it is for the run.
+// Answers kept by a text for the run. Holdings come sorted, so most asks repeat one of the last two
+// keys (a holding may ask two in turn, as its ratings at purchase and at closing): they are compared
+// before any hashing. An answer stays where it is for the run.
 template <class Value>
 class B1AnswersByText {
   public:
@@ -63,14 +64,18 @@ class B1AnswersByText {
     Value* find(const QString& key) {
         if (last_ != nullptr && core::SameText(last_->first, key))
             return &last_->second;
+        if (before_ != nullptr && core::SameText(before_->first, key)) {
+            std::swap(last_, before_);
+            return &last_->second;
+        }
         const auto it = answers_.find(key);
         if (it == answers_.end())
             return nullptr;
-        last_ = &*it;
+        remember(&*it);
         return &it->second;
     }
     Value& insert(const QString& key, Value value) {
-        last_ = &*answers_.insert_or_assign(key, std::move(value)).first;
+        remember(&*answers_.insert_or_assign(key, std::move(value)).first);
         return last_->second;
     }
     // The key's answer, an empty one kept on the first ask.
@@ -84,8 +89,17 @@ class B1AnswersByText {
     struct Hash {
         size_t operator()(const QString& s) const { return qHash(s); }
     };
+    using Entry = std::pair<const QString, Value>;
+    void remember(Entry* entry) {
+        if (entry != last_) {
+            before_ = last_;
+            last_ = entry;
+        }
+    }
+    // The map's entries never move, so the last two asked are kept by address.
     std::unordered_map<QString, Value, Hash> answers_;
-    std::pair<const QString, Value>* last_ = nullptr;
+    Entry* last_ = nullptr;
+    Entry* before_ = nullptr;
 };
 
 // A portfolio's node in a classification as identidades::nodoClasificacion answers it.
@@ -114,6 +128,16 @@ struct B1PhaseLookups {
     // The item's key (itemKey), kept until another item is asked: a holding asks for its own in
     // several registers.
     const B1ItemKey& itemKey(const QString& transaccion, const QString& folio, double item);
+    // The item's first row, or all its rows, in the register; an empty register answers without the
+    // item's key, which most holdings then never build.
+    const QVariantList* first(const B1ItemRows& filas, const QString& transaccion, const QString& folio,
+                              double item) {
+        return filas.empty() ? nullptr : filas.first(itemKey(transaccion, folio, item));
+    }
+    const QList<QVariantList>* all(const B1ItemRows& filas, const QString& transaccion, const QString& folio,
+                                   double item) {
+        return filas.empty() ? nullptr : filas.all(itemKey(transaccion, folio, item));
+    }
 
     B1AnswersByText<B1FundNodes> fundNodesByPortfolio;
     // The regulator's valuation methods a company's portfolio admits, by company and portfolio.

@@ -96,7 +96,7 @@ QString metodoValorizacion(const B1Holding& h) {
     // The regulator's methods are kept by company, portfolio, issuer, instrument, series and
     // motive; a method tied to a country does not apply to this file. Those a portfolio admits are
     // picked once per run, and each holding's answer is kept by all six.
-    const QString empresaOmd = empresa(h);
+    const QString& empresaOmd = empresa(h);
     const QString& cartera = texto(h, B1Pos::Cartera);
     const QString& emisor = texto(h, B1Pos::Emisor);
     const QString& instrumento = texto(h, B1Pos::Instrumento);
@@ -189,9 +189,9 @@ bool provisionDeterioro(B1Holding& h, Finales& f) {
     QString tipoCarga;
     bool hay = false;
     // Every impairment of the process at the date is read once per run and company.
-    const QString empresaOmd = empresa(h);
+    const QString& empresaOmd = empresa(h);
     const QString proceso = h.run.sCodigo_Proceso_Deterioro;
-    const QVariantList* fila =
+    const B1ItemRows& registro =
         phaseLookups(h)
             .rows(QStringLiteral("Leer_PROV_IMPAIRMENT"), proceso, empresaOmd,
                   [&](core::Query& q) {
@@ -204,9 +204,9 @@ bool provisionDeterioro(B1Holding& h, Finales& f) {
                       q.bind(QStringLiteral(":Proceso"), proceso);
                       q.bind(QStringLiteral(":Empresa"), empresaOmd);
                       q.exec();
-                  })
-            .first(
-                phaseLookups(h).itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+                  });
+    const QVariantList* fila =
+        phaseLookups(h).first(registro, texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd));
     if (fila) {
         DM_ComunInversiones().Convierte_PROV_IMPAIRMENT(
             fila->at(0).toDouble(), fila->at(1).toString(), fila->at(2).toDouble(), fila->at(3).toString(),

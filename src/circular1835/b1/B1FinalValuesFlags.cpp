@@ -52,7 +52,7 @@ QString parametro(const B1Holding& h, const QString& proceso, const QString& nom
 QString modeloValoracion(const B1Holding& h) {
     if (!h.run.bModelo_RF) return QStringLiteral("NO");
     const QString modeloRf = QStringLiteral("MODELO-RF");
-    const QString cartera = texto(h, B1Pos::Cartera);
+    const QString& cartera = texto(h, B1Pos::Cartera);
     QString nodo;
     descripcionNodo(h, QStringLiteral("CARTERA"), cartera, QStringLiteral("MODELO_VAL"), nodo);
     bool porInstrumento = false;
@@ -68,7 +68,7 @@ QString modeloValoracion(const B1Holding& h) {
 }
 
 QString cobertura(const B1Holding& h, const QString& empresaOmd) {
-    const QString transaccion = texto(h, B1Pos::Transaccion);
+    const QString& transaccion = texto(h, B1Pos::Transaccion);
     const double fItem = numero(h, B1Pos::Item_Omd);
     if (h.run.bTipoCob_Universal) {
         const QVariantList* fila = filaDatoUniversal(h, empresaOmd, transaccion, folio(h), fItem, QStringLiteral("TIPOCOB"));
@@ -148,7 +148,7 @@ QString incrementoRiesgo(const B1Holding& h, const QString& empresaOmd) {
         estado = fila->at(0).toString().trimmed();
     } else {
         // The ticker's state in force: one look-up per ticker and run.
-        const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+        const QString& nemotecnico = texto(h, B1Pos::Nemotecnico);
         B1AnswersByText<QString>& estados = phaseLookups(h).tickerStates;
         const QString* guardado = estados.find(nemotecnico);
         if (guardado == nullptr) {
@@ -221,7 +221,7 @@ QString garantiaEstatal(const B1Holding& h) {
 }  // namespace
 
 void marcasDeReporte(B1Holding& h, const QString& metodo) {
-    const QString empresaOmd = empresa(h);
+    const QString& empresaOmd = empresa(h);
     h.row.MODELO_VALORACION = modeloValoracion(h);
     h.row.COBERTURA = cobertura(h, empresaOmd);
     h.row.Tir_Mdo = tirMercado(h);

@@ -147,7 +147,7 @@ inline B1PositionValues& valoresDeFila(const B1Holding& h) {
 }
 
 // Column i of the row as text into slot c: trimmed, unless it is the text the slot holds.
-void leeTexto(const core::Query& posicion, int i, B1PositionValues& v, int c) {
+Q_ALWAYS_INLINE void leeTexto(const core::Query& posicion, int i, B1PositionValues& v, int c) {
     QString leido = posicion.asString(i);
     const QString& antes = v.raw[c];
     if (!leido.isEmpty() && leido.constData() == antes.constData() && leido.size() == antes.size())
@@ -202,7 +202,9 @@ TDateTime fechaLeida(const B1Holding& h, B1Pos columna) {
 
 void nombraEnErrores(const B1Holding& h) {
     B1PositionValues& v = valoresDeFila(h);
-    QString nombres[4];
+    // The kept texts named in place: the error list takes its own copies.
+    const QString* nombres[4];
+    QString otros[4];
     for (int k = 0; k < 4; ++k) {
         const int i = v.errorIndex[k];
         // A column the query lacks fails as the error list's own look-up by name does.
@@ -216,20 +218,32 @@ void nombraEnErrores(const B1Holding& h) {
                 leeTexto(h.posicion, i, v, c);
                 v.haveText |= bit;
             }
-            nombres[k] = v.raw[c];
+            nombres[k] = &v.raw[c];
         } else {
-            nombres[k] = h.posicion.asString(i);
+            otros[k] = h.posicion.asString(i);
+            nombres[k] = &otros[k];
         }
     }
-    h.errores.setHolding(nombres[0], nombres[1], nombres[2], nombres[3]);
+    h.errores.setHolding(*nombres[0], *nombres[1], *nombres[2], *nombres[3]);
 }
 
-const QString& folio(const B1Holding& h) { return texto(h, B1Pos::Folio_Interno); }
 QString item(const B1Holding& h) { return QString::number(numero(h, B1Pos::Item_Omd)); }
 
-QString empresa(const B1Holding& h) {
-    const QString e = texto(h, B1Pos::Empresa);
-    return e.isEmpty() ? core::Trimmed(h.run.empresaUsuario) : e;
+const QString& empresa(const B1Holding& h) {
+    const QString& e = texto(h, B1Pos::Empresa);
+    if (!e.isEmpty())
+        return e;
+    // The user's company trimmed once for the text it is.
+    struct Usuario {
+        QString dada, limpia;
+        bool hecha = false;
+    };
+    thread_local Usuario usuario;
+    const QString& dada = h.run.empresaUsuario;
+    if (!usuario.hecha || usuario.dada.isNull() != dada.isNull() || !core::SameText(usuario.dada, dada)) {
+        usuario = {dada, core::Trimmed(dada), true};
+    }
+    return usuario.limpia;
 }
 
 namespace {
@@ -376,7 +390,7 @@ FilasPorItem& leeFilasPorItem(const B1Holding& h, const QString& nombre, const s
 
 const QVariantList* filaDelItem(const B1Holding& h, const FilasPorItem& filas, const QString& transaccion,
                                 const QString& folio, double item) {
-    return filas.filas.first(phaseLookups(h).itemKey(transaccion, folio, item));
+    return phaseLookups(h).first(filas.filas, transaccion, folio, item);
 }
 
 namespace {
@@ -609,7 +623,7 @@ struct Nodo {
 
 bool nodoClasificacion(const B1Holding& h, const QString& objetos, const QString& clasificacion,
                        const QString& elemento, NodoCartera& out, bool elementoRecortado) {
-    const QString cartera = texto(h, B1Pos::Cartera);
+    const QString& cartera = texto(h, B1Pos::Cartera);
     const QString empresa = core::Trimmed(h.run.empresaUsuario);
     const Nodo& r = recuerdaPor<Nodo>(
         h, ClaveNodo{objetos, clasificacion, elementoRecortado, elemento, cartera, empresa}, [&] {
@@ -678,7 +692,7 @@ bool clavesYGrupo(B1Holding& h, Identidad& i) {
 
 // Counterparty country: its address must give one even when an extra datum overrides it.
 bool paisContraparte(B1Holding& h, Identidad& i) {
-    const QString contraparte = texto(h, B1Pos::Contraparte);
+    const QString& contraparte = texto(h, B1Pos::Contraparte);
     QString pais = paisIdentidad(h, contraparte, i.dia);
     if (pais.isEmpty()) {
         return omite(h, QStringLiteral("Datos Contraparte : "),

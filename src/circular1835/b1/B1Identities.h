@@ -41,19 +41,19 @@ double numeroLeido(const B1Holding& h, B1Pos columna);
 TDateTime fechaLeida(const B1Holding& h, B1Pos columna);
 // The phases ask the same columns dozens of times a holding: a value the read step's row already
 // keeps is answered here, the rest read above.
-inline const QString& texto(const B1Holding& h, B1Pos columna) {
+Q_ALWAYS_INLINE const QString& texto(const B1Holding& h, B1Pos columna) {
     const int c = static_cast<int>(columna);
     if (h.leidos != nullptr && (h.leidos->haveText >> c & 1u))
         return h.leidos->text[c];
     return textoLeido(h, columna);
 }
-inline double numero(const B1Holding& h, B1Pos columna) {
+Q_ALWAYS_INLINE double numero(const B1Holding& h, B1Pos columna) {
     const int c = static_cast<int>(columna);
     if (h.leidos != nullptr && (h.leidos->haveNumber >> c & 1u))
         return h.leidos->number[c];
     return numeroLeido(h, columna);
 }
-inline TDateTime fecha(const B1Holding& h, B1Pos columna) {
+Q_ALWAYS_INLINE TDateTime fecha(const B1Holding& h, B1Pos columna) {
     const int c = static_cast<int>(columna);
     if (h.leidos != nullptr && (h.leidos->haveDate >> c & 1u))
         return h.leidos->date[c];
@@ -65,9 +65,11 @@ inline TDateTime fecha(const B1Holding& h, B1Pos columna) {
 void nombraEnErrores(const B1Holding& h);
 
 // The holding's operation item as the error texts show it.
-const QString& folio(const B1Holding& h);
+inline const QString& folio(const B1Holding& h) {
+    return texto(h, B1Pos::Folio_Interno);
+}
 QString item(const B1Holding& h);
-QString empresa(const B1Holding& h);  // the holding's company, else the user's
+const QString& empresa(const B1Holding& h);  // the holding's company, else the user's
 
 // Equivalence of the code at the process date; not found leaves 'equivalente' untouched.
 bool equivalencia(const B1Holding& h, const QString& proceso, const QString& objeto, const QString& codigo,

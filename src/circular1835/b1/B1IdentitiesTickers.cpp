@@ -218,8 +218,8 @@ void actividadEconomica(B1Holding& h, const QString& emisor, const QString& sinN
 
 // Issuer code and the reported ticker; the issuer's tax number and name for what follows.
 bool b1EmisorYNemotecnico(B1Holding& h) {
-    const QString emisor = texto(h, B1Pos::Emisor);
-    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+    const QString& emisor = texto(h, B1Pos::Emisor);
+    const QString& nemotecnico = texto(h, B1Pos::Nemotecnico);
     const QString codigo = h.row.Instrumento_Equiv.str();
 
     h.row.Emisor_Equiv = emisor;
@@ -248,8 +248,8 @@ bool b1EmisorYNemotecnico(B1Holding& h) {
 }
 
 bool b1Custodia(B1Holding& h) {
-    const QString transaccion = texto(h, B1Pos::Transaccion);
-    const QString folioInterno = folio(h);
+    const QString& transaccion = texto(h, B1Pos::Transaccion);
+    const QString& folioInterno = folio(h);
     const double fItem = numero(h, B1Pos::Item_Omd);
     QString custodia =
         core::Trimmed(h.run.cachesIdentidad->Custodia_Actual_Mem(empresa(h), transaccion, folioInterno, fItem));
@@ -286,7 +286,7 @@ bool b1ClaseCustodia(B1Holding& h) {
 
 bool b1Inscripcion(B1Holding& h) {
     const QString codigo = h.row.Instrumento_Equiv.str();
-    const QString tipoInstrum = texto(h, B1Pos::Tipo_Instrum);
+    const QString& tipoInstrum = texto(h, B1Pos::Tipo_Instrum);
     const bool conSerie = tipoInstrum != QStringLiteral("U") && tipoInstrum != QStringLiteral("B") &&
                           codigo != QStringLiteral("CS");
     const Inscripcion& inscripcion = inscripcionBursatil(h, texto(h, B1Pos::Emisor),

@@ -37,7 +37,7 @@ bool empresaImplica(const B1Holding& h, const QString& implicancia) {
 
 Tasacion tasacion(const B1Holding& h, bool hipotecario, TDateTime fecha) {
     Tasacion t;
-    const QString transaccion = texto(h, B1Pos::Transaccion);
+    const QString& transaccion = texto(h, B1Pos::Transaccion);
     const double fItem = numero(h, B1Pos::Item_Omd);
     if (hipotecario) {
         t.valor = DM_ComunInversiones().Tasacion_Omd_Braiz(empresa(h), transaccion, folio(h), fItem, fecha, t.fecha,
@@ -51,7 +51,7 @@ Tasacion tasacion(const B1Holding& h, bool hipotecario, TDateTime fecha) {
 }
 
 double tasacionEnMonedaInstrumento(B1Holding& h, const Tasacion& t) {
-    const QString monedaInstrumento = texto(h, B1Pos::Moneda_Instrum);
+    const QString& monedaInstrumento = texto(h, B1Pos::Moneda_Instrum);
     if (t.moneda == monedaInstrumento || h.bError_Tasacion) return t.valor;
     double valor = 0;
     QString modulo, mensaje;
@@ -112,7 +112,7 @@ bool saldoInsolutoA(B1Holding& h, TDateTime dia, double& saldo) {
 
 bool fechaPrimerDividendo(B1Holding& h, TDateTime& emision, TDateTime& primerDividendo) {
     if (!descriptorDeLaSerie(h)) return false;
-    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+    const QString& nemotecnico = texto(h, B1Pos::Nemotecnico);
     emision = fecha(h, B1Pos::Fecha_Emision);
     DM_FuncionesMemory().Carga_Nemotecnicos_Mem(h.run.form.fechaProceso);
     bool encontro = false;
@@ -159,7 +159,7 @@ bool b1DatosPacto(B1Holding& h) {
     }
     h.row.Transaccion_txt = QStringLiteral("CRV");
     const TDateTime dia = h.run.form.fechaProceso;
-    const QString monedaPacto = texto(h, B1Pos::Moneda_Pacto);
+    const QString& monedaPacto = texto(h, B1Pos::Moneda_Pacto);
     QString monedaEquiv;
     if (!equivalencia(h, QStringLiteral("MONEDA"), monedaPacto, monedaEquiv)) {
         return omite(h, QStringLiteral("Equivalencia(SVS-1835): "),
@@ -168,7 +168,7 @@ bool b1DatosPacto(B1Holding& h) {
     }
     h.row.Moneda_Equiv_Pacto = monedaEquiv;
 
-    const QString monedaOperacion = texto(h, B1Pos::Moneda_Operacion);
+    const QString& monedaOperacion = texto(h, B1Pos::Moneda_Operacion);
     const double valorInicialUM = numero(h, B1Pos::Valor_inicial_um);
     const double interes = numero(h, B1Pos::Valor_Pte_UM_Cpa) - valorInicialUM;
     double interesOperacion = 0;
@@ -202,8 +202,8 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
 
     const TDateTime dia = h.run.form.fechaProceso;
     const TDateTime operacion = fecha(h, B1Pos::Fecha_Operacion);
-    const QString cartera = texto(h, B1Pos::Cartera);
-    const QString transaccion = texto(h, B1Pos::Transaccion);
+    const QString& cartera = texto(h, B1Pos::Cartera);
+    const QString& transaccion = texto(h, B1Pos::Transaccion);
     const double fItem = numero(h, B1Pos::Item_Omd);
     const double nominal = numero(h, B1Pos::Valor_Nominal);
 

@@ -17,7 +17,7 @@ using namespace especiales;
 bool b1RegistroLeasing(B1Holding& h) {
     if (h.row.Instrumento_Equiv.str() != QStringLiteral("CLEAS")) return true;
     const TDateTime dia = h.run.form.fechaProceso;
-    const QString monedaInstrumento = texto(h, B1Pos::Moneda_Instrum);
+    const QString& monedaInstrumento = texto(h, B1Pos::Moneda_Instrum);
 
     static const QString sql =
         QStringLiteral("SELECT Cartera, Rol, Fecha_Desde, Moneda_Braiz, Tipo_Deudor, Relacion, Credencial"

@@ -208,7 +208,7 @@ bool agenteDe(B1Holding& h, const Hipotecario& m, const QString& moduloEquiv, co
 
 bool nemotecnicoGenerado(B1Holding& h, Hipotecario& m) {
     const DatosHipotecario& d = m.d;
-    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+    const QString& nemotecnico = texto(h, B1Pos::Nemotecnico);
     QString generado;
     if (m.noNemo) {
         generado = (m.banco ? QStringLiteral("MHB") : QStringLiteral("MH")) + nemotecnico;
