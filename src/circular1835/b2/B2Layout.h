@@ -38,6 +38,8 @@ class B2Detail {
     // for its row before and that has not changed is not bound again: no other binds into 'insert'.
     // Throws DbError.
     void insertAsWritten(generator::AsWrittenInsert& insert);
+    // The next insert binds every value: a new insert may stand where the last one stood.
+    void forgetInsert() { insertedInto_ = nullptr; }
 
   private:
     // A detail field and the place it takes its value from (a field fed by none stays missing).

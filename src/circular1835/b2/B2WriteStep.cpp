@@ -152,6 +152,8 @@ class B2WriteBody : public generator::WriteBody {
     void begin(const generator::WriteRun& run) override {
         fecha_ = run.form.fechaProceso;
         insert_ = std::make_unique<generator::AsWrittenInsert>(QStringLiteral("YQ_SUPER_B2"), b2AsWrittenColumns());
+        // A new insert holds none of the values the detail bound into the one before.
+        detail_.forgetInsert();
         // The tickers mostly of foreign participation at their latest price, read once.
         extranjeras_.clear();
         core::Query q(db());
