@@ -75,11 +75,12 @@ class WorkText {
     }
     template <class Text>
     WorkText& assign(Text&& value) {
-        const qsizetype size = value.size();
-        if (size != 0 && (isBlank(value.front()) || isBlank(value.back()))) {
+        const QString& given = value;  // read only: a QString's non-const front() would detach it
+        const qsizetype size = given.size();
+        if (size != 0 && (isBlank(given.front()) || isBlank(given.back()))) {
             value_ = std::forward<Text>(value).trimmed();
-        } else if (!value_.isSharedWith(value) || value_.size() != size ||
-                   value_.constData() != value.constData()) {
+        } else if (!value_.isSharedWith(given) || value_.size() != size ||
+                   value_.constData() != given.constData()) {
             // Most texts have nothing to trim: shared as they come; the very text held stays.
             value_ = QString(std::forward<Text>(value));  // inline: Qt's copy assignment is a call
         }
