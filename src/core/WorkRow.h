@@ -49,17 +49,10 @@ template <int Width>
 class WorkText {
   public:
     WorkText() = default;
-    WorkText(const QString& value) { *this = value; }  // NOLINT: a text column takes a text
-    WorkText& operator=(const QString& value) {
-        // Most texts have nothing to trim: shared as they come, without trimming's own pass.
-        if (value.isEmpty() || (!value.front().isSpace() && !value.back().isSpace())) {
-            value_ = value;
-        } else {
-            value_ = value.trimmed();
-        }
-        if (value_.size() > Width) value_.truncate(Width);
-        return *this;
-    }
+    WorkText(const QString& value) { *this = value; }        // NOLINT: a text column takes a text
+    WorkText(QString&& value) { *this = std::move(value); }  // NOLINT: a text column takes a text
+    WorkText& operator=(const QString& value) { return assign(value); }
+    WorkText& operator=(QString&& value) { return assign(std::move(value)); }
     WorkText& operator=(QLatin1StringView value) { return *this = QString(value); }
     // The reader's column, stored as operator= stores a text, over this text's own buffer.
     template <class Reader>
@@ -75,6 +68,28 @@ class WorkText {
     friend bool operator==(const WorkText& a, const char16_t* b) { return a.value_ == QStringView(b); }
 
   private:
+    // Trimming's own blanks, told inline for the plain ASCII most ends are.
+    static bool isBlank(QChar c) {
+        const char16_t u = c.unicode();
+        return (u <= u' ' || u >= 0x80) && c.isSpace();
+    }
+    template <class Text>
+    WorkText& assign(Text&& value) {
+        const QString& given = value;  // read only: a QString's non-const front() would detach it
+        const qsizetype size = given.size();
+        if (size != 0 && (isBlank(given.front()) || isBlank(given.back()))) {
+            value_ = std::forward<Text>(value).trimmed();
+        } else if (!value_.isSharedWith(given) || value_.size() != size ||
+                   value_.constData() != given.constData()) {
+            // Most texts have nothing to trim: shared as they come; the very text held stays.
+            value_ = QString(std::forward<Text>(value));  // inline: Qt's copy assignment is a call
+        }
+        if (value_.size() > Width) {
+            value_.truncate(Width);
+        }
+        return *this;
+    }
+
     QString value_;
 };
 

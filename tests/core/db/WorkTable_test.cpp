@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "core/DateTime.h"
 #include "core/db/Database.h"
@@ -175,6 +176,89 @@ TEST(WorkTextTest, AssignedTextsAreTrimmedAndCut) {
     WorkText<4> text = QStringLiteral("x");
     text = QString();
     EXPECT_TRUE(text.isEmpty());
+}
+
+// The rule a text column has always kept: a text with a blank at either end is trimmed, any other
+// (null and empty ones as they are) is held as given; then it is cut to the width.
+QString heldByRule(const QString& given, int width) {
+    QString held =
+        given.isEmpty() || (!given.front().isSpace() && !given.back().isSpace()) ? given : given.trimmed();
+    if (held.size() > width)
+        held.truncate(width);
+    return held;
+}
+
+// What a column holds after 'given' is set into it, by copy and by move, from a column that held
+// nothing, held another text, or already held this very text.
+template <int Width>
+void expectHeldByRule(const QString& given) {
+    const QString expected = heldByRule(given, Width);
+    const auto check = [&](const WorkText<Width>& text, const char* how) {
+        EXPECT_EQ(text.str(), expected)
+            << how << " 0x" << std::hex << (given.isEmpty() ? 0 : given.back().unicode());
+        EXPECT_EQ(text.str().isNull(), expected.isNull()) << how << ' ' << given.toStdString();
+    };
+    WorkText<Width> copied;
+    copied = given;
+    check(copied, "copied");
+    WorkText<Width> moved = QStringLiteral("other");
+    QString temporary = given;
+    if (!temporary.isNull())
+        temporary.detach();  // a buffer of its own, as a text just built is
+    moved = std::move(temporary);
+    check(moved, "moved");
+    WorkText<Width> again = given;
+    again = given;
+    check(again, "set again");
+}
+
+// Every UTF-16 unit at either end of a text, alone, and at the point where the width cuts it: the
+// blanks Qt knows beyond ASCII (U+0085, U+00A0, U+2000-U+200A...) are trimmed, a near miss
+// (U+007F, U+200B, U+FEFF, a half of a surrogate pair) is kept.
+TEST(WorkTextTest, EveryEndUnitIsHeldByTheTrimmingRule) {
+    for (int unit = 0; unit <= 0xFFFF; ++unit) {
+        const QChar c(static_cast<char16_t>(unit));
+        expectHeldByRule<4>(QString(c));
+        expectHeldByRule<4>(c + QStringLiteral("ab"));
+        expectHeldByRule<4>(QStringLiteral("ab") + c);
+        expectHeldByRule<4>(c + QStringLiteral("abcdef") + c);
+        expectHeldByRule<4>(QStringLiteral("abc") + c + QStringLiteral("de"));
+        expectHeldByRule<1>(c + QStringLiteral("b"));
+        if (::testing::Test::HasFailure())
+            return;  // one unit's failures say enough
+    }
+}
+
+// Null stays null and empty stays empty (a work table stores them apart); texts of every length
+// around the width, all blank, or beyond ASCII.
+TEST(WorkTextTest, NullEmptyBlankAndLongTextsAreHeldByTheRule) {
+    const QString cases[] = {
+        QString(),
+        QStringLiteral(""),
+        QString(0, Qt::Uninitialized),
+        QStringLiteral(" "),
+        QStringLiteral(" \t\r\n\v\f\u0085\u00A0\u3000"),
+        QStringLiteral("abcd"),
+        QStringLiteral("abcde"),
+        QStringLiteral("abc d"),
+        QStringLiteral(" abcde "),
+        QStringLiteral("Peña"),
+        QStringLiteral("ÑÑÑÑÑ "),
+        QString::fromUtf8("\xF0\x9D\x90\x80xyz\xF0\x9D\x90\x80"),
+        QString::fromRawData(reinterpret_cast<const QChar*>(u"ab  "), 4),
+    };
+    for (const QString& given : cases) {
+        expectHeldByRule<4>(given);
+        expectHeldByRule<30>(given);
+    }
+}
+
+// A text cut at a blank ends in it; set again from itself it is trimmed, as any text ending in one.
+TEST(WorkTextTest, ATextCutAtABlankIsTrimmedWhenSetFromItself) {
+    WorkText<3> text = QStringLiteral("ab cd");
+    ASSERT_EQ(text.str(), QStringLiteral("ab "));
+    text = text.str();
+    EXPECT_EQ(text.str(), QStringLiteral("ab"));
 }
 
 // A selection row over a join: each column read by its position in the row's own list, a joined or
