@@ -152,7 +152,8 @@ class SqliteWriter final : public WorkTableWriter::Backend {
 
     // An unchanged column of a typed row mostly hands over the very text it handed before.
     static bool sharesKept(const QString& value, const QString& kept) {
-        return value.data_ptr().isSharedWith(kept.data_ptr()) &&
+        // Asked of the kept text first: a column given its owner's own buffer keeps none.
+        return kept.data_ptr().isSharedWith(value.data_ptr()) &&
                value.data_ptr().data() == kept.data_ptr().data() && value.size() == kept.size();
     }
 
