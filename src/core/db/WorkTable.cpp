@@ -86,7 +86,7 @@ class SqliteWriter final : public WorkTableWriter::Backend {
     // one it already holds (most of a row repeats the row before) is not bound again.
     void text(int column, const QString& value) override {
         Bound& bound = bound_[static_cast<size_t>(column)];
-        if (bound.kind != Kind::Text || !holdsAscii(value, bound.text)) {
+        if (bound.kind != Kind::Text || (!sharesKept(value, bound.kept) && !holdsAscii(value, bound.text))) {
             bindText(column, value, bound);
         }
     }
@@ -145,7 +145,17 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         double number = 0;  // a number's or a date's value
         qint64 integer = 0;
         std::string text;
+        // The text last bound, when its buffer was shared already: while this copy holds it too,
+        // nobody writes over it in place, so that buffer given again is the bound text.
+        QString kept;
     };
+
+    // An unchanged column of a typed row mostly hands over the very text it handed before.
+    static bool sharesKept(const QString& value, const QString& kept) {
+        // Asked of the kept text first: a column given its owner's own buffer keeps none.
+        return kept.data_ptr().isSharedWith(value.data_ptr()) &&
+               value.data_ptr().data() == kept.data_ptr().data() && value.size() == kept.size();
+    }
 
     // True when 'held' is 'value' in plain ASCII, the common case of a column that repeats the row
     // before: checked inline, everything else is bindText's.
@@ -170,6 +180,14 @@ class SqliteWriter final : public WorkTableWriter::Backend {
             bound.kind = Kind::Text;
             sqlite3_bind_text(statement_, column + 1, bound.text.data(), static_cast<int>(bound.text.size()),
                               SQLITE_STATIC);
+        }
+        // Only a buffer shared already is kept: one its owner holds alone stays its owner's to
+        // write over in place (a reader reading the next row into it). A text without a buffer of
+        // its own may view characters that change under it, so it is never kept.
+        if (value.data_ptr().isMutable() && !value.isDetached()) {
+            bound.kept = value;
+        } else if (bound.kept.data_ptr().isMutable()) {
+            bound.kept = QString();
         }
     }
     // Puts 'value' in UTF-8 in the column's buffer; true when the buffer held it already. Plain

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "core/db/Database.h"
@@ -15,6 +16,58 @@
 using namespace core;
 
 namespace {
+
+// A column handed the very buffer it was bound from is not compared again: each row must still be
+// stored as it stands, when that buffer comes back after another text or a NULL, and when a text
+// viewing characters it does not own, or a text its owner alone holds, changes in place.
+TEST(WorkTableWriterTest, ATextHandedAgainByItsBufferIsStoredAsItStandsNow) {
+    QTemporaryDir dir;
+    Database db{QStringLiteral("db_work_table")};
+    db.open(test::testDatabaseParams(dir));
+    db.execute(QStringLiteral("CREATE TABLE W (K INTEGER, A VARCHAR(20))"));
+    const WorkTable table{"W", {{"K", WorkColumnKind::Number, 0, ""}, {"A", WorkColumnKind::Text, 20, ""}}};
+    const QString uno = QString::fromLatin1("uno");
+    const QString unoHeld = uno;  // the buffer shared, as a row shares a kept text
+    const QString dos = QString::fromLatin1("dos");
+    const QString dosHeld = dos;
+    char16_t chars[] = u"abc";
+    const QString view = QString::fromRawData(reinterpret_cast<const QChar*>(chars), 3);
+    QString owned = QString::fromLatin1("xyz");
+    std::vector<std::optional<QString>> stored;
+    {
+        WorkTableWriter writer(db, table);
+        const auto row = [&](const QString* value) {
+            writer.integer(0, static_cast<qint64>(stored.size()));
+            value ? writer.text(1, *value) : writer.null(1);
+            writer.exec();
+            stored.push_back(value ? std::optional<QString>(QString(value->constData(), value->size()))
+                                   : std::nullopt);
+        };
+        row(&uno);
+        row(&uno);
+        row(&dos);
+        row(&uno);
+        row(nullptr);
+        row(&uno);
+        row(&view);
+        chars[0] = u'x';
+        row(&view);
+        row(&owned);
+        owned[0] = QLatin1Char('q');
+        row(&owned);
+        row(&uno);
+    }
+    Query q = db.query();
+    q.exec(QStringLiteral("SELECT K, A FROM W ORDER BY K"));
+    for (const std::optional<QString>& value : stored) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.isNull(1), !value) << q.asDouble(0);
+        EXPECT_EQ(q.asString(1), value.value_or(QString())) << q.asDouble(0);
+    }
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(stored[7], QStringLiteral("xbc"));
+    EXPECT_EQ(stored[9], QStringLiteral("qyz"));
+}
 
 // The writer does not bind again a value the statement already holds: each row must still be stored
 // as it was set, whether a column repeats, changes to a text of the same length, gains or loses an
