@@ -439,4 +439,40 @@ TEST_F(QueryTest, ADirectReadOfDatesAndTextsMatchesTheOrdinaryRead) {
     EXPECT_FALSE(direct.next());
 }
 
+// Each arm of a compound statement, and a statement of one column, give their rows' own values, read
+// in any order of columns.
+TEST_F(QueryTest, ADirectReadOfEveryArmOfACompoundStatement) {
+    db.execute(
+        QStringLiteral("INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('A', 'Peña', 1.5, '2024-02-29')"));
+    db.execute(QStringLiteral("INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('B', NULL, 7, '2024-03-01')"));
+    for (const char* sql :
+         {"SELECT CODE, NAME, AMOUNT, DAY FROM T UNION ALL SELECT 'Z' || CODE, AMOUNT, DAY, NULL FROM T"
+          " UNION ALL SELECT 1, 2.5, 'x', '2024-01-01'",
+          "SELECT CODE FROM T UNION ALL SELECT NAME FROM T"}) {
+        Query plain = db.query();
+        Query direct = db.query();
+        direct.setDirect(true);
+        for (Query* q : {&plain, &direct}) {
+            q->prepare(QString::fromLatin1(sql));
+            q->exec();
+        }
+        int rows = 0;
+        while (plain.next()) {
+            ASSERT_TRUE(direct.next()) << sql;
+            ++rows;
+            for (qsizetype c = plain.columnNames().size() - 1; c >= 0; --c) {
+                const int column = static_cast<int>(c);
+                EXPECT_EQ(direct.value(column), plain.value(column))
+                    << sql << " row " << rows << " column " << c;
+                EXPECT_EQ(direct.isNull(column), plain.isNull(column))
+                    << sql << " row " << rows << " column " << c;
+                EXPECT_EQ(direct.asString(column), plain.asString(column))
+                    << sql << " row " << rows << " column " << c;
+            }
+        }
+        EXPECT_FALSE(direct.next());
+        EXPECT_EQ(rows, plain.columnNames().size() == 1 ? 4 : 5);
+    }
+}
+
 }  // namespace
