@@ -169,6 +169,17 @@ TEST_F(QueryTest, NullsAreKeptAndReadAsEmptyValues) {
     EXPECT_EQ(q.asDate(QStringLiteral("DAY")), kNullDate);
 }
 
+// A null text in a parameter list, as a filter built once passes it, binds as the empty text.
+TEST_F(QueryTest, ANullTextInAParameterListBindsAsEmptyText) {
+    db.execute(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES ('A', '')"));
+    Query q = db.query();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME = :name"));
+    q.bindAll({{QStringLiteral(":name"), QString()}});
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asInt(0), 1);
+}
+
 TEST_F(QueryTest, FailingStatementCarriesDriverTextAndSql) {
     const QString sql = QStringLiteral("SELECT * FROM NO_SUCH_TABLE WHERE A = :a");
     try {
