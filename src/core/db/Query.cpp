@@ -1,10 +1,13 @@
 #include "core/db/Query.h"
 
 #include <sqlite3.h>
+#include <QLocale>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/db/Database.h"
@@ -63,7 +66,8 @@ class DirectRows {
         : db_(db),
           sql_(sql),
           statement_(prepareSqlite(db, sql)),
-          lastTexts_(static_cast<size_t>(sqlite3_column_count(statement_))) {}
+          columns_(sqlite3_column_count(statement_)),
+          last_(static_cast<size_t>(columns_)) {}
     ~DirectRows() { sqlite3_finalize(statement_); }
     DirectRows(const DirectRows&) = delete;
     DirectRows& operator=(const DirectRows&) = delete;
@@ -78,12 +82,15 @@ class DirectRows {
         done_ = false;
     }
     bool next() {
-        if (done_) return false;
+        if (done_)
+            return false;
         const int rc = sqlite3_step(statement_);
         onRow_ = rc == SQLITE_ROW;
-        if (onRow_) return true;
+        if (onRow_)
+            return true;
         done_ = true;
-        if (rc != SQLITE_DONE) failSqlite(db_, sql_);
+        if (rc != SQLITE_DONE)
+            failSqlite(db_, sql_);
         return false;
     }
     void finish() {
@@ -96,15 +103,13 @@ class DirectRows {
 
     QStringList columnNames() const {
         QStringList names;
-        const int count = sqlite3_column_count(statement_);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < columns_; ++i) {
             // As Qt's driver names them: without quotes or the table's prefix.
             QString name = QString::fromUtf8(sqlite3_column_name(statement_, i)).remove(QLatin1Char('"'));
             names << name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
         }
         return names;
     }
-    int type(int column) const { return sqlite3_column_type(statement_, column); }
     // The current row's column: one call into the statement, its type and contents read from it.
     sqlite3_value* stored(int column) const { return sqlite3_column_value(statement_, column); }
     QString text(int column) const { return text(column, stored(column)); }
@@ -115,8 +120,9 @@ class DirectRows {
         const int size = sqlite3_value_bytes(value);
         if (utf8 != nullptr) {
             static const QChar none;
-            if (size == 0) return QString(&none, 0);  // empty, not null, as Qt's driver gives it
-            if (const QString* same = plainText(column, utf8, size))
+            if (size == 0)
+                return QString(&none, 0);  // empty, not null, as Qt's driver gives it
+            if (const QString* same = plainText(column, reinterpret_cast<const char*>(utf8), size))
                 return *same;
         }
         const void* chars = sqlite3_value_text16(value);
@@ -125,62 +131,92 @@ class DirectRows {
     // A NULL or a stored date form read without a QVariant; false for anything else.
     bool date(int column, sqlite3_value* value, TDateTime& out) const {
         switch (sqlite3_value_type(value)) {
-            case SQLITE_NULL: out = kNullDate; return true;
-            case SQLITE_TEXT:
-                return readIsoDate(reinterpret_cast<const char*>(sqlite3_value_text(value)),
-                                   sqlite3_value_bytes(value), out);
-            default: return false;
+            case SQLITE_NULL:
+                out = kNullDate;
+                return true;
+            case SQLITE_TEXT: {
+                const char* chars = reinterpret_cast<const char*>(sqlite3_value_text(value));
+                const int size = sqlite3_value_bytes(value);
+                // The column's date of the row before, most often the same day, is not read again.
+                Last* last = kept(column);
+                if (last != nullptr && last->dateSize == size && size > 0 &&
+                    std::memcmp(last->dateChars, chars, static_cast<size_t>(size)) == 0) {
+                    out = last->date;
+                    return true;
+                }
+                if (!readIsoDate(chars, size, out))
+                    return false;
+                if (last != nullptr) {
+                    std::memcpy(last->dateChars, chars, static_cast<size_t>(size));
+                    last->dateSize = size;
+                    last->date = out;
+                }
+                return true;
+            }
+            default:
+                return false;
         }
     }
     QVariant value(int column) const {
-        switch (type(column)) {
+        sqlite3_value* stored = this->stored(column);
+        switch (sqlite3_value_type(stored)) {
             case SQLITE_BLOB:
-                return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
-                                  sqlite3_column_bytes(statement_, column));
-            case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement_, column)));
-            case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement_, column));
-            case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-            default: return text(column);
+                return QByteArray(static_cast<const char*>(sqlite3_value_blob(stored)),
+                                  sqlite3_value_bytes(stored));
+            case SQLITE_INTEGER:
+                return QVariant(static_cast<qlonglong>(sqlite3_value_int64(stored)));
+            case SQLITE_FLOAT:
+                return QVariant(sqlite3_value_double(stored));
+            case SQLITE_NULL:
+                return QVariant(QMetaType::fromType<QString>());
+            default:
+                return text(column, stored);
         }
     }
 
   private:
+    // What a column gave last: its plain text, as characters and as bytes, and its last date.
+    struct Last {
+        QString text;
+        std::string bytes;
+        char dateChars[19];
+        int dateSize = 0;
+        TDateTime date = kNullDate;
+    };
+    Last* kept(int column) const {
+        return column >= 0 && column < columns_ ? &last_[static_cast<size_t>(column)] : nullptr;
+    }
+
     // A column's text the row before gave is given again, shared: the texts that repeat from row to
     // row (a company, a portfolio, a code) are not made anew for every row. Null when the text is not
     // plain ASCII.
-    const QString* plainText(int column, const unsigned char* chars, int size) const {
-        QString* last = column >= 0 && static_cast<size_t>(column) < lastTexts_.size()
-                            ? &lastTexts_[static_cast<size_t>(column)]
-                            : &spare_;
+    const QString* plainText(int column, const char* chars, int size) const {
+        Last* last = kept(column);
+        if (last != nullptr && last->bytes.size() == size_t(size) &&
+            std::memcmp(last->bytes.data(), chars, size_t(size)) == 0)
+            return &last->text;
         unsigned char any = 0;
-        if (last != &spare_ && last->size() == size) {
-            const char16_t* held = reinterpret_cast<const char16_t*>(last->constData());
-            char16_t differ = 0;
-            for (int i = 0; i < size; ++i) {
-                any |= chars[i];
-                differ |= held[i] ^ chars[i];
-            }
-            if (any >= 0x80)
-                return nullptr;
-            if (differ == 0)
-                return last;
-        } else {
-            for (int i = 0; i < size; ++i)
-                any |= chars[i];
-            if (any >= 0x80)
-                return nullptr;
+        for (int i = 0; i < size; ++i)
+            any |= static_cast<unsigned char>(chars[i]);
+        if (any >= 0x80)
+            return nullptr;
+        if (last == nullptr) {
+            spare_ = QString::fromLatin1(chars, size);
+            return &spare_;
         }
-        *last = QString::fromLatin1(reinterpret_cast<const char*>(chars), size);
-        return last;
+        last->text = QString::fromLatin1(chars, size);
+        last->bytes.assign(chars, size_t(size));
+        return &last->text;
     }
 
     sqlite3* db_;
     QString sql_;
     sqlite3_stmt* statement_;
+    int columns_;
     bool onRow_ = false;
     bool done_ = true;
-    mutable std::vector<QString> lastTexts_;  // by column
-    mutable QString spare_;                   // for a column the statement did not announce
+    mutable std::vector<Last> last_;    // by column
+    mutable QString spare_;             // for a column the statement did not announce
 };
 
 }  // namespace detail
@@ -563,8 +599,10 @@ bool Query::isNull(const QString& column) const {
 }
 
 bool Query::isNull(int column) const {
+    if (direct_)
+        return sqlite3_value_type(directValue(column)) == SQLITE_NULL;
     checkColumn(column);
-    return direct_ ? direct_->type(column) == SQLITE_NULL : query_.isNull(column);
+    return query_.isNull(column);
 }
 
 QString Query::asString(const QString& column) const {
@@ -578,6 +616,11 @@ QString Query::asString(int column) const {
             case SQLITE_TEXT:
                 return direct_->text(column, stored);
             case SQLITE_NULL: return QString();
+            // Numbers written as QVariant writes them.
+            case SQLITE_INTEGER:
+                return QString::number(sqlite3_value_int64(stored));
+            case SQLITE_FLOAT:
+                return QString::number(sqlite3_value_double(stored), 'g', QLocale::FloatingPointShortest);
             default: break;
         }
     }

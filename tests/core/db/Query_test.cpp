@@ -169,6 +169,17 @@ TEST_F(QueryTest, NullsAreKeptAndReadAsEmptyValues) {
     EXPECT_EQ(q.asDate(QStringLiteral("DAY")), kNullDate);
 }
 
+// A null text in a parameter list, as a filter built once passes it, binds as the empty text.
+TEST_F(QueryTest, ANullTextInAParameterListBindsAsEmptyText) {
+    db.execute(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES ('A', '')"));
+    Query q = db.query();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME = :name"));
+    q.bindAll({{QStringLiteral(":name"), QString()}});
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asInt(0), 1);
+}
+
 TEST_F(QueryTest, FailingStatementCarriesDriverTextAndSql) {
     const QString sql = QStringLiteral("SELECT * FROM NO_SUCH_TABLE WHERE A = :a");
     try {
@@ -403,7 +414,10 @@ TEST_F(QueryTest, ADirectReadOfDatesAndTextsMatchesTheOrdinaryRead) {
         "'9999-12-31'", "'2024-01-01 00:00:00'", "'2024-01-01 23:59:59'", "'1850-06-15 12:30:00'",
         "'2024-01-01 24:00:00'", "'2024-01-01 10:60:00'", "'2024-01-01T10:00:00'", "'2024-01-01 10:00:00.5'",
         "' 2024-01-01 '", "'2024-1-01'", "'2024-01-01x'", "'2024/01/01'", "'2024-01-01 10:00'",
-        "'no es fecha'", "'Peña'", "'２０２４-01-01'", "'2024-01-0١'", "45000", "1.5", "X'41'"};
+        "'no es fecha'", "'Peña'", "'２０２４-01-01'", "'2024-01-0١'", "45000", "1.5", "X'41'",
+        // a column's value read again after itself, after another and after a NULL or a blank
+        "'2024-02-29'", "'2024-02-29'", "'2024-03-01'", "'2024-02-29'", "NULL", "'2024-02-29'", "''",
+        "'2024-02-29'", "'2024-02-29 00:00:00'", "'2024-02-29'", "'2024-02-29 '", "'Peña'", "'Peña'"};
     int code = 0;
     for (const char* value : values) {
         db.execute(QStringLiteral("INSERT INTO T (CODE, NAME, DAY) VALUES ('%1', %2, %2)")
@@ -437,6 +451,42 @@ TEST_F(QueryTest, ADirectReadOfDatesAndTextsMatchesTheOrdinaryRead) {
     }
     EXPECT_EQ(rows, static_cast<int>(std::size(values)));
     EXPECT_FALSE(direct.next());
+}
+
+// Each arm of a compound statement, and a statement of one column, give their rows' own values, read
+// in any order of columns.
+TEST_F(QueryTest, ADirectReadOfEveryArmOfACompoundStatement) {
+    db.execute(
+        QStringLiteral("INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('A', 'Peña', 1.5, '2024-02-29')"));
+    db.execute(QStringLiteral("INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('B', NULL, 7, '2024-03-01')"));
+    for (const char* sql :
+         {"SELECT CODE, NAME, AMOUNT, DAY FROM T UNION ALL SELECT 'Z' || CODE, AMOUNT, DAY, NULL FROM T"
+          " UNION ALL SELECT 1, 2.5, 'x', '2024-01-01'",
+          "SELECT CODE FROM T UNION ALL SELECT NAME FROM T"}) {
+        Query plain = db.query();
+        Query direct = db.query();
+        direct.setDirect(true);
+        for (Query* q : {&plain, &direct}) {
+            q->prepare(QString::fromLatin1(sql));
+            q->exec();
+        }
+        int rows = 0;
+        while (plain.next()) {
+            ASSERT_TRUE(direct.next()) << sql;
+            ++rows;
+            for (qsizetype c = plain.columnNames().size() - 1; c >= 0; --c) {
+                const int column = static_cast<int>(c);
+                EXPECT_EQ(direct.value(column), plain.value(column))
+                    << sql << " row " << rows << " column " << c;
+                EXPECT_EQ(direct.isNull(column), plain.isNull(column))
+                    << sql << " row " << rows << " column " << c;
+                EXPECT_EQ(direct.asString(column), plain.asString(column))
+                    << sql << " row " << rows << " column " << c;
+            }
+        }
+        EXPECT_FALSE(direct.next());
+        EXPECT_EQ(rows, plain.columnNames().size() == 1 ? 4 : 5);
+    }
 }
 
 }  // namespace
