@@ -52,10 +52,6 @@ QString PadRight(const QString& text, int width, QChar ch) {
     return text.leftJustified(width, ch, false);
 }
 
-QString Cut(const QString& text, int width) {
-    return text.left(std::max(width, 0));
-}
-
 QString ErrorListText(const QString& text, int limit) {
     QString line = text.left(std::max(limit, 1) + 1);
     for (QChar& c : line) {

@@ -34,7 +34,10 @@ bool ReadPlainDigits(QStringView text, qint64& value);
 // Padding adds 'ch' on the named side up to 'width' and never cuts a longer text.
 QString PadLeft(const QString& text, int width, QChar ch = u' ');
 QString PadRight(const QString& text, int width, QChar ch = u' ');
-QString Cut(const QString& text, int width);  // the first 'width' characters
+// The first 'width' characters; a text within its width is given back as it is, shared.
+inline QString Cut(const QString& text, int width) {
+    return text.size() <= width ? text : text.left(width < 0 ? 0 : width);
+}
 // A message as an error list keeps it: on one line (line ends become blanks) and at most 'limit'
 // characters, the cut marked with "…"; a whole file line quoted in a message stays readable.
 QString ErrorListText(const QString& text, int limit = 500);

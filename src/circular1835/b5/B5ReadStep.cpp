@@ -457,33 +457,41 @@ QString B5ReadBody::activoMargen(const QString& marca) const {
                                                                                          : limpio(marca);
 }
 
+namespace {
+// What a short list holds for the key, made on its first ask. A run asks a handful of keys, each
+// call site by its own literal, which is found without hashing. The reference holds until the
+// list's next key.
+template <class Valor, class Hace>
+const Valor& enLista(std::vector<std::pair<QString, Valor>>& lista, const QString& clave, Hace&& hace) {
+    const auto it = std::find_if(lista.cbegin(), lista.cend(),
+                                 [&](const auto& tenida) { return core::SameText(tenida.first, clave); });
+    if (it != lista.cend())
+        return it->second;
+    return lista.emplace_back(clave, hace()).second;
+}
+}  // namespace
+
 // Of each code of the object, the row in force at the date that started last: one read per object.
-// A run asks a handful of objects, each call site by its own literal: found without hashing.
 QString B5ReadBody::equivalencia(const QString& objeto, const QString& codigo) const {
-    auto codigos = std::find_if(equivalentes_.cbegin(), equivalentes_.cend(),
-                                [&](const auto& leido) { return core::SameText(leido.first, objeto); });
-    if (codigos == equivalentes_.cend()) {
+    const QHash<QString, QString>& codigos = enLista(equivalentes_, objeto, [&] {
         const QVariant dia = core::ToQDate(core::DateOf(fecha_));
-        equivalentes_.emplace_back(
-            objeto,
-            leeCodigos(
-                QStringLiteral(
-                    "SELECT a.Codigo_Sistema, a.Codigo_Equiv FROM YQ_SYS_EQUIVALEN a"
-                    " WHERE a.Codigo_Proceso = :proceso AND a.Codigo_Objeto = :objeto"
-                    " AND a.Fecha_Desde <= :desde AND (a.Fecha_Hasta IS NULL OR a.Fecha_Hasta >= :hasta)"
-                    " AND a.Fecha_Desde = (SELECT MAX(b.Fecha_Desde) FROM YQ_SYS_EQUIVALEN b"
-                    " WHERE b.Codigo_Proceso = a.Codigo_Proceso AND b.Codigo_Objeto = a.Codigo_Objeto"
-                    " AND b.Codigo_Sistema = a.Codigo_Sistema AND b.Fecha_Desde <= :desdeB"
-                    " AND (b.Fecha_Hasta IS NULL OR b.Fecha_Hasta >= :hastaB))"),
-                {{QStringLiteral(":proceso"), kSvs},
-                 {QStringLiteral(":objeto"), objeto},
-                 {QStringLiteral(":desde"), dia},
-                 {QStringLiteral(":hasta"), dia},
-                 {QStringLiteral(":desdeB"), dia},
-                 {QStringLiteral(":hastaB"), dia}}));
-        codigos = std::prev(equivalentes_.cend());
-    }
-    return codigos->second.value(sinBlancosFinales(codigo));
+        return leeCodigos(
+            QStringLiteral(
+                "SELECT a.Codigo_Sistema, a.Codigo_Equiv FROM YQ_SYS_EQUIVALEN a"
+                " WHERE a.Codigo_Proceso = :proceso AND a.Codigo_Objeto = :objeto"
+                " AND a.Fecha_Desde <= :desde AND (a.Fecha_Hasta IS NULL OR a.Fecha_Hasta >= :hasta)"
+                " AND a.Fecha_Desde = (SELECT MAX(b.Fecha_Desde) FROM YQ_SYS_EQUIVALEN b"
+                " WHERE b.Codigo_Proceso = a.Codigo_Proceso AND b.Codigo_Objeto = a.Codigo_Objeto"
+                " AND b.Codigo_Sistema = a.Codigo_Sistema AND b.Fecha_Desde <= :desdeB"
+                " AND (b.Fecha_Hasta IS NULL OR b.Fecha_Hasta >= :hastaB))"),
+            {{QStringLiteral(":proceso"), kSvs},
+             {QStringLiteral(":objeto"), objeto},
+             {QStringLiteral(":desde"), dia},
+             {QStringLiteral(":hasta"), dia},
+             {QStringLiteral(":desdeB"), dia},
+             {QStringLiteral(":hastaB"), dia}});
+    });
+    return codigos.value(sinBlancosFinales(codigo));
 }
 
 // The second column (empty when there is none) by the first of every row of the statement; a code
@@ -938,15 +946,12 @@ B5ReadBody::Efecto B5ReadBody::leeEfecto(const QString& empresa, const QString& 
 // The ticker's extra datum of the type for the portfolio in force at the date; empty when none.
 QString B5ReadBody::datoAdicional(const QString& nemotecnico, const QString& cartera,
                                   const QString& tipo) const {
-    // Each type's parameters are built once: a holding asks a few types, each by its literal.
-    auto porTipo = std::find_if(tiposDato_.cbegin(), tiposDato_.cend(),
-                                [&](const auto& t) { return core::SameText(t.first, tipo); });
-    if (porTipo == tiposDato_.cend()) {
-        tiposDato_.emplace_back(tipo, core::Params{{QStringLiteral(":tipo"), tipo}});
-        porTipo = std::prev(tiposDato_.cend());
-    }
+    // Each type's parameters are built once: a holding asks a few types.
+    const core::Params& porTipo = enLista(tiposDato_, tipo, [&] {
+        return core::Params{{QStringLiteral(":tipo"), tipo}};
+    });
     if (!puedeTener(QStringLiteral("SELECT NEMOTECNICO FROM YQ_FIN_NEM_DATADI_UNI WHERE TIPO_DATO = :tipo"),
-                    nemotecnico.trimmed(), porTipo->second))
+                    nemotecnico.trimmed(), porTipo))
         return QString();
     core::Query q = db().query();
     q.prepare(QStringLiteral(

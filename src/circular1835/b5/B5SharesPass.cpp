@@ -55,15 +55,6 @@ bool esOtroFondoConBolsa(const QString& tipo) {
     return isOneOf(tipo, {u"CFME", u"CFIE", u"CFIEOIND", u"CFIEOIED", u"CFICE", u"CFICEOIND", u"CFICEOIED"});
 }
 
-// A row's text field takes the text's first n characters: one that fits goes in as it is.
-template <int Width>
-void cabe(core::WorkText<Width>& campo, const QString& text, qsizetype n) {
-    if (text.size() <= n)
-        campo = text;
-    else
-        campo = text.left(n);
-}
-
 // What the phases ask of a supervisor's type, told once for each type the holdings bring.
 struct ClaseTipo {
     bool accion = false, fondoP = false, sinBolsa = false, otroFondo = false, fondoPConPrecio = false;
@@ -940,12 +931,12 @@ bool B5ReadBody::filaAccionClaves(Accion& a) {
         return m.cortes[static_cast<std::size_t>(columna)].de(text, [&] { return corto(text, n); });
     };
     o.EMPRESA = corte(Repetido::Empresa, a.empresa, 10);
-    cabe(o.CARTERA, a.cartera, 10);
+    o.CARTERA = core::Cut(a.cartera, 10);
     o.FECHA_PROCESO = fecha_;
-    cabe(o.TIPO_INSTRUMENTO, a.tipoB5, 10);
+    o.TIPO_INSTRUMENTO = core::Cut(a.tipoB5, 10);
     o.PAIS = corte(Repetido::Pais, a.paisFila, 10);
     o.PAIS_EQUIV = corte(Repetido::PaisEquiv, a.codigoPais, 2);
-    cabe(o.BOLSA, a.bolsa, 20);
+    o.BOLSA = core::Cut(a.bolsa, 20);
     o.EMISOR = corte(Repetido::Emisor, a.emisor, 10);
     o.NOMBRE_EMISOR = m.cortes[static_cast<std::size_t>(Repetido::NombreEmisor)].de(
         a.nombre, [&] { return limpio(a.nombre).left(60); });
@@ -958,24 +949,24 @@ bool B5ReadBody::filaAccionClaves(Accion& a) {
     o.PROHIBICION = corte(Repetido::Prohibicion, r.Prohibicion, 1);
     o.ACTIVO_MARGEN = m.cortes[static_cast<std::size_t>(Repetido::ActivoMargen)].de(
         r.Activo_Margen, [&] { return activoMargen(r.Activo_Margen); });
-    cabe(o.TIPO_FONDO, a.tipoFondo, 5);
+    o.TIPO_FONDO = core::Cut(a.tipoFondo, 5);
     o.ACTIVO_RESPALDA_FONDO = corte(Repetido::RespaldaFondo, r.ACTIVO_RESPALDA_FONDO, 5);
     o.DESCRIPCION_FONDO = corte(Repetido::DescripcionFondo, r.Descripcion_Fondo, 30);
     o.NOMBRE_CARTERA = corte(Repetido::NombreCartera, r.Nombre_Cartera, 30);
     o.INGRESO = QStringLiteral("N");
-    cabe(o.RUT_TXT, r.Rut_txt.str(), 9);
-    cabe(o.DV_RUT_TXT, r.Dv_Rut_txt.str(), 1);
+    o.RUT_TXT = core::Cut(r.Rut_txt.str(), 9);
+    o.DV_RUT_TXT = core::Cut(r.Dv_Rut_txt.str(), 1);
     if (!a.conRutFondo) {
-        cabe(o.RUN_TXT, a.run, 9);
-        cabe(o.DV_RUN_TXT, a.dvRun, 1);
+        o.RUN_TXT = core::Cut(a.run, 9);
+        o.DV_RUN_TXT = core::Cut(a.dvRun, 1);
     }
     if (serieRvEsIsin_)
         o.SERIE = QString();
     else
-        cabe(o.SERIE, a.nacional ? a.serieNacional : a.serie, 30);
-    cabe(o.CLASIFICACION_RIESGO, r.Clasificacion_Riesgo.str(), 15);
-    cabe(o.RELACIONADO, r.Relacionado.str(), 2);
-    cabe(o.CLASIFICACION_INVERSION, a.clasificacion, 1);
+        o.SERIE = core::Cut(a.nacional ? a.serieNacional : a.serie, 30);
+    o.CLASIFICACION_RIESGO = core::Cut(r.Clasificacion_Riesgo.str(), 15);
+    o.RELACIONADO = core::Cut(r.Relacionado.str(), 2);
+    o.CLASIFICACION_INVERSION = core::Cut(a.clasificacion, 1);
     return true;
 }
 
@@ -984,7 +975,7 @@ bool B5ReadBody::filaAccionValores(Accion& a) {
     const FilaAccion& r = a.r;
     B5SharesRow& o = row3_;
     o.UNIDADES = r.Unidades;
-    cabe(o.PRESENCIA_BURSATIL, a.presencia, 10);
+    o.PRESENCIA_BURSATIL = core::Cut(a.presencia, 10);
     o.VALOR_BURSATIL_UNI = a.precioUnitario;
     o.VALOR_LIBRO = a.valorLibro;
     o.VALOR_BURSATIL = a.valorBursatil;
@@ -994,27 +985,27 @@ bool B5ReadBody::filaAccionValores(Accion& a) {
     o.VALOR_FINAL = r.Valor_Final;
     o.UNIDADES_MARGEN = r.Unidades_en_Margen;
     o.TSA = a.tsa ? QStringLiteral("SI") : QStringLiteral("NO");
-    cabe(o.METOD_CLASIF_VALORIZ_EEFF, a.metodo, 6);
-    cabe(o.MODELO_VALORACION, a.modelo, 4);
+    o.METOD_CLASIF_VALORIZ_EEFF = core::Cut(a.metodo, 6);
+    o.MODELO_VALORACION = core::Cut(a.modelo, 4);
     o.MODELO_PROPIO_DETERIORO = QStringLiteral("NO");
-    cabe(o.FILIAL_COLIGADA, a.filial, 2);
-    cabe(o.CRITERIO_VALORIZACION, a.criterio, 2);
-    cabe(o.COBERTURA, a.cobertura, 5);
+    o.FILIAL_COLIGADA = core::Cut(a.filial, 2);
+    o.CRITERIO_VALORIZACION = core::Cut(a.criterio, 2);
+    o.COBERTURA = core::Cut(a.cobertura, 5);
     o.CUSTODIADO = QStringLiteral("S");
-    cabe(o.NOMBRE_CUSTODIO, a.nombreCustodio, 60);
-    cabe(o.CLASIF_RIESGO_PAIS, a.riesgoPais, 4);
-    cabe(o.REGULADOR, regulador(a.emisor, a.instrumento), 40);
-    cabe(o.PAIS_MATRIZ, a.paisMatriz, 2);
+    o.NOMBRE_CUSTODIO = core::Cut(a.nombreCustodio, 60);
+    o.CLASIF_RIESGO_PAIS = core::Cut(a.riesgoPais, 4);
+    o.REGULADOR = core::Cut(regulador(a.emisor, a.instrumento), 40);
+    o.PAIS_MATRIZ = core::Cut(a.paisMatriz, 2);
     o.RUT_FONDO_P = a.rutFondo;
-    cabe(o.DV_RUT_FONDO_P, a.dvRutFondo, 1);
-    cabe(o.NOMBRE_FONDO_P, a.nombreFondo, 30);
-    cabe(o.SEGMENTO_FONDO, a.segmento, 2);
-    cabe(o.TIPO_INMOBILIARIO, a.inmobiliario, 2);
-    cabe(o.SUBYACENTE, a.subyacente, 10);
+    o.DV_RUT_FONDO_P = core::Cut(a.dvRutFondo, 1);
+    o.NOMBRE_FONDO_P = core::Cut(a.nombreFondo, 30);
+    o.SEGMENTO_FONDO = core::Cut(a.segmento, 2);
+    o.TIPO_INMOBILIARIO = core::Cut(a.inmobiliario, 2);
+    o.SUBYACENTE = core::Cut(a.subyacente, 10);
     o.CUOTAS_SUSCRITAS = a.suscritas;
     o.PORCENTAJE_PARTICIPACION = a.suscritas > 0 ? r.Unidades / a.suscritas * 100 : 0;
-    cabe(o.EFECTO_PATRIMONIO, a.efecto, 2);
-    cabe(o.SIMULTANEA, a.simultanea, 3);
+    o.EFECTO_PATRIMONIO = core::Cut(a.efecto, 2);
+    o.SIMULTANEA = core::Cut(a.simultanea, 3);
     return true;
 }
 

@@ -139,19 +139,13 @@ class DirectRows {
                 const int size = sqlite3_value_bytes(value);
                 // The column's date of the row before, most often the same day, is not read again.
                 Last* last = kept(column);
-                if (last != nullptr && last->dateSize == size && size > 0 &&
-                    std::memcmp(last->dateChars, chars, static_cast<size_t>(size)) == 0) {
-                    out = last->date;
+                if (last == nullptr)
+                    return readIsoDate(chars, size, out);
+                if (last->date.same(chars, size)) {
+                    out = last->date.value();
                     return true;
                 }
-                if (!readIsoDate(chars, size, out))
-                    return false;
-                if (last != nullptr) {
-                    std::memcpy(last->dateChars, chars, static_cast<size_t>(size));
-                    last->dateSize = size;
-                    last->date = out;
-                }
-                return true;
+                return last->date.read(chars, size, out);
             }
             default:
                 return false;
@@ -179,9 +173,7 @@ class DirectRows {
     struct Last {
         QString text;
         std::string bytes;
-        char dateChars[19];
-        int dateSize = 0;
-        TDateTime date = kNullDate;
+        KeptIsoDate date;
     };
     Last* kept(int column) const {
         return column >= 0 && column < columns_ ? &last_[static_cast<size_t>(column)] : nullptr;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <cstring>
 
 #include "core/DateTime.h"
 #include "core/db/DbError.h"
@@ -39,6 +40,30 @@ void bindSqlite(sqlite3* db, sqlite3_stmt* statement, const QString& sql, const 
 // TryFromIsoText reads them. False for any other text, a date out of range included: the caller then
 // takes the general way, which gives its value or its error.
 bool readIsoDate(const char* chars, int size, TDateTime& out);
+
+// A column's last date read by readIsoDate: consecutive rows mostly repeat a column's date, which
+// the same characters give again without reading it.
+class KeptIsoDate {
+  public:
+    bool same(const char* chars, int size) const {
+        return size == size_ && size > 0 && std::memcmp(text_, chars, static_cast<size_t>(size)) == 0;
+    }
+    TDateTime value() const { return value_; }
+    // readIsoDate, its date kept for the next row when it reads one.
+    bool read(const char* chars, int size, TDateTime& out) {
+        if (!readIsoDate(chars, size, out))
+            return false;
+        std::memcpy(text_, chars, static_cast<size_t>(size));  // readIsoDate reads 10 or 19 characters
+        size_ = size;
+        value_ = out;
+        return true;
+    }
+
+  private:
+    char text_[19];
+    int size_ = 0;
+    TDateTime value_ = kNullDate;
+};
 
 }  // namespace detail
 }  // namespace core

@@ -20,9 +20,10 @@ namespace core {
 namespace {
 
 using detail::failSqlite;
+using detail::KeptIsoDate;
 using detail::prepareSqlite;
-using detail::sqliteHandle;
 using detail::readIsoDate;
+using detail::sqliteHandle;
 
 QString insertSql(const WorkTable& table, bool named) {
     QString names;
@@ -352,9 +353,9 @@ class SqliteReader final : public WorkTableReader::Backend {
         const int size = sqlite3_value_bytes(stored);
         // Consecutive rows mostly repeat a column's date: the same ten characters are the same day.
         if (size == 10 && static_cast<size_t>(column) < lastDates_.size()) {
-            const LastDate& last = lastDates_[static_cast<size_t>(column)];
-            if (last.known && std::memcmp(last.text, chars, 10) == 0) {
-                return last.value;
+            const KeptIsoDate& last = lastDates_[static_cast<size_t>(column)];
+            if (last.same(chars, size)) {
+                return last.value();
             }
         }
         return dateOfText(column, chars, size);
@@ -364,13 +365,9 @@ class SqliteReader final : public WorkTableReader::Backend {
     // A date not the row before's: read, and kept for the next row when it is a plain day.
     Q_NEVER_INLINE TDateTime dateOfText(int column, const char* chars, int size) const {
         TDateTime out = kNullDate;
-        if (size == 10 && readIsoDate(chars, size, out)) {
-            if (static_cast<size_t>(column) < lastDates_.size()) {
-                LastDate& last = lastDates_[static_cast<size_t>(column)];
-                std::memcpy(last.text, chars, 10);
-                last.value = out;
-                last.known = true;
-            }
+        if (size == 10 && (static_cast<size_t>(column) < lastDates_.size()
+                               ? lastDates_[static_cast<size_t>(column)].read(chars, size, out)
+                               : readIsoDate(chars, size, out))) {
             return out;
         }
         const QString value = QString::fromUtf8(chars, size).trimmed();
@@ -399,17 +396,12 @@ class SqliteReader final : public WorkTableReader::Backend {
     // per column rather than one per question asked of it. The connection is this thread's alone.
     sqlite3_value* valueAt(int column) const { return sqlite3_column_value(statement_, column); }
 
-    struct LastDate {
-        char text[10];
-        TDateTime value = 0;
-        bool known = false;
-    };
     void bind(const QString& name, const QVariant& value) { detail::bindSqlite(db_, statement_, sql_, name, value); }
 
     sqlite3* db_;
     QString sql_;
     sqlite3_stmt* statement_;
-    mutable std::vector<LastDate> lastDates_;
+    mutable std::vector<KeptIsoDate> lastDates_;
 };
 
 class QueryReader final : public WorkTableReader::Backend {
