@@ -142,6 +142,13 @@ class SvciOperRv : public ::testing::Test {
             " ('CORDILLERA', 'CRV', '10', 1, 'VIDA01', 'CMPC', 'R', 'CMPC', 'ACC', 'CLP', 1150)"_s);
     }
     int count(const QString& sql) { return env.db().scalar(sql).toInt(); }
+    // Sends the documents of 31/10/2023 and VIDA01 to 'service'; the first is saved as 'archivo'.
+    svci::SendEnd send(const test::FakeSvciServer& service, const QTemporaryDir& dir, const QString& archivo) {
+        env.ui().answerFileName(dir.filePath(archivo));
+        svci::SendInputs in{kCaption, core::EncodeDate(2023, 10, 31), dir.path(), service.address()};
+        in.carteras = {u"VIDA01"_s};
+        return svci::sendDocuments(svci::operRvDataSet(), in);
+    }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     mutual_runs::MutualErrorList errores{30};
@@ -352,10 +359,7 @@ TEST_F(SvciOperRv, TheDocumentsCarryEachPartWithItsLot) {
 
     test::FakeSvciServer service;
     QTemporaryDir dir;
-    env.ui().answerFileName(dir.filePath(u"a.XML"_s));
-    svci::SendInputs in{kCaption, core::EncodeDate(2023, 10, 31), dir.path(), service.address()};
-    in.carteras = {u"VIDA01"_s};
-    ASSERT_EQ(svci::sendDocuments(svci::operRvDataSet(), in), svci::SendEnd::Terminado)
+    ASSERT_EQ(send(service, dir, u"a.XML"_s), svci::SendEnd::Terminado)
         << env.ui().lastMessage().text.toStdString();
     ASSERT_EQ(service.requests.size(), 1);  // one fund type
     EXPECT_TRUE(service.requests[0].head.startsWith(
@@ -411,10 +415,7 @@ TEST_F(SvciOperRv, AFundTypeWhoseRowsAllLackUnitsIsSentWithoutRows) {
         " ('CORDILLERA', 'VIDA01', '2023-10-31', 'B', '2', '2', 'OC', 1, 0.00008)"_s);
     test::FakeSvciServer service;
     QTemporaryDir dir;
-    env.ui().answerFileName(dir.filePath(u"b.XML"_s));
-    svci::SendInputs in{kCaption, core::EncodeDate(2023, 10, 31), dir.path(), service.address()};
-    in.carteras = {u"VIDA01"_s};
-    ASSERT_EQ(svci::sendDocuments(svci::operRvDataSet(), in), svci::SendEnd::Terminado)
+    ASSERT_EQ(send(service, dir, u"b.XML"_s), svci::SendEnd::Terminado)
         << env.ui().lastMessage().text.toStdString();
     ASSERT_EQ(service.requests.size(), 1);
     QFile archivo(dir.filePath(u"b.XML"_s));
