@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <memory>
 
 #include "core/Progress.h"
 #include "core/Ui.h"
@@ -23,41 +24,51 @@ namespace svci {
 namespace {
 
 // The send's own window, modal over the application while a call waits, and the form's record
-// line counting the documents sent.
+// line counting the documents sent. The window exists only while a call waits: made earlier, Qt
+// would show it by itself after its minimum duration, over the save dialog that comes before the
+// call. Closing it in any way (its button, Esc, the title bar) cancels the call.
 class SendProgress : public core::Progress {
   public:
-    explicit SendProgress(mutual_runs::MutualForm& form) : form_(form), dialogo_(&form) {
-        dialogo_.setObjectName(QStringLiteral("SendProgress"));
-        dialogo_.setWindowTitle(form.windowTitle());
-        dialogo_.setCancelButtonText(QStringLiteral("Cancelar"));
-        dialogo_.setWindowModality(Qt::ApplicationModal);
-        dialogo_.setAutoClose(false);
-        dialogo_.setAutoReset(false);
-        dialogo_.setMinimumDuration(0);
-        dialogo_.hide();
-    }
+    explicit SendProgress(mutual_runs::MutualForm& form) : form_(form) {}
     void start(const QString& text, int recordTotal) override {
-        dialogo_.setLabelText(text);
-        dialogo_.setRange(0, qMax(1, recordTotal));
+        dialogo_ = std::make_unique<QProgressDialog>(&form_);
+        dialogo_->setObjectName(QStringLiteral("SendProgress"));
+        dialogo_->setWindowTitle(form_.windowTitle());
+        dialogo_->setCancelButtonText(QStringLiteral("Cancelar"));
+        dialogo_->setWindowModality(Qt::ApplicationModal);
+        dialogo_->setAutoClose(false);
+        dialogo_->setAutoReset(false);
+        dialogo_->setMinimumDuration(0);
+        // Esc and the title bar reject the dialog, which only hides it.
+        QObject::connect(dialogo_.get(), &QDialog::rejected, dialogo_.get(), &QProgressDialog::cancel);
+        dialogo_->setLabelText(text);
+        dialogo_->setRange(0, qMax(1, recordTotal));
         form_.ProgressBar->setRange(0, qMax(1, recordTotal));
         form_.Lbl_registro->setText(QStringLiteral("Enviando :"));
-        dialogo_.show();
+        dialogo_->show();
     }
     void setRecord(int done) override {
-        dialogo_.setValue(done);
+        if (dialogo_)
+            dialogo_->setValue(done);
         form_.ProgressBar->setValue(done);
         form_.Lbl_Total->setText(QString::number(done) + QStringLiteral("/") +
                                  QString::number(form_.ProgressBar->maximum()));
     }
-    void setText(const QString& text) override { dialogo_.setLabelText(text); }
+    void setText(const QString& text) override {
+        if (dialogo_)
+            dialogo_->setLabelText(text);
+    }
     void setDays(TDateTime, TDateTime, TDateTime) override {}
-    bool cancelled() const override { return dialogo_.wasCanceled(); }
-    void cancel() override { dialogo_.cancel(); }
-    void finish() override { dialogo_.hide(); }
+    bool cancelled() const override { return dialogo_ && dialogo_->wasCanceled(); }
+    void cancel() override {
+        if (dialogo_)
+            dialogo_->cancel();
+    }
+    void finish() override { dialogo_.reset(); }
 
   private:
     mutual_runs::MutualForm& form_;
-    QProgressDialog dialogo_;
+    std::unique_ptr<QProgressDialog> dialogo_;
 };
 
 }  // namespace

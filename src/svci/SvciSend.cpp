@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QScopeGuard>
 
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
@@ -46,9 +46,9 @@ QString svciPassword() {
     }
 }
 
-// A file of the send that could not be written.
+// A file of the send that could not be written: what the user is told.
 struct FileError {
-    QString ruta, motivo;
+    QString mensaje;
 };
 
 // The log's lines of one answer, on disk before the next document goes.
@@ -59,7 +59,8 @@ void logLines(QFile& log, const DataSet& set, const QString& tipoFondo, const QS
                                      respuesta + QStringLiteral(" \r\n \r\n");
     const QByteArray bytes = core::toWindows1252(lineas);
     if (log.write(bytes) != bytes.size() || !log.flush())
-        throw FileError{log.fileName(), log.errorString()};
+        throw FileError{QStringLiteral("No se pudo grabar el archivo ") + log.fileName() + QStringLiteral(": ") +
+                        log.errorString()};
 }
 
 struct Documento {
@@ -113,10 +114,9 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
                 filas.condicion += QStringLiteral(" AND a.TIPO_FONDO = :Tipo_Fondo");
                 filas.params.append({QStringLiteral(":Tipo_Fondo"), tipo});
             }
-            Documento d{tipo, set.detalles(filas)};
-            // The single document goes even without rows: it tells the supervisor there is nothing new.
-            if (!d.detalles.empty() || !set.porTipoFondo)
-                documentos.push_back(std::move(d));
+            // A fund type whose rows a data set's own condition leaves out still gets its document,
+            // with no rows; so does the single document: it tells the supervisor there is nothing new.
+            documentos.push_back(Documento{tipo, set.detalles(filas)});
         }
         if (documentos.empty()) {
             core::ui().warning(in.caption, nothingToSend(in));
@@ -178,21 +178,35 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
                 for (const DetailWriter& detalle : doc.detalles)
                     detalle(w);
             });
-            QSaveFile archivo(ruta);
-            if (!archivo.open(QIODevice::WriteOnly) || archivo.write(documento) != documento.size() ||
-                !archivo.commit()) {
-                throw FileError{ruta, archivo.errorString()};
-            }
+            // The copy is whole on disk before its document goes: one that cannot be written stops
+            // the send.
+            core::AnsiTextFile archivo(ruta);
+            QString motivo;
+            if (!archivo.open(&motivo))
+                throw FileError{motivo};
+            archivo.write(core::fromWindows1252(documento));  // back to the very same bytes
+            if (!archivo.commit(&motivo))
+                throw FileError{motivo};
             call.xml = QString::fromLatin1(documento);
             // A fresh binding per document, on the plain endpoint.
             const ServiceBinding servicio = getService(*set.servicio, false, QString(), nullptr, in.servidor);
-            if (in.espera) {
-                in.espera->start(QStringLiteral("Enviando ") + QFileInfo(ruta).fileName() +
-                                     QStringLiteral(" al servidor SVCI ") + in.servidor,
-                                 static_cast<int>(documentos.size()));
-                in.espera->setRecord(enviados);
+            QString respuesta;
+            {
+                // The waiting window shows only while the call waits, never over the next save dialog
+                // or a message.
+                const auto fin = qScopeGuard([&] {
+                    if (in.espera)
+                        in.espera->finish();
+                });
+                if (in.espera) {
+                    in.espera->start(QStringLiteral("Enviando ") + QFileInfo(ruta).fileName() +
+                                         QStringLiteral(" al servidor SVCI ") + in.servidor,
+                                     static_cast<int>(documentos.size()));
+                    in.espera->setRecord(enviados);
+                }
+                respuesta = servicio.call(call, in.segundos, in.espera);
             }
-            logLines(log, set, doc.tipo, servicio.call(call, in.segundos, in.espera));
+            logLines(log, set, doc.tipo, respuesta);
             ++enviados;
         }
         log.close();
@@ -205,8 +219,7 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     } catch (const FileError& e) {
-        core::ui().error(in.caption, QStringLiteral("No se pudo grabar el archivo ") + e.ruta +
-                                         QStringLiteral(": ") + e.motivo);
+        core::ui().error(in.caption, e.mensaje);
     } catch (const ServiceError& e) {
         if (e.tipo == ServiceFailure::Cancelada) {
             core::ui().warning(in.caption, QString::fromStdString(e.what()));

@@ -54,7 +54,8 @@ struct SendInputs {
     int segundos = 120;  // time-out of each call
     // The portfolios chosen in the window, whose rows the documents by fund type hold.
     QStringList carteras;
-    // Shows which document goes to which server while the call waits; its cancel stops the send.
+    // Shows which document goes to which server while each call waits (started before the call,
+    // finished after it); its cancel stops the send.
     core::Progress* espera = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -141,6 +142,13 @@ class SvciOperRv : public ::testing::Test {
             " ('CORDILLERA', 'CRV', '10', 1, 'VIDA01', 'CMPC', 'R', 'CMPC', 'ACC', 'CLP', 1150)"_s);
     }
     int count(const QString& sql) { return env.db().scalar(sql).toInt(); }
+    // Sends the documents of 31/10/2023 and VIDA01 to 'service'; the first is saved as 'archivo'.
+    svci::SendEnd send(const test::FakeSvciServer& service, const QTemporaryDir& dir, const QString& archivo) {
+        env.ui().answerFileName(dir.filePath(archivo));
+        svci::SendInputs in{kCaption, core::EncodeDate(2023, 10, 31), dir.path(), service.address()};
+        in.carteras = {u"VIDA01"_s};
+        return svci::sendDocuments(svci::operRvDataSet(), in);
+    }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     mutual_runs::MutualErrorList errores{30};
@@ -351,10 +359,7 @@ TEST_F(SvciOperRv, TheDocumentsCarryEachPartWithItsLot) {
 
     test::FakeSvciServer service;
     QTemporaryDir dir;
-    env.ui().answerFileName(dir.filePath(u"a.XML"_s));
-    svci::SendInputs in{kCaption, core::EncodeDate(2023, 10, 31), dir.path(), service.address()};
-    in.carteras = {u"VIDA01"_s};
-    ASSERT_EQ(svci::sendDocuments(svci::operRvDataSet(), in), svci::SendEnd::Terminado)
+    ASSERT_EQ(send(service, dir, u"a.XML"_s), svci::SendEnd::Terminado)
         << env.ui().lastMessage().text.toStdString();
     ASSERT_EQ(service.requests.size(), 1);  // one fund type
     EXPECT_TRUE(service.requests[0].head.startsWith(
@@ -400,6 +405,27 @@ TEST_F(SvciOperRv, TheDocumentsCarryEachPartWithItsLot) {
     EXPECT_EQ(otra.at(u"PRECIO_UNITARIO"_s), u"1234.5"_s);
     EXPECT_EQ(otra.at(u"VALOR_OPERACION"_s), u"1235"_s);
     EXPECT_EQ(detalles.count(u"NADA/0.0001"_s) + detalles.count(u"NADA/0"_s), 0u);
+}
+
+TEST_F(SvciOperRv, AFundTypeWhoseRowsAllLackUnitsIsSentWithoutRows) {
+    env.exec(
+        u"INSERT INTO YQ_SVCI_OPERACION_RV (Empresa, Cartera, Fecha_Proceso, Tipo_Fondo, Folio_Interno,"
+        " Folio_Interno_Compra, Tipo_Operacion, Item_Omd_Compra, Valor_Nominal_Compra) VALUES"
+        " ('CORDILLERA', 'VIDA01', '2023-10-31', 'B', '1', '1', 'OV', 1, 0.00005),"
+        " ('CORDILLERA', 'VIDA01', '2023-10-31', 'B', '2', '2', 'OC', 1, 0.00008)"_s);
+    test::FakeSvciServer service;
+    QTemporaryDir dir;
+    ASSERT_EQ(send(service, dir, u"b.XML"_s), svci::SendEnd::Terminado)
+        << env.ui().lastMessage().text.toStdString();
+    ASSERT_EQ(service.requests.size(), 1);
+    QFile archivo(dir.filePath(u"b.XML"_s));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray xml = archivo.readAll();
+    EXPECT_EQ(test::soapRequest(service.requests[0].body).valores.value(u"sXml"_s).toLatin1(), xml);
+    EXPECT_TRUE(xml.contains("<TIPO_FONDO>B</TIPO_FONDO>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<TOTAL_REGISTRO>1</TOTAL_REGISTRO>"));
+    EXPECT_FALSE(xml.contains("Detalle"));
+    EXPECT_EQ(env.ui().lastMessage().text, u"Informes Generados y enviados"_s);
 }
 
 TEST(SvciOperRvWindow, TheDemosSeptemberSaleIsSplitFromTheWindow) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
@@ -11,6 +13,8 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <csignal>
+#include <optional>
 
 #include "FakeSvciServer.h"
 #include "core/DateTime.h"
@@ -418,19 +422,73 @@ TEST_F(SvciSend, PortfoliosWithoutRowsSendNothingAndSaySo) {
     EXPECT_FALSE(QFile::exists(dir.filePath(u"Web_Service_Stock_RF.txt"_s)));
 }
 
+namespace {
+
+// Files of this process may not grow past 'bytes' while it lives: a write past it fails (EFBIG) as
+// on a full disk, without the signal that would end the test.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        senal_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &antes_);
+        rlimit limite = antes_;
+        limite.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &antes_);
+        std::signal(SIGXFSZ, senal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit antes_{};
+    void (*senal_)(int) = nullptr;
+};
+
+}  // namespace
+
 TEST_F(SvciSend, ADocumentThatCannotBeWrittenIsNamedWithTheReasonAndNotSent) {
-    test::FakeSvciServer server;
-    QTemporaryDir dir;
-    // A folder under a plain file refuses every write, whoever runs the test.
-    QFile tapon(dir.filePath(u"lleno"_s));
-    ASSERT_TRUE(tapon.open(QIODevice::WriteOnly));
-    tapon.close();
-    const QString ruta = dir.filePath(u"lleno/a.XML"_s);
-    env.ui().answerFileName(ruta);
-    EXPECT_EQ(svci::sendDocuments(svci::stockRfDataSet(), inputs(dir.path(), server.address())),
-              svci::SendEnd::Fallido);
-    const QString dicho = env.ui().lastMessage().text;
-    EXPECT_TRUE(dicho.startsWith(u"No se pudo grabar el archivo "_s + ruta + u": "_s)) << dicho.toStdString();
-    EXPECT_GT(dicho.size(), (u"No se pudo grabar el archivo "_s + ruta + u": "_s).size());  // the reason
-    EXPECT_TRUE(server.requests.isEmpty());
+    struct Case {
+        const char* name;
+        const char* archivo;
+        bool discoLleno;
+        QString dicho;  // the start of what the user is told, after the path
+    };
+    const Case cases[] = {
+        // A folder under a plain file refuses every write, whoever runs the test.
+        {"a folder that cannot be", "lleno/a.XML", false, u": "_s},
+        // The copy is created, then the disk fills while it is written: nothing of it may stay or go.
+        {"a full disk", "a.XML", true, u": el disco está lleno"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.ui().clear();
+        test::FakeSvciServer server;
+        QTemporaryDir dir;
+        QFile tapon(dir.filePath(u"lleno"_s));
+        ASSERT_TRUE(tapon.open(QIODevice::WriteOnly));
+        tapon.close();
+        const QString ruta = dir.filePath(QString::fromLatin1(c.archivo));
+        env.ui().answerFileName(ruta);
+        svci::SendEnd fin = svci::SendEnd::Terminado;
+        {
+            std::optional<FileSizeLimit> lleno;
+            if (c.discoLleno)
+                lleno.emplace(1);
+            fin = svci::sendDocuments(svci::stockRfDataSet(), inputs(dir.path(), server.address(), 5));
+        }
+        EXPECT_EQ(fin, svci::SendEnd::Fallido);
+        const QString dicho = env.ui().lastMessage().text;
+        const QString verbo = c.discoLleno ? u"grabar"_s : u"crear"_s;
+        const QString inicio = u"No se pudo "_s + verbo + u" el archivo "_s + ruta + c.dicho;
+        EXPECT_TRUE(dicho.startsWith(inicio)) << dicho.toStdString();
+        if (!c.discoLleno)
+            EXPECT_GT(dicho.size(), inicio.size());  // the reason
+        EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+        EXPECT_TRUE(server.requests.isEmpty());
+        EXPECT_EQ(QDir(dir.path()).entryList({u"a.XML*"_s}, QDir::Files), QStringList());
+        EXPECT_FALSE(env.ui().contains(u"Archivos Generados ..."_s));
+    }
 }

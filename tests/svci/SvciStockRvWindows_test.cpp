@@ -1,16 +1,20 @@
-// The SVCI equity stock windows: every missing input said at once, and a calculation on the demo
-// that makes the outputs usable.
+// The SVCI equity stock windows: every missing input said at once, a calculation on the demo that
+// makes the outputs usable, and the send from the window: its waiting window and its save dialog.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 #include "FakeSvciServer.h"
 #include "core/Settings.h"
@@ -120,33 +124,101 @@ TEST(SvciStockRvWindows, ThePortfolioChosenInTheWindowIsWrittenAndSent) {
     EXPECT_TRUE(QFile::exists(dir.filePath(u"nac.XML"_s)));
 }
 
-TEST(SvciStockRvWindows, TheWindowShowsTheSendToItsServerAndCancelsIt) {
+TEST(SvciStockRvWindows, TheWindowShowsTheSendToItsServerAndAnyWayOfClosingItCancels) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     test::startDemoUserSession();
     test::FakeSvciServer server;
-    server.modo = test::FakeSvciServer::Modo::Mudo;
+    server.modo = test::FakeSvciServer::Modo::Mudo;  // accepts the call and never answers
     QTemporaryDir dir;
     svci::TFrmSusesoSVCIStockRv form;
     calculateDemoStock(form, env, dir, server.address());
-    env.ui().answerFileName(dir.filePath(u"nac.XML"_s));
-    bool visible = false, botonesGrises = false;
-    QString texto;
-    QTimer::singleShot(300, [&] {
-        auto* espera = form.findChild<QProgressDialog*>(u"SendProgress"_s);
-        ASSERT_NE(espera, nullptr);
-        visible = espera->isVisible();
-        texto = espera->labelText();
-        botonesGrises = !form.Btn_GeneraXML->isEnabled() && !form.BtnExcel->isEnabled();
-        espera->cancel();
-    });
+    // Were the window only hidden, the call would end by this time-out instead.
+    core::IniSettings(DM_Variables_Menu().sArchivo_Ini).writeString(u"SVCI"_s, u"TiempoEspera"_s, u"10"_s);
+    struct Case {
+        const char* name;
+        std::function<void(QProgressDialog&)> cierra;
+    };
+    const Case cases[] = {
+        {"its Cancelar",
+         [](QProgressDialog& d) {
+             for (QPushButton* b : d.findChildren<QPushButton*>())
+                 if (b->text() == u"Cancelar"_s)
+                     b->click();
+         }},
+        {"Esc",
+         [](QProgressDialog& d) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&d, &esc);
+         }},
+        // Esc that reaches the window itself, when no shortcut took it first (a window manager
+        // that has not made it the active window): the dialog's own reject.
+        {"Esc taken by the window", [](QProgressDialog& d) { d.reject(); }},
+        {"the title bar", [](QProgressDialog& d) { d.close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype llamadas = server.requests.size();
+        env.ui().clear();
+        if (QFile::exists(dir.filePath(u"Respuesta_Web_Service_Stock_RV.txt"_s)))
+            env.ui().answerQuestion(true);  // the previous send's log
+        env.ui().answerFileName(dir.filePath(u"nac.XML"_s));
+        bool visible = false, botonesGrises = false;
+        QString texto;
+        QTimer::singleShot(300, [&] {
+            auto* espera = form.findChild<QProgressDialog*>(u"SendProgress"_s);
+            ASSERT_NE(espera, nullptr);
+            visible = espera->isVisible();
+            texto = espera->labelText();
+            botonesGrises = !form.Btn_GeneraXML->isEnabled() && !form.BtnExcel->isEnabled();
+            c.cierra(*espera);
+        });
+        session::reg::click(form, u"Btn_GeneraXML"_s);
+        EXPECT_TRUE(visible);
+        EXPECT_TRUE(botonesGrises);
+        EXPECT_EQ(texto, u"Enviando nac.XML al servidor SVCI "_s + server.address());
+        EXPECT_TRUE(env.ui().lastMessage().text.contains(u"cancelado por el usuario"_s))
+            << env.ui().lastMessage().text.toStdString();
+        EXPECT_FALSE(env.ui().contains(u"Informes Generados y enviados"_s));
+        EXPECT_FALSE(form.findChild<QProgressDialog*>(u"SendProgress"_s));  // gone with the send
+        EXPECT_TRUE(form.Btn_GeneraXML->isEnabled());
+        EXPECT_EQ(server.requests.size(), llamadas + 1);
+    }
+}
+
+namespace {
+
+// A save dialog that the user reads for a while before saving: a real modal window, answered after
+// Qt's minimum duration for a progress window, which must stay the window on top all that time.
+class SlowSaveDialogUi : public core::ScriptedUi {
+  public:
+    QString saveFileName(const QString& title, const QString& dir, const QString& filter) override {
+        QDialog guardar;
+        QTimer::singleShot(QProgressDialog().minimumDuration() + 500, &guardar, [&] {
+            encimaDelGuardar = QApplication::activeModalWidget() != &guardar;
+            guardar.accept();
+        });
+        guardar.exec();
+        return core::ScriptedUi::saveFileName(title, dir, filter);
+    }
+    bool encimaDelGuardar = false;  // another modal window took the save dialog's place
+};
+
+}  // namespace
+
+TEST(SvciStockRvWindows, ASaveDialogReadAtLeisureIsNeitherCoveredNorCancelled) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    test::FakeSvciServer server;
+    QTemporaryDir dir;
+    svci::TFrmSusesoSVCIStockRv form;
+    calculateDemoStock(form, env, dir, server.address());
+    SlowSaveDialogUi ui;
+    core::setUi(&ui);
+    ui.answerFileName(dir.filePath(u"nac.XML"_s));
     session::reg::click(form, u"Btn_GeneraXML"_s);
-    EXPECT_TRUE(visible);
-    EXPECT_TRUE(botonesGrises);
-    EXPECT_EQ(texto, u"Enviando nac.XML al servidor SVCI "_s + server.address());
-    EXPECT_TRUE(env.ui().lastMessage().text.contains(u"cancelado por el usuario"_s))
-        << env.ui().lastMessage().text.toStdString();
-    EXPECT_FALSE(env.ui().contains(u"Informes Generados y enviados"_s));
-    EXPECT_FALSE(form.findChild<QProgressDialog*>(u"SendProgress"_s));  // gone with the send
-    EXPECT_TRUE(form.Btn_GeneraXML->isEnabled());
+    core::setUi(&env.ui());
+    EXPECT_FALSE(ui.encimaDelGuardar);
+    EXPECT_EQ(ui.lastMessage().text, u"Informes Generados y enviados"_s);
     EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"nac.XML"_s)));
 }
