@@ -19,6 +19,7 @@
 #include "session/DM_Global_Var.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
+#include "support/QueryPlans.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -252,6 +253,29 @@ TEST(B9B10File, DescribesEachTickerOnceAndDevelopsItPerHundredInTickerOrder) {
     EXPECT_EQ(fx.lista.begin()->first, u"ALH-S2"_s);
     EXPECT_TRUE(fx.env.ui().lastMessage().text.startsWith(
         u"El archivo T240331S.TXT ha sido creado exitósamente\nen la carpeta: "_s));
+}
+
+// The series are read once: their count for the progress is that of the rows read, not a second
+// run of the selection.
+TEST(B9B10File, TheSeriesAreSelectedOnceAndCountedAsRead) {
+    Fixture fx;
+    fx.serie({u"S1"_s});
+    fx.serie({u"S2"_s, 1000, 4, 25});
+    fx.tenencia({u"S1"_s, u"ZLH-S1"_s});
+    fx.tenencia({u"S2"_s, u"ALH-S2"_s, u"MHB"_s});
+    test::StatementLog log(fx.env.db());
+    ASSERT_EQ(fx.run(false).fin, circular1835::B9Outcome::Fin::Terminado);
+    if (!log.watching())
+        GTEST_SKIP() << "only the embedded database's statements can be watched";
+    int selecciones = 0;
+    for (const QString& sql : log.texts()) {
+        if (sql.contains(u"FROM YQ_SUP_1835_B1 b"_s)) {
+            EXPECT_FALSE(sql.contains(u"COUNT(*)"_s)) << sql.toStdString();
+            selecciones += log.runs(sql);
+        }
+    }
+    EXPECT_EQ(selecciones, 1);
+    EXPECT_EQ(fx.lista.size(), 2u);
 }
 
 TEST(B9B10File, IssuerRatesCurrencyAndNegativeAmountsFollowTheirRules) {

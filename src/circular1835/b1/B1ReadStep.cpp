@@ -261,7 +261,10 @@ void B1ReadBody::beforeRun(const generator::ReadRun& r, generator::ErrorList&) {
         run.empresaUsuario, DM_Variables_Menu().fItem_Dir_Usuario, QStringLiteral("AGENCIACLA"));
     progreso_ = r.progress;
     progreso_->setDays(fecha, fecha, fecha);
-    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, false, false, true, false, fecha);
+    // The position query joins the copy on its scope's companies: the others' items are left out.
+    const QStringList empresas = run.form.consolida ? run.empresas : QStringList{run.empresaUsuario};
+    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("b.Empresa IN ") + core::quotedInList(empresas), true,
+                                         false, false, true, false, fecha);
     reAllocation_ = true;
     run.implicanciaCompra = DM_Comun().transactionsWithImplication(QStringLiteral("COMPRA"));
     run.bImplicancia_AdminisMH = DM_FuncionesMemory().transaccion_implica_Mem(run.empresaUsuario.trimmed(),

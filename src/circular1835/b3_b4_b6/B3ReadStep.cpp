@@ -13,6 +13,7 @@
 #include "circular1835/b3_b4_b6/B3WorkRow.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
+#include "core/db/InList.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
@@ -331,7 +332,12 @@ void B3ReadBody::setUp(const ReadRun& run) {
     tipoClasif_.clear();
     DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(fecha_);
     // The operation items as held at the date, purchases only, re-allocations applied.
-    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, true, true, false, false, fecha_);
+    // Every statement on the copy keeps to the scope's companies or the user's own: the others'
+    // items are left out.
+    QStringList empresas = run.form.consolida ? run.empresas : QStringList{run.empresaUsuario};
+    empresas << empresaUsuario_;
+    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("b.Empresa IN ") + core::quotedInList(empresas), true,
+                                         true, true, false, false, fecha_);
     TDM_FuncionesMemory& m = DM_FuncionesMemory();
     m.Carga_Valores_Equivalencia(fecha_);
     m.Carga_Prohibicion_Emisor_Nemotecnico(fecha_);

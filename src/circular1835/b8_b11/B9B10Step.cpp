@@ -150,7 +150,7 @@ class B9B10Run {
     bool company();
     bool replaceQuestion(const QString& path);
     void descriptors(core::AnsiTextFile& file);
-    bool describe(const core::Query& row, core::AnsiTextFile& file);
+    bool describe(const B9SelectionRow& row, core::AnsiTextFile& file);
     void externalDescriptors(core::AnsiTextFile& file);
     void flows(core::AnsiTextFile& file);
     void flowsOf(const B9Descriptor& d, core::AnsiTextFile& file);
@@ -254,36 +254,35 @@ void B9B10Run::descriptors(core::AnsiTextFile& file) {
     }
     scope.mhCleas = in_.mhCleas;
     scope.inversionExtranjera = in_.inversionExtranjera;
-    const B9Statement s = b9Selection(scope);
-    const int total = generator::countRows(s.sql, s.params);
+    const B9SelectionRows leidas = readB9Selection(b9Selection(scope));
     progress_.start(bCierre_ ? closingCaption(QStringLiteral(" (Descriptor)"), out_.archivoB9)
                              : QStringLiteral("Registro Descriptor"),
-                    total);
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(s.sql);
-    q.bindAll(s.params);
-    q.exec();
+                    static_cast<int>(leidas.rows.size()));
     int handled = 0;
-    while (q.next()) {
+    for (const B9SelectionRow& row : leidas.rows) {
         progress_.setText(QStringLiteral("Registro Descriptor : ") + QString::number(handled));
         progress_.setRecord(++handled);
         stopIfCancelled();
-        errores_.setHolding(q.asString(4), q.asString(0), q.asString(1), q.asString(3));
-        describe(q, file);
+        errores_.setHolding(row.Nemotecnico_Txt, row.Emisor, row.Instrumento, row.Serie);
+        if (row.error)
+            std::rethrow_exception(row.error);
+        describe(row, file);
     }
+    if (leidas.error)
+        std::rethrow_exception(leidas.error);
     errores_.setHolding(QString(), QString(), QString(), QString());
 }
 
-bool B9B10Run::describe(const core::Query& row, core::AnsiTextFile& file) {
+bool B9B10Run::describe(const B9SelectionRow& row, core::AnsiTextFile& file) {
     B9Descriptor d;
-    d.Emisor = row.asString(0).trimmed();
-    d.Instrumento = row.asString(1).trimmed();
-    d.Instrumento_Equiv = row.asString(2).trimmed();
-    d.Serie = row.asString(3).trimmed();
-    d.Nemotecnico_Txt = row.asString(4);
-    d.Nemotecnico = row.asString(5).trimmed();
-    d.Fecha_Emision = row.asDate(6);
-    const QString paisEmisor = row.asString(9).trimmed();
+    d.Emisor = row.Emisor.trimmed();
+    d.Instrumento = row.Instrumento.trimmed();
+    d.Instrumento_Equiv = row.Instrumento_Equiv.trimmed();
+    d.Serie = row.Serie.trimmed();
+    d.Nemotecnico_Txt = row.Nemotecnico_Txt;
+    d.Nemotecnico = row.Nemotecnico.trimmed();
+    d.Fecha_Emision = row.Fecha_Emision;
+    const QString paisEmisor = row.PAIS_EMISOR.trimmed();
     const TDateTime fp = in_.form.fechaProceso;
 
     if (!series_.descriptor(d.Emisor, d.Instrumento, d.Serie, errores_))
@@ -331,8 +330,8 @@ bool B9B10Run::describe(const core::Query& row, core::AnsiTextFile& file) {
         d.Rut_Txt = QStringLiteral("000000000");
         d.DV_Txt = QStringLiteral("E");
     } else {
-        d.Rut_Txt = row.asString(7).trimmed();
-        d.DV_Txt = row.asString(8).trimmed();
+        d.Rut_Txt = row.Rut_Txt.trimmed();
+        d.DV_Txt = row.Dv_Txt.trimmed();
     }
     bool numeric = true;
     const double rut = d.Rut_Txt.isEmpty() ? 0 : d.Rut_Txt.toDouble(&numeric);

@@ -3,6 +3,7 @@
 
 #include "generator/GeneratorReadStep.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Dialect.h"
 #include "session/dmBaseDatos.h"
 
@@ -95,6 +96,36 @@ B9Statement b9Selection(const B9Scope& s) {
         out.params << scope.params;
     }
     out.sql = parts.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 2, 4");
+    return out;
+}
+
+B9SelectionRows readB9Selection(const B9Statement& statement) {
+    B9SelectionRows out;
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(statement.sql);
+    q.bindAll(statement.params);
+    q.exec();
+    try {
+        while (q.next()) {
+            B9SelectionRow& r = out.rows.emplace_back();
+            r.Emisor = q.asString(0);
+            r.Instrumento = q.asString(1);
+            r.Instrumento_Equiv = q.asString(2);
+            r.Serie = q.asString(3);
+            r.Nemotecnico_Txt = q.asString(4);
+            r.Nemotecnico = q.asString(5);
+            r.Rut_Txt = q.asString(7);
+            r.Dv_Txt = q.asString(8);
+            r.PAIS_EMISOR = q.asString(9);
+            try {
+                r.Fecha_Emision = q.asDate(6);
+            } catch (const core::DbError&) {
+                r.error = std::current_exception();
+            }
+        }
+    } catch (const core::DbError&) {
+        out.error = std::current_exception();
+    }
     return out;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
@@ -32,5 +34,22 @@ struct B9Statement {
 // Columns: Emisor, Instrumento, Instrumento_Equiv, Serie, Nemotecnico_Txt, Nemotecnico,
 // Fecha_Emision, Rut_Txt, Dv_Txt, PAIS_EMISOR.
 B9Statement b9Selection(const B9Scope& scope);
+
+// A row of the selection as read, texts untrimmed. 'error': its date could not be read, and reading
+// it fails there.
+struct B9SelectionRow {
+    QString Emisor, Instrumento, Instrumento_Equiv, Serie, Nemotecnico_Txt, Nemotecnico;
+    TDateTime Fecha_Emision = 0;
+    QString Rut_Txt, Dv_Txt, PAIS_EMISOR;
+    std::exception_ptr error;
+};
+
+// The selection read whole before its rows are described, so that counting them is reading them.
+// 'error': the database failed after the last row kept.
+struct B9SelectionRows {
+    std::vector<B9SelectionRow> rows;
+    std::exception_ptr error;
+};
+B9SelectionRows readB9Selection(const B9Statement& statement);
 
 }  // namespace circular1835
