@@ -149,8 +149,8 @@ TEST_F(ResultadoInversionTest, TheCuiPortfoliosResultCountsOnItsLineOnly) {
     const QString path = files.path() + u"/cui.xls"_s;
     QString error;
     ASSERT_TRUE(ifrs_notes::writeResultadoWorkbook(path, AmountUnit::Normal,
-                                                   ifrs_notes::Datos_Tabla(run, u"LEASING"_s), general, compra,
-                                                   mercado, &error))
+                                                   ifrs_notes::Datos_Tabla(run, u"LEASING"_s), general,
+                                                   compra, mercado, &error))
         << error.toStdString();
     const std::vector<QStringList> rows = test::readNoteRows(path);
     ASSERT_EQ(rows.size(), 3u + 42u);

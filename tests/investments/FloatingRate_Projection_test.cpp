@@ -365,7 +365,8 @@ TEST_F(ImpliedFutures, ARunningCouponsBandStartsOnTheCalculationDate) {
         EXPECT_EQ(table[2].Real_Estimado, QStringLiteral("FUTUROIMP"));
         EXPECT_NEAR(table[2].Tasa_Flujo, 5.0, 1e-10);
         EXPECT_NEAR(rate, 5.0 + 0.5, 1e-10);
-        env.exec(QStringLiteral("DELETE FROM YQ_SYS_TRATAM; DELETE FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = 'F30'"));
+        env.exec(QStringLiteral(
+            "DELETE FROM YQ_SYS_TRATAM; DELETE FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = 'F30'"));
     }
 }
 

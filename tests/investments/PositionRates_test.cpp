@@ -332,8 +332,8 @@ TEST(RecalculatedPurchaseRate, SavingJoinsTheOpenTransaction) {
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     const auto save = [&](int coupon) {
         bool ok = true;
-        DM_ComunInversiones().Graba_tasa_cupon(u"CORDILLERA"_s, u"CRF"_s, u"1001"_s, 1, coupon, dmy(1, 7, 2024),
-                                               2.4, 2.4, ok);
+        DM_ComunInversiones().Graba_tasa_cupon(u"CORDILLERA"_s, u"CRF"_s, u"1001"_s, 1, coupon,
+                                               dmy(1, 7, 2024), 2.4, 2.4, ok);
         return ok;
     };
     db.StartTransaction();

@@ -580,8 +580,8 @@ TEST_F(MarketValuation, ARunThatFailsAfterStoringARecalculatedRateKeepsNoneOfIt)
         const Outcome o = value();
         ASSERT_TRUE(o.ok) << o.message.toStdString();
         EXPECT_TRUE(env.db().InTransaction());
-        EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_TRA_OMD_TASA_REC WHERE Folio_interno = '9001'"_s).toInt(),
-                  3);
+        EXPECT_EQ(
+            env.db().scalar(u"SELECT COUNT(*) FROM YQ_TRA_OMD_TASA_REC WHERE Folio_interno = '9001'"_s).toInt(), 3);
     }
     EXPECT_EQ(test::TableSnapshot(env, tables), before);
 }
