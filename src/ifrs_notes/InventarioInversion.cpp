@@ -157,10 +157,8 @@ class InventarioComputation : PositionPlacement {
             " VALUES (:Fecha_cierre, :Empresa, :Cartera, :Emisor, :Serie, :Tipo_tasa_precio_mdo,"
             " :Folio_Interno, :Item_Omd, :Transaccion, :Fecha_Operacion, :Instrumento, :Instrumento_equiv,"
             " :Nemotecnico, :MOTIVO_INV, :Codigo_Clasif, :Nodo, :YQ_Nodo, :Valorizacion, :Total)"));
-        runSteps(false,
-                 {[this] { rentaFija(); }, [this] { valorizaciones(); }, [this] { rentaVariable(); },
-                  [this] { posiciones(); }, [this] { registros(); }, [this] { bonosVencidos(); }},
-                 true);
+        runSteps(false, {[this] { rentaFija(); }, [this] { valorizaciones(); }, [this] { rentaVariable(); },
+                         [this] { posiciones(); }, [this] { registros(); }, [this] { bonosVencidos(); }});
     }
 
   private:

@@ -48,12 +48,11 @@ PositionPlacement::PositionPlacement(const NoteRun& run, const QString& motivo) 
     carteras_ = core::makeInList(QStringLiteral("cartera"), run.portfolios);
 }
 
-void PositionPlacement::runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps,
-                                 bool withMatured) {
+void PositionPlacement::runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps) {
     DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(run_.closing);
     identidades_.Carga_Tipo_Emisor_Mem(run_.closing);
-    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, withoutDerivatives, true, true,
-                                         withMatured, run_.closing);
+    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, withoutDerivatives, true, true, true,
+                                         run_.closing);
     for (const std::function<void()>& step : steps) {
         if (cancelled())
             return;

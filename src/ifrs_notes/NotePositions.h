@@ -82,9 +82,9 @@ class PositionPlacement {
     // Loads the valuation methods and issuer types of the closing date, rebuilds the run's
     // fixed-income items after re-allocations (purchases only; derivatives too unless withoutDerivatives)
     // and runs the steps in turn. A stop asked for is honoured between the steps, leaving the items
-    // for the caller's rollback. withMatured keeps the items matured before the closing date.
-    void runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps,
-                  bool withMatured = false);
+    // for the caller's rollback. Items matured before the closing date stay: a recognition bond
+    // not collected is still held.
+    void runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps);
 
     QString valuation(const QString& empresa, const QString& cartera, const QString& emisor,
                       const QString& instrumento, const QString& serie, const QString& motivo) const;

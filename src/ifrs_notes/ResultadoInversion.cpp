@@ -342,7 +342,7 @@ void Datos_CUI(const NoteRun& run, double& fValor_Compra, double& fValor_Mercado
     fValor_Compra = 0;
     fValor_Mercado = 0;
     const auto result = [](const ResultadoColumna& c) {
-        return c.utilidad + c.interes + c.ajuste + c.dividendo;
+        return c.utilidad + c.interes + c.correccion + c.ajuste + c.dividendo;
     };
     for (const QString& descripcion : {kLeasing, kNoLeasing}) {
         const ResultadoFiguras f = Datos_Tabla(run, descripcion, ResultadoCartera::Cui);

@@ -41,8 +41,8 @@ enum class ResultadoCartera { General, Cui };
 // The figures of "LEASING" or "NO LEASING" of the portfolios asked for.
 ResultadoFiguras Datos_Tabla(const NoteRun& run, const QString& sDescripcion,
                              ResultadoCartera cartera = ResultadoCartera::General);
-// The whole result of the CUI portfolios (sales, interest, adjustment and dividends, read as the
-// other lines read them) at amortised cost and at fair value.
+// The whole result of the CUI portfolios (sales, interest, monetary correction, adjustment and
+// dividends, read as the other lines read them) at amortised cost and at fair value.
 void Datos_CUI(const NoteRun& run, double& fValor_Compra, double& fValor_Mercado);
 
 // The note's 42 lines with amortised cost, fair value and total.

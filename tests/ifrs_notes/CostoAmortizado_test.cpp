@@ -38,6 +38,17 @@ double valueOf(const QString& sql) {
 class CostoAmortizadoTest : public test::NoteWindowTest<TFrmCosto_Amortizado> {
   protected:
     void SetUp() override { open({u"VIDA01"_s, u"PATRIM01"_s, u"CUI01"_s}); }
+
+    // The index of the demo's recognition bond's issue (June 1990), and its instrument in the
+    // State's line.
+    void placeTheRecognitionBond() {
+        env.exec(
+            u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, "
+            u"Valor_Moneda) VALUES ('IPC', 'BC', 'IPC', '1990-06-30', 20.5)"_s);
+        env.exec(
+            u"INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo)"
+            " VALUES ('CORDILLERA', 'INSTRUM', 'BR', 'NOTA9', 8)"_s);
+    }
 };
 
 }  // namespace
@@ -103,9 +114,14 @@ TEST_F(CostoAmortizadoTest, TheDemoClosingGivesTheWorkbookWithWeightedRates) {
     // Positions at market stay in note 8.1; the ticker's node wins over its instrument's.
     EXPECT_EQ(countOf(u"SELECT COUNT(*) FROM YQ_COSTO_AMORTIZADO WHERE Fecha_Cierre = '2024-12-31'"_s), 3);
     EXPECT_EQ(countOf(u"SELECT Nodo FROM YQ_COSTO_AMORTIZADO WHERE Folio_Interno = '9113'"_s), 3);
+    // The recognition bond of folio 8508, matured in May and not collected, is still held: the demo
+    // has no index of its issue to value it with.
     EXPECT_EQ(test::errorRows(*window),
               QStringList({u"Generación de Archivo Excel Nota 9 | No existe definicion de valor tasa"
-                           " para instrumento BCU Emisor BCENTRAL Serie BCU0500135"_s}));
+                           " para instrumento BCU Emisor BCENTRAL Serie BCU0500135"_s,
+                           u"Valorización Bono | ¡No se encontró valor de IPC!  vigente al 30/06/1990"
+                           " (por Fecha Emisión)"_s}))
+        << test::errorRows(*window).join(u'\n').toStdString();
     EXPECT_TRUE(window->BTN_Error->isEnabled());
     window->Ed_Fecha->setText(u"30/12/2024"_s);
     EXPECT_FALSE(window->BTN_Error->isEnabled());
@@ -203,12 +219,7 @@ TEST_F(CostoAmortizadoTest, TheImpairmentOfAnItemFollowsItsProcess) {
 // the 33 whole years from the end of June 1990 and simple over the 10 months beyond them:
 // 20,077.70, 20,078 in pesos. The provision is its own column, so the net is taken off once.
 TEST_F(CostoAmortizadoTest, AMaturedBondsImpairmentIsTakenOffOnce) {
-    env.exec(
-        u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, "
-        u"Valor_Moneda) VALUES ('IPC', 'BC', 'IPC', '1990-06-30', 20.5)"_s);
-    env.exec(
-        u"INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo)"
-        " VALUES ('CORDILLERA', 'INSTRUM', 'BR', 'NOTA9', 8)"_s);
+    placeTheRecognitionBond();
     env.exec(
         u"INSERT INTO YQ_RES_PROVISION (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno,"
         " Item_Omd, PROVISION_MC) VALUES ('2024-05-15', 'CORDILLERA', 'VIDA01', 'CRF', '8508', 1, 5000)"_s);
@@ -240,4 +251,25 @@ TEST_F(CostoAmortizadoTest, AMaturedBondsImpairmentIsTakenOffOnce) {
              {u"Instrumentos del Estado"_s, u"Renta fija"_s, u"Total activos financieros"_s})
             EXPECT_EQ(book.lines.at(title).values, c.values) << c.button << " " << title.toStdString();
     }
+}
+
+// The same bond on the closings after its maturity, still not collected: held, so valued at its
+// maturity (20,078, as above) on every closing until the day it is collected.
+TEST_F(CostoAmortizadoTest, AMaturedBondStaysInTheNoteUntilItIsCollected) {
+    placeTheRecognitionBond();
+    window->findChild<QRadioButton*>(u"Group_Resultados_2"_s)->setChecked(true);
+    const double valor = std::round(136.47 / 20.5 * 800 * std::pow(1.04, 33) * (1 + 0.04 / 12 * 10));
+    const auto bancoCentral = [&](const QString& cierre) {
+        window->Ed_Fecha->setText(cierre);
+        EXPECT_EQ(run(), NoteRunOutcome::Done) << cierre.toStdString();
+        const test::NoteBook book = test::readNoteBook(opener.opened().last());
+        const std::vector<double>& v = book.lines.at(u"Banco Central"_s).values;
+        return std::vector<double>(v.begin(), v.begin() + std::min<std::size_t>(v.size(), 4));
+    };
+    for (const QString& cierre : {u"15/05/2024"_s, u"16/05/2024"_s, u"31/05/2024"_s})
+        EXPECT_EQ(bancoCentral(cierre), std::vector<double>({valor, 0, valor, valor}))
+            << cierre.toStdString();
+    env.exec(u"UPDATE YQ_TRA_OMD_DAT_ADI SET Fecha_Cobro = '2024-05-31' WHERE Folio_Interno = '8508'"_s);
+    EXPECT_EQ(bancoCentral(u"31/05/2024"_s), std::vector<double>(4, 0.0));
+    EXPECT_EQ(bancoCentral(u"30/05/2024"_s), std::vector<double>({valor, 0, valor, valor}));
 }

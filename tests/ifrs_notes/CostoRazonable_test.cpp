@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cmath>
 #include <map>
 
 #include "NoteTestSupport.h"
@@ -243,4 +244,36 @@ TEST_F(CostoRazonableTest, WithoutATreeOrAFileTheRunSaysThereIsNothingToWrite) {
     EXPECT_EQ(run(), NoteRunOutcome::Done);
     EXPECT_EQ(env.ui().lastMessage().text, u"No Existen Datos para Generar Archivo"_s);
     EXPECT_TRUE(opener.opened().isEmpty());
+}
+
+// The demo's recognition bond of folio 8508 (800 nominal), matured on 15/05/2024 and not collected,
+// here valued at market: held on every closing until it is collected, at its value at maturity. By
+// hand: the index of April 2024 over that of June 1990, 136.47 / 20.5, times 800, times 4 per cent
+// compounded over the 33 whole years from the end of June 1990 and simple over the 10 months
+// beyond them: 20,077.70, 20,078 in pesos, at the first level with the same book value.
+TEST_F(CostoRazonableTest, AMaturedBondStaysInTheNoteUntilItIsCollected) {
+    env.exec(
+        u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, "
+        u"Valor_Moneda) VALUES ('IPC', 'BC', 'IPC', '1990-06-30', 20.5)"_s);
+    env.exec(
+        u"INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo)"
+        " VALUES ('CORDILLERA', 'INSTRUM', 'BR', 'IFRS81', 5)"_s);
+    env.exec(
+        u"INSERT INTO YQ_SUP_VALUAC (Proceso, Empresa, Cartera, Pais, Emisor, Instrumento, Serie, Motivo,"
+        " Valorizacion, Fecha_Desde, Fecha_Hasta)"
+        " VALUES ('SVS', 'CORDILLERA', '', '', '', 'BR', '', '', 'MERCADO', '2020-01-01', NULL)"_s);
+    window->findChild<QRadioButton*>(u"Group_Resultados_2"_s)->setChecked(true);
+    const double valor = std::round(136.47 / 20.5 * 800 * std::pow(1.04, 33) * (1 + 0.04 / 12 * 10));
+    ASSERT_EQ(valor, 20078);
+    const auto bancoCentral = [&](const QString& cierre) {
+        window->Ed_Fecha->setText(cierre);
+        EXPECT_EQ(run(), NoteRunOutcome::Done) << cierre.toStdString();
+        return readNoteBook(opener.opened().last()).lines.at(u"Banco Central"_s).values;
+    };
+    const std::vector<double> held{valor, 0, 0, valor, valor, 0, 0};
+    for (const QString& cierre : {u"15/05/2024"_s, u"16/05/2024"_s, u"31/05/2024"_s})
+        EXPECT_EQ(bancoCentral(cierre), held) << cierre.toStdString();
+    env.exec(u"UPDATE YQ_TRA_OMD_DAT_ADI SET Fecha_Cobro = '2024-05-31' WHERE Folio_Interno = '8508'"_s);
+    EXPECT_EQ(bancoCentral(u"31/05/2024"_s), std::vector<double>(7, 0.0));
+    EXPECT_EQ(bancoCentral(u"30/05/2024"_s), held);
 }

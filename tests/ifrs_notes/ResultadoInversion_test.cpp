@@ -115,7 +115,7 @@ TEST_F(ResultadoInversionTest, TheTotalsAddUpInEveryUnit) {
 }
 
 // The rows of a CUI portfolio count on the CUI line only, read as the other lines read theirs
-// (sales, interest, adjustment and dividends), each in its valuation's column.
+// (sales, interest, monetary correction, adjustment and dividends), each in its valuation's column.
 TEST_F(ResultadoInversionTest, TheCuiPortfoliosResultCountsOnItsLineOnly) {
     const char* const rowsOf[][6] = {
         // cartera, nodo, valorizacion, tipo, utilidad, intereses
@@ -142,8 +142,31 @@ TEST_F(ResultadoInversionTest, TheCuiPortfoliosResultCountsOnItsLineOnly) {
     EXPECT_EQ(general.mer.utilidad + general.mer.dividendo, 0);
     double compra = 0, mercado = 0;
     ifrs_notes::Datos_CUI(run, compra, mercado);
-    EXPECT_EQ(compra, 15000);         // PATRIM01's interest
-    EXPECT_EQ(mercado, 3000 + 2000);  // CUI02's sale and dividend; the correction counts nowhere
+    EXPECT_EQ(compra, 15000 + 700);         // PATRIM01's interest and correction
+    EXPECT_EQ(mercado, 3000 + 2000 + 700);  // CUI02's sale, dividend and correction
+
+    // Lines 17, 34 and 42 carry the CUI figures; VIDA01's own correction is on no line.
+    const QString path = files.path() + u"/cui.xls"_s;
+    QString error;
+    ASSERT_TRUE(ifrs_notes::writeResultadoWorkbook(path, AmountUnit::Normal,
+                                                   ifrs_notes::Datos_Tabla(run, u"LEASING"_s), general,
+                                                   compra, mercado, &error))
+        << error.toStdString();
+    const std::vector<QStringList> rows = test::readNoteRows(path);
+    ASSERT_EQ(rows.size(), 3u + 42u);
+    const auto cells = [&](int line) {
+        const QStringList& c = rows[std::size_t(2 + line)];
+        return std::pair{test::noteCellValue(c[c.size() - 3]), test::noteCellValue(c[c.size() - 2])};
+    };
+    EXPECT_EQ(cells(34), std::pair(15700.0, 5700.0));
+    EXPECT_EQ(cells(17), std::pair(80000.0 + 15700, 5700.0));
+    EXPECT_EQ(cells(42), std::pair(80000.0 + 15700, 5700.0));
+
+    // In thousands each row is rounded first: the correction of 700 is one thousand on each side.
+    run.unit = AmountUnit::Miles;
+    ifrs_notes::Datos_CUI(run, compra, mercado);
+    EXPECT_EQ(compra, 15 + 1);
+    EXPECT_EQ(mercado, 3 + 2 + 1);
 }
 
 TEST_F(ResultadoInversionTest, EveryValuationClassAddsItsRowsEachRoundedToTheUnit) {

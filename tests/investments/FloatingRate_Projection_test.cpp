@@ -221,20 +221,21 @@ class ImpliedFutures : public CurveProjection {
         return rows;
     }
 
-    // The rate of an F30 coupon fixed at its period's start by the implied futures, F30 being worth 5
-    // on valueDate.
-    test::Outcome rateOfCoupon(int coupon, const char* valueDate, double& rate, bool& allLoaded) {
+    // The rate of an F30 coupon fixed at its period's start (or, with the reference "FECVCTPER", at
+    // its end) by the implied futures, F30 being worth 5 on valueDate.
+    test::Outcome rateOfCoupon(int coupon, const char* valueDate, double& rate, bool& allLoaded,
+                               const char* reference = "FECINIPER") {
         env.exec(QStringLiteral(
                      "INSERT INTO YQ_SYS_TRATAM (Codigo_Tratam, Cantidad, Unidad, Habiles, Antes_Despues, Referencia, "
-                     "Codigo_Pais, Dia, Condicion_Mes_Siguiente) VALUES ('INIPER', 0, 'DIA', 'N', 'A', 'FECINIPER', "
+                     "Codigo_Pais, Dia, Condicion_Mes_Siguiente) VALUES ('FIJACION', 0, 'DIA', 'N', 'A', '%2', "
                      "'CL', 0, 'N');"
                      "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('F30', 'BC', 'F30', '%1', 5.0, NULL)")
-                     .arg(QString::fromLatin1(valueDate)));
+                     .arg(QString::fromLatin1(valueDate), QString::fromLatin1(reference)));
         des.TASA_VALOR_PAR = QStringLiteral("F30");
         TRegistro_TasFlot flot;
         flot.Nro_Cupon = coupon;
         flot.Codigo_Tasa = QStringLiteral("F30");
-        flot.Tratamiento = QStringLiteral("INIPER");
+        flot.Tratamiento = QStringLiteral("FIJACION");
         fechas.Fecha_Inic_Periodo = maturities[coupon - 1];
         fechas.Fecha_Vcto_Periodo = maturities[coupon];
         test::Outcome o;
@@ -345,6 +346,28 @@ TEST_F(ImpliedFutures, AFixingAheadIsProjectedByTheFuturesOfTheDaysValue) {
     }
     EXPECT_DOUBLE_EQ(table[2].Valor_Tasa, -1) << "coupons before the rate's own are left alone";
     ASSERT_EQ(futures().size(), 3U);
+}
+
+// Coupon 2 runs from 01/03/2024 to 01/09/2024 and is fixed in arrears: on 28/06/2024 it has 65 days
+// left, so its band is (0, 65], whose start lies in the first row: 5. So on a fresh table and on
+// one developed from coupon 1, whose slot keeps its -119 days.
+TEST_F(ImpliedFutures, ARunningCouponsBandStartsOnTheCalculationDate) {
+    des.NRO_CUPONES = 4;
+    const TArray_Mem_Desarr fresh = table;
+    for (const double previousDays : {0.0, maturities[1] - d0}) {
+        SCOPED_TRACE(previousDays);
+        table = fresh;
+        table[1].Dias_Al_Vcto = previousDays;
+        double rate = 0;
+        bool allLoaded = false;
+        const test::Outcome o = rateOfCoupon(2, "2024-06-28", rate, allLoaded, "FECVCTPER");
+        ASSERT_TRUE(o.ok) << o.message.toStdString();
+        EXPECT_EQ(table[2].Real_Estimado, QStringLiteral("FUTUROIMP"));
+        EXPECT_NEAR(table[2].Tasa_Flujo, 5.0, 1e-10);
+        EXPECT_NEAR(rate, 5.0 + 0.5, 1e-10);
+        env.exec(QStringLiteral(
+            "DELETE FROM YQ_SYS_TRATAM; DELETE FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = 'F30'"));
+    }
 }
 
 }  // namespace

@@ -324,20 +324,33 @@ TEST(RecalculatedPurchaseRate, FirstCouponTakesThePurchaseRateLaterOnesTheStored
     EXPECT_EQ(rate, 0);
 }
 
-TEST(RecalculatedPurchaseRate, SavingCommitsTheOpenTransactionAndOpensAnother) {
+// Inside the caller's transaction the rate is the caller's: read back at once on the connection,
+// gone with the caller's rollback together with its other rows. Alone it commits its own.
+TEST(RecalculatedPurchaseRate, SavingJoinsTheOpenTransaction) {
     test::TestEnv env;
     env.exec(QString::fromLatin1(kServerClock));
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    const auto save = [&](int coupon) {
+        bool ok = true;
+        DM_ComunInversiones().Graba_tasa_cupon(u"CORDILLERA"_s, u"CRF"_s, u"1001"_s, 1, coupon,
+                                               dmy(1, 7, 2024), 2.4, 2.4, ok);
+        return ok;
+    };
     db.StartTransaction();
     env.exec(u"INSERT INTO YQ_FIN_PROY_PRECIOS VALUES ('ANTES', 1, 'DIA', 'A')"_s);
-    bool ok = true;
-    DM_ComunInversiones().Graba_tasa_cupon(u"CORDILLERA"_s, u"CRF"_s, u"1001"_s, 1, 2, dmy(1, 7, 2024), 2.4,
-                                           2.4, ok);
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(save(2));
     ASSERT_TRUE(db.InTransaction());
+    double rate = 0;
+    bool found = false;
+    DM_ComunInversiones().Busca_tasa_cupon(u"CORDILLERA"_s, u"CRF"_s, u"1001"_s, 1, 2.35, 2, rate, found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(rate, 2.4);
     db.Rollback();
-    // Both the caller's row and the rate were committed before the rollback.
-    EXPECT_EQ(db.scalar(u"SELECT COUNT(*) FROM YQ_FIN_PROY_PRECIOS"_s).toInt(), 1);
+    EXPECT_EQ(db.scalar(u"SELECT COUNT(*) FROM YQ_FIN_PROY_PRECIOS"_s).toInt(), 0);
+    EXPECT_EQ(db.scalar(u"SELECT COUNT(*) FROM YQ_TRA_OMD_TASA_REC"_s).toInt(), 0);
+
+    EXPECT_TRUE(save(3));
+    EXPECT_FALSE(db.InTransaction());
     EXPECT_EQ(db.scalar(u"SELECT COUNT(*) FROM YQ_TRA_OMD_TASA_REC"_s).toInt(), 1);
 }
 

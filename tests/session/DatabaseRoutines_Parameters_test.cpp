@@ -88,9 +88,9 @@ TEST(ProcessParameters, WritingOutsideATransactionCommitsItsOwn) {
     EXPECT_EQ(rowCount(env, QStringLiteral("YQ_SYS_PARAM_PROCESO")), 1);
 }
 
-// The caller's work before the call is committed with the parameter; the caller still has a
-// transaction to end, and what it writes afterwards is its own to commit or roll back.
-TEST(ProcessParameters, WritingInsideTheCallersTransactionCommitsItAndOpensANewOne) {
+// Inside the caller's transaction the parameter joins the caller's work: committed or rolled back
+// with it, never by the call.
+TEST(ProcessParameters, WritingInsideTheCallersTransactionLeavesItToTheCaller) {
     test::TestEnv env;
     core::Database& db = env.db();
     db.StartTransaction();
@@ -98,20 +98,19 @@ TEST(ProcessParameters, WritingInsideTheCallersTransactionCommitsItAndOpensANewO
     DM_Comun().Graba_param_proceso(QStringLiteral("SVS-1835"), QStringLiteral("DIRECTORIO"),
                                    QStringLiteral("/tmp"));
     EXPECT_TRUE(db.InTransaction());
-    db.execute(QStringLiteral("INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('DESPUES', 'X')"));
+    EXPECT_TRUE(DM_Comun().Existe_param_proceso(QStringLiteral("SVS-1835"), QStringLiteral("DIRECTORIO"),
+                                                QStringLiteral("/tmp")));
     db.Rollback();
+    EXPECT_EQ(rowCount(env, QStringLiteral("YQ_SYS_PARAM_PROCESO")), 0);
+    EXPECT_EQ(rowCount(env, QStringLiteral("YQ_SYS_TRAN_IMPLIC")), 0);
 
-    EXPECT_EQ(rowCount(env, QStringLiteral("YQ_SYS_PARAM_PROCESO")), 1);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC")).toString(),
-              QStringLiteral("ANTES"));
-    EXPECT_EQ(rowCount(env, QStringLiteral("YQ_SYS_TRAN_IMPLIC")), 1);
-
-    // A caller's guard still commits after the call.
     core::TransactionGuard guard(db);
     DM_Comun().Agrega_param_proceso(QStringLiteral("SVS-1835"), QStringLiteral("DIRECTORIO"),
                                     QStringLiteral("/var"));
+    EXPECT_TRUE(db.InTransaction());
     EXPECT_NO_THROW(guard.commit());
     EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(rowCount(env, QStringLiteral("YQ_SYS_PARAM_PROCESO")), 1);
 }
 
 TEST(ProcessParameters, FailedWriteRollsBackItsOwnTransactionAndLeavesTheCallers) {

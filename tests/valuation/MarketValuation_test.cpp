@@ -10,7 +10,9 @@
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
+#include "core/db/TransactionGuard.h"
 #include "support/Dates.h"
+#include "support/FaultInjection.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
 #include "valuation/accrual/AccruedInterest.h"
@@ -560,6 +562,28 @@ TEST_F(MarketValuation, RecalculatedPurchaseRatesAreStoredCouponByCoupon) {
         EXPECT_NEAR(rows[3].second, 2.9, 1e-4);
         EXPECT_NEAR(out.Rate_Used_Valuacion, rows[3].second, 1e-9);  // stored through the driver
     }
+}
+
+// A run values the position inside its transaction, storing the recalculated rates of coupons 10
+// and 11, then fails: its tables are as before, the stored rates gone with its own rows.
+TEST_F(MarketValuation, ARunThatFailsAfterStoringARecalculatedRateKeepsNoneOfIt) {
+    in.sMoneda_Conversion = u"UF"_s;
+    method(u"REC-TIRCPA"_s);
+    env.exec(u"INSERT INTO YQ_TRA_OMD_TASA_REC (Empresa, Transaccion, Folio_interno, Item_Omd, Nro_Cupon,"
+             " Fecha_Cupon, Tasa_Cpa_Recalculada, Tasa_Cupon) VALUES ('CORDILLERA', 'CRF', '9001', 1, 9,"
+             " '2023-10-01', 2.9, 2.2)"_s);
+    const QStringList tables{u"YQ_TRA_OMD_TASA_REC"_s, u"YQ_RES_MERCADO"_s};
+    const test::TableSnapshot before(env, tables);
+    {
+        core::TransactionGuard run(env.db());
+        env.exec(u"DELETE FROM YQ_RES_MERCADO WHERE Empresa = 'CORDILLERA'"_s);
+        const Outcome o = value();
+        ASSERT_TRUE(o.ok) << o.message.toStdString();
+        EXPECT_TRUE(env.db().InTransaction());
+        EXPECT_EQ(
+            env.db().scalar(u"SELECT COUNT(*) FROM YQ_TRA_OMD_TASA_REC WHERE Folio_interno = '9001'"_s).toInt(), 3);
+    }
+    EXPECT_EQ(test::TableSnapshot(env, tables), before);
 }
 
 TEST_F(MarketValuation, RateOfTheHeldValue) {

@@ -41,4 +41,11 @@ void Cupon_Vigente(const TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descrip
     iCupon_Vigente = i;
 }
 
+double daysToTermStart(const TArray_Mem_Desarr& table, int coupon, TDateTime date) {
+    if (coupon <= 1) {
+        return 0;
+    }
+    return std::max(0.0, table[static_cast<std::size_t>(coupon - 1)].Fecha_Vcto - date);
+}
+
 }  // namespace coupon_table

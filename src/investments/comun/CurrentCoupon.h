@@ -19,4 +19,9 @@ namespace coupon_table {
 void Cupon_Vigente(const TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes, TDateTime dFecha,
                    bool bCon_Cupon, int& iCupon_Vigente, QString& Modulo_Err, QString& String_Err, bool& Result);
 
+// Days from the date to the start of the coupon's term, the previous coupon's maturity; 0 for the
+// first coupon and for one already running on the date. Read from the maturities, never from a
+// day count an earlier development left in the table.
+double daysToTermStart(const TArray_Mem_Desarr& table, int coupon, TDateTime date);
+
 }  // namespace coupon_table

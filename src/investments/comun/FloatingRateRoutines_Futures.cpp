@@ -300,8 +300,8 @@ bool currentCoupon(ImpliedFutures& r) {
     return r.Result;
 }
 
-// Each coupon's term band in days from the calculation date; a coupon maturing on that date
-// leaves every band at its lower value.
+// Each coupon's term band in days from the calculation date, a running coupon's from day 0; a
+// coupon maturing on that date leaves every band at its lower value.
 bool couponBands(ImpliedFutures& r) {
     const int last = floating_rate::lastSlot(r.coupons);
     r.interpolate = r.fechas.Fecha_Emision != r.fechas.Fecha_Calculo;
@@ -313,7 +313,8 @@ bool couponBands(ImpliedFutures& r) {
         }
     }
     for (int i = std::max(r.flot.Nro_Cupon, 1); i <= last; ++i) {
-        r.bands.push_back({static_cast<double>(i), i == 1 ? 0 : slot(r.coupons, i - 1).Dias_Al_Vcto,
+        r.bands.push_back({static_cast<double>(i),
+                           coupon_table::daysToTermStart(r.coupons, i, r.fechas.Fecha_Calculo),
                            slot(r.coupons, i).Dias_Al_Vcto, 0});
     }
     return true;

@@ -8,6 +8,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/TransactionGuard.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/comun/MarketRateRoutines.h"
 #include "session/DM_Comun.h"
@@ -203,8 +204,8 @@ void PositionRateRoutines::Graba_tasa_cupon(const QString& sEmpresa, const QStri
                                             const QString& sFolio_Interno, double fItem_OMD, int iCupon_Vigente,
                                             TDateTime dFechaCalculo, double fTasaCalculo,
                                             double fTasa_Calculo_Original, bool& bResult) {
-    core::Database& db = session::lookups::mainDb();
     try {
+        core::TransactionGuard guard(session::lookups::mainDb());
         core::Query remove = session::lookups::prepareOnMainDb(
             QStringLiteral("DELETE FROM YQ_TRA_OMD_TASA_REC") + kPositionCoupon);
         bindPosition(remove, sEmpresa, sTransaccion, sFolio_Interno, fItem_OMD, iCupon_Vigente);
@@ -219,15 +220,13 @@ void PositionRateRoutines::Graba_tasa_cupon(const QString& sEmpresa, const QStri
         insert.bind(QStringLiteral(":original"), fTasa_Calculo_Original);
         insert.bindDate(QStringLiteral(":registro"), DM_Comun().fecha_hora_Servidor());
         insert.exec();
+        // Inside a run's transaction the rate stays the run's: a failed run keeps none of it, and
+        // the run's later valuations read it back on the same connection.
+        if (guard.ownsTransaction()) {
+            guard.commit();
+        }
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
         bResult = false;
-        return;
-    }
-    // Later valuations of the run read the rate back at once: the caller's open transaction is
-    // committed with it.
-    if (db.InTransaction()) {
-        db.Commit();
-        db.StartTransaction();
     }
 }

@@ -40,8 +40,8 @@ class PositionRateRoutines {
     void Busca_tasa_cupon(const QString& sEmpresa, const QString& sTransaccion, const QString& sFolio_Interno,
                           double fItem_OMD, double fTasa_Compra, int iCupon_Vigente, double& fTasa_cupon,
                           bool& bResult);
-    // Replaces the coupon's row and commits an open transaction of the connection (a new one is
-    // started in its place). Never sets bResult true: the caller sets it before the call.
+    // Replaces the coupon's row in a transaction of its own, or inside the caller's open one,
+    // which it leaves to the caller. Never sets bResult true: the caller sets it before the call.
     void Graba_tasa_cupon(const QString& sEmpresa, const QString& sTransaccion, const QString& sFolio_Interno,
                           double fItem_OMD, int iCupon_Vigente, TDateTime dFechaCalculo, double fTasaCalculo,
                           double fTasa_Calculo_Original, bool& bResult);

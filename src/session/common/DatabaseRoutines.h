@@ -113,9 +113,8 @@ class CommonDatabaseRoutines {
     bool Existe_param_proceso(const QString& sProceso, const QString& sParametro, const QString& sValor);
     void Existe_param_proceso(const QString& sProceso, const QString& sParametro, const QString& sValor,
                               bool& bExiste);
-    // Both write in a transaction of their own and commit it. A transaction the caller left open
-    // is committed with it, as callers expect, and a new one is opened in its place, so that the
-    // caller's own commit or rollback still finds a transaction to end.
+    // Both write in a transaction of their own and commit it; inside a transaction the caller
+    // left open they join it and leave its commit or rollback to the caller.
     void Graba_param_proceso(const QString& sProceso, const QString& sParametro, const QString& sValor);
     void Agrega_param_proceso(const QString& sProceso, const QString& sParametro, const QString& sValor);
     void Elimina_Param_proceso2(const QString& sProceso, const QString& sParametro);  // errors ignored

@@ -70,14 +70,11 @@ void CommonDatabaseRoutines::writeParameter(const QString& sProceso, const QStri
                {{QStringLiteral(":proceso"), sProceso},
                 {QStringLiteral(":parametro"), sParametro},
                 {QStringLiteral(":valor"), sValor}});
+    // Inside a caller's transaction the value is the caller's to commit or roll back with the
+    // rest of its work: a run that fails keeps nothing of what it wrote.
     if (guard.ownsTransaction()) {
         guard.commit();
-        return;
     }
-    // The callers count on the value being stored when this returns, whoever opened the
-    // transaction; the caller still ends a transaction of its own afterwards.
-    db.Commit();
-    db.StartTransaction();
 }
 
 void CommonDatabaseRoutines::Graba_param_proceso(const QString& sProceso, const QString& sParametro,

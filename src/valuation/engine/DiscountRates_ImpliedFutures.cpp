@@ -9,6 +9,7 @@
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
+#include "investments/comun/CurrentCoupon.h"
 #include "session/dmBaseDatos.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/engine/DiscountRates.h"
@@ -61,7 +62,7 @@ void Completa_limites_Cupones(int iCupon_Desde, TDateTime dFecha_Calculo, TArray
         c.Dias_Al_Vcto = c.Fecha_Vcto - dFecha_Calculo;
         CouponBand& e = interp[j++];
         e.Nro_Cupon = c.Nro_Cupon;
-        e.Limite_Inf = i == 1 ? 0 : table[i - 1].Dias_Al_Vcto;
+        e.Limite_Inf = coupon_table::daysToTermStart(table, i, dFecha_Calculo);
         e.Limite_Sup = c.Dias_Al_Vcto;
     }
 }
