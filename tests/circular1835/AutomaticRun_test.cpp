@@ -63,6 +63,14 @@ struct AutoRunSession {
         window->Combo_Cartera->setEditText(u"CONSOLIDA"_s);
         window->edFecha_Cierre->setText(u"28/06/2024"_s);
     }
+    // Each step the run drives, as "<entry>L" (read) or "<entry>G" (write).
+    void recordSteps(QStringList& steps) {
+        window->alAlimentar = [&steps](int entry, circular1835::automatic::Phase phase,
+                                       generator::GeneratorWindow&) {
+            steps << QString::number(entry) +
+                         (phase == circular1835::automatic::Phase::Lectura ? u"L"_s : u"G"_s);
+        };
+    }
     void tick(const std::vector<int>& entries) {
         for (int i = 0; i < window->ListaInformes->count(); ++i)
             window->ListaInformes->item(i)->setCheckState(Qt::Unchecked);
@@ -355,11 +363,7 @@ TEST(AutomaticRun, WritesEveryFileAsItsWindowAloneAndAFailedReadWritesNothing) {
     const auto erroresAntes = run.window->T_Errores.size();
     run.tick({5, 6, 9});
     QStringList steps;
-    run.window->alAlimentar = [&](int entry, circular1835::automatic::Phase phase,
-                                  generator::GeneratorWindow&) {
-        steps << QString::number(entry) +
-                     (phase == circular1835::automatic::Phase::Lectura ? u"L"_s : u"G"_s);
-    };
+    run.recordSteps(steps);
     env.ui().clear();
     run.window->Boton_EjecutarClick();
     test::closeProgressWindows();
@@ -384,7 +388,7 @@ TEST(AutomaticRun, WritesEveryFileAsItsWindowAloneAndAFailedReadWritesNothing) {
 // run both phases.
 TEST(AutomaticRun, AFileThatReadsTheRowsOfAFailedReadIsNotWritten) {
     struct Case {
-        const char* table;  // of the failing read step
+        test::Fault fault;  // of the failing read step
         std::vector<int> ticked;
         QStringList steps;
         QStringList fallidos;
@@ -393,8 +397,8 @@ TEST(AutomaticRun, AFileThatReadsTheRowsOfAFailedReadIsNotWritten) {
     };
     const Case cases[] = {
         // B8 sums B7's rows: without this run's, it would report the demo's older ones.
-        {"YQ_SUP_1835_B7_3", {6, 7}, {u"6L"_s}, {u"Archivo B7"_s, u"Archivo B8"_s}, 0, u"B8: "_s},
-        {"YQ_SUP_1835_B1",
+        {test::Fault::dropTable(u"YQ_TEMP_B7_MARGEN_PASO1"_s), {6, 7}, {u"6L"_s}, {u"Archivo B7"_s, u"Archivo B8"_s}, 0, u"B8: "_s},
+        {test::Fault::raise(u"YQ_SUP_1835_B1"_s, 1),
          {0, 3, 4, 8, 9},
          {u"0L"_s, u"9L"_s, u"9G"_s},
          {u"Archivo B1"_s, u"Archivo B4"_s, u"Archivo B5"_s, u"Archivo B9 y B10"_s},
@@ -402,19 +406,15 @@ TEST(AutomaticRun, AFileThatReadsTheRowsOfAFailedReadIsNotWritten) {
          u"B9 y B10: "_s},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.table);
+        SCOPED_TRACE(c.fault.name().toStdString());
         test::TestEnv env{test::TestEnv::WithDemoData};
         QTemporaryDir dir;
         AutoRunSession run(env);
         run.window->DirectoryEdit1->setText(dir.path());
         run.tick(c.ticked);
-        test::inject(env, test::Fault::raise(QString::fromLatin1(c.table), 1));
+        test::inject(env, c.fault);
         QStringList steps;
-        run.window->alAlimentar = [&](int entry, circular1835::automatic::Phase phase,
-                                      generator::GeneratorWindow&) {
-            steps << QString::number(entry) +
-                         (phase == circular1835::automatic::Phase::Lectura ? u"L"_s : u"G"_s);
-        };
+        run.recordSteps(steps);
         env.ui().clear();
         run.window->Boton_EjecutarClick();
         test::closeProgressWindows();
