@@ -75,6 +75,13 @@ void choosePortfolios(TFrmCalculoLimites& form) {
     form.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
 }
 
+// The process at the demo closing over the chosen portfolios.
+void fillDemoRun(TFrmCalculoLimites& form, const char* proceso) {
+    fill(form, u"Ed_Proceso"_s, QString::fromLatin1(proceso));
+    fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
+    choosePortfolios(form);
+}
+
 }  // namespace
 
 TEST(CalculoLimitesWindow, ChecksTheInputsInOrder) {
@@ -219,9 +226,7 @@ TEST(CalculoLimitesWindow, HowARunEnds) {
         env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCLIMITE', 'TLIM2', 'Sin límites')"_s);
         addLifePortfolio(env);
         TFrmCalculoLimites form;
-        fill(form, u"Ed_Proceso"_s, QString::fromLatin1(c.proceso));
-        fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
-        choosePortfolios(form);
+        fillDemoRun(form, c.proceso);
         if (c.stop) form.Run.cancelled = [] { return true; };
         if (c.auditFails) test::inject(env, test::Fault::raise(u"YQ_SYS_LOG"_s, 1));
         env.ui().clear();
@@ -260,9 +265,7 @@ TEST(CalculoLimitesWindow, UnderAnotherSessionsLockTheRunFailsOnceAndStoresNothi
     demoSession(env);
     addLifePortfolio(env);
     TFrmCalculoLimites form;
-    fill(form, u"Ed_Proceso"_s, QString::fromLatin1(kDemoLimits));
-    fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
-    choosePortfolios(form);
+    fillDemoRun(form, kDemoLimits);
 
     core::Database other(u"otra_sesion"_s);
     other.open(params);
@@ -288,9 +291,7 @@ TEST(CalculoLimitesWindow, AStoreThatFailsKeepsTheRunInMemoryAndTheStoredOneAsIt
     demoSession(env);
     addLifePortfolio(env);
     TFrmCalculoLimites form;
-    fill(form, u"Ed_Proceso"_s, QString::fromLatin1(kDemoLimits));
-    fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
-    choosePortfolios(form);
+    fillDemoRun(form, kDemoLimits);
     ASSERT_EQ(form.BTN_CalculoClick(), limits::RunOutcome::Done);
     const QStringList tables{u"YQ_SUP_251"_s, u"YQ_SUP_251_DET"_s};
     const test::TableSnapshot before(env, tables);
