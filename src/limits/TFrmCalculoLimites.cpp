@@ -43,6 +43,7 @@
 namespace {
 
 const QString kPrograma = QStringLiteral("XJV_SU_90_01");
+const QString kFalloBaseDatos = QStringLiteral("Proceso Abortado por Error de Base de Datos");
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
     auto* b = new QPushButton(caption, parent);
@@ -357,7 +358,7 @@ bool TFrmCalculoLimites::valida_datos() {
     return true;
 }
 
-void TFrmCalculoLimites::carga_array() {
+bool TFrmCalculoLimites::carga_array() {
     TDM_Global_Var& g = DM_Global_Var();
     g.fPid = static_cast<double>(session::RunId());
     g.sPrograma = QStringLiteral("MD - Proceso Limites");
@@ -382,7 +383,7 @@ void TFrmCalculoLimites::carga_array() {
     }
     add(QStringLiteral("Fecha Proceso"), Ed_Fecha->text());
     add(QStringLiteral("Moneda"), rbConversion->isChecked() ? edMoneda->currentText() : QStringLiteral("Moneda Nacional"));
-    Registro_Log::Inserta_Log(true);
+    return Registro_Log::Inserta_Log(true);
 }
 
 void TFrmCalculoLimites::Inserta_Errores(const QString& sModulo, const QString& sError, const QString& sEmisor) {
@@ -427,7 +428,12 @@ limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
     if (!valida_datos()) return limits::RunOutcome::Cancelled;
     FrmReportErrores().T_Paradox.clear();
     errorGroupIssuers_.clear();
-    carga_array();
+    // A run without its audit entry (another session's lock, a failed write: the error was shown)
+    // stores nothing either.
+    if (!carga_array()) {
+        core::ui().error(caption, kFalloBaseDatos);
+        return limits::RunOutcome::Failed;
+    }
     dFecha_Ope = dFecha_Cierre;
 
     Run.in = {};
@@ -497,7 +503,7 @@ limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
             break;
         case limits::RunOutcome::Failed:
             Registro_Log::carga_estado(3);
-            core::ui().error(caption, QStringLiteral("Proceso Abortado por Error de Base de Datos"));
+            core::ui().error(caption, kFalloBaseDatos);
             break;
     }
     return outcome;

@@ -77,7 +77,7 @@ class TFrmCalculoLimites : public QWidget, public limits::PresentationCurrency {
     void FormCreate();
     void Habilita_Campos();
     bool valida_datos();
-    void carga_array();
+    bool carga_array();  // false: the audit entry could not be written (its error shown)
     void Inserta_Errores(const QString& sModulo, const QString& sError, const QString& sEmisor = {});
     // "&Proceso": the whole run; its outcome.
     limits::RunOutcome BTN_CalculoClick();

@@ -1,7 +1,11 @@
 // The automatic run of files B1 to B11: its refusals, the bar and messages of a one-file run, and
 // on the demo closing (VIDA01, 28/06/2024) the whole run against each window run alone by a user
-// with the same inputs, then a run whose B6 read step fails half way.
+// with the same inputs, then a run whose B6 read step fails half way, and runs whose failed read
+// leaves the files that read its rows unwritten.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +63,15 @@ struct AutoRunSession {
         window->Combo_Cartera->setEditText(u"CONSOLIDA"_s);
         window->edFecha_Cierre->setText(u"28/06/2024"_s);
     }
-    void tick(std::initializer_list<int> entries) {
+    // Each step the run drives, as "<entry>L" (read) or "<entry>G" (write).
+    void recordSteps(QStringList& steps) {
+        window->alAlimentar = [&steps](int entry, circular1835::automatic::Phase phase,
+                                       generator::GeneratorWindow&) {
+            steps << QString::number(entry) +
+                         (phase == circular1835::automatic::Phase::Lectura ? u"L"_s : u"G"_s);
+        };
+    }
+    void tick(const std::vector<int>& entries) {
         for (int i = 0; i < window->ListaInformes->count(); ++i)
             window->ListaInformes->item(i)->setCheckState(Qt::Unchecked);
         for (int i : entries)
@@ -351,11 +363,7 @@ TEST(AutomaticRun, WritesEveryFileAsItsWindowAloneAndAFailedReadWritesNothing) {
     const auto erroresAntes = run.window->T_Errores.size();
     run.tick({5, 6, 9});
     QStringList steps;
-    run.window->alAlimentar = [&](int entry, circular1835::automatic::Phase phase,
-                                  generator::GeneratorWindow&) {
-        steps << QString::number(entry) +
-                     (phase == circular1835::automatic::Phase::Lectura ? u"L"_s : u"G"_s);
-    };
+    run.recordSteps(steps);
     env.ui().clear();
     run.window->Boton_EjecutarClick();
     test::closeProgressWindows();
@@ -373,6 +381,53 @@ TEST(AutomaticRun, WritesEveryFileAsItsWindowAloneAndAFailedReadWritesNothing) {
     EXPECT_TRUE(run.window->T_Errores.back().modulo.startsWith(u"B6: "_s));
     EXPECT_EQ(filesIn(runDir.path()), written);
     EXPECT_FALSE(DM_Global_Var().bCierre);
+}
+
+// A read step fails on its first work row: the ticked files that read its rows (directly or through
+// a file that reads them) run no step and write nothing, each listed with its reason; the others
+// run both phases.
+TEST(AutomaticRun, AFileThatReadsTheRowsOfAFailedReadIsNotWritten) {
+    struct Case {
+        test::Fault fault;  // of the failing read step
+        std::vector<int> ticked;
+        QStringList steps;
+        QStringList fallidos;
+        int files;
+        QString leidoPor;  // the prefix of a file skipped for the failed file's rows
+    };
+    const Case cases[] = {
+        // B8 sums B7's rows: without this run's, it would report the demo's older ones.
+        {test::Fault::dropTable(u"YQ_TEMP_B7_MARGEN_PASO1"_s), {6, 7}, {u"6L"_s}, {u"Archivo B7"_s, u"Archivo B8"_s}, 0, u"B8: "_s},
+        {test::Fault::raise(u"YQ_SUP_1835_B1"_s, 1),
+         {0, 3, 4, 8, 9},
+         {u"0L"_s, u"9L"_s, u"9G"_s},
+         {u"Archivo B1"_s, u"Archivo B4"_s, u"Archivo B5"_s, u"Archivo B9 y B10"_s},
+         1,
+         u"B9 y B10: "_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.name().toStdString());
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        QTemporaryDir dir;
+        AutoRunSession run(env);
+        run.window->DirectoryEdit1->setText(dir.path());
+        run.tick(c.ticked);
+        test::inject(env, c.fault);
+        QStringList steps;
+        run.recordSteps(steps);
+        env.ui().clear();
+        run.window->Boton_EjecutarClick();
+        test::closeProgressWindows();
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(run.window->fallidos, c.fallidos);
+        EXPECT_EQ(run.window->Label_Mensaje->text(), u"Procesando : Fallido..."_s);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.files);
+        const auto skipped = std::find_if(
+            run.window->T_Errores.begin(), run.window->T_Errores.end(),
+            [&](const generator::ErrorRow& e) { return e.modulo == c.leidoPor + u"Proceso Automatico"_s; });
+        ASSERT_NE(skipped, run.window->T_Errores.end());
+        EXPECT_TRUE(skipped->error.contains(c.fallidos.first())) << skipped->error.toStdString();
+    }
 }
 
 TEST(AutomaticRun, TheWindowOpensFromTheMenu) {

@@ -2,7 +2,8 @@
 // Files B9 and B10 written by one "&Generacion" from B1 work rows and series seeded by hand on the
 // demo database (VIDA01, process date 31/03/2024): each record's characters computed here from the
 // field rules, the edge cases of the descriptor and of the flows, the external rows, the checks of
-// the inputs, and a database failure half way that leaves both earlier files as they were.
+// the inputs, and a database failure half way or at the publication that leaves both earlier files
+// as they were.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -501,6 +502,15 @@ TEST(B9B10File, ANoToEitherQuestionOrAFailureHalfWayLeavesBothEarlierFiles) {
     EXPECT_EQ(fx.run(false).fin, circular1835::B9Outcome::Fin::Detenido);
     EXPECT_EQ(fx.records(u'D'), d);
     EXPECT_EQ(fx.records(u'T'), t);
+
+    // Both files complete, the flows file's publication fails after the descriptor file's was
+    // noted: neither replaces its earlier file.
+    test::inject(fx.env, test::Fault::raise(u"YQ_SYS_REEMPLAZO_ARCHIVO"_s, 2, u"UPDATE"_s));
+    EXPECT_EQ(fx.run().fin, circular1835::B9Outcome::Fin::Fallido);
+    EXPECT_TRUE(fx.env.ui().contains(test::kInjectedFault));
+    EXPECT_EQ(fx.records(u'D'), d);
+    EXPECT_EQ(fx.records(u'T'), t);
+    EXPECT_EQ(QDir(fx.dir.path()).entryList(QDir::Files).size(), 2);
 
     // The external flows' table gone: the run fails after file B9 and the flows were written.
     test::inject(fx.env, test::Fault::dropTable(u"YQ_EXTERNA_B10"_s));

@@ -1,6 +1,7 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 // The limits calculation window: its checks in order, its rights, and a run from "&Proceso" on
-// the demo closing, whole or, when the database fails half way, with nothing of it kept.
+// the demo closing, whole or, when the database fails half way or another session holds it, with
+// nothing of it kept.
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <memory>
 
+#include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "limits/MenuEntries.h"
 #include "limits/TFrmCalculoLimites.h"
 #include "reports/errors/TFrmReportErrores.h"
 #include "reports/processlog/Registro_Log.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/DatabaseBuilder.h"
 #include "session/dmBaseDatos.h"
 #include "session/shell/MenuCatalog.h"
 #include "session/startup/RunId.h"
@@ -69,6 +73,13 @@ const char* const kDemoLimits = "LIM-INV";
 void choosePortfolios(TFrmCalculoLimites& form) {
     form.Chk_Carteras->setChecked(true);
     form.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
+}
+
+// The process at the demo closing over the chosen portfolios.
+void fillDemoRun(TFrmCalculoLimites& form, const char* proceso) {
+    fill(form, u"Ed_Proceso"_s, QString::fromLatin1(proceso));
+    fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
+    choosePortfolios(form);
 }
 
 }  // namespace
@@ -198,13 +209,16 @@ TEST(CalculoLimitesWindow, HowARunEnds) {
         bool stop;
         limits::RunOutcome outcome;
         const char* message;  // the last one said
-        int estado;           // of the process log entry; -1: left open
+        int estado;           // of the process log entry; -1: left open or never written
+        bool auditFails = false;
     };
     const Case cases[] = {
         {"done", kDemoLimits, false, limits::RunOutcome::Done, " Datos Grabados con Exito ", 1},
         {"stopped", kDemoLimits, true, limits::RunOutcome::Cancelled, "Proceso Abortado Por Usuario", 0},
         {"no limit of the process", "TLIM2", false, limits::RunOutcome::Refused,
          " No existe Definición de Límites para Datos Ingresados", -1},
+        {"its audit entry not written", kDemoLimits, false, limits::RunOutcome::Failed,
+         "Proceso Abortado por Error de Base de Datos", -1, true},
     };
     for (const Case& c : cases) {
         test::TestEnv env(test::TestEnv::WithDemoData);
@@ -212,10 +226,9 @@ TEST(CalculoLimitesWindow, HowARunEnds) {
         env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCLIMITE', 'TLIM2', 'Sin límites')"_s);
         addLifePortfolio(env);
         TFrmCalculoLimites form;
-        fill(form, u"Ed_Proceso"_s, QString::fromLatin1(c.proceso));
-        fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
-        choosePortfolios(form);
+        fillDemoRun(form, c.proceso);
         if (c.stop) form.Run.cancelled = [] { return true; };
+        if (c.auditFails) test::inject(env, test::Fault::raise(u"YQ_SYS_LOG"_s, 1));
         env.ui().clear();
         EXPECT_EQ(form.BTN_CalculoClick(), c.outcome) << c.name;
         EXPECT_EQ(env.ui().lastMessage().text, QString::fromUtf8(c.message)) << c.name;
@@ -237,14 +250,48 @@ TEST(CalculoLimitesWindow, HowARunEnds) {
     }
 }
 
+// Another session holds the write lock through the whole run: the audit entry waits its time and
+// fails, and the run ends there with the lock said once, nothing stored and no success.
+TEST(CalculoLimitesWindow, UnderAnotherSessionsLockTheRunFailsOnceAndStoresNothing) {
+    test::TestEnv env;
+    QTemporaryDir dir;
+    core::ConnectionParams params;
+    params.driverKind = u"SQLITE"_s;
+    params.database = dir.filePath(u"demo.sqlite"_s);
+    params.throughOdbc = test::testsRunThroughOdbc();
+    params.busyTimeoutMilliseconds = 200;
+    session::buildDatabaseFile(params.database, test::sourcePath(u"schema"_s), test::sourcePath(u"demo"_s));
+    env.db().open(params);
+    demoSession(env);
+    addLifePortfolio(env);
+    TFrmCalculoLimites form;
+    fillDemoRun(form, kDemoLimits);
+
+    core::Database other(u"otra_sesion"_s);
+    other.open(params);
+    other.StartTransaction();
+    other.execute(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('OTRO', 'X', '1')"_s);
+    env.ui().clear();
+    EXPECT_EQ(form.BTN_CalculoClick(), limits::RunOutcome::Failed);
+    int told = 0;
+    for (const core::UiMessage& m : env.ui().messages()) {
+        told += m.text.contains(u"La base de datos está ocupada por otro proceso"_s) ? 1 : 0;
+        EXPECT_FALSE(m.text.contains(u"Grabados"_s)) << m.text.toStdString();
+    }
+    EXPECT_EQ(told, 1);
+    other.Rollback();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_SUP_251 WHERE Proceso = '%1' AND Fecha_Proceso = '2024-06-28'"_s.arg(
+                  QString::fromLatin1(kDemoLimits))),
+              0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_SYS_LOG WHERE Proceso = 'MD - Proceso Limites'"_s), 0);
+}
+
 TEST(CalculoLimitesWindow, AStoreThatFailsKeepsTheRunInMemoryAndTheStoredOneAsItWas) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     demoSession(env);
     addLifePortfolio(env);
     TFrmCalculoLimites form;
-    fill(form, u"Ed_Proceso"_s, QString::fromLatin1(kDemoLimits));
-    fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
-    choosePortfolios(form);
+    fillDemoRun(form, kDemoLimits);
     ASSERT_EQ(form.BTN_CalculoClick(), limits::RunOutcome::Done);
     const QStringList tables{u"YQ_SUP_251"_s, u"YQ_SUP_251_DET"_s};
     const test::TableSnapshot before(env, tables);

@@ -35,6 +35,9 @@ struct RunEntry {
     QString prefijo;  // before the module of each error row it copies: "B1: "
     bool custodia;    // receives the three custody texts
     bool copiaErrores;
+    // The entries whose work rows its step reads, bit i for entry i: after one of their read
+    // steps failed, those rows are another run's.
+    unsigned leeFilasDe = 0;
 };
 inline constexpr int kRunEntries = 10;
 const std::array<RunEntry, kRunEntries>& runEntries();

@@ -39,6 +39,15 @@ const QString kRunInputCaption = QStringLiteral("Ingreso de Datos");
 const QString kRunEndCaption = QStringLiteral("Cierre Contable R.V.");
 const QString kCustodyProcess = QStringLiteral("CIR1835");
 
+// The run's own row about an entry, under the entry's prefix.
+generator::ErrorRow entryError(const circular1835::automatic::RunEntry& entry, const QString& error) {
+    generator::ErrorRow row;
+    row.error = error;
+    row.modulo = entry.prefijo + QStringLiteral("Proceso Automatico");
+    row.moduloError = row.modulo + QStringLiteral(" : ") + row.error;
+    return row;
+}
+
 QComboBox* custodyPicker(QWidget* parent, const char* name) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -332,7 +341,8 @@ void TFrmProcesoAutomatico1835::Boton_EjecutarClick() {
 }
 
 // The entries of one phase in list order. An entry whose read step did not end is marked in
-// 'fallo' and writes nothing: its file keeps what it held.
+// 'fallo' and writes nothing: its file keeps what it held. So is an entry that reads the work rows
+// of a file whose read step did not end: those rows are of an earlier run.
 void TFrmProcesoAutomatico1835::runPhase(Phase phase, const RunInputs& in,
                                          std::array<bool, kRunEntries>& fallo) {
     const QString verbo =
@@ -340,7 +350,19 @@ void TFrmProcesoAutomatico1835::runPhase(Phase phase, const RunInputs& in,
     for (int i = 0; i < kRunEntries; ++i) {
         const auto& entry = runEntries()[static_cast<size_t>(i)];
         bool& falloEntrada = fallo[static_cast<size_t>(i)];
-        if (ListaInformes->item(i)->checkState() == Qt::Checked && !bAbortar && !falloEntrada) {
+        const bool marcada = ListaInformes->item(i)->checkState() == Qt::Checked;
+        if (marcada && !bAbortar && !falloEntrada && phase == Phase::Lectura) {
+            for (int leida = 0; leida < i && !falloEntrada; ++leida) {
+                if ((entry.leeFilasDe >> leida & 1u) && fallo[static_cast<size_t>(leida)]) {
+                    falloEntrada = true;
+                    bError = true;
+                    T_Errores.push_back(entryError(
+                        entry, QStringLiteral("Lee las filas de ") + runEntries()[static_cast<size_t>(leida)].texto +
+                                   QStringLiteral(", cuya lectura no terminó: el archivo no se generó")));
+                }
+            }
+        }
+        if (marcada && !bAbortar && !falloEntrada) {
             Label_Mensaje->setText(verbo + entry.texto + QStringLiteral("..."));
             QApplication::processEvents();
             EntryResult r;
@@ -360,13 +382,10 @@ void TFrmProcesoAutomatico1835::runPhase(Phase phase, const RunInputs& in,
             if (!r.terminado) {
                 falloEntrada = true;
                 bError = true;
-                generator::ErrorRow row;
-                row.error = phase == Phase::Lectura
-                                ? QStringLiteral("Lectura no terminada: el archivo no se generó")
-                                : QStringLiteral("Generación no terminada: el archivo no se generó");
-                row.modulo = entry.prefijo + QStringLiteral("Proceso Automatico");
-                row.moduloError = row.modulo + QStringLiteral(" : ") + row.error;
-                T_Errores.push_back(row);
+                T_Errores.push_back(
+                    entryError(entry, phase == Phase::Lectura
+                                          ? QStringLiteral("Lectura no terminada: el archivo no se generó")
+                                          : QStringLiteral("Generación no terminada: el archivo no se generó")));
             }
         }
         ProgressBar1->setValue(ProgressBar1->value() + 1);

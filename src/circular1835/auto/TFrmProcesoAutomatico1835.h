@@ -1,8 +1,8 @@
 #pragma once
 // "Proceso Automatico Circular 1835": files B1 to B11 of one closing for a consolidated selection,
 // in one run: the read step of every ticked file, the report of the rows in error of them all, then
-// the write step of every ticked file. A file whose read step did not end writes nothing and the
-// run ends as failed, naming it.
+// the write step of every ticked file. A file whose read step did not end writes nothing, nor does
+// a file that reads its work rows, and the run ends as failed, naming them.
 
 #include <QList>
 #include <QWidget>

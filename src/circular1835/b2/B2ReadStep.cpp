@@ -970,7 +970,7 @@ void B2ReadBody::cargaCustodias() {
                        " FROM YQ_TRA_OMD_DET_RF WHERE Empresa = :emp ORDER BY Nemotecnico"),
         {{QStringLiteral(":emp"), empresaUsuario_}});
     // Items of one operation often follow each other: its place is looked up once for them.
-    QString transaccion, folio, custodia;
+    QString transaccion, folio, nemoLeido, custodia;
     int rango = -1;  // none: an operation after the date
     bool primero = true;
     int ultimaCartera = -1, ultimoTipo = -1, ultimaCustodia = -1;
@@ -992,7 +992,9 @@ void B2ReadBody::cargaCustodias() {
         if (rango < 0)
             continue;
         Custodia c;
-        const QStringView nemo = trimRight(items.text(3));
+        // The view needs its text alive until it is appended.
+        nemoLeido = items.text(3);
+        const QStringView nemo = trimRight(nemoLeido);
         c.nemo = nemotecnicos_.size();
         c.nemoSize = static_cast<int>(nemo.size());
         nemotecnicos_ += nemo;

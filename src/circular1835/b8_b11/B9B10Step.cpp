@@ -613,14 +613,13 @@ B9Outcome B9B10Run::run() {
         externalFlows(b10.file());
         write(b10TrailerLayout(), generator::trailerValues(out_.flujos + 2), b10.file());
 
-        for (core::FileReplacement* r : {&b9, &b10}) {
-            core::TransactionGuard guard(db);
-            if (!r->commit(guard, &error)) {
-                ui_.error(kCaptionGeneracionB9B10, error);
-                out_.fin = Fin::Fallido;
-                progress_.finish();
-                return out_;
-            }
+        // File B10 is written from B9's descriptors: both are published together or neither is.
+        core::TransactionGuard guard(db);
+        if (!core::FileReplacement::commitAll({&b9, &b10}, guard, &error)) {
+            ui_.error(kCaptionGeneracionB9B10, error);
+            out_.fin = Fin::Fallido;
+            progress_.finish();
+            return out_;
         }
         progress_.finish();
         out_.fin = Fin::Terminado;

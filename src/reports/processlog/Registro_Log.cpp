@@ -94,7 +94,7 @@ QString dateTimeText(TDateTime value) {
 
 }  // namespace
 
-void Inserta_Log(bool bTransaccion) {
+bool Inserta_Log(bool bTransaccion) {
     QString hostName;
     QString userName;
     QString ipAddress;
@@ -149,7 +149,9 @@ void Inserta_Log(bool bTransaccion) {
         if (bTransaccion) {
             rollbackQuietly(db);
         }
+        return false;
     }
+    return true;
 }
 
 void carga_estado(int estado) {

@@ -20,8 +20,9 @@ namespace Registro_Log {
 // trimmed, is not empty), then "Modulo y Fecha Archivo" (the executable and its date) when entry 1
 // is filled and the executable has a date, then "Empresa". With bTransaccion the rows are written
 // in a transaction that is committed at the end; a transaction the caller had open is committed
-// with them and a new one opened in its place.
-void Inserta_Log(bool bTransaccion);
+// with them and a new one opened in its place. False when a database error left the entry unwritten
+// (the error shown): a run that promises its entry stops there.
+bool Inserta_Log(bool bTransaccion);
 
 // The end of the run: items 997 "FECHA HORA DE TERMINO", 998 "TIEMPO PROCESO" and 999 (1000 for
 // state 3) "ESTADO DE TERMINO", in a transaction that is committed (also one the caller had open,
