@@ -120,6 +120,10 @@ TEST_F(ProcesoNuevoTSA, EachCheckBeforeARunStopsItWithItsMessage) {
         click(*w, u"BTN_Proceso"_s);
         EXPECT_FALSE(corrida) << k.nombre.toStdString();
         EXPECT_EQ(env.ui().lastMessage().text, k.mensaje) << k.nombre.toStdString();
+        // The missing code is said in a plain box, the others with the information icon.
+        EXPECT_EQ(env.ui().lastMessage().kind, k.nombre == u"sin código"_s ? core::UiMessageKind::Plain
+                                                                            : core::UiMessageKind::Information)
+            << k.nombre.toStdString();
     }
 }
 

@@ -1,7 +1,9 @@
-// Separated-text files: every value followed by the separator, one line per record.
+// Separated-text files: every value followed by the separator, one line per record. A separator
+// inside a value is written as a blank, since the files have no quoting.
 
 #include <utility>
 
+#include "core/Strings.h"
 #include "reports/export/ExportValueText.h"
 #include "reports/export/RPreview.h"
 
@@ -64,7 +66,7 @@ void TRPreview::QueryToTxt(const QString& sFileName, const QString& sSeparador, 
             [&](QString& line, const core::MemTable& rows) {
                 for (int f = 0; f < rows.fieldCount(); ++f) {
                     const QString text = reports::FieldText(rows.field(f));
-                    line += text == kZeroDateText ? QStringLiteral("0") : text;
+                    line += text == kZeroDateText ? QStringLiteral("0") : core::SeparatedValue(text, sSeparador);
                     line += sSeparador;
                 }
             },
@@ -78,7 +80,7 @@ void TRPreview::TableToTxt(const QString& sFileName, const QString& sSeparador, 
             Table.rows, [&] { EscribeTableNombresColumnas(sSeparador, Table); },
             [&](QString& line, const core::MemTable& rows) {
                 for (int f = 0; f < rows.fieldCount(); ++f) {
-                    line += reports::FieldText(rows.field(f));
+                    line += core::SeparatedValue(reports::FieldText(rows.field(f)), sSeparador);
                     line += sSeparador;
                 }
             },
@@ -94,8 +96,9 @@ void TRPreview::TableToTxt_4(const QString& sFileName, const QString& sSeparador
             [&](QString& line, const core::MemTable&) {
                 for (int f = 0; f < Table.fieldCount(); ++f) {
                     const core::ConstFieldRef field = std::as_const(Table).field(f);
-                    line +=
-                        reports::IsNumericField(field.type()) ? NumberText(field) : reports::FieldText(field);
+                    line += core::SeparatedValue(
+                        reports::IsNumericField(field.type()) ? NumberText(field) : reports::FieldText(field),
+                        sSeparador);
                     line += sSeparador;
                 }
             },
@@ -136,10 +139,10 @@ void TRPreview::QueryToTxtConParametros(const QString& sFileName, const QString&
                     if (field.type() == core::FieldType::Date && !sFormatoFecha.isEmpty()) {
                         const TDateTime value = field.asDate();
                         if (value != 0) {
-                            line += reports::FormatDateTime(sFormatoFecha, value);
+                            line += core::SeparatedValue(reports::FormatDateTime(sFormatoFecha, value), sSeparador);
                         }
                     } else {
-                        line += reports::FieldText(field);
+                        line += core::SeparatedValue(reports::FieldText(field), sSeparador);
                     }
                     line += separatorAfter(f, last);
                 }

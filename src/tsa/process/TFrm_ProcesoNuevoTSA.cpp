@@ -473,7 +473,7 @@ bool TFrm_ProcesoNuevoTSA::fechaYCodigo(TDateTime& fecha) {
         return false;
     }
     if (ed_Cod_proceso->currentText().trimmed().isEmpty()) {
-        core::ui().information(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
+        core::ui().plain(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
         return false;
     }
     fecha = *f;
