@@ -239,7 +239,9 @@ TEST(MainWindowMenu, DemoProfileSeesTheIfrsFamily) {
     window->applyRights();
 
     EXPECT_TRUE(topMenu(*window, QStringLiteral("XJV_SU_70_00"))->isVisible());
-    EXPECT_EQ(DM_Variables_Menu().iLimite_Inactividad, 900);  // read when the window was built
+    // Read when the window was built: the demo session never locks, so its user is never asked
+    // for an operating-system password they may not know.
+    EXPECT_EQ(DM_Variables_Menu().iLimite_Inactividad, 0);
     EXPECT_TRUE(env.ui().messages().isEmpty());
 }
 
