@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -296,6 +297,36 @@ class GuardedForm : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override { event->setAccepted(mayClose); }
 };
+
+// A window opens ready for typing: the keyboard on its first input in Tab order, past a button and
+// a read-only text.
+TEST(MainWindowDispatch, AWindowOpensWithTheKeyboardOnItsFirstInput) {
+    test::TestEnv env;
+    CatalogEntries entries;
+    const auto makeForm = [] {
+        auto* form = new QWidget;
+        auto* layout = new QVBoxLayout(form);
+        auto* button = new QPushButton(QStringLiteral("Buscar"), form);
+        auto* shown = new QLineEdit(QStringLiteral("solo lectura"), form);
+        shown->setReadOnly(true);
+        auto* first = new QLineEdit(form);
+        first->setObjectName(QStringLiteral("EdPrimero"));
+        auto* second = new QLineEdit(form);
+        second->setObjectName(QStringLiteral("EdSegundo"));
+        for (QWidget* w : {static_cast<QWidget*>(button), static_cast<QWidget*>(shown), static_cast<QWidget*>(first),
+                           static_cast<QWidget*>(second)})
+            layout->addWidget(w);
+        return form;
+    };
+    entries.add(formEntry(QStringLiteral("XJV_SU_99_41"), {QStringLiteral("Deterioros")}, QStringLiteral("FrmFoco"),
+                          makeForm));
+    auto window = makeWindow();
+    window->show();
+    QWidget* form = window->openEntry(QStringLiteral("XJV_SU_99_41"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(window->focusWidget(), nullptr);
+    EXPECT_EQ(window->focusWidget()->objectName(), QStringLiteral("EdPrimero"));
+}
 
 // The form's own "Salir" closes its MDI frame too, and closing the frame asks the form first.
 TEST(MainWindowDispatch, ClosingTheFormClosesItsFrameAndTheFrameAsksTheForm) {
