@@ -328,6 +328,31 @@ TEST(MainWindowDispatch, AWindowOpensWithTheKeyboardOnItsFirstInput) {
     EXPECT_EQ(window->focusWidget()->objectName(), QStringLiteral("EdPrimero"));
 }
 
+// A folder field shows the start of a long path, as given on opening and as chosen later.
+TEST(MainWindowDispatch, AFolderFieldShowsTheStartOfItsPath) {
+    test::TestEnv env;
+    CatalogEntries entries;
+    const QString path = QStringLiteral("/home/usuario/informes/superintendencia/2024/junio/archivos");
+    entries.add(formEntry(QStringLiteral("XJV_SU_99_42"), {QStringLiteral("Deterioros")}, QStringLiteral("FrmCarpeta"),
+                          [path] {
+                              auto* form = new QWidget;
+                              auto* layout = new QVBoxLayout(form);
+                              auto* folder = new QLineEdit(path, form);
+                              folder->setObjectName(QStringLiteral("DirectoryEdit1"));
+                              layout->addWidget(new QLineEdit(form));
+                              layout->addWidget(folder);
+                              return form;
+                          }));
+    auto window = makeWindow();
+    window->show();
+    QWidget* form = window->openEntry(QStringLiteral("XJV_SU_99_42"));
+    ASSERT_NE(form, nullptr);
+    auto* folder = form->findChild<QLineEdit*>(QStringLiteral("DirectoryEdit1"));
+    EXPECT_EQ(folder->cursorPosition(), 0);
+    folder->setText(path + QStringLiteral("/otra"));  // a folder chosen with its button
+    EXPECT_EQ(folder->cursorPosition(), 0);
+}
+
 // The form's own "Salir" closes its MDI frame too, and closing the frame asks the form first.
 TEST(MainWindowDispatch, ClosingTheFormClosesItsFrameAndTheFrameAsksTheForm) {
     test::TestEnv env;

@@ -160,6 +160,24 @@ void focusFirstInput(QWidget* form) {
     }
 }
 
+// A folder field shows the start of its path, where a long path is told apart, whenever it is
+// given one while the user is not typing in it.
+void showPathStarts(QWidget* form) {
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+        const QString name = edit->objectName();
+        if (!name.contains(QStringLiteral("director"), Qt::CaseInsensitive) &&
+            !name.contains(QStringLiteral("carpeta"), Qt::CaseInsensitive))
+            continue;
+        const auto toStart = [edit] {
+            if (!edit->hasFocus())
+                edit->setCursorPosition(0);
+        };
+        toStart();
+        QObject::connect(edit, &QLineEdit::textChanged, edit, toStart);
+        QObject::connect(edit, &QLineEdit::editingFinished, edit, toStart);
+    }
+}
+
 QWidget* showModal(QWidget* form) {
     if (auto* dialog = qobject_cast<QDialog*>(form)) {
         std::unique_ptr<QDialog> owned(dialog);
@@ -210,6 +228,7 @@ QMdiSubWindow* showAsMdiChild(QMdiArea& area, QWidget* form, QSize size) {
     place(area, sub, size);
     bringToFront(area, sub);
     focusFirstInput(form);
+    showPathStarts(form);
     return sub;
 }
 
