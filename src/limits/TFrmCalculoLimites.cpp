@@ -210,7 +210,14 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
     layout->addWidget(wwDBGrid1, 1);
 
     connect(rbConversion, &QRadioButton::toggled, edMoneda, &QWidget::setEnabled);
-    connect(Chk_Carteras, &QCheckBox::clicked, this, [this] { FrmConsolidaEmp::ConsolidaClick(Chk_Carteras, Combo_Cartera); });
+    // The box beside "Cartera" only shows the choice made through it: it is never typed into, and
+    // unticking by hand changes nothing else.
+    connect(Chk_Carteras, &QCheckBox::clicked, this, [this] {
+        if (!Chk_Carteras->isChecked()) return;
+        FrmConsolidaEmp::ConsolidaClick(Chk_Carteras, Combo_Cartera);
+        Combo_Cartera->setEnabled(false);
+        if (!Chk_Carteras->isChecked()) Ed_Proceso->setFocus();
+    });
     connect(BTN_Calculo, &QPushButton::clicked, this, [this] { BTN_CalculoClick(); });
     connect(BTN_Confirmar, &QPushButton::clicked, this, [this] { BTN_ConfirmarClick(); });
     connect(BTN_Calcelar, &QPushButton::clicked, this, [this] { bAbortar = true; });
