@@ -129,6 +129,8 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
     Combo_Cartera = new QComboBox(this);
     Combo_Cartera->setObjectName(QStringLiteral("Combo_Cartera"));
     Combo_Cartera->setEditable(true);
+    // It shows the choice made through "Cartera", never a code typed in.
+    Combo_Cartera->lineEdit()->setReadOnly(true);
     Combo_Cartera->setEnabled(false);
     carteras->addWidget(Chk_Carteras);
     carteras->addWidget(Combo_Cartera, 1);
@@ -210,14 +212,7 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
     layout->addWidget(wwDBGrid1, 1);
 
     connect(rbConversion, &QRadioButton::toggled, edMoneda, &QWidget::setEnabled);
-    // The box beside "Cartera" only shows the choice made through it: it is never typed into, and
-    // unticking by hand changes nothing else.
-    connect(Chk_Carteras, &QCheckBox::clicked, this, [this] {
-        if (!Chk_Carteras->isChecked()) return;
-        FrmConsolidaEmp::ConsolidaClick(Chk_Carteras, Combo_Cartera);
-        Combo_Cartera->setEnabled(false);
-        if (!Chk_Carteras->isChecked()) Ed_Proceso->setFocus();
-    });
+    connect(Chk_Carteras, &QCheckBox::clicked, this, [this] { FrmConsolidaEmp::ConsolidaClick(Chk_Carteras, Combo_Cartera); });
     connect(BTN_Calculo, &QPushButton::clicked, this, [this] { BTN_CalculoClick(); });
     connect(BTN_Confirmar, &QPushButton::clicked, this, [this] { BTN_ConfirmarClick(); });
     connect(BTN_Calcelar, &QPushButton::clicked, this, [this] { bAbortar = true; });

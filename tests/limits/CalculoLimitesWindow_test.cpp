@@ -83,12 +83,13 @@ TEST(CalculoLimitesWindow, ThePortfolioBoxIsNeverTypedInto) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     demoSession(env);
     TFrmCalculoLimites form;
-    EXPECT_FALSE(form.Combo_Cartera->isEnabled());
+    fill(form, u"Ed_Proceso"_s, QString::fromLatin1(kDemoLimits));
+    EXPECT_TRUE(form.Combo_Cartera->lineEdit()->isReadOnly());
     session::DialogScript script;
     script.then([](QDialog& d) { d.reject(); });  // the choice of portfolios given up
     form.Chk_Carteras->click();
     EXPECT_FALSE(form.Chk_Carteras->isChecked());
-    EXPECT_FALSE(form.Combo_Cartera->isEnabled());
+    EXPECT_TRUE(form.Combo_Cartera->lineEdit()->isReadOnly());
     script.then([](QDialog& d) {
         auto& choice = static_cast<TFrmConsolidaEmpresa&>(d);
         choice.Seleccion->choose(choice.Seleccion->availableValues().mid(0, 1));
@@ -97,9 +98,8 @@ TEST(CalculoLimitesWindow, ThePortfolioBoxIsNeverTypedInto) {
     form.Chk_Carteras->click();
     EXPECT_TRUE(form.Chk_Carteras->isChecked());
     EXPECT_EQ(form.Combo_Cartera->currentText(), u"CONSOLIDA"_s);
-    EXPECT_FALSE(form.Combo_Cartera->isEnabled());
     form.Chk_Carteras->click();  // unticked by hand
-    EXPECT_FALSE(form.Combo_Cartera->isEnabled());
+    EXPECT_TRUE(form.Combo_Cartera->lineEdit()->isReadOnly());
 }
 
 TEST(CalculoLimitesWindow, ChecksTheInputsInOrder) {
