@@ -337,9 +337,9 @@ TEST(MainWindowDispatch, AFolderFieldShowsTheStartOfItsPath) {
                           [path] {
                               auto* form = new QWidget;
                               auto* layout = new QVBoxLayout(form);
+                              layout->addWidget(new QLineEdit(form));  // where the keyboard goes
                               auto* folder = new QLineEdit(path, form);
                               folder->setObjectName(QStringLiteral("DirectoryEdit1"));
-                              layout->addWidget(new QLineEdit(form));
                               layout->addWidget(folder);
                               return form;
                           }));
