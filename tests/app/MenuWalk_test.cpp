@@ -80,12 +80,14 @@ struct LeafInputs {
 };
 const LeafInputs kLeaves[] = {
     // its swap and forward: the portfolios of a classification's node, as the window asks
-    {"XJV_SU_90_04", {"", "31/05/2024", "CONSOLIDA", "CLP", "LIM-INV", true, "CORDILLERA", "", "GRUPO>Seguros de Vida"}},
+    {"XJV_SU_90_04",
+     {"", "31/05/2024", "CONSOLIDA", "CLP", "LIM-INV", true, "CORDILLERA", "", "GRUPO>Seguros de Vida"}},
     {"XJV_SU_60_05", {"", "28/06/2024", "CONSOLIDA", "CLP", "LIM-TIPOS", true}},  // each kind of limit
     {"XJV_SU_70_48", {"", "31/05/2023", "VIDA01", "CLP", "", true}},            // notes 48.4 and 11
     {"XJV_SU_70_11", {"", "31/05/2023", "VIDA01", "CLP", "", true}},
     {"XJV_SU_70_12_4", {"", "28/06/2024", "VIDA01", "CLP", "", true}},  // note 6's risk tools
-    {"XJV_SU_70_12_3", {"", "28/06/2024", "VIDA01", "CLP", "", true, "CORDILLERA", "NOTA9"}},  // months in arrears
+    {"XJV_SU_70_12_3",
+     {"", "28/06/2024", "VIDA01", "CLP", "", true, "CORDILLERA", "NOTA9"}},  // months in arrears
     {"XJV_SU_70_12_2", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
     {"XJV_SU_70_38", {"", "04/07/2024", "VIDA01", "CLP", "", true}},  // notes 8.2.6, 8.2.8 and 9.2
     {"XJV_SU_70_39", {"", "04/07/2024", "VIDA01", "CLP", "", true}},

@@ -143,13 +143,15 @@ bool isInput(const QWidget* w) {
     if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
         return !text->isReadOnly();
     return qobject_cast<const QComboBox*>(w) != nullptr || qobject_cast<const QAbstractSpinBox*>(w) != nullptr ||
-           qobject_cast<const QCheckBox*>(w) != nullptr || qobject_cast<const QRadioButton*>(w) != nullptr;
+           qobject_cast<const QCheckBox*>(w) != nullptr ||
+           qobject_cast<const QRadioButton*>(w) != nullptr;
 }
 
 // A window opens ready for typing: the keyboard on its first input in Tab order, unless the form
 // put it somewhere of its own; otherwise the frame around the form would take it.
 void focusFirstInput(QWidget* form) {
-    if (const QWidget* current = form->window()->focusWidget(); current != nullptr && form->isAncestorOf(current))
+    const QWidget* current = form->window()->focusWidget();
+    if (current != nullptr && form->isAncestorOf(current))
         return;
     for (QWidget* w = form->nextInFocusChain(); w != nullptr && w != form; w = w->nextInFocusChain()) {
         if (form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled() &&
