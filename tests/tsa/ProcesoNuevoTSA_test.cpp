@@ -220,7 +220,7 @@ TEST_F(ProcesoNuevoTSA, TheResultsShowTheSufficiencyFourWays) {
     auto w = abre();
     fecha(*w, u"28/06/2024"_s);
     w->PageControl->setCurrentIndex(1);
-    const QLocale local;
+    const QLocale local = session::fields::numberLocale();
     const auto numero = [&](const QLabel* l) { return local.toDouble(l->text()); };
     core::Query q(env.db());
     q.exec(
