@@ -1,7 +1,8 @@
--- The demo user works with profile INVERSIONES on the company's own portfolios; the session
--- locks after 15 idle minutes.
+-- The demo user works with profile INVERSIONES on the company's own portfolios. Its session never
+-- locks when idle: the lock asks for the password of the operating system's account, which the
+-- user of a demo in a container or on a shared machine may not know.
 INSERT INTO YQ_SYS_PERFIL (COD_PERFIL, CONSOLIDA, SEGUNDOS_INACTIVIDAD)
-VALUES ('INVERSIONES', 'EMPRESA', 900);
+VALUES ('INVERSIONES', 'EMPRESA', 0);
 
 -- Programs whose rights the forms ask for; menu entries add their own rows as they arrive.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)

@@ -157,6 +157,10 @@ void QtUi::information(const QString& title, const QString& text) {
     showBox(QMessageBox::Information, title, text);
 }
 
+void QtUi::plain(const QString& title, const QString& text) {
+    showBox(QMessageBox::NoIcon, title, text);
+}
+
 void QtUi::warning(const QString& title, const QString& text) {
     showBox(QMessageBox::Warning, title, text);
 }

@@ -16,6 +16,7 @@ void showAboveStayOnTop(QWidget& window);
 class QtUi : public Ui {
   public:
     void information(const QString& title, const QString& text) override;
+    void plain(const QString& title, const QString& text) override;
     void warning(const QString& title, const QString& text) override;
     void error(const QString& title, const QString& text) override;
     bool question(const QString& title, const QString& text, bool defaultYes = true) override;

@@ -415,18 +415,21 @@ bool renderFigure(const RecordField& f, double value, Line& out, QString* error)
     const bool rate = f.kind == FieldKind::Rate;
     const int decimals = rate ? 4 : (f.kind == FieldKind::Amount ? f.decimals : 0);
     const bool withSign = rate || has(f, Signed);
+    const auto signFor = [&f](double v) {
+        return has(f, PlusAboveZeroOnly) ? (v > 0 ? u'+' : u'-') : signOf(v);
+    };
     // Rounded as a whole, so a carry reaches the integer part (12.996 to 2 places is 13.00); only an
     // integer part is truncated, and its sign is then that of what is written.
     bool fits = false;
     if (f.kind == FieldKind::Digits && has(f, IntegerPart)) {
         const double whole = std::trunc(value);
-        fits = appendNumber(out, whole, f.width, 0, withSign ? signOf(whole) : char16_t(0));
+        fits = appendNumber(out, whole, f.width, 0, withSign ? signFor(whole) : char16_t(0));
     } else if (const int places = roundingPlaces(f, decimals); places > decimals) {
         const double scaled = roundedThenCut(value, decimals, places);
         fits = std::isfinite(scaled) &&
-               appendNumber(out, scaled, f.width, 0, withSign ? signOf(value) : char16_t(0));
+               appendNumber(out, scaled, f.width, 0, withSign ? signFor(value) : char16_t(0));
     } else {
-        fits = appendNumber(out, value, f.width, decimals, withSign ? signOf(value) : char16_t(0));
+        fits = appendNumber(out, value, f.width, decimals, withSign ? signFor(value) : char16_t(0));
     }
     if (!fits) {
         if (error) {

@@ -39,6 +39,8 @@ constexpr unsigned Absolute = 1u << 4;           // the value's absolute value i
 constexpr unsigned Signed = 1u << 5;
 constexpr unsigned NullDateAsDate = 1u << 6;  // Date with ZeroDateAsZeros: a null date still prints 18991230
 constexpr unsigned Whole = 1u << 7;           // Text: a longer value is written whole; the record grows
+// With Signed: '+' only for a value above zero, '-' for zero too.
+constexpr unsigned PlusAboveZeroOnly = 1u << 8;
 }  // namespace field_rule
 
 struct RecordField {

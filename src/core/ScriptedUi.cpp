@@ -29,6 +29,10 @@ void ScriptedUi::information(const QString& title, const QString& text) {
     record(UiMessageKind::Information, title, text);
 }
 
+void ScriptedUi::plain(const QString& title, const QString& text) {
+    record(UiMessageKind::Plain, title, text);
+}
+
 void ScriptedUi::warning(const QString& title, const QString& text) {
     record(UiMessageKind::Warning, title, text);
 }

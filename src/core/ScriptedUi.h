@@ -20,7 +20,8 @@ enum class UiMessageKind {
     OpenFileName,
     OpenFileNames,
     SaveFileName,
-    FolderName
+    FolderName,
+    Plain
 };
 
 struct UiMessage {
@@ -46,6 +47,7 @@ class ScriptedUi : public Ui {
     explicit ScriptedUi(Echo echo = Echo::Off) : echo_(echo) {}
 
     void information(const QString& title, const QString& text) override;
+    void plain(const QString& title, const QString& text) override;
     void warning(const QString& title, const QString& text) override;
     void error(const QString& title, const QString& text) override;
     bool question(const QString& title, const QString& text, bool defaultYes = true) override;

@@ -81,6 +81,14 @@ QString ReplaceChar(const QString& text, QChar from, QChar to) {
     return result.replace(from, to);
 }
 
+QString SeparatedValue(const QString& value, QStringView separator) {
+    if (separator.isEmpty() || !value.contains(separator)) {
+        return value;
+    }
+    QString result = value;
+    return result.replace(separator.toString(), QStringLiteral(" "));
+}
+
 QString UpperCase(const QString& text) {
     return text.toUpper();
 }

@@ -49,6 +49,9 @@ QString FitLeft(const QString& text, int width, QChar ch = u' ');
 QString FitRight(const QString& text, int width, QChar ch = u' ');
 
 QString ReplaceChar(const QString& text, QChar from, QChar to);
+// A value of a separated-text line. The files have no quoting, so a separator inside the value is
+// written as a blank: the line keeps its count of fields for the reader.
+QString SeparatedValue(const QString& value, QStringView separator);
 QString UpperCase(const QString& text);  // every letter, accented ones included
 QString LowerCase(const QString& text);
 

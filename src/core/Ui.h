@@ -12,6 +12,7 @@ class Ui {
     virtual ~Ui() = default;
 
     virtual void information(const QString& title, const QString& text) = 0;
+    virtual void plain(const QString& title, const QString& text) = 0;  // a box without an icon
     virtual void warning(const QString& title, const QString& text) = 0;
     virtual void error(const QString& title, const QString& text) = 0;
     // true for "Sí"; defaultYes chooses the button Enter presses.

@@ -130,6 +130,8 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
     Combo_Cartera = new QComboBox(this);
     Combo_Cartera->setObjectName(QStringLiteral("Combo_Cartera"));
     Combo_Cartera->setEditable(true);
+    // It shows the choice made through "Cartera", never a code typed in.
+    Combo_Cartera->lineEdit()->setReadOnly(true);
     Combo_Cartera->setEnabled(false);
     carteras->addWidget(Chk_Carteras);
     carteras->addWidget(Combo_Cartera, 1);

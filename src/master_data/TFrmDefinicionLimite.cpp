@@ -246,6 +246,8 @@ QHBoxLayout* TFrmDefinicionLimite::buildDetail() {
     Grid->setModel(model_);
     // The node's description stands for its number.
     Grid->setColumnHidden(tables.detail.fieldIndex(QStringLiteral("Nodo")), true);
+    // Every caption read whole: each column at least as wide as its title.
+    Grid->resizeColumnsToContents();
     detail->addWidget(Grid);
     auto* detailButtons = new QVBoxLayout;
     BTN_InsertDet = namedButton(this, nullptr, "BTN_InsertDet", QStringLiteral("Agregar"));

@@ -104,7 +104,20 @@ MutualForm::MutualForm(const MutualFormValues& values, QWidget* parent)
 }
 
 void MutualForm::addInput(const QString& label, QWidget* control) {
+    // An input a form adds after the buttons were made is still reached by Tab in its row's place,
+    // right after the row above it, not after the buttons below.
+    QWidget* above = nullptr;
+    if (const int rows = form_->rowCount(); rows > 0)
+        if (QLayoutItem* item = form_->itemAt(rows - 1, QFormLayout::FieldRole))
+            above = item->widget();
     form_->addRow(label, control);
+    if (above == nullptr || BTN_Calculo == nullptr)
+        return;
+    QWidget* last = above;
+    for (QWidget* w : above->findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus)
+            last = w;
+    QWidget::setTabOrder(last, control);
 }
 
 QPushButton* MutualForm::addButton(const char* name, const QString& text) {

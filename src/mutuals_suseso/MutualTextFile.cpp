@@ -7,6 +7,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
+#include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -455,8 +456,14 @@ bool FileRun::record(const FileRow& r, QString& linea) {
     v.insert(QStringLiteral("valor_par"), r.valorPar);
     v.insert(QStringLiteral("valor_mercado"), r.valorMercado);
     v.insert(QStringLiteral("valor_contable"), r.valorContable);
+    const core::RecordLayout& layout = mutualDetailLayout(archivo_);
+    // A ";" inside a text would split the field: the file has no quoting.
+    for (const core::RecordField& f : layout.fields) {
+        if (f.kind == FieldKind::Text && v.contains(f.source))
+            v.insert(f.source, core::SeparatedValue(v.value(f.source).toString(), u";"));
+    }
     QString problema;
-    if (!core::renderRecord(mutualDetailLayout(archivo_), v, linea, &problema)) {
+    if (!core::renderRecord(layout, v, linea, &problema)) {
         error(QStringLiteral("PROCESO : "), problema);
         return false;
     }

@@ -32,6 +32,7 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "session/dialogs/TwoListPicker.h"
 #include "support/ProgressWindows.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
@@ -51,6 +52,9 @@ struct FamilyInputs {
     bool tickPortfolios = false;  // the run takes the portfolios of the shared selection
     const char* company = "CORDILLERA";  // the session's company (run.sh: XJV_DEMO_COMPANY)
     const char* classification = "";     // typed in the classification box where the window has one
+    // What the window of "Cartera" is given when the portfolios are ticked, as the README says: a
+    // pair, or a classification and its node ("GRUPO>Seguros de Vida").
+    const char* pick = "CORDILLERA - VIDA01";
 };
 const FamilyInputs kFamilies[] = {
     {"Circulares>Circular 1835", "28/06/2024", "VIDA01"},
@@ -63,7 +67,7 @@ const FamilyInputs kFamilies[] = {
     {"Mantención de Tablas", "28/06/2024", "VIDA01"},
     {"Deterioros", "28/06/2024", "VIDA01"},
     {"Test de Suficiencia de activos", "28/06/2024", "VIDA01", "CLP", "PROC-TSA"},
-    {"CBR Capital Basado en Riesgo", "28/06/2024", "VIDA01", "CLP", "CBR-BASE"},
+    {"CBR Capital Basado en Riesgo", "28/06/2024", "VIDA01", "CLP", "CBR-BASE"},  // chosen: it opens empty
     {"Límites", "28/06/2024", "CONSOLIDA", "CLP", "LIM-INV", true},
     {"Revelaciones IFRS", "31/12/2024", "VIDA01", "CLP", "", true},
     {"Circulares>SUSESO", "28/06/2024", "VIDA01"},
@@ -75,12 +79,15 @@ struct LeafInputs {
     FamilyInputs inputs;
 };
 const LeafInputs kLeaves[] = {
-    {"XJV_SU_90_04", {"", "31/05/2024", "CONSOLIDA", "CLP", "", true}},         // its swap and forward
-    {"XJV_SU_60_05", {"", "28/06/2024", "CONSOLIDA", "CLP", "LIM-INV", true}},  // the limits run
+    // its swap and forward: the portfolios of a classification's node, as the window asks
+    {"XJV_SU_90_04",
+     {"", "31/05/2024", "CONSOLIDA", "CLP", "LIM-INV", true, "CORDILLERA", "", "GRUPO>Seguros de Vida"}},
+    {"XJV_SU_60_05", {"", "28/06/2024", "CONSOLIDA", "CLP", "LIM-TIPOS", true}},  // each kind of limit
     {"XJV_SU_70_48", {"", "31/05/2023", "VIDA01", "CLP", "", true}},            // notes 48.4 and 11
     {"XJV_SU_70_11", {"", "31/05/2023", "VIDA01", "CLP", "", true}},
     {"XJV_SU_70_12_4", {"", "28/06/2024", "VIDA01", "CLP", "", true}},  // note 6's risk tools
-    {"XJV_SU_70_12_3", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
+    {"XJV_SU_70_12_3",
+     {"", "28/06/2024", "VIDA01", "CLP", "", true, "CORDILLERA", "NOTA9"}},  // months in arrears
     {"XJV_SU_70_12_2", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
     {"XJV_SU_70_38", {"", "04/07/2024", "VIDA01", "CLP", "", true}},  // notes 8.2.6, 8.2.8 and 9.2
     {"XJV_SU_70_39", {"", "04/07/2024", "VIDA01", "CLP", "", true}},
@@ -233,6 +240,8 @@ class DialogCloser {
                 opened << nameOf(d);
                 if (auto* search = qobject_cast<TFrmBusqueda*>(&d); search != nullptr && acceptSearches)
                     session::acceptButton(search->Botones)->click();
+                if (auto* choice = qobject_cast<TFrmConsolidaEmpresa*>(&d); choice != nullptr && !pick.isEmpty())
+                    choosePortfolios(*choice);
             });
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -249,8 +258,20 @@ class DialogCloser {
     ~DialogCloser() { session::clearDialogDrivers(); }
     QStringList opened;
     bool acceptSearches = false;  // a search the walk opens to pick an input takes its first row
+    QString pick;                 // what the window of "Cartera" is given (FamilyInputs::pick)
 
   private:
+    // As the user does: the one pair chosen alone, or the classification's node.
+    void choosePortfolios(TFrmConsolidaEmpresa& choice) const {
+        if (const qsizetype at = pick.indexOf(u'>'); at >= 0) {
+            choice.Cbo_Clasificacion->setCurrentIndex(choice.Cbo_Clasificacion->findText(pick.left(at)));
+            choice.Cbo_Nodo->setCurrentIndex(choice.Cbo_Nodo->findText(pick.mid(at + 1)));
+        } else {
+            choice.Seleccion->unchoose(choice.Seleccion->chosenValues());
+            choice.Seleccion->choose({pick});
+        }
+        session::acceptButton(choice.Botones)->click();
+    }
     static QString nameOf(const QWidget& w) {
         return QString::fromLatin1(w.metaObject()->className()) + u" \""_s + w.windowTitle() + u'"';
     }
@@ -275,12 +296,18 @@ void pointFolderFields(QWidget& form, const QString& folder) {
 // The inputs a user of the family gives: its closing date in the date fields (not those the window
 // derives from it), its portfolio, the walk's folder as the output folder, the first entry of a list
 // left empty (a process code, a classification) and the portfolios of the shared selection.
-void fillInputs(QWidget& form, const FamilyInputs& family, const QString& folder) {
+void fillInputs(QWidget& form, const FamilyInputs& family, const QString& folder, DialogCloser& dialogs) {
     const QString date = QString::fromUtf8(family.date);
     const QString portfolio = QString::fromUtf8(family.portfolio);
     const QString currency = QString::fromUtf8(family.currency);
     const QString process = QString::fromUtf8(family.process);
-    auto editable = [&form](QWidget* w) { return w->isVisibleTo(&form) && w->isEnabled(); };
+    // What the user can type into: not a box that only shows a choice made elsewhere.
+    auto editable = [&form](QWidget* w) {
+        const auto* edit = qobject_cast<const QLineEdit*>(w);
+        if (const auto* combo = qobject_cast<const QComboBox*>(w); combo != nullptr && combo->isEditable())
+            edit = combo->lineEdit();
+        return w->isVisibleTo(&form) && w->isEnabled() && (edit == nullptr || !edit->isReadOnly());
+    };
     for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
         const QString name = edit->objectName();
         if (!editable(edit) || qobject_cast<QComboBox*>(edit->parentWidget()))
@@ -329,9 +356,14 @@ void fillInputs(QWidget& form, const FamilyInputs& family, const QString& folder
                     break;
                 }
     }
+    // Ticked as the user ticks it, once the process is chosen: its window gets the README's choice.
     for (QCheckBox* check : form.findChildren<QCheckBox*>())
-        if (family.tickPortfolios && check->objectName() == u"Chk_Carteras" && editable(check))
-            check->setChecked(true);
+        if (family.tickPortfolios && check->objectName() == u"Chk_Carteras" && editable(check) &&
+            !check->isChecked()) {
+            dialogs.pick = QString::fromUtf8(family.pick);
+            check->click();
+            dialogs.pick.clear();
+        }
     for (const Tick& tick : kTicks)
         if (form.objectName().compare(QLatin1String(tick.formName), Qt::CaseInsensitive) == 0)
             if (auto* check = form.findChild<QCheckBox*>(QLatin1String(tick.checkBox)))
@@ -564,7 +596,7 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
             DialogCloser dialogs(&form);
             bool noAction = isRegister(form);
             if (const FamilyInputs* family = familyOf(entry)) {
-                fillInputs(form, *family, folder.path());
+                fillInputs(form, *family, folder.path(), dialogs);
                 pickClosing(form, dialogs, faults);
             } else
                 faults << u"no demo inputs for its family"_s;
@@ -731,7 +763,7 @@ TEST(MenuWalk, EveryFileButtonIntoAFolderThatRefusesWritesSaysWhyAndTheProgramSt
         {
             DialogCloser dialogs(&form);
             if (const FamilyInputs* family = familyOf(entry)) {
-                fillInputs(form, *family, folder.path());
+                fillInputs(form, *family, folder.path(), dialogs);
                 pickClosing(form, dialogs, faults);
             }
             for (QPushButton* button : form.findChildren<QPushButton*>())

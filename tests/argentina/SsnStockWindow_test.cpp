@@ -57,3 +57,13 @@ TEST(SsnStockWindow, TheClosingChosenSetsTheInputsAndARunKeepsThem) {
     EXPECT_EQ(next.edMoneda->currentText(), u"USD"_s);
     EXPECT_EQ(next.inputs().closing.tipoConversion, u"Moneda_Conversion"_s);
 }
+
+// The portfolio box shows a whole code, its list filled or not.
+TEST(SsnStockWindow, ThePortfolioBoxShowsAWholeCode) {
+    test::TestEnv env;
+    TfrmGenera_Archivo_Posicion_SSN_Argentina form;
+    form.show();
+    form.Ed_Cartera->setEditText(u"ARGVIDA01"_s);
+    QLineEdit* edit = form.Ed_Cartera->lineEdit();
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(u"ARGVIDA01"_s) + 4);
+}

@@ -58,6 +58,29 @@ TEST(OperationsFile, LayoutsAreContiguousAndOfTheirLength) {
     }
 }
 
+// The present value's sign: "+" only for an amount above zero, so exactly zero is "-"; a positive
+// amount that rounds to zero keeps its "+".
+TEST(OperationsFile, OnlyAnAmountAboveZeroIsSignedPlus) {
+    const core::RecordLayout& detail = *circular1743::operationsLayouts().detail;
+    const struct {
+        double valor;
+        QString written;
+    } cases[] = {
+        {0.0, QStringLiteral("-0000000000000000")},
+        {-0.0, QStringLiteral("-0000000000000000")},
+        {0.00001, QStringLiteral("+0000000000000000")},
+        {-7.25, QStringLiteral("-0000000000072500")},
+        {1234.5, QStringLiteral("+0000000012345000")},
+    };
+    for (const auto& c : cases) {
+        core::RecordValues v;
+        v.insert(QStringLiteral("VALOR_UF"), c.valor);
+        QString record;
+        ASSERT_TRUE(core::renderRecord(detail, v, record, nullptr));
+        EXPECT_EQ(record.mid(131, 17), c.written) << c.valor;
+    }
+}
+
 TEST(OperationsFile, OperationsReadBackFieldByField) {
     VaRun run;
     run.env.exec(QStringLiteral(

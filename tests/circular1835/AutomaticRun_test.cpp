@@ -248,6 +248,26 @@ TEST(AutomaticRun, TheB3WarningOfNoTsaDateIsListedNotAsked) {
     EXPECT_EQ(run.reportes, 1);
 }
 
+// Closing the window while the run writes its files keeps it open and says why.
+TEST(AutomaticRun, ClosingTheWindowDuringTheRunSaysItFinishesFirst) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    QTemporaryDir dir;
+    AutoRunSession run(env);
+    run.window->DirectoryEdit1->setText(dir.path());
+    run.tick({0});
+    bool closed = true;
+    run.window->alAlimentar = [&](int, circular1835::automatic::Phase phase, generator::GeneratorWindow&) {
+        if (phase == circular1835::automatic::Phase::Lectura) {
+            env.ui().clear();
+            closed = run.window->close();
+            EXPECT_TRUE(env.ui().contains(u"El proceso automático está en ejecución"_s));
+        }
+    };
+    run.window->Boton_EjecutarClick();
+    test::closeProgressWindows();
+    EXPECT_FALSE(closed);
+}
+
 TEST(AutomaticRun, AnAbortSkipsEveryEntryNotStartedInBothPhases) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;

@@ -35,6 +35,7 @@ TEST(SeparatedRecord, FieldsAreWrittenInTheirFormat) {
         {nominal, 0.0, u"00000000000.00"_s},
         {serie, u"BONOMX301231"_s, u"BONOMX301231"_s},    // 12 characters kept whole
         {emisor, u"EMISORDEQUINCE1"_s, u"EMISORDEQU"_s},  // 15 characters: the first 10
+        {emisor, u"A|B"_s, u"A B"_s},                     // no quoting: a separator would split the line
         {clave, u"12"_s, u"12  "_s},
         {consecutivo, 7.0, u"007"_s},
         {consecutivo, 7.9, u"007"_s},  // the integer part

@@ -104,6 +104,16 @@ TEST(Strings, ReplaceAndCase) {
     EXPECT_EQ(LowerCase(S("ÑANDÚ Y Ü")), S("ñandú y ü"));
 }
 
+// A separated line has no quoting: a separator inside a value becomes a blank, so the line keeps
+// its fields; other characters and an empty separator leave the value as it is.
+TEST(Strings, ASeparatedValueNeverHoldsItsSeparator) {
+    EXPECT_EQ(SeparatedValue(S("Ñuñoa; x"), u";"), S("Ñuñoa  x"));
+    EXPECT_EQ(SeparatedValue(S("a|b|c"), u"|"), S("a b c"));
+    EXPECT_EQ(SeparatedValue(S("a;b"), u"|"), S("a;b"));
+    EXPECT_EQ(SeparatedValue(S("a::b"), u"::"), S("a b"));
+    EXPECT_EQ(SeparatedValue(S("a;b"), u""), S("a;b"));
+}
+
 TEST(Strings, FormatFixedRoundsHalfAwayAndNeverWritesMinusZero) {
     struct Case {
         double value;

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,9 @@
 #include "reports/processlog/Registro_Log.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/DatabaseBuilder.h"
+#include "session/dialogs/DialogButtons.h"
+#include "session/dialogs/FrmConsolidaEmp.h"
+#include "session/dialogs/ModalDialog.h"
 #include "session/dmBaseDatos.h"
 #include "session/shell/MenuCatalog.h"
 #include "session/startup/RunId.h"
@@ -83,6 +87,31 @@ void fillDemoRun(TFrmCalculoLimites& form, const char* proceso) {
 }
 
 }  // namespace
+
+// The portfolio box only shows the choice made through "Cartera": no way of the tick leaves it open
+// to typing a code the run would then refuse.
+TEST(CalculoLimitesWindow, ThePortfolioBoxIsNeverTypedInto) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    demoSession(env);
+    TFrmCalculoLimites form;
+    fill(form, u"Ed_Proceso"_s, QString::fromLatin1(kDemoLimits));
+    EXPECT_TRUE(form.Combo_Cartera->lineEdit()->isReadOnly());
+    session::DialogScript script;
+    script.then([](QDialog& d) { d.reject(); });  // the choice of portfolios given up
+    form.Chk_Carteras->click();
+    EXPECT_FALSE(form.Chk_Carteras->isChecked());
+    EXPECT_TRUE(form.Combo_Cartera->lineEdit()->isReadOnly());
+    script.then([](QDialog& d) {
+        auto& choice = static_cast<TFrmConsolidaEmpresa&>(d);
+        choice.Seleccion->choose(choice.Seleccion->availableValues().mid(0, 1));
+        session::acceptButton(choice.Botones)->click();
+    });
+    form.Chk_Carteras->click();
+    EXPECT_TRUE(form.Chk_Carteras->isChecked());
+    EXPECT_EQ(form.Combo_Cartera->currentText(), u"CONSOLIDA"_s);
+    form.Chk_Carteras->click();  // unticked by hand
+    EXPECT_TRUE(form.Combo_Cartera->lineEdit()->isReadOnly());
+}
 
 TEST(CalculoLimitesWindow, ChecksTheInputsInOrder) {
     test::TestEnv env(test::TestEnv::WithDemoData);

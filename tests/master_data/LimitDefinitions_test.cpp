@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,6 +76,13 @@ TEST_F(LimitDefinitionsTest, TheDetailGridShowsTheDialogsTitles) {
               "|Aplicada sobre Equivalencia de Clasif.Riesgo|Incluye Sin Clasif.Riesgo|Tipo Clasificacion"
               "|Nación Emisor|Emisor|Operador Motivo|Codigo Motivo|Operador Duration|Valor Duration"
               "|Años al Vcto.|Fecha Referencia|Operación|Clasificadora|Estrategia|Clasificación");
+    // Each title is read whole: its column is as wide as the title needs.
+    const QHeaderView& header = *window.Grid->horizontalHeader();
+    for (int column = 0; column < window.Grid->model()->columnCount(); ++column) {
+        if (!window.Grid->isColumnHidden(column))
+            EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
+                << window.Grid->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+    }
 }
 
 TEST_F(LimitDefinitionsTest, ALimitIsSavedFoundByDateChangedAndDeleted) {

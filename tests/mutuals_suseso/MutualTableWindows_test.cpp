@@ -186,3 +186,19 @@ TEST(MutualTableWindows, ChoicesStoredUnderAnotherSessionsLockAreToldOnceAndKeep
     form->close();
     EXPECT_TRUE(stored().contains(u"FILE=/despues"_s));
 }
+
+// Tab goes through the inputs in the order they stand on the screen: "Archivo Corregido", the
+// last row, before the process button below it.
+TEST(MutualTableWindows, TabFollowsTheScreenOrderOfTheFileWindow) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    mutuals_suseso::TFrmArchivo25 archivo;
+    QStringList orden;
+    for (QWidget* w = archivo.nextInFocusChain(); w != &archivo; w = w->nextInFocusChain())
+        if (archivo.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+            orden << w->objectName();
+    const qsizetype corregido = orden.indexOf(u"Chk_Corregido"_s);
+    ASSERT_GE(corregido, 0) << orden.join(u' ').toStdString();
+    EXPECT_GT(corregido, orden.indexOf(u"DirectoryEdit1"_s)) << orden.join(u' ').toStdString();
+    EXPECT_LT(corregido, orden.indexOf(u"BTN_Calculo"_s)) << orden.join(u' ').toStdString();
+}

@@ -270,6 +270,22 @@ TEST_F(SusesoStockRf, TheFileHoldsEveryRowOfTheDateWithDatesAsTheSupervisorReads
     EXPECT_TRUE(lines.last().startsWith(u"Z;1;1;"_s));  // ordered by fund type
 }
 
+// The file has no quoting: a custodian's name holding ";" would split its line into one field
+// more and shift every later field.
+TEST_F(SusesoStockRf, ASeparatorInsideANameIsWrittenAsABlank) {
+    ASSERT_EQ(run(errores, progress).fin, StockRfOutcome::Fin::Terminado);
+    env.exec(u"UPDATE YQ_SUS_STOCK_RF SET NOMBRE_CUSTODIO = 'Ñuñoa; x' WHERE Folio_interno = '1001'"_s);
+    QTemporaryDir dir;
+    QFile f(mutuals_suseso::writeSusesoStockRfFile(dir.path(), core::EncodeDate(2024, 6, 28)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    for (const QString& line : lines)
+        EXPECT_EQ(line.count(u';'), 37) << line.toStdString();  // 38 fields
+    const QString bcu = lines.filter(u"A;1001;1;"_s).value(0);
+    EXPECT_TRUE(bcu.contains(u";Ñuñoa  x;"_s)) << bcu.toStdString();
+}
+
 TEST_F(SusesoStockRf, CustodyAndMarketRateFollowTheirSources) {
     env.exec(
         u"INSERT INTO YQ_SUP_EXCP_CUSTODIA (Empresa, Fecha_Cierre, Transaccion, Folio_Interno, Item_Omd)"

@@ -61,10 +61,10 @@ class SeparatedText : public ExportTest {
 TEST_F(SeparatedText, MemTableWritesNumbersInTheGeneralFormat) {
     core::MemTable table = SampleTable();
     RPreview().TableToTxt_4(path("mem.txt"), QStringLiteral(";"), table);
-    // Nulls of numeric fields read 0; the separator inside a value is not escaped; Ñ and ú are the
-    // single bytes D1 and FA.
+    // Nulls of numeric fields read 0; the separator inside a value is written as a blank, so the
+    // line keeps its fields; Ñ and ú are the single bytes D1 and FA.
     EXPECT_EQ(readBytes(path("mem.txt")), QByteArray("Codigo;Cantidad;Tasa;Fecha;Nombre;\r\n"
-                                                     "A;1;5;0,5;15/03/2024;\xD1"
+                                                     "A 1;5;0,5;15/03/2024;\xD1"
                                                      "and\xFA;\r\n"
                                                      "B;0;0;30/12/1899;;\r\n"));
     EXPECT_EQ(table.recNo(), 1);  // back on the first record

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -239,7 +240,9 @@ TEST(MainWindowMenu, DemoProfileSeesTheIfrsFamily) {
     window->applyRights();
 
     EXPECT_TRUE(topMenu(*window, QStringLiteral("XJV_SU_70_00"))->isVisible());
-    EXPECT_EQ(DM_Variables_Menu().iLimite_Inactividad, 900);  // read when the window was built
+    // Read when the window was built: the demo session never locks, so its user is never asked
+    // for an operating-system password they may not know.
+    EXPECT_EQ(DM_Variables_Menu().iLimite_Inactividad, 0);
     EXPECT_TRUE(env.ui().messages().isEmpty());
 }
 
@@ -294,6 +297,61 @@ class GuardedForm : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override { event->setAccepted(mayClose); }
 };
+
+// A window opens ready for typing: the keyboard on its first input in Tab order, past a button and
+// a read-only text.
+TEST(MainWindowDispatch, AWindowOpensWithTheKeyboardOnItsFirstInput) {
+    test::TestEnv env;
+    CatalogEntries entries;
+    const auto makeForm = [] {
+        auto* form = new QWidget;
+        auto* layout = new QVBoxLayout(form);
+        auto* button = new QPushButton(QStringLiteral("Buscar"), form);
+        auto* shown = new QLineEdit(QStringLiteral("solo lectura"), form);
+        shown->setReadOnly(true);
+        auto* first = new QLineEdit(form);
+        first->setObjectName(QStringLiteral("EdPrimero"));
+        auto* second = new QLineEdit(form);
+        second->setObjectName(QStringLiteral("EdSegundo"));
+        for (QWidget* w : {static_cast<QWidget*>(button), static_cast<QWidget*>(shown), static_cast<QWidget*>(first),
+                           static_cast<QWidget*>(second)})
+            layout->addWidget(w);
+        return form;
+    };
+    entries.add(formEntry(QStringLiteral("XJV_SU_99_41"), {QStringLiteral("Deterioros")}, QStringLiteral("FrmFoco"),
+                          makeForm));
+    auto window = makeWindow();
+    window->show();
+    QWidget* form = window->openEntry(QStringLiteral("XJV_SU_99_41"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(window->focusWidget(), nullptr);
+    EXPECT_EQ(window->focusWidget()->objectName(), QStringLiteral("EdPrimero"));
+}
+
+// A folder field shows the start of a long path, as given on opening and as chosen later.
+TEST(MainWindowDispatch, AFolderFieldShowsTheStartOfItsPath) {
+    test::TestEnv env;
+    CatalogEntries entries;
+    const QString path = QStringLiteral("/home/usuario/informes/superintendencia/2024/junio/archivos");
+    entries.add(formEntry(QStringLiteral("XJV_SU_99_42"), {QStringLiteral("Deterioros")}, QStringLiteral("FrmCarpeta"),
+                          [path] {
+                              auto* form = new QWidget;
+                              auto* layout = new QVBoxLayout(form);
+                              layout->addWidget(new QLineEdit(form));  // where the keyboard goes
+                              auto* folder = new QLineEdit(path, form);
+                              folder->setObjectName(QStringLiteral("DirectoryEdit1"));
+                              layout->addWidget(folder);
+                              return form;
+                          }));
+    auto window = makeWindow();
+    window->show();
+    QWidget* form = window->openEntry(QStringLiteral("XJV_SU_99_42"));
+    ASSERT_NE(form, nullptr);
+    auto* folder = form->findChild<QLineEdit*>(QStringLiteral("DirectoryEdit1"));
+    EXPECT_EQ(folder->cursorPosition(), 0);
+    folder->setText(path + QStringLiteral("/otra"));  // a folder chosen with its button
+    EXPECT_EQ(folder->cursorPosition(), 0);
+}
 
 // The form's own "Salir" closes its MDI frame too, and closing the frame asks the form first.
 TEST(MainWindowDispatch, ClosingTheFormClosesItsFrameAndTheFrameAsksTheForm) {

@@ -16,6 +16,7 @@
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
+#include "session/fields/NumberText.h"
 #include "session/startup/RunId.h"
 #include "support/FormDriver.h"
 #include "support/TableRows.h"
@@ -47,7 +48,7 @@ class FlujosDeActivos : public tsa_test::DemoRun {
         w.Paginas_Resultados->setCurrentIndex(indice);
     }
     static double numero(const QTableWidget& g, int fila, int columna) {
-        return QLocale().toDouble(g.item(fila, columna)->text());
+        return session::fields::parseNumber(g.item(fila, columna)->text()).value_or(-1);
     }
     static QString titulo(const QTableWidget& g, int columna) {
         return g.horizontalHeaderItem(columna)->text();

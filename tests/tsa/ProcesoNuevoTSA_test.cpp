@@ -24,7 +24,9 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
+#include "session/fields/NumberText.h"
 #include "support/FormDriver.h"
+#include "support/LocaleGuard.h"
 #include "support/TypedInput.h"
 #include "tsa/annex4/TFrmAnexo4.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
@@ -120,6 +122,10 @@ TEST_F(ProcesoNuevoTSA, EachCheckBeforeARunStopsItWithItsMessage) {
         click(*w, u"BTN_Proceso"_s);
         EXPECT_FALSE(corrida) << k.nombre.toStdString();
         EXPECT_EQ(env.ui().lastMessage().text, k.mensaje) << k.nombre.toStdString();
+        // The missing code is said in a plain box, the others with the information icon.
+        EXPECT_EQ(env.ui().lastMessage().kind, k.nombre == u"sin código"_s ? core::UiMessageKind::Plain
+                                                                            : core::UiMessageKind::Information)
+            << k.nombre.toStdString();
     }
 }
 
@@ -214,7 +220,7 @@ TEST_F(ProcesoNuevoTSA, TheResultsShowTheSufficiencyFourWays) {
     auto w = abre();
     fecha(*w, u"28/06/2024"_s);
     w->PageControl->setCurrentIndex(1);
-    const QLocale local;
+    const QLocale local = session::fields::numberLocale();
     const auto numero = [&](const QLabel* l) { return local.toDouble(l->text()); };
     core::Query q(env.db());
     q.exec(
@@ -257,7 +263,7 @@ TEST_F(ProcesoNuevoTSA, TheContributionsShowEachOperationAndTheComparisonWithAnE
     EXPECT_EQ(w->Ed_Fecha_Ant->text(), u"31/05/2024"_s);
     // One row per operation with detail and contribution: the two items of folio 1001.
     ASSERT_EQ(w->Grilla_AporteDet->rowCount(), 2);
-    const QLocale local;
+    const QLocale local = session::fields::numberLocale();
     core::Query q(env.db());
     q.exec(
         u"SELECT APORTE, TASA_AJUSTADA FROM YQ_SUP_TSA_APORTE WHERE FOLIO_INTERNO = '1001' ORDER BY ITEM_OMD"_s);
@@ -341,6 +347,12 @@ TEST_F(ProcesoNuevoTSA, GenerarAporteAloneStoresEachItemsContributionAndAnEmptyP
     w->Paginas_Resultados->setCurrentIndex(3);
     EXPECT_EQ(w->Grilla_AporteDet->rowCount(), 3);
     EXPECT_TRUE(env.ui().messages().isEmpty());
+    // Amounts in the session's format: on a bare system's locale, Chilean Spanish.
+    const test::LocaleGuard sistema{QLocale::c()};
+    w->Paginas_Resultados->setCurrentIndex(0);
+    w->Paginas_Resultados->setCurrentIndex(3);
+    ASSERT_EQ(w->Grilla_AporteDet->item(2, 4)->text(), u"1002"_s);
+    EXPECT_EQ(w->Grilla_AporteDet->item(2, 30)->text(), u"150.000.000,00"_s);
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ TEST_F(ProcesoTsa, EachCheckStopsTheRunBeforeTheEngine) {
         env.ui().clear();
         w->BTN_ProcesoClick();
         EXPECT_EQ(env.ui().lastMessage().text, QString::fromUtf8(c.mensaje));
+        // A missing code is said in a plain box, without an icon.
+        EXPECT_EQ(env.ui().lastMessage().kind == core::UiMessageKind::Plain, !*c.proceso) << c.mensaje;
         EXPECT_FALSE(corrida) << c.mensaje;
     }
     // "Generar Flujos por Folio" alone is no step; with the steps cleared each one is chosen by hand.
@@ -154,6 +156,7 @@ TEST_F(ProcesoTsa, TheAssetAssignmentNeedsADateAndAScenario) {
     w.ed_Cod_proceso->setEditText(QString());
     w.Button1Click();
     EXPECT_EQ(env.ui().lastMessage().text, u"Debe indicar código Escenario :"_s);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Plain);
     // An empty portfolio still opens the selection, for the scenario.
     w.ed_Cod_proceso->setEditText(u"CBR-BASE"_s);
     w.Button1Click();

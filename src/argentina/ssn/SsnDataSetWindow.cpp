@@ -29,6 +29,9 @@ namespace {
 QComboBox* codeBox(QWidget* parent, const char* name, const QString& title) {
     QComboBox* box = session::reg::lookupField(parent, QString::fromLatin1(name), QString(), title);
     box->lineEdit()->setMaxLength(10);
+    // Wide enough for a whole code of ten characters ("ARGVIDA01"), whatever the list holds yet.
+    box->setMinimumContentsLength(12);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box,
                      [box](const QString& t) { box->lineEdit()->setText(t.toUpper()); });
     return box;

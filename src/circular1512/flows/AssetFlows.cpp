@@ -272,7 +272,10 @@ QString condicionInforme(const Parametros& p, core::Params& params, bool conEmpr
     return sql;
 }
 
-QString rellena(const QString& texto, int ancho) { return texto.leftJustified(ancho, QLatin1Char(' '), false); }
+// A field of the ";"-separated file, which has no quoting.
+QString rellena(const QString& texto, int ancho) {
+    return core::SeparatedValue(texto, u";").leftJustified(ancho, QLatin1Char(' '), false);
+}
 
 }  // namespace
 

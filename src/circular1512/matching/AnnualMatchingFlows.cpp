@@ -11,6 +11,7 @@
 #include "core/AnsiTextFile.h"
 #include "core/FileReplacement.h"
 #include "core/FixedWidth.h"
+#include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -35,7 +36,10 @@ QString montoAnual(double value, QChar separador) {
     return (negativo ? QStringLiteral("-") : QString()) + digitos.left(13) + separador + digitos.right(4);
 }
 
-QString izquierda(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' ')); }
+// A field of the ";"-separated file, which has no quoting.
+QString izquierda(const QString& text, int width) {
+    return core::SeparatedValue(text, u";").leftJustified(width, QLatin1Char(' '));
+}
 
 void avanza(QProgressBar* gauge, int paso) {
     if (gauge != nullptr) {

@@ -45,7 +45,8 @@ const RecordLayout kVaDetail{
         {90, 15, FieldKind::Constant, QStringLiteral("+00000000000000")},
         {105, 17, FieldKind::Amount, QStringLiteral("PRECIO"), 6},
         {122, 10, FieldKind::Blanks, QString()},
-        {132, 17, FieldKind::Amount, QStringLiteral("VALOR_UF"), 4, core::field_rule::Signed},
+        {132, 17, FieldKind::Amount, QStringLiteral("VALOR_UF"), 4,
+         core::field_rule::Signed | core::field_rule::PlusAboveZeroOnly},
     }};
 
 const bool kVaRegistered = [] {

@@ -239,6 +239,9 @@ void TFrmProcesoAutomatico1835::BTN_SalirClick() {
 
 void TFrmProcesoAutomatico1835::closeEvent(QCloseEvent* event) {
     if (!Boton_Ejecutar->isEnabled()) {
+        // The run writes its files one after the other: the window stays until the last is done.
+        core::ui().information(windowTitle(), QStringLiteral("El proceso automático está en ejecución; la "
+                                                             "ventana se podrá cerrar cuando termine."));
         event->ignore();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "core/DateTime.h"
 #include "core/Rounding.h"
+#include "core/Strings.h"
 
 namespace cnsf {
 
@@ -33,7 +34,7 @@ QString integerText(double value, int digits, bool rounded) {
 QString separatedField(const SeparatedField& field, const QVariant& value) {
     switch (field.kind) {
         case SeparatedKind::Text: {
-            QString text = value.toString();
+            QString text = core::SeparatedValue(value.toString(), u"|");
             if (field.width > 0) {
                 text.truncate(field.width);
                 if (field.padded)

@@ -104,9 +104,9 @@ class TRPreview {
 
     // ---- Separated text ---------------------------------------------------------------------------
     // A column line of field names, then one line per record; every value is followed by the
-    // separator. QueryToTxt writes a zero date as "0"; TableToTxt_4 writes numbers in the general
-    // float format (a null as 0). A query or database table is read as the file is written; an
-    // in-memory table is left on its first record.
+    // separator, and a separator inside a text value is written as a blank. QueryToTxt writes a zero
+    // date as "0"; TableToTxt_4 writes numbers in the general float format (a null as 0). A query or
+    // database table is read as the file is written; an in-memory table is left on its first record.
     void QueryToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportQuery& Query);
     void TableToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportTable& Table);
     void TableToTxt_4(const QString& sFileName, const QString& sSeparador, core::MemTable& Table);

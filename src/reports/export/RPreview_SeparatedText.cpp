@@ -1,7 +1,9 @@
-// Separated-text files: every value followed by the separator, one line per record.
+// Separated-text files: every value followed by the separator, one line per record. A separator
+// inside a text value is written as a blank, since the files have no quoting.
 
 #include <utility>
 
+#include "core/Strings.h"
 #include "reports/export/ExportValueText.h"
 #include "reports/export/RPreview.h"
 
@@ -39,6 +41,12 @@ QString ColumnLine(const core::MemTable& table, const QString& sSeparador) {
     return line;
 }
 
+// A text value never holds the separator: the files have no quoting. Numbers and dates keep their
+// form, whose marks are the session's to choose.
+QString ValueText(const core::ConstFieldRef& field, const QString& text, const QString& sSeparador) {
+    return field.type() == core::FieldType::String ? core::SeparatedValue(text, sSeparador) : text;
+}
+
 QString NumberText(const core::ConstFieldRef& field) {
     return reports::GeneralFloatText(field.asFloat(), reports::SessionDecimalSeparator());
 }
@@ -64,7 +72,8 @@ void TRPreview::QueryToTxt(const QString& sFileName, const QString& sSeparador, 
             [&](QString& line, const core::MemTable& rows) {
                 for (int f = 0; f < rows.fieldCount(); ++f) {
                     const QString text = reports::FieldText(rows.field(f));
-                    line += text == kZeroDateText ? QStringLiteral("0") : text;
+                    line += text == kZeroDateText ? QStringLiteral("0")
+                                                  : ValueText(rows.field(f), text, sSeparador);
                     line += sSeparador;
                 }
             },
@@ -78,7 +87,7 @@ void TRPreview::TableToTxt(const QString& sFileName, const QString& sSeparador, 
             Table.rows, [&] { EscribeTableNombresColumnas(sSeparador, Table); },
             [&](QString& line, const core::MemTable& rows) {
                 for (int f = 0; f < rows.fieldCount(); ++f) {
-                    line += reports::FieldText(rows.field(f));
+                    line += ValueText(rows.field(f), reports::FieldText(rows.field(f)), sSeparador);
                     line += sSeparador;
                 }
             },
@@ -94,8 +103,9 @@ void TRPreview::TableToTxt_4(const QString& sFileName, const QString& sSeparador
             [&](QString& line, const core::MemTable&) {
                 for (int f = 0; f < Table.fieldCount(); ++f) {
                     const core::ConstFieldRef field = std::as_const(Table).field(f);
-                    line +=
-                        reports::IsNumericField(field.type()) ? NumberText(field) : reports::FieldText(field);
+                    line += reports::IsNumericField(field.type())
+                                ? NumberText(field)
+                                : ValueText(field, reports::FieldText(field), sSeparador);
                     line += sSeparador;
                 }
             },
@@ -139,7 +149,7 @@ void TRPreview::QueryToTxtConParametros(const QString& sFileName, const QString&
                             line += reports::FormatDateTime(sFormatoFecha, value);
                         }
                     } else {
-                        line += reports::FieldText(field);
+                        line += ValueText(field, reports::FieldText(field), sSeparador);
                     }
                     line += separatorAfter(f, last);
                 }

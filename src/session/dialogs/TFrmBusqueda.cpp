@@ -4,11 +4,14 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/DateTime.h"
 #include "core/Strings.h"
@@ -90,6 +93,15 @@ void TFrmBusqueda::setRows(const QStringList& columns, const QList<QVariantList>
         model_->appendRow(items);
     }
     Grid->resizeColumnsToContents();
+    // Wide enough to show every column without scrolling, as far as the screen allows.
+    const int grid = Grid->horizontalHeader()->length() + 2 * Grid->frameWidth() +
+                     Grid->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    int wanted = grid + margins.left() + margins.right();
+    if (const QScreen* screen = this->screen())
+        wanted = std::min(wanted, screen->availableGeometry().width());
+    if (wanted > width())
+        resize(wanted, height());
     if (filter_->rowCount() > 0) {
         setCurrentVisibleRow(0);
     }

@@ -71,4 +71,9 @@ QString numberText(double value, int decimals) {
     return locale.toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
+QString figureText(double value, int decimals) {
+    const QLocale locale = numberLocale();
+    return locale.toString(value, 'f', decimals >= 0 ? decimals : QLocale::FloatingPointShortest);
+}
+
 }  // namespace session::fields

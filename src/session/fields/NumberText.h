@@ -26,5 +26,8 @@ std::optional<double> parseNumber(const QString& text, const QLocale& locale);
 // A number as a field shows it: the locale's decimal mark, no thousands separator, decimals places
 // (-1: as many as the value needs).
 QString numberText(double value, int decimals = -1);
+// A number as a grid shows it: the session's format with its thousands grouped ("41.000.000,00"),
+// decimals places (-1: as many as the value needs).
+QString figureText(double value, int decimals);
 
 }  // namespace session::fields

@@ -1,7 +1,14 @@
 #include "session/shell/MenuDispatch.h"
 
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -127,6 +134,52 @@ void bringToFront(QMdiArea& area, QMdiSubWindow* sub) {
     area.setActiveSubWindow(sub);
 }
 
+// A control the user types into or chooses in; not a button, a grid or a read-only text.
+bool isInput(const QWidget* w) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return !edit->isReadOnly() && qobject_cast<const QComboBox*>(w->parentWidget()) == nullptr;
+    if (const auto* text = qobject_cast<const QTextEdit*>(w))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
+        return !text->isReadOnly();
+    return qobject_cast<const QComboBox*>(w) != nullptr || qobject_cast<const QAbstractSpinBox*>(w) != nullptr ||
+           qobject_cast<const QCheckBox*>(w) != nullptr ||
+           qobject_cast<const QRadioButton*>(w) != nullptr;
+}
+
+// A window opens ready for typing: the keyboard on its first input in Tab order, unless the form
+// put it somewhere of its own; otherwise the frame around the form would take it.
+void focusFirstInput(QWidget* form) {
+    const QWidget* current = form->window()->focusWidget();
+    if (current != nullptr && form->isAncestorOf(current))
+        return;
+    for (QWidget* w = form->nextInFocusChain(); w != nullptr && w != form; w = w->nextInFocusChain()) {
+        if (form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) != 0 && isInput(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+// A folder field shows the start of its path, where a long path is told apart, whenever it is
+// given one while the user is not typing in it.
+void showPathStarts(QWidget* form) {
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+        const QString name = edit->objectName();
+        if (!name.contains(QStringLiteral("director"), Qt::CaseInsensitive) &&
+            !name.contains(QStringLiteral("carpeta"), Qt::CaseInsensitive))
+            continue;
+        const auto toStart = [edit] {
+            if (!edit->hasFocus())
+                edit->setCursorPosition(0);
+        };
+        toStart();
+        QObject::connect(edit, &QLineEdit::textChanged, edit, toStart);
+        QObject::connect(edit, &QLineEdit::editingFinished, edit, toStart);
+    }
+}
+
 QWidget* showModal(QWidget* form) {
     if (auto* dialog = qobject_cast<QDialog*>(form)) {
         std::unique_ptr<QDialog> owned(dialog);
@@ -176,6 +229,8 @@ QMdiSubWindow* showAsMdiChild(QMdiArea& area, QWidget* form, QSize size) {
     form->show();
     place(area, sub, size);
     bringToFront(area, sub);
+    focusFirstInput(form);
+    showPathStarts(form);
     return sub;
 }
 

@@ -1,9 +1,9 @@
 #include "tsa/process/ResultGrid.h"
 
-#include <QLocale>
 #include <QTableWidget>
 
 #include "core/DateTime.h"
+#include "session/fields/NumberText.h"
 
 namespace tsa {
 
@@ -16,7 +16,6 @@ void llenaGrilla(QTableWidget& grilla, const core::MemTable& t, const QStringLis
         encabezados << t.fieldName(c);
     grilla.setHorizontalHeaderLabels(encabezados);
     grilla.setRowCount(0);
-    const QLocale local;
     for (int r : t.rows()) {
         const int fila = grilla.rowCount();
         grilla.insertRow(fila);
@@ -30,8 +29,7 @@ void llenaGrilla(QTableWidget& grilla, const core::MemTable& t, const QStringLis
                 texto = core::DateToStr(v.toDouble());
             } else if (numero) {
                 const int d = decimales ? decimales(c) : 2;
-                texto = d < 0 ? local.toString(v.toDouble(), 'f', QLocale::FloatingPointShortest)
-                              : local.toString(v.toDouble(), 'f', d);
+                texto = session::fields::figureText(v.toDouble(), d);
             } else {
                 texto = v.toString().trimmed();
             }

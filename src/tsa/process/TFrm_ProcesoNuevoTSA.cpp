@@ -34,6 +34,7 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/Frm_SeleccionDatos.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/NumberText.h"
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/shell/MenuDispatch.h"
@@ -473,7 +474,7 @@ bool TFrm_ProcesoNuevoTSA::fechaYCodigo(TDateTime& fecha) {
         return false;
     }
     if (ed_Cod_proceso->currentText().trimmed().isEmpty()) {
-        core::ui().information(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
+        core::ui().plain(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
         return false;
     }
     fecha = *f;
@@ -623,8 +624,7 @@ void TFrm_ProcesoNuevoTSA::Btn_ErroresClick() {
 
 void TFrm_ProcesoNuevoTSA::Seleccion_Suficiencia_de_Activos() {
     const auto fecha = session::fields::dateOf(Fecha_Proceso);
-    const QLocale local;
-    const auto cifra = [&](double v, int decimales) { return local.toString(v, 'f', decimales); };
+    const auto cifra = [](double v, int decimales) { return session::fields::figureText(v, decimales); };
     const QList<tsa::PaginaSuficiencia> paginas{
         tsa::PaginaSuficiencia::Normativo, tsa::PaginaSuficiencia::SinCastigos,
         tsa::PaginaSuficiencia::CastigoDefault, tsa::PaginaSuficiencia::CastigoPrepago};
@@ -639,7 +639,7 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Suficiencia_de_Activos() {
             for (const tsa::FilaSuficiencia& f : v.filas) {
                 const int fila = r.grilla->rowCount();
                 r.grilla->insertRow(fila);
-                const QStringList valores{local.toString(f.Mes, 'f', 0),
+                const QStringList valores{cifra(f.Mes, 0),
                                           cifra(f.Monto_Pasivo, 2),
                                           cifra(f.Monto_Activo, 2),
                                           cifra(f.Monto_Activo_Castigado, 2),
@@ -697,11 +697,11 @@ void TFrm_ProcesoNuevoTSA::copiaSuficiencia() {
 namespace {
 
 void muestraTotales(TFrm_ProcesoNuevoTSA::PaginaResultados& p, const tsa::TotalesSuficiencia& t) {
-    const QLocale local;
-    p.vpActivos->setText(local.toString(t.vpActivos, 'f', 2));
-    p.vpPasivos->setText(local.toString(t.vpPasivos, 'f', 2));
-    p.suficiencia->setText(local.toString(t.suficiencia, 'f', 2));
-    p.tir->setText(local.toString(t.tir, 'f', 4));
+    using session::fields::figureText;
+    p.vpActivos->setText(figureText(t.vpActivos, 2));
+    p.vpPasivos->setText(figureText(t.vpPasivos, 2));
+    p.suficiencia->setText(figureText(t.suficiencia, 2));
+    p.tir->setText(figureText(t.tir, 4));
 }
 
 }  // namespace

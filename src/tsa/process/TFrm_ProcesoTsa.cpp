@@ -187,7 +187,7 @@ void TFrm_ProcesoTsa::Button3Click() {
     if (!fecha)
         return;
     if (ed_Cod_proceso->currentText().trimmed().isEmpty()) {
-        core::ui().information(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
+        core::ui().plain(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
         return;
     }
     abreSeleccion(new TFrmSeleccionActivos, QSize(916, 506), *fecha);
@@ -198,7 +198,7 @@ void TFrm_ProcesoTsa::Button4Click() {
     if (!fecha)
         return;
     if (ed_Cod_proceso->currentText().trimmed().isEmpty()) {
-        core::ui().information(windowTitle(), QStringLiteral("Debe indicar código proceso"));
+        core::ui().plain(windowTitle(), QStringLiteral("Debe indicar código proceso"));
         return;
     }
     abreSeleccion(new TFrm_SeleccionExcluye, QSize(750, 467), *fecha);
@@ -211,7 +211,7 @@ void TFrm_ProcesoTsa::Button5Click() {
 void TFrm_ProcesoTsa::BTN_ProcesoClick() {
     const QString proceso = ed_Cod_proceso->currentText().trimmed();
     if (proceso.isEmpty()) {
-        core::ui().information(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
+        core::ui().plain(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
         return;
     }
     Btn_Errores->setEnabled(false);
@@ -346,7 +346,7 @@ void TFrm_Asigna_Activos_TSA::Button1Click() {
         return;
     const QString escenario = ed_Cod_proceso->currentText().trimmed();
     if (escenario.isEmpty()) {
-        core::ui().information(windowTitle(), QStringLiteral("Debe indicar código Escenario :"));
+        core::ui().plain(windowTitle(), QStringLiteral("Debe indicar código Escenario :"));
         return;
     }
     DM_Global_Var().sCarteraTSA = Combo_Cartera->currentText();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTableView>
 #include <QPushButton>
 
 #include "session/dialogs/DialogButtons.h"
@@ -276,6 +279,25 @@ TEST_F(SearchDialogs, OperationItems) {
         EXPECT_EQ(run.shown, (QStringList{u"100"_s, u"100"_s}));
         EXPECT_EQ(transaccion, u"keep"_s);
     }
+}
+
+// A search opens wide enough to show its last column without scrolling, as far as the screen goes.
+TEST(Busqueda, TheWindowIsAsWideAsItsColumnsWithinTheScreen) {
+    test::TestEnv env;
+    const QString largo(60, u'M');
+    const QStringList columns{u"Uno"_s, u"Dos"_s, u"Tres"_s, u"Cuatro"_s};
+    int width = 0, needed = 0, screen = 0;
+    session::DialogScript script;
+    script.then([&](QDialog& d) {
+        auto& dialog = static_cast<TFrmBusqueda&>(d);
+        width = dialog.width();
+        needed = dialog.Grid->horizontalHeader()->length();
+        screen = dialog.screen()->availableGeometry().width();
+        session::cancelButton(dialog.Botones)->click();
+    });
+    EXPECT_FALSE(session::chooseRow(u"Cierres"_s, columns, {QVariantList{largo, largo, largo, largo}}).has_value());
+    ASSERT_GT(needed, 640);  // more than the window's own width
+    EXPECT_GE(width, std::min(needed, screen));
 }
 
 TEST(AyudaCierres, ClosingsOfThePartsAskedFor) {
