@@ -2,6 +2,7 @@
 #include "real_estate/RegisterLoad.h"
 
 #include <QDate>
+#include <optional>
 
 #include "core/Ui.h"
 #include "core/db/Database.h"
@@ -14,6 +15,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Codigos_generales.h"
 #include "session/lookups/DM_Ayuda_Monedas.h"
+#include "session/register/LoadNumber.h"
 #include "session/register/LoadRun.h"
 #include "session/tools/ValRut.h"
 
@@ -27,11 +29,10 @@ const char* const kFlagNames[] = {"Local",         "Oficina",      "Bodega",    
 
 core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 
-// A number written with "." or "," as its decimal mark; 0 when it is none.
-double looseNumber(const QString& field) {
-    double value = 0;
-    reports::fileLooseAmount(field, value);
-    return value;
+// A number of its kind written with "." or "," as its decimal mark; 0 when it is none, nothing when
+// its kind cannot hold it.
+std::optional<double> looseNumber(const QString& field, session::reg::NumberKind kind) {
+    return session::reg::readLoadNumber(field, kind, {.eitherMark = true, .otherTextIsZero = true});
 }
 
 // The code of the country's division of that kind whose name is given (names compared upper-cased).
@@ -82,13 +83,13 @@ TDateTime compactDate(const QString& field) {
 }  // namespace
 
 bool RegisterLoad::runLines(const QString& fileName, const QString& caption, int fieldCount,
-                            const std::function<QString(const QStringList&)>& line) {
+                            const std::function<QString(const QStringList&, int)>& line) {
     session::reg::LoadRun load(caption, session::reg::LoadTransaction::AllOrNothing);
     load.missingTitle = QStringLiteral("Generación de Archivo");
     load.separator = loadSeparator();
     load.fieldCount = fieldCount;
     load.progress = progress;
-    if (load.run(fileName, [&](const session::reg::LoadLine& text, core::Database&) { return line(text.fields); }) !=
+    if (load.run(fileName, [&](const session::reg::LoadLine& text, core::Database&) { return line(text.fields, text.number); }) !=
         session::reg::LoadOutcome::Loaded)
         return false;
     core::ui().information(caption, QStringLiteral("Carga Masiva de Bienes Raices Realizada"));
@@ -96,14 +97,14 @@ bool RegisterLoad::runLines(const QString& fileName, const QString& caption, int
 }
 
 bool RegisterLoad::run(const QString& fileName, const QString& caption) {
-    return runLines(fileName, caption, 42, [this](const QStringList& f) { return loadLine(f); });
+    return runLines(fileName, caption, 42, [this](const QStringList& f, int line) { return loadLine(f, line); });
 }
 
 bool RegisterLoad::runPeruvian(const QString& fileName, const QString& caption) {
-    return runLines(fileName, caption, 23, [this](const QStringList& f) { return loadPeruvianLine(f); });
+    return runLines(fileName, caption, 23, [this](const QStringList& f, int) { return loadPeruvianLine(f); });
 }
 
-QString RegisterLoad::loadLine(const QStringList& f) {
+QString RegisterLoad::loadLine(const QStringList& f, int line) {
     const auto upper = [&](int i) { return f[i].trimmed().toUpper(); };
     const auto generalCode = [](const char* list, const QString& code) {
         return generalCodeExists(QString::fromLatin1(list), code);
@@ -133,7 +134,7 @@ QString RegisterLoad::loadLine(const QStringList& f) {
                 {{QStringLiteral(":p"), pais}, {QStringLiteral(":d"), pais}}))
         return QStringLiteral("Pais No existe ...");
     double porcUso = 0;
-    if (!fileAmount(f[18], porcUso)) return QStringLiteral("Porcentaje Uso Propio invalido ...") + f[18];
+    if (!fileAmount(f[18], porcUso, session::reg::NumberKind::percentage())) return QStringLiteral("Porcentaje Uso Propio invalido ...") + f[18];
     const TDateTime compra = fileDate(f[20], true);
     if (compra == core::kNullDate) return QStringLiteral("Fecha Compra invalida ...") + f[20];
     const QString prohibicion = upper(21);
@@ -149,8 +150,11 @@ QString RegisterLoad::loadLine(const QStringList& f) {
     if (!DM_Ayuda_Monedas().Existe_moneda(moneda, QStringLiteral("M")) &&
         !DM_Ayuda_Monedas().Existe_moneda(moneda, QStringLiteral("I")))
         return QStringLiteral("Moneda No existe ...") + moneda;
-    const double vidaUtil = looseNumber(f[29]);
-    const double porcTerrenoValue = porcTerreno ? looseNumber(f[32]) : 0;
+    const std::optional<double> vidaUtil = looseNumber(f[29], session::reg::NumberKind::amount());
+    if (!vidaUtil) return session::reg::numberRefusal(line, 30);
+    const std::optional<double> porcTerrenoValue =
+        porcTerreno ? looseNumber(f[32], session::reg::NumberKind::percentage()) : 0.0;
+    if (!porcTerrenoValue) return session::reg::numberRefusal(line, 33);
     const QString tipoDeudor = upper(33);
     if (!tipoDeudor.isEmpty() && !generalCode("TIPDEU", tipoDeudor))
         return QStringLiteral("Tipo de Deudor No existe :") + tipoDeudor;
@@ -177,11 +181,17 @@ QString RegisterLoad::loadLine(const QStringList& f) {
                                    " AND Transaccion = 'C'"),
                     {{QStringLiteral(":e"), empresa}, {QStringLiteral(":f"), folio}}))
             return QStringLiteral("Folio No existe :") + folio;
-        item = looseNumber(f[37]);
+        const std::optional<double> read = looseNumber(f[37], session::reg::NumberKind::amount());
+        if (!read) return session::reg::numberRefusal(line, 38);
+        item = *read;
     }
     const QString tipoGestion = upper(41);
     if (!tipoGestion.isEmpty() && !generalCode("TIP-GESTB4", tipoGestion))
         return QStringLiteral("Tipo de Gestion No existe :") + tipoGestion;
+    const std::optional<double> m2Terreno = looseNumber(f[39], session::reg::NumberKind::amount());
+    if (!m2Terreno) return session::reg::numberRefusal(line, 40);
+    const std::optional<double> m2Construccion = looseNumber(f[40], session::reg::NumberKind::amount());
+    if (!m2Construccion) return session::reg::numberRefusal(line, 41);
 
     core::Query earlier = db().query();
     earlier.prepare(QStringLiteral("SELECT 1 FROM YQ_SUP_BRAIZ WHERE Rol = :r AND Fecha_Desde = :d"));
@@ -218,7 +228,7 @@ QString RegisterLoad::loadLine(const QStringList& f) {
            << std::pair<QString, QVariant>{QStringLiteral("Arrendatario"), upper(26)}
            << std::pair<QString, QVariant>{QStringLiteral("Cartera"), cartera}
            << std::pair<QString, QVariant>{QStringLiteral("Moneda_Braiz"), moneda}
-           << std::pair<QString, QVariant>{QStringLiteral("Plazo_vida_util"), vidaUtil}
+           << std::pair<QString, QVariant>{QStringLiteral("Plazo_vida_util"), *vidaUtil}
            << std::pair<QString, QVariant>{QStringLiteral("REGULADOR"), upper(30)}
            << std::pair<QString, QVariant>{QStringLiteral("Tipo_Deudor"), tipoDeudor}
            << std::pair<QString, QVariant>{QStringLiteral("Tipo_Instrumento"), instrumento}
@@ -227,10 +237,10 @@ QString RegisterLoad::loadLine(const QStringList& f) {
            << std::pair<QString, QVariant>{QStringLiteral("Folio_Interno"), folio}
            << std::pair<QString, QVariant>{QStringLiteral("Item_Omd"), item}
            << std::pair<QString, QVariant>{QStringLiteral("Codigo_Externo"), upper(38)}
-           << std::pair<QString, QVariant>{QStringLiteral("Total_M2_Terreno"), looseNumber(f[39])}
-           << std::pair<QString, QVariant>{QStringLiteral("Total_M2_Construccion"), looseNumber(f[40])}
+           << std::pair<QString, QVariant>{QStringLiteral("Total_M2_Terreno"), *m2Terreno}
+           << std::pair<QString, QVariant>{QStringLiteral("Total_M2_Construccion"), *m2Construccion}
            << std::pair<QString, QVariant>{QStringLiteral("Tipo_Gestion"), tipoGestion.left(1)};
-    if (porcTerreno) values << std::pair<QString, QVariant>{QStringLiteral("Porcentaje_Terreno"), porcTerrenoValue};
+    if (porcTerreno) values << std::pair<QString, QVariant>{QStringLiteral("Porcentaje_Terreno"), *porcTerrenoValue};
     QStringList columns, marks;
     for (const auto& [column, value] : values) {
         columns << column;

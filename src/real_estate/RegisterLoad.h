@@ -30,9 +30,9 @@ class RegisterLoad {
 
   private:
     bool runLines(const QString& fileName, const QString& caption, int fieldCount,
-                  const std::function<QString(const QStringList&)>& line);
+                  const std::function<QString(const QStringList&, int line)>& line);
     // The line's rejection message; empty when it was written or skipped by the user.
-    QString loadLine(const QStringList& f);
+    QString loadLine(const QStringList& f, int line);
     QString loadPeruvianLine(const QStringList& f);
 };
 

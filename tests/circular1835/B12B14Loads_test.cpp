@@ -165,7 +165,9 @@ TEST_F(B12B14LoadsTest, B14TheTemplateLoadsAndEachBadLineIsRefusedWithItsNumber)
                with(nacional, {{8, u"MV"_s}, {9, QString()}, {13, QString()}}),
                with(nacional, {{11, QString()}}), with(nacional, {{22, u"NOEXISTE"_s}}),
                with(nacional, {{9, u"X1"_s}, {8, u"MV"_s}, {11, u"1001"_s}, {12, u"1"_s}, {15, u"UF"_s}}),
-               with(nacional, {{9, u"X2"_s}, {23, u"JPEREZ"_s}})}));
+               with(nacional, {{9, u"X2"_s}, {23, u"JPEREZ"_s}}),
+               // A folio is a whole number of ten digits at most.
+               with(nacional, {{11, u"1e308"_s}}), with(nacional, {{11, u"12345678901"_s}})}));
     click(load, u"Btn_Carga"_s);
     EXPECT_EQ(
         errors(load),
@@ -177,9 +179,11 @@ TEST_F(B12B14LoadsTest, B14TheTemplateLoadsAndEachBadLineIsRefusedWithItsNumber)
             u"Cartera No pertenece a Empresa, Linea de archivo: 8"_s,
             u"Registro  Duplicado, Codigo de Garantia: X1 MV Linea de archivo: 9"_s,
             u"Contraparte no Existe, Linea de archivo: 10"_s,
+            u"Valor Folio Instrumento Garantia no es Numerico, Linea de archivo: 11"_s,
+            u"Valor Folio Instrumento Garantia no es Numerico, Linea de archivo: 12"_s,
         }))
         << env.ui().lastMessage().text.toStdString();
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 3    Registros con Errores: 7"_s);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 3    Registros con Errores: 9"_s);
     // The quote after the foreign line's account is dropped; a blank nominal is 0.
     EXPECT_EQ(stored(u"SELECT IDENTIFICADOR_GARANTIA, TIPO_GARANTIA, VALOR_NOMINAL_INSTRU_GARANTIA,"
                      " CUENTA_EEFF_REGISTRO_GARANTIA, CONTRAPARTE, ORIGEN FROM YQ_SUP_1835_B14"

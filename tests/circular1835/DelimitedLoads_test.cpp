@@ -1,6 +1,8 @@
 // The delimited-text loads of the swaps, forwards and foreign shares registers: each writes its
 // template, loads a good line of it, lists every bad line with its number (the heading line too),
-// replaces what it promises to replace, and keeps all or nothing where the run is one transaction.
+// replaces what it promises to replace, and keeps all or nothing of a file: the derivatives' loads
+// replace their date only with a file whose every line is read, the shares' load keeps its good
+// lines together.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -73,6 +75,13 @@ class DelimitedLoadsTest : public ::testing::Test {
         return texts;
     }
     QStringList stored(const QString& sql) { return test::storedRows(env, sql); }
+    // The run's closing message (an error one for a file not loaded).
+    QString ended() {
+        for (const core::UiMessage& m : env.ui().messages())
+            if (m.text.startsWith(u"Proceso Finalizado"_s))
+                return m.kind == core::UiMessageKind::Error ? m.text : m.text + u" (information)"_s;
+        return {};
+    }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::LocaleGuard pointDecimals{QLocale(QLocale::English, QLocale::UnitedStates)};
@@ -120,6 +129,7 @@ TEST_F(DelimitedLoadsTest, SwapsTheTemplateLoadsAndEachBadLineIsListedWithItsNum
          // Another process date (its separators any character) is stored under that date.
          withFields(good, {{3, u"29-02-2024"_s}, {7, u"1001"_s}, {41, u"12345678-5"_s}, {42, QString()}})});
     const QString value = u" :  Datos Incorrectos Valores de Swaps "_s;
+    // Every refused line is listed, and the file is not loaded: the date keeps its rows.
     EXPECT_EQ(errors(load),
               (QStringList{
                   u"Lectura Fecha Proceso ( Línea 1) :  Datos Incorrectos de Cartera "_s,
@@ -134,9 +144,18 @@ TEST_F(DelimitedLoadsTest, SwapsTheTemplateLoadsAndEachBadLineIsListedWithItsNum
                   u"Lectura Tipo de Documentacion ( Línea 11) :  Datos Incorrectos para Opciones "_s,
                   u"Lectura Fecha Proceso ( Línea 12) :  Datos Incorrectos de Fecha Proceso "_s}))
         << env.ui().lastMessage().text.toStdString();
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 11"_s);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 11"_s);
     EXPECT_EQ(load.Lbl_Proceso->text(), u"Regsitros Procesador: 13 de un Total de: 13"_s);
-    EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado"_s));
+    EXPECT_EQ(ended(), u"Proceso Finalizado con Errores"_s);
+    EXPECT_EQ(stored(QString::fromLatin1(kSwapsSql)),
+              (QStringList{u"CORDILLERA|VIDA01|2024-01-30|79||||||||||"_s,
+                           u"CORDILLERA|VIDA02|2024-01-31|77||||||||||"_s,
+                           u"OTRA|VIDA01|2024-01-31|78||||||||||"_s}));
+
+    // The good lines alone replace the date.
+    run(load, {good, withFields(good, {{3, u"29-02-2024"_s}, {7, u"1001"_s}, {41, u"12345678-5"_s}, {42, QString()}})});
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 0"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
     // Texts trimmed, numbers converted, the rate codes kept as written, TSA left null.
     EXPECT_EQ(
         stored(QString::fromLatin1(kSwapsSql)),
@@ -152,15 +171,17 @@ TEST_F(DelimitedLoadsTest, SwapsAmountsFollowTheRegionalSettings) {
     const test::LocaleGuard chile(QLocale(QLocale::Spanish, QLocale::Chile));
     circular1835::b7::TFrmCargaSwaps2007 load(closing);
     const QString good = goodSwap(templateLines(load, u"CargaDatosB7_5SWAP.csv"_s));
-    run(load, {good, withFields(good, {{15, u"1000,5"_s},
-                                       {16, u"15000"_s},
-                                       {23, u"998,56"_s},
-                                       {24, u"100"_s},
-                                       {25, u"100"_s},
-                                       {26, u"1051,22"_s}})});
+    const QString chilean = withFields(good, {{15, u"1000,5"_s},
+                                              {16, u"15000"_s},
+                                              {23, u"998,56"_s},
+                                              {24, u"100"_s},
+                                              {25, u"100"_s},
+                                              {26, u"1051,22"_s}});
+    run(load, {good, chilean});
     EXPECT_EQ(
         errors(load),
         QStringList{u"Lectura ACTIVO OBJETO POS LARGA ( Línea 1) :  Datos Incorrectos Valores de Swaps "_s});
+    run(load, {chilean});
     EXPECT_EQ(
         stored(
             u"SELECT MON_ACT_OBJ_POS_LAR, TC_FUTURO FROM YQ_SUP_1835_B7_5 WHERE FECHA_PROCESO = '2024-01-31'"_s),
@@ -197,7 +218,8 @@ TEST_F(DelimitedLoadsTest, ForwardsTakeOnlyTheClosingDateAndCheckTheForeignCount
     const QString good = goodForward(t);
     const QString foreign =
         withFields(t[2].trimmed(), {{2, u"VIDA01"_s}, {36, u"BI"_s}, {39, u"BA"_s}, {41, u"CG"_s}});
-    run(load, {t[0].trimmed(), good, withFields(good, {{7, u"2025"_s}, {38, u"LEI-DOMESTICO"_s}}), foreign,
+    const QString domestic = withFields(good, {{7, u"2025"_s}, {38, u"LEI-DOMESTICO"_s}});
+    run(load, {t[0].trimmed(), good, domestic, foreign,
                withFields(foreign, {{37, u"12345678-5"_s}}), withFields(good, {{3, u"29/01/2024"_s}}),
                withFields(good, {{24, u"-1"_s}}), withFields(good, {{40, QString()}}),
                withFields(good, {{8, u"uno"_s}}), withFields(good, {{39, QString()}})});
@@ -211,7 +233,12 @@ TEST_F(DelimitedLoadsTest, ForwardsTakeOnlyTheClosingDateAndCheckTheForeignCount
                            u"Lectura Item Operacion ( Línea 9) :  Datos Incorrectos Valores de Forwards "_s,
                            u"Lectura Tipo de Contraparte ( Línea 10) :  Datos Incorrectos para Forward "_s}))
         << env.ui().lastMessage().text.toStdString();
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 8"_s);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 8"_s);
+    EXPECT_EQ(ended(), u"Proceso Finalizado con Errores"_s);
+    EXPECT_TRUE(stored(u"SELECT CARTERA FROM YQ_SUP_1835_B7_3 WHERE FECHA_PROCESO = '2024-01-31'"_s).isEmpty());
+
+    run(load, {good, domestic});
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 0"_s);
     // A domestic counterparty's foreign identifier is dropped; texts cut to their columns.
     EXPECT_EQ(stored(u"SELECT CARTERA, FOLIO_OPERACION, ITEM_OPERACION, NACIONALIDAD, RELACIONADO,"
                      " LEI_CONTRAPARTE_EXTRANJERA, PRECIO_FORWARD_CON, TIPO_OPERACION FROM YQ_SUP_1835_B7_3"
@@ -256,6 +283,47 @@ TEST_F(DelimitedLoadsTest, ForwardsAndSwapsKeepTheDateWholeWhenALoadFailsOrIsAbo
     }
 }
 
+// A file replaces the date only when every line of it is read: with any line refused nothing is
+// deleted or stored, the error list names every refused line and the run says so.
+TEST_F(DelimitedLoadsTest, ForwardsAndSwapsLoadNoFileWithARefusedLine) {
+    circular1835::b7::TFrmCargaForwards2007 forwards(closing);
+    circular1835::b7::TFrmCargaSwaps2007 swaps(closing);
+    struct Case {
+        reports::FileLoadWindow& load;
+        QString table;
+        QString good;
+        int amountField;
+    };
+    for (const Case& c : {Case{forwards, u"YQ_SUP_1835_B7_3"_s,
+                               goodForward(templateLines(forwards, u"CargaDatosB7_3FWD.csv"_s)), 20},
+                          Case{swaps, u"YQ_SUP_1835_B7_5"_s,
+                               goodSwap(templateLines(swaps, u"CargaDatosB7_5SWAP.csv"_s)), 15}}) {
+        SCOPED_TRACE(c.table.toStdString());
+        env.exec(
+            u"INSERT INTO %1 (EMPRESA, CARTERA, FECHA_PROCESO, FOLIO_OPERACION) VALUES"
+            " ('CORDILLERA', 'VIDA01', '2024-01-31', 77)"_s.arg(c.table));
+        const test::TableSnapshot before(env, {c.table});
+        const QStringList everyLineRefused{
+            u"PK\u0003\u0004\u0014\u0000\u00ff\u00fe binario"_s,
+            QString(c.good).replace(u';', u','),
+            c.good.section(u';', 0, 22),
+            withFields(c.good, {{c.amountField, u"12x"_s}}),
+            withFields(c.good, {{9, u"31/02/2024"_s}}),
+            withFields(c.good, {{7, u"1e308"_s}}),
+            withFields(c.good, {{7, u"12.5"_s}}),
+        };
+        for (const QStringList& lines : {everyLineRefused, QStringList{c.good, everyLineRefused[5], c.good}}) {
+            env.ui().clear();
+            run(c.load, lines);
+            EXPECT_EQ(ended(), u"Proceso Finalizado con Errores"_s);
+            EXPECT_EQ(c.load.T_Paradox.rowCount(), lines.size() == 3 ? 1 : lines.size());
+            EXPECT_EQ(c.load.Label2->text(),
+                      u"Registros Grabados: 0    Registros con Errores: %1"_s.arg(c.load.T_Paradox.rowCount()));
+            EXPECT_EQ(test::TableSnapshot(env, {c.table}), before);
+        }
+    }
+}
+
 TEST_F(DelimitedLoadsTest, ForeignSharesEachLineReplacesItsOwnRow) {
     circular1835::b5::TFrmCargaValores_B5 load;
     const QStringList t = templateLines(load, u"CargaDatosB5_3.csv"_s);
@@ -272,7 +340,10 @@ TEST_F(DelimitedLoadsTest, ForeignSharesEachLineReplacesItsOwnRow) {
          withFields(good, {{7, u"NOEXISTE"_s}}), withFields(good, {{13, QString()}}),
          good.section(u';', 0, 29), withFields(good, {{49, u"5%"_s}}),
          // A text longer than its column goes as written; the line's date separators are free.
-         withFields(good, {{2, u"31-01-2024"_s}, {6, u"BOLSA DE VALORES DE NUEVA YORK"_s}, {9, u"GOOG"_s}})});
+         withFields(good, {{2, u"31-01-2024"_s}, {6, u"BOLSA DE VALORES DE NUEVA YORK"_s}, {9, u"GOOG"_s}}),
+         // Numbers no column of the register can use: units beyond an amount, a share beyond 100 %.
+         withFields(good, {{13, u"1e308"_s}}), withFields(good, {{49, u"100.5"_s}}),
+         withFields(good, {{49, u"-1"_s}})});
     const QString values = u" :  Datos Incorrectos Valores de B5 Acciones Ext. "_s;
     EXPECT_EQ(errors(load),
               (QStringList{u"Lectura Cartera ( Línea 1) :  Datos Incorrectos de Cartera "_s,
@@ -280,14 +351,40 @@ TEST_F(DelimitedLoadsTest, ForeignSharesEachLineReplacesItsOwnRow) {
                            u"Lectura Fecha Proceso ( Línea 5) :  Datos Incorrectos de Emisor "_s,
                            u"Lectura Unidades ( Línea 6)"_s + values,
                            u"Lectura Unidades en Margen ( Línea 7)"_s + values,
-                           u"Lectura Porcentaje Participacion ( Línea 8)"_s + values}))
+                           u"Lectura Porcentaje Participacion ( Línea 8)"_s + values,
+                           u"Lectura Unidades ( Línea 10)"_s + values,
+                           u"Lectura Porcentaje Participacion ( Línea 11)"_s + values,
+                           u"Lectura Porcentaje Participacion ( Línea 12)"_s + values}))
         << env.ui().lastMessage().text.toStdString();
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 3    Registros con Errores: 6"_s);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 3    Registros con Errores: 9"_s);
     EXPECT_EQ(stored(u"SELECT EMPRESA, NEMOTECNICO, UNIDADES, INGRESO, VALOR_LIBRO, BOLSA, VALOR_BURSATIL_UNI"
                      " FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2024-01-31' ORDER BY NEMOTECNICO"_s),
               (QStringList{u"CORDILLERA|AAPL|600|N|0|NASDAQ|175.92"_s,
                            u"CORDILLERA|GOOG|500|N|0|BOLSA DE VALORES DE NUEVA YORK|175.92"_s,
                            u"CORDILLERA|MSFT|9|S|||"_s}));
+}
+
+// The file is one transaction: a failure or an abort half way leaves the register as it was.
+TEST_F(DelimitedLoadsTest, ForeignSharesKeepTheRegisterWholeWhenALoadFailsOrIsAborted) {
+    circular1835::b5::TFrmCargaValores_B5 load;
+    const QString good = templateLines(load, u"CargaDatosB5_3.csv"_s).value(1).trimmed();
+    env.exec(
+        u"INSERT INTO YQ_SUP_1835_B5_3 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_INSTRUMENTO, NEMOTECNICO,"
+        " UNIDADES) VALUES ('CORDILLERA', 'VIDA01', '2024-01-31', 'C', 'AAPL', 1)"_s);
+    const test::TableSnapshot before(env, {u"YQ_SUP_1835_B5_3"_s});
+    const QStringList lines{good, withFields(good, {{9, u"MSFT"_s}}), withFields(good, {{9, u"GOOG"_s}})};
+
+    abortAtSecondLine(load);
+    run(load, lines);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Abortado por Usuario"_s);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_1835_B5_3"_s}), before);
+
+    load.beforeLine = {};
+    test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B5_3"_s, 2));
+    run(load, lines);
+    EXPECT_GE(test::databaseErrorBoxes(env), 1);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 0"_s);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_1835_B5_3"_s}), before);
 }
 
 // The ticker is the key of a share's row, and no column takes a control character: either refuses

@@ -486,7 +486,8 @@ TEST_F(ProvisionRegisterTest, TheMassLoadReplacesValuesAndListsRefusedLines) {
             "30062024;C;7001;1;DET_ADIC;CLP;1000;SI;dos\r\n"
             "30062024;C;7001;1;DET_ADIC;CLP;1000;SI; ;x\r\n"
             "30062024;C;7001;1;DET_ADIC;CLP;1000;SI;;;x\r\n"
-            "30062024;C;7001;1;DET_ADIC;CLP;1000;SI;;;;NADIE\r\n");
+            "30062024;C;7001;1;DET_ADIC;CLP;1000;SI;;;;NADIE\r\n"
+            "30062024;C;7001;1;DET_ADIC;CLP;1e308;SI\r\n");  // no amount keeps 309 digits
     f.close();
     session::DialogScript script;
     QStringList errors;
@@ -501,6 +502,7 @@ TEST_F(ProvisionRegisterTest, TheMassLoadReplacesValuesAndListsRefusedLines) {
     });
     click(*window, u"BTN_Carga_Masiva"_s);
     EXPECT_EQ(errors, (QStringList{
+                          u" Linea (15) Columna (7) : Valor deterioro no valido \"1e308\""_s,
                           u" Linea (14) Columna (12) : Código identidad \"NADIE\" No existe."_s,
                           u" Linea (13) Columna (11) : Deterioro unitario\"x\" Debe ser numérico"_s,
                           u" Linea (12) Columna (10) : Precio Deterioro \"x\" Debe ser numérico"_s,

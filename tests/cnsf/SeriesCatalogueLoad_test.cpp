@@ -96,10 +96,15 @@ TEST_F(CatalogueLoadTest, EveryFaultyLineIsListedAndNothingIsStored) {
     EXPECT_EQ(stored(), before);
 }
 
-TEST_F(CatalogueLoadTest, AnEmptyFileLoadsNothingAndAMissingOneIsTold) {
+// A file without lines names no publication: it is refused as every load refuses one, never told
+// as loaded.
+TEST_F(CatalogueLoadTest, AnEmptyFileIsRefusedAndAMissingOneIsTold) {
     const QString before = stored();
-    EXPECT_EQ(cnsf::loadSeriesCatalogue(file(""), errors), LoadOutcome::Loaded);
-    EXPECT_EQ(env.ui().lastMessage().text, u"Carga Catalogo Finalizada Exitosamente"_s);
+    const QString empty = file("");
+    EXPECT_EQ(cnsf::loadSeriesCatalogue(empty, errors), LoadOutcome::Failed);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Carga Catalogo"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"El archivo está vacío: "_s + empty);
+    EXPECT_FALSE(env.ui().contains(u"Carga Catalogo Finalizada Exitosamente"_s));
     const QString missing = QDir(dir.path()).filePath(u"no.txt"_s);
     EXPECT_EQ(cnsf::loadSeriesCatalogue(missing, errors), LoadOutcome::Failed);
     EXPECT_EQ(env.ui().lastMessage().title, u"Carga de Catalogo"_s);

@@ -108,7 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Rejection{{{34, "BCU"}}, "Tipo Instrumento No existe :BCU"},
                       Rejection{{{34, "LEASE"}, {35, "76086428-5"}, {36, "999"}}, "Folio No existe :999"},
                       Rejection{{{41, "Z"}}, "Tipo de Gestion No existe :Z"},
-                      Rejection{{{19, "Huerfanos\x01 1234"}}, "Caracter de control en Campo 20, Linea 2"}));
+                      Rejection{{{19, "Huerfanos\x01 1234"}}, "Caracter de control en Campo 20, Linea 2"},
+                      // Numbers no column can use: areas and a useful life beyond an amount's 15
+                      // digits, a share beyond 100 %.
+                      Rejection{{{39, "1e308"}}, "Numero no valido en Campo 40, Linea 2"},
+                      Rejection{{{40, "1000000000000000"}}, "Numero no valido en Campo 41, Linea 2"},
+                      Rejection{{{29, "-1e308"}}, "Numero no valido en Campo 30, Linea 2"},
+                      Rejection{{{18, "150"}}, "Porcentaje Uso Propio invalido ...150"}));
 
 // Useful life and both areas read "." or "," as the decimal mark and take 0 for what is no number:
 // never an infinity, nor a NaN that the database would keep as NULL.

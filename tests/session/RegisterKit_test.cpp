@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "core/db/Query.h"
+#include "session/register/LoadNumber.h"
 #include "session/register/LoadRun.h"
 #include "session/register/RecordEditor.h"
 #include "session/register/RegisterChecks.h"
@@ -183,6 +184,47 @@ TEST_F(RegisterKit, LinesFieldsAndFilesThatHoldNoLine) {
     EXPECT_EQ(run.run(dir.filePath(u"none.csv"_s), keep), LoadOutcome::Failed);
     EXPECT_EQ(env.ui().lastMessage().text, u"No se encontro archivo: "_s + dir.filePath(u"none.csv"_s));
     EXPECT_TRUE(keys.isEmpty());
+}
+
+// A number is kept only when its field can hold it: an amount's 15 digits before the decimals (what
+// a double keeps whole), a folio's ten whole digits, a share from 0 to 100. A file's text that is no
+// number is none, or 0 for a field that reads it so, but never a number its field cannot hold.
+TEST_F(RegisterKit, ANumberIsReadByWhatItsFieldStandsFor) {
+    using session::reg::NumberKind;
+    const session::reg::NumberWriting point;
+    const session::reg::NumberWriting comma{.decimal = u',', .eitherMark = false, .otherTextIsZero = false};
+    const session::reg::NumberWriting loose{.eitherMark = true, .otherTextIsZero = true};
+    const struct {
+        const char* field;
+        NumberKind kind;
+        session::reg::NumberWriting writing;
+        std::optional<double> read;
+    } cases[] = {
+        {"999999999999999.5", NumberKind::amount(), point, 999999999999999.5},
+        {"-999999999999999", NumberKind::amount(), point, -999999999999999.0},
+        {"1000000000000000", NumberKind::amount(), point, std::nullopt},
+        {"1e308", NumberKind::amount(), point, std::nullopt},
+        {"1,5", NumberKind::amount(), point, std::nullopt},
+        {"1,5", NumberKind::amount(), comma, 1.5},
+        {"", NumberKind::amount(), point, std::nullopt},
+        {"9999999999", session::reg::kFolioNumber, point, 9999999999.0},
+        {"10000000000", session::reg::kFolioNumber, point, std::nullopt},
+        {"12.5", session::reg::kFolioNumber, point, std::nullopt},
+        {"1e3", session::reg::kFolioNumber, point, 1000.0},
+        {"100", NumberKind::percentage(), point, 100.0},
+        {"0", NumberKind::percentage(), point, 0.0},
+        {"100.01", NumberKind::percentage(), point, std::nullopt},
+        {"-0.01", NumberKind::percentage(), point, std::nullopt},
+        {" 2,5 ", NumberKind::amount(), loose, 2.5},
+        {"diez", NumberKind::amount(), loose, 0.0},
+        {"-", NumberKind::amount(), loose, 0.0},
+        {"1e999", NumberKind::amount(), loose, 0.0},  // an overflow is no number at all
+        {"1e308", NumberKind::amount(), loose, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(session::reg::readLoadNumber(QString::fromLatin1(c.field), c.kind, c.writing), c.read);
+    }
 }
 
 // The cycle: insert and edit only from their states; a refused or failed save leaves the record

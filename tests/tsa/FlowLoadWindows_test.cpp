@@ -90,6 +90,22 @@ TEST_F(FlowLoads, ALineThatIsNoDateStopsTheLoadBeforeAnythingIsDeleted) {
     }
 }
 
+// A control character is refused with its line and field, as every load refuses it, already at the
+// first reading: never echoed inside another message.
+TEST_F(FlowLoads, AControlCharacterEndsTheFirstReadingWithItsLineAndField) {
+    const std::string before = pasivos();
+    TFrm_CargaDatosPasivos w;
+    QByteArray file = "NCG209;31/12/2005;PASIVOS;PASIVOS;55;1;0;0;1\r\nNCG209;31/12/20";
+    file += '\0';
+    file += "05;PASIVOS;PASIVOS;56;1;0;0;1\r\n";
+    w.FilenameEdit->setText(writeFile(temp, file));
+    EXPECT_EQ(w.BtnGeneraClick(), LoadOutcome::Failed);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Caracter de control en Campo 2, Linea 2"_s);
+    for (const auto& message : env.ui().messages())
+        EXPECT_FALSE(message.text.contains(QChar(u'\0'))) << message.text.toStdString();
+    EXPECT_EQ(pasivos(), before);
+}
+
 TEST_F(FlowLoads, ADatabaseErrorHalfWayLeavesTheLiabilitiesAsTheyWere) {
     const test::TableSnapshot before(env, {u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s});
     test::inject(env, test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s, 2));
@@ -164,6 +180,16 @@ TEST_F(AssetFlowLoad, ARefusedOrRepeatedLineChangesNothing) {
                 "2024;BRAIZ;ARRIENDO;4;1x;1000;PROC-TSA\r\n",
          u"Error al obtener valor flujo, linea : 3, Revise que sea un dato valido. "_s},
         {good + "28/06/2024;BRAIZ;ARRIENDO;5;1;1x;PROC-TSA\r\n",
+         u"Error al obtener valor flujo original, linea : 2, Revise que sea un dato valido. "_s},
+        // Numbers no field of the table can use: a tranche is a month of the projection, an amount
+        // keeps 15 digits before its decimals.
+        {good + "28/06/2024;BRAIZ;ARRIENDO;1e308;1;1;PROC-TSA\r\n",
+         u"Error al obtener tramo, linea : 2, Revise que sea un dato valido. "_s},
+        {good + "28/06/2024;BRAIZ;ARRIENDO;2,5;1;1;PROC-TSA\r\n",
+         u"Error al obtener tramo, linea : 2, Revise que sea un dato valido. "_s},
+        {good + "28/06/2024;BRAIZ;ARRIENDO;5;1e308;1;PROC-TSA\r\n",
+         u"Error al obtener valor flujo, linea : 2, Revise que sea un dato valido. "_s},
+        {good + "28/06/2024;BRAIZ;ARRIENDO;5;1;1000000000000000;PROC-TSA\r\n",
          u"Error al obtener valor flujo original, linea : 2, Revise que sea un dato valido. "_s},
         // Taken as written: a code with blanks around it is not the list's code.
         {good + "28/06/2024;BRAIZ;ARRIENDO;5;1;1; PROC-TSA\r\n",

@@ -13,16 +13,16 @@ QString cleanText(const QString& field) {
     return DM_Comun().ValidaCaracteresCirculares(upperText(field));
 }
 
-std::optional<double> plainNumber(const QString& field) {
+std::optional<double> plainNumber(const QString& field, session::reg::NumberKind kind) {
     double value = 0;
-    if (!reports::fileAmount(field.trimmed(), value))
+    if (!reports::fileAmount(field.trimmed(), value, kind))
         return std::nullopt;
     return value;
 }
 
-std::optional<double> amount(const QString& field) {
+std::optional<double> amount(const QString& field, session::reg::NumberKind kind) {
     double value = 0;
-    if (!reports::fileLooseAmount(field, value))
+    if (!reports::fileLooseAmount(field, value, kind))
         return std::nullopt;
     return value;
 }

@@ -131,7 +131,7 @@ void TFrmCargaB14::loadLine(const Line& line) {
     if (upperText(field(8)) == QLatin1String("MI") && field(9).isEmpty())
         return refuse(QStringLiteral(
             "Por el Tipo de Garantia, Identificador de garantia  no puede se Blanco, Linea de archivo: "));
-    const std::optional<double> folio = loads::plainNumber(field(11));
+    const std::optional<double> folio = loads::plainNumber(field(11), session::reg::kFolioNumber);
     if (!folio)
         return refuse(QStringLiteral("Valor Folio Instrumento Garantia no es Numerico, Linea de archivo: "));
     const std::optional<double> item = loads::plainNumber(field(12));

@@ -21,6 +21,13 @@ constexpr reports::DelimitedColumn shareNumber(const char* heading, const char* 
     return reports::delimited::number(heading, column, {label, kB5Values}, sample);
 }
 
+constexpr reports::DelimitedColumn sharePercentage(const char* heading, const char* column, const char* label,
+                                                   const char* sample) {
+    reports::DelimitedColumn c = shareNumber(heading, column, label, sample);
+    c.kind = session::reg::NumberKind::percentage();
+    return c;
+}
+
 // Texts go to their columns uncut, as the file writes them.
 const reports::DelimitedColumn kShareColumns[] = {
     reports::delimited::checked(Check::Portfolio, "CARTERA", "Cartera", 0,
@@ -79,8 +86,8 @@ const reports::DelimitedColumn kShareColumns[] = {
     shareText("TIPO INMOBILIARIO", "TIPO_INMOBILIARIO", "NA"),
     shareText("SUBYACENTE", "SUBYACENTE", "NA"),
     shareNumber("CUOTAS SUSCRITAS", "CUOTAS_SUSCRITAS", "Lectura Cuotas Suscritas ( Línea ", "0"),
-    shareNumber("PORCENTAJE PARTICIPACION", "PORCENTAJE_PARTICIPACION",
-                "Lectura Porcentaje Participacion ( Línea ", "0"),
+    sharePercentage("PORCENTAJE PARTICIPACION", "PORCENTAJE_PARTICIPACION",
+                    "Lectura Porcentaje Participacion ( Línea ", "0"),
     shareText("EFECTO PATRIMONIO", "EFECTO_PATRIMONIO", "NO"),
     shareText("SIMULTANEA", "SIMULTANEA", "NO"),
 };

@@ -29,10 +29,12 @@ constexpr reports::DelimitedColumn loadProcessDate(reports::LoadFailure otherDat
         {"Lectura Fecha Proceso ( Línea ", " Datos Incorrectos de Fecha Proceso "}, "31/01/2024 ", otherDate);
 }
 // The folio and the item are numbers of the table: text there is refused with its line rather than
-// left to the database.
+// left to the database, and so is a folio that is no folio.
 constexpr reports::DelimitedColumn loadFolio(const char* reason, const char* sample) {
-    return reports::delimited::number("FOLIO OPERACION ", "FOLIO_OPERACION",
-                                      {"Lectura Folio Operacion ( Línea ", reason}, sample);
+    reports::DelimitedColumn c = reports::delimited::number("FOLIO OPERACION ", "FOLIO_OPERACION",
+                                                            {"Lectura Folio Operacion ( Línea ", reason}, sample);
+    c.kind = session::reg::kFolioNumber;
+    return c;
 }
 constexpr reports::DelimitedColumn loadItem(const char* reason, const char* sample,
                                             const char* sample2 = nullptr) {

@@ -40,7 +40,6 @@ session::reg::LoadOutcome loadSeriesCatalogue(const QString& fileName, generator
     run.separator = QLatin1Char('|');
     run.fieldCount = 4;
     run.missingTitle = QStringLiteral("Carga de Catalogo");
-    run.emptyFileLoads = true;
     run.progress = hooks.progress;
     run.cancelled = hooks.cancelled;
     DateParts parts;

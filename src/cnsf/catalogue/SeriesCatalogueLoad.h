@@ -1,7 +1,8 @@
 #pragma once
 // The supervisor's series catalogue of a publication date loaded from its "|"-separated text file
 // into YQ_CNSF_SERIES: every line is checked, and the rows of the first line's date are replaced
-// only when no line has an error; otherwise the table stays as it was and every error is listed.
+// only when no line has an error; otherwise the table stays as it was and every error is listed. A
+// file without lines names no publication and is refused.
 
 #include <QString>
 #include <functional>

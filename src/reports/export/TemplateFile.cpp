@@ -4,10 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cmath>
 
 #include "core/AnsiTextFile.h"
-#include "core/Strings.h"
 #include "core/Ui.h"
 #include "reports/export/ExportValueText.h"
 #include "reports/export/GeneratedFiles.h"
@@ -38,29 +36,19 @@ TDateTime fileDate(const QString& field, bool separated) {
 
 namespace {
 
-// An overflow ("1e999") reads as an infinity, which no column and no file can hold.
-bool finiteAmount(bool read, double& value) {
-    if (read && std::isfinite(value))
-        return true;
-    value = 0;
-    return false;
+bool readInto(const std::optional<double>& read, double& value) {
+    value = read.value_or(0);
+    return read.has_value();
 }
 
 }  // namespace
 
-bool fileAmount(const QString& field, double& value) {
-    bool ok = false;
-    value = core::ParseNumber(field, SessionDecimalSeparator(), &ok);
-    return finiteAmount(ok, value);
+bool fileAmount(const QString& field, double& value, session::reg::NumberKind kind) {
+    return readInto(session::reg::readLoadNumber(field, kind, {.decimal = SessionDecimalSeparator()}), value);
 }
 
-bool fileLooseAmount(const QString& field, double& value) {
-    try {
-        value = DM_Comun().Convierte_a_punto(field);
-    } catch (const NumberConversionError&) {
-        return finiteAmount(false, value);
-    }
-    return finiteAmount(true, value);
+bool fileLooseAmount(const QString& field, double& value, session::reg::NumberKind kind) {
+    return readInto(session::reg::readLoadNumber(field, kind, {.eitherMark = true}), value);
 }
 
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds,

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "core/DateTime.h"
+#include "session/register/LoadNumber.h"
 
 namespace reports {
 
@@ -15,12 +16,15 @@ namespace reports {
 QString exportSeparator();
 // Its first character: the separator of the load files.
 QChar loadSeparator();
-// An amount written with the session's decimal separator and no thousands separators; false (and
-// 0) when the field holds none. A load stores finite numbers only: no infinity, no NaN.
-bool fileAmount(const QString& field, double& value);
-// An amount whose first point or comma is its decimal mark, whatever the session's separator (a file
-// made under either regional setting); a blank or "-" is 0. False (and 0) when the field holds none.
-bool fileLooseAmount(const QString& field, double& value);
+// A number of its kind (an amount unless the field says otherwise) written with the session's
+// decimal separator and no thousands separators; false (and 0) when the field holds none its kind
+// can hold.
+bool fileAmount(const QString& field, double& value,
+                session::reg::NumberKind kind = session::reg::NumberKind::amount());
+// The same with the first point or comma as its decimal mark, whatever the session's separator (a
+// file made under either regional setting); a blank or "-" is 0.
+bool fileLooseAmount(const QString& field, double& value,
+                     session::reg::NumberKind kind = session::reg::NumberKind::amount());
 // A date of a file: dd?mm?yyyy by position in a separated field (any characters between the parts;
 // each part trimmed), ddmmyyyy in a fixed-width one; the null date when it cannot be read or does
 // not exist.

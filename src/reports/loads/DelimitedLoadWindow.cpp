@@ -184,7 +184,7 @@ void DelimitedLoadWindow::loadLine(const Line& line) {
                     return fail(c.otherDate);
                 break;
             case Check::Number:
-                if (!fileAmount(field, v.number))
+                if (!fileAmount(field, v.number, c.kind))
                     return fail(c.bad);
                 if (c.negative.label && v.number < 0)
                     return fail(c.negative);

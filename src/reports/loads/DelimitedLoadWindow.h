@@ -12,6 +12,7 @@
 
 #include "core/DateTime.h"
 #include "reports/loads/FileLoadWindow.h"
+#include "session/register/LoadNumber.h"
 
 namespace core {
 class Query;
@@ -32,7 +33,7 @@ struct DelimitedColumn {
         Company,    // ignored: the user's company is stored
         Portfolio,  // trimmed; a portfolio of the user's company
         Date,       // dd?mm?yyyy by position; a date that exists
-        Number,     // the session's regional format; a blank is no number
+        Number,     // the session's regional format, a number of its kind; a blank is no number
         List,       // trimmed; a code of 'list'
         SiNo,       // trimmed; "SI" or "NO"
         Rut,        // trimmed; when not blank, a tax id whose check digit holds
@@ -48,6 +49,7 @@ struct DelimitedColumn {
     LoadFailure negative;   // a negative number
     LoadFailure otherDate;  // a date other than the window's closing date
     const char* list = nullptr;
+    session::reg::NumberKind kind = session::reg::NumberKind::amount();  // what a number stands for
     bool storedAsWritten = false;   // a number whose text is stored (a code written as digits)
     const char* sample = "";        // the template's first sample row ...
     const char* sample2 = nullptr;  // ... and its second where it differs
@@ -120,9 +122,11 @@ class DelimitedLoadWindow : public FileLoadWindow {
     QString progressText(int number, int total) const override;
     QChar fileSeparator() const override { return QLatin1Char(';'); }
     bool separatedSampleEnds() const override { return true; }
-    // The date's earlier rows stay until the file's rows replace them: a failure half way, or an
-    // abort, leaves the date as it was.
-    bool oneTransaction() const override { return replacesClosingDate_; }
+    // The file is one transaction on every database: a failure half way, or an abort, leaves the
+    // table as it was.
+    bool oneTransaction() const override { return true; }
+    // The date's rows are replaced only by a file whose every line is read.
+    bool wholeFileOnly() const override { return replacesClosingDate_; }
     void beforeLines(bool separated) override;
     void afterLines(bool separated) override;
     void loadLine(const Line& line) override;

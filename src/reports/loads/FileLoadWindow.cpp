@@ -161,9 +161,11 @@ void FileLoadWindow::run(bool separated) {
         return;
     // On Oracle the run is one transaction (an abort undoes it); elsewhere each line's delete and
     // insert stand or fall together and the lines before stay.
-    const bool whole = oneTransaction() || DM_Variables_Menu().sDriver == QLatin1String("ORACLE");
-    session::reg::LoadRun load(windowTitle(), whole ? session::reg::LoadTransaction::PerLine
-                                                    : session::reg::LoadTransaction::PerRecord);
+    const bool whole =
+        wholeFileOnly() || oneTransaction() || DM_Variables_Menu().sDriver == QLatin1String("ORACLE");
+    session::reg::LoadRun load(windowTitle(), wholeFileOnly() ? session::reg::LoadTransaction::WholeFile
+                                              : whole         ? session::reg::LoadTransaction::PerLine
+                                                              : session::reg::LoadTransaction::PerRecord);
     load.separator = fileSeparator();
     load.emptyFileLoads = emptyFileLoads;
     if (!separated)
@@ -201,8 +203,10 @@ void FileLoadWindow::run(bool separated) {
             ProgressBar1->setValue(ProgressBar1->value() + 1);
             if (separated)
                 Lbl_Proceso->setText(progressText(text.number, total));
+            // The load lists its own refusals; the run counts them only where one refuses the file.
+            const double listed = fCont_Errores;
             loadLine(Line{text.number, separated, text.fields});
-            return QString();
+            return wholeFileOnly() && fCont_Errores > listed ? QStringLiteral("refused") : QString();
         });
     if (!started)
         return;  // the file's checks told the user
@@ -226,6 +230,8 @@ void FileLoadWindow::run(bool separated) {
         core::ui().error(windowTitle(), QStringLiteral("Proceso Abortado por Usuario"));
     else if (outcome == session::reg::LoadOutcome::Failed)
         core::ui().error(windowTitle(), QStringLiteral("Proceso Terminado por Error de Base de Datos"));
+    else if (outcome == session::reg::LoadOutcome::Refused)
+        core::ui().error(windowTitle(), QStringLiteral("Proceso Finalizado con Errores"));
     else
         core::ui().information(finishedTitle.isEmpty() ? windowTitle() : finishedTitle,
                                QStringLiteral("Proceso Finalizado"));

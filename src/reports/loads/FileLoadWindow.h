@@ -6,6 +6,7 @@
 // The run is the register kit's load loop: on Oracle, or for a load that asks for it, the run is one
 // transaction (an abort or a database error undoes it); elsewhere each line's writes are one
 // transaction, so an abort keeps the lines already written. A database error ends the run as failed.
+// A load that replaces a set with its file loads only a file whose every line it accepts.
 
 #include <QDialog>
 #include <QStringList>
@@ -98,6 +99,9 @@ class FileLoadWindow : public QDialog {
     // Whether the file is one transaction on every database, so that a database error undoes the
     // lines written before it (otherwise only on Oracle, see the class comment).
     virtual bool oneTransaction() const { return false; }
+    // Whether a refused line refuses the whole file (one transaction): nothing of it is written, the
+    // error list names every refused line and the run ends "Proceso Finalizado con Errores".
+    virtual bool wholeFileOnly() const { return false; }
     // The title of the box that says the run finished (the caption when empty).
     QString finishedTitle;
     // A file refused by its name before it is read (the load tells the user why).

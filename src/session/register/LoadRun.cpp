@@ -49,6 +49,20 @@ QStringList LoadRun::fieldsOf(const QString& text) const {
     return fields;
 }
 
+bool LoadRun::readFields(const QString& fileName, QList<QStringList>& lines) const {
+    lines.clear();
+    QStringList texts;
+    if (!readLines(fileName, texts)) return false;
+    for (const QString& text : texts) {
+        lines << fieldsOf(text);
+        if (const int field = controlCharacterField(lines.last()); field > 0) {
+            core::ui().error(caption_, controlCharacterRefusal(static_cast<int>(lines.size()), field));
+            return false;
+        }
+    }
+    return true;
+}
+
 QString LoadRun::controlCharacterRefusal(int line, int field) {
     return QStringLiteral("Caracter de control en Campo %1, Linea %2").arg(field).arg(line);
 }

@@ -96,10 +96,9 @@ class LoadRun {
     using LineLoad = std::function<QString(const LoadLine& line, core::Database& db)>;
     LoadOutcome run(const QString& fileName, const LineLoad& load);
 
-    // The file's checks and lines alone: false after telling the user why there are none to load.
-    bool readLines(const QString& fileName, QStringList& lines) const;
-    // A line's fields as run() hands them to the callback.
-    QStringList fieldsOf(const QString& text) const;
+    // For a load that reads its file once before run(): each line's fields, or false after telling
+    // the user why there are none or, at the first line holding a control character, its refusal.
+    bool readFields(const QString& fileName, QList<QStringList>& lines) const;
 
     // The lines the last run read, accepted and refused.
     int total() const { return total_; }
@@ -107,6 +106,11 @@ class LoadRun {
     int refusedCount() const { return refused_; }
 
   private:
+    // The file's checks and lines alone: false after telling the user why there are none to load.
+    bool readLines(const QString& fileName, QStringList& lines) const;
+    // A line's fields as run() hands them to the callback.
+    QStringList fieldsOf(const QString& text) const;
+
     QString caption_;
     LoadTransaction rule_;
     int total_ = 0;

@@ -86,13 +86,13 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
     run.fieldCount = l.fieldCount;
 
     // The first reading: every date must be one, and the last line names what the file replaces.
-    QStringList lines;
-    if (!run.readLines(*file, lines))
+    QList<QStringList> lines;
+    if (!run.readFields(*file, lines))
         return LoadOutcome::Failed;
     QString codigo;
     TDateTime fecha = 0;
     for (int n = 0; n < lines.size(); ++n) {
-        const QStringList fields = run.fieldsOf(lines[n]);
+        const QStringList& fields = lines[n];
         const std::optional<TDateTime> d = loadDate(fields[l.dateField], true);
         if (!d) {
             core::ui().error(windowTitle(), QStringLiteral("'%1' no es una fecha válida (linea : %2)")
@@ -191,7 +191,8 @@ QString TFrm_CargaDatosPasivos::loadLine(const LoadLine& line, core::Database& d
     };
     double v[5] = {};
     for (int i = 0; i < 5; ++i) {
-        const std::optional<double> x = loadNumber(line.fields[numeros[i].field]);
+        const std::optional<double> x = loadNumber(
+            line.fields[numeros[i].field], i == 0 ? kTrancheNumber : session::reg::NumberKind::amount());
         if (!x)
             return numeros[i].message;
         v[i] = *x;
@@ -273,7 +274,7 @@ QString TFrm_CargaDatosBienesRaices::loadLine(const LoadLine& line, core::Databa
     const QString n = QString::number(line.number);
     const std::optional<TDateTime> fecha = loadDate(line.fields[0], true);
     const QString dato = QStringLiteral(", Revise que sea un dato valido. ");
-    const std::optional<double> tramo = loadNumber(line.fields[3]);
+    const std::optional<double> tramo = loadNumber(line.fields[3], kTrancheNumber);
     if (!tramo)
         return QStringLiteral("Error al obtener tramo, linea : ") + n + dato;
     const std::optional<double> original = loadNumber(line.fields[5]);

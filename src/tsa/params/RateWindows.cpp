@@ -467,8 +467,8 @@ bool TfrmTasa_Reinversion_Anos::BTN_Cargar_ArchivoClick() {
     run.separator = regionalListSeparator();
     run.fieldCount = 5;
     run.progress = [](int, int) { QCoreApplication::processEvents(); };
-    QStringList lines;
-    if (!run.readLines(fileName, lines))
+    QList<QStringList> lines;
+    if (!run.readFields(fileName, lines))
         return false;
 
     // The code and start date of line 1 hold for the whole file.
@@ -480,7 +480,7 @@ bool TfrmTasa_Reinversion_Anos::BTN_Cargar_ArchivoClick() {
             : QStringLiteral("TIPPROC");
     try {
         for (int i = 0; i < lines.size(); ++i) {
-            const QStringList f = run.fieldsOf(lines[i]);
+            const QStringList& f = lines[i];
             const int n = i + 1;
             if (sinRango(n, f))
                 continue;

@@ -36,12 +36,8 @@ bool exists(const QString& sql, const QString& code) {
 }
 }  // namespace
 
-std::optional<double> loadNumber(const QString& field) {
-    try {
-        return DM_Comun().Convierte_a_punto(field.trimmed());
-    } catch (const NumberConversionError&) {
-        return std::nullopt;
-    }
+std::optional<double> loadNumber(const QString& field, session::reg::NumberKind kind) {
+    return session::reg::readLoadNumber(field, kind, {.eitherMark = true});
 }
 
 std::optional<TDateTime> loadDate(const QString& field, bool separated) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/DateTime.h"
+#include "session/register/LoadNumber.h"
 #include "session/register/LoadRun.h"
 
 #include "core/QtForward.h"
@@ -22,8 +23,12 @@ class MemTable;
 
 namespace tsa::params {
 
-// The field as a number: "." or "," before the decimals, blank 0; none when it is no number.
-std::optional<double> loadNumber(const QString& field);
+// The field as a number of its kind: "." or "," before the decimals, blank 0; none when it is no
+// number or one its kind cannot hold.
+std::optional<double> loadNumber(const QString& field,
+                                 session::reg::NumberKind kind = session::reg::NumberKind::amount());
+// A tranche: a month of the projection, 1500 at most.
+inline constexpr session::reg::NumberKind kTrancheNumber = session::reg::NumberKind::whole(4);
 // The field as a date, dd?mm?yyyy when separated, else ddmmyyyy; none when it is no date.
 std::optional<TDateTime> loadDate(const QString& field, bool separated);
 // The code is a detail of the general code list.
