@@ -5,6 +5,8 @@
 // lines together.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,6 +323,34 @@ TEST_F(DelimitedLoadsTest, ForwardsAndSwapsLoadNoFileWithARefusedLine) {
                       u"Registros Grabados: 0    Registros con Errores: %1"_s.arg(c.load.T_Paradox.rowCount()));
             EXPECT_EQ(test::TableSnapshot(env, {c.table}), before);
         }
+    }
+}
+
+TEST_F(DelimitedLoadsTest, ForwardsAndSwapsTakeAFileMadeFromTheirTemplateWithItsHeading) {
+    circular1835::b7::TFrmCargaForwards2007 forwards(closing);
+    circular1835::b7::TFrmCargaSwaps2007 swaps(closing);
+    for (auto [load, table, name] : {std::tuple<reports::FileLoadWindow*, QString, QString>{
+                                         &forwards, u"YQ_SUP_1835_B7_3"_s, u"CargaDatosB7_3FWD.csv"_s},
+                                     {&swaps, u"YQ_SUP_1835_B7_5"_s, u"CargaDatosB7_5SWAP.csv"_s}}) {
+        SCOPED_TRACE(table.toStdString());
+        const QStringList t = templateLines(*load, name);
+        const QString good = load == &forwards ? goodForward(t) : goodSwap(t);
+        env.exec(u"INSERT INTO %1 (EMPRESA, CARTERA, FECHA_PROCESO, FOLIO_OPERACION) VALUES"
+                 " ('CORDILLERA', 'VIDA01', '2024-01-31', 77)"_s.arg(table));
+        // The heading as the template writes it, its trailing separator and blank included.
+        env.ui().clear();
+        run(*load, {t[0], good});
+        EXPECT_EQ(ended(), u"Proceso Finalizado"_s);
+        EXPECT_EQ(load->T_Paradox.rowCount(), 0);
+        const QStringList rows =
+            stored(u"SELECT FOLIO_OPERACION FROM %1 WHERE FECHA_PROCESO = '2024-01-31'"_s.arg(table));
+        EXPECT_EQ(rows.size(), 1);
+        EXPECT_FALSE(rows.contains(u"77"_s));
+        // Anywhere but on the first line the heading is a refused line like any other.
+        env.ui().clear();
+        run(*load, {good, t[0]});
+        EXPECT_EQ(ended(), u"Proceso Finalizado con Errores"_s);
+        EXPECT_EQ(load->T_Paradox.rowCount(), 1);
     }
 }
 

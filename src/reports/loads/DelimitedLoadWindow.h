@@ -134,6 +134,7 @@ class DelimitedLoadWindow : public FileLoadWindow {
     QStringList fixedTemplate() const override { return {}; }
 
   private:
+    bool isTemplateHeading(const Line& line) const;
     QString table_;
     std::span<const DelimitedColumn> columns_;
     TDateTime closingDate_ = core::kNullDate;
