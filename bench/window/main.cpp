@@ -11,13 +11,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "../support/B1Holdings.h"
 #include "../support/DemoDatabase.h"
+#include "../support/SqliteFloor.h"
 #include "argentina/ssn/SsnDataSetRun.h"
 #include "argentina/ssn/StockClassification.h"
 #include "argentina/ssn/TfrmGenera_Archivo_Posicion_SSN_Argentina.h"
@@ -32,10 +32,11 @@ using namespace Qt::Literals::StringLiterals;
 
 const TDateTime kFechaB1 = core::EncodeDate(2024, 6, 28);
 
-// The user answers "Sí" to every question (the replace questions of a second run).
+// The user answers "Sí" to every question (the replace questions of a second run): the first button.
 class YesUi : public core::ScriptedUi {
   public:
     bool question(const QString&, const QString&, bool) override { return true; }
+    int choice(const QString&, const QString&, const QStringList&) override { return 0; }
 };
 
 core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
@@ -46,11 +47,12 @@ int cuenta(const QString& sql) {
     return q.next() ? q.asInt(0) : 0;
 }
 
-double timed(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed progress windows
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// A run and the progress windows it closed, gone.
+bench_floor::Seconds timed(const std::function<void()>& run) {
+    return bench_floor::timed([&] {
+        run();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
 }
 
 double median(std::vector<double> v) {
@@ -58,12 +60,20 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void report(const char* run, const std::vector<double>& window, const std::vector<double>& headless, int rows) {
-    const double w = median(window);
-    const double h = median(headless);
-    std::printf("%s: %d rows; window %.3f s, headless %.3f s (medians of %zu rounds)\n", run, rows, w, h,
-                window.size());
-    std::printf("Ratio window/headless: %.2f\n", w / h);
+struct Rounds {
+    std::vector<double> wall, cpu;
+    void add(const bench_floor::Seconds& s) {
+        wall.push_back(s.wall);
+        cpu.push_back(s.cpu);
+    }
+};
+
+void report(const char* run, const Rounds& window, const Rounds& headless, int rows) {
+    std::printf("%s: %d rows; window %.3f s (CPU %.3f s), headless %.3f s (CPU %.3f s), medians of %zu rounds\n",
+                run, rows, median(window.wall), median(window.cpu), median(headless.wall), median(headless.cpu),
+                window.wall.size());
+    std::printf("Ratio window/headless: %.2f (CPU %.2f)\n", median(window.wall) / median(headless.wall),
+                median(window.cpu) / median(headless.cpu));
 }
 
 // The demo's Argentine holdings of the first GAAP table copied until they are 'tenencias', each copy
@@ -99,6 +109,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int tenencias = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const int rondas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3;
     if (tenencias < 1 || rondas < 1) {
@@ -133,12 +144,17 @@ int main(int argc, char** argv) {
     ventanaB1.Ed_Custodiable->setEditText(b1.custodiable);
     ventanaB1.opcionesLectura.abrePosiciones = bench_b1::abrePosiciones;
     ventanaB1.opcionesLectura.cuentaPosiciones = bench_b1::cuentaPosiciones;
-    std::vector<double> conVentana, sin;
+    const QString filasB1Sql = u"SELECT COUNT(*) FROM YQ_SUP_1835_B1"_s;
+    Rounds conVentana, sin;
+    int filasB1 = 0;
     for (int r = 0; r < rondas; ++r) {
-        conVentana.push_back(timed([&] { ventanaB1.BtnLectura->click(); }));
-        sin.push_back(timed([&] { circular1835::ejecutaLecturaB1(b1, errores, sinVentana); }));
+        conVentana.add(timed([&] { ventanaB1.BtnLectura->click(); }));
+        const int filasVentana = cuenta(filasB1Sql);
+        sin.add(timed([&] { circular1835::ejecutaLecturaB1(b1, errores, sinVentana); }));
+        filasB1 = cuenta(filasB1Sql);
+        if (filasVentana != filasB1)
+            std::printf("  WARNING: the window's B1 run wrote %d rows, the headless one %d\n", filasVentana, filasB1);
     }
-    const int filasB1 = cuenta(u"SELECT COUNT(*) FROM YQ_SUP_1835_B1"_s);
     if (filasB1 != tenencias || !errores.rows().empty() || !ventanaB1.T_Paradox.rows().empty())
         std::printf("  WARNING: B1 wrote %d rows of %d; %d error rows headless, %d in the window\n", filasB1,
                     tenencias, static_cast<int>(errores.rows().size()),
@@ -161,14 +177,19 @@ int main(int argc, char** argv) {
     ventanaSsn.Ed_Cartera->setEditText(ssn.cartera);
     if (ventanaSsn.inputs().closing.cierre != ssn.closing.cierre)
         std::printf("  WARNING: the SSN window opened without the closing of the last run\n");
-    conVentana.clear();
-    sin.clear();
+    conVentana = {};
+    sin = {};
     RunOutcome resultado = RunOutcome::Done;
+    const QString filasSsnSql = u"SELECT COUNT(*) FROM YQ_SSN_POSICION"_s;
+    int filasSsn = 0;
     for (int r = 0; r < rondas; ++r) {
-        conVentana.push_back(timed([&] { ventanaSsn.BTN_Proceso->click(); }));
-        sin.push_back(timed([&] { resultado = sinVentanaSsn(); }));
+        conVentana.add(timed([&] { ventanaSsn.BTN_Proceso->click(); }));
+        const int filasVentana = cuenta(filasSsnSql);
+        sin.add(timed([&] { resultado = sinVentanaSsn(); }));
+        filasSsn = cuenta(filasSsnSql);
+        if (filasVentana != filasSsn)
+            std::printf("  WARNING: the window's SSN run left %d rows, the headless one %d\n", filasVentana, filasSsn);
     }
-    const int filasSsn = cuenta(u"SELECT COUNT(*) FROM YQ_SSN_POSICION"_s);
     if (resultado != RunOutcome::Done)
         std::printf("  WARNING: the SSN stock run ended %d, %d error rows\n", static_cast<int>(resultado),
                     erroresSsn.T_Errores.recordCount());

@@ -38,7 +38,8 @@ void PacedProgress::setDays(TDateTime from, TDateTime current, TDateTime to) {
 }
 
 bool PacedProgress::cancelled() const {
-    if (due(polled_)) {
+    // A "yes" is asked again at once: a window may take the request back for its next run.
+    if (cancelled_ || due(polled_)) {
         showNow();
         cancelled_ = shown_->cancelled();
         polled_.start();
@@ -66,6 +67,56 @@ void PacedProgress::showNow() const {
     if (pending & kText)
         shown_->setText(text_);
     painted_.start();
+}
+
+namespace {
+
+class PollCallback : public NullProgress {
+  public:
+    explicit PollCallback(std::function<bool()> poll) : poll_(std::move(poll)) {}
+    bool cancelled() const override { return poll_ && poll_(); }
+
+  private:
+    std::function<bool()> poll_;
+};
+
+class RecordCallback : public NullProgress {
+  public:
+    explicit RecordCallback(std::function<void(int done, int total)> show) : show_(std::move(show)) {}
+    void setRecord(int done) override {
+        if (show_) show_(done, recordTotal());
+    }
+
+  private:
+    std::function<void(int done, int total)> show_;
+};
+
+// A callback and the pace in front of it, kept by the copies of the function returned.
+template <class Shown>
+struct Paced {
+    template <class Callback>
+    explicit Paced(Callback callback) : shown(std::move(callback)), paced(shown) {}
+    Shown shown;
+    PacedProgress paced;
+    bool started = false;
+};
+
+}  // namespace
+
+std::function<void(int done, int total)> pacedRecords(std::function<void(int done, int total)> show) {
+    auto state = std::make_shared<Paced<RecordCallback>>(std::move(show));
+    return [state](int done, int total) {
+        if (!state->started || state->shown.recordTotal() != total) {
+            state->paced.start(QString(), total);
+            state->started = true;
+        }
+        state->paced.setRecord(done);
+    };
+}
+
+std::function<bool()> pacedCancel(std::function<bool()> poll) {
+    auto state = std::make_shared<Paced<PollCallback>>(std::move(poll));
+    return [state] { return state->paced.cancelled(); };
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "core/Progress.h"
@@ -53,5 +54,12 @@ class PacedProgress : public Progress {
     mutable QElapsedTimer painted_;
     mutable QElapsedTimer polled_;
 };
+
+// A loop's own record callback (a bar and a count, an event pass) behind a PacedProgress: the copy
+// returned calls 'show' for the first record of a total, at most once an interval, and for the last.
+std::function<void(int done, int total)> pacedRecords(std::function<void(int done, int total)> show);
+// A loop's own cancel poll (an event pass and the window's flag) behind a PacedProgress: the copy
+// returned asks 'poll' at most once an interval and answers with its last word in between.
+std::function<bool()> pacedCancel(std::function<bool()> poll);
 
 }  // namespace core

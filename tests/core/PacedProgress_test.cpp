@@ -85,4 +85,35 @@ TEST(PacedProgress, ACancelIsSeenAtTheNextEventPassAndAnOwnCancelAtOnce) {
     EXPECT_TRUE(second.NullProgress::cancelled());
 }
 
+// A loop's own callbacks behind the same pace: a record callback hears of the first record, a few
+// more and the last; a cancel poll is asked a few times and its "yes" at once.
+TEST(PacedProgress, ALoopsOwnCallbacksGoAtThePaceToo) {
+    int calls = 0;
+    int lastDone = -1;
+    const auto records = core::pacedRecords([&](int done, int) {
+        ++calls;
+        lastDone = done;
+    });
+    for (int done = 0; done <= 20000; ++done)
+        records(done, 20000);
+    EXPECT_LT(calls, 200);
+    EXPECT_EQ(lastDone, 20000);
+
+    int polls = 0;
+    bool stop = false;
+    const auto cancelled = core::pacedCancel([&] {
+        ++polls;
+        return stop;
+    });
+    for (int i = 0; i < 20000; ++i)
+        ASSERT_FALSE(cancelled());
+    EXPECT_LT(polls, 200);
+    stop = true;
+    waitOneInterval();
+    EXPECT_TRUE(cancelled());
+    stop = false;  // the window's next run
+    EXPECT_FALSE(cancelled());
+}
+
 }  // namespace
+
