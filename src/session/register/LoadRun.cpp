@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/AnsiTextFile.h"
-#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -75,11 +74,9 @@ LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
         if (rule_ != LoadTransaction::PerRecord) whole = std::make_unique<core::TransactionGuard>(db);
         // Inside the run's transaction: what a load writes before its first line goes with the file.
         if (started) started(total_);
-        // The window hears of the lines at the pace a user can follow, not once a line.
-        const auto shown = core::pacedRecords(progress);
         int number = 0;
         for (const QString& text : lines) {
-            shown(number, total_);
+            if (progress) progress(number, total_);
             if (cancelled && cancelled()) return LoadOutcome::Cancelled;  // the guard undoes the run's writes
             ++number;
             const LoadLine line{number, text, fieldsOf(text)};
@@ -111,7 +108,7 @@ LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
             }
             if (refused) refused(number, refusal);
         }
-        shown(number, total_);
+        if (progress) progress(number, total_);
         if (rule_ == LoadTransaction::WholeFile && refused_ > 0) return LoadOutcome::Refused;  // the guard undoes it
         if (whole) whole->commit();
     } catch (const core::DbError& error) {

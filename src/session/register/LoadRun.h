@@ -74,8 +74,7 @@ class LoadRun {
     // Called once the file passed its checks, before the first line (a window resets its list). It
     // runs inside the run's transaction, if any; a core::DbError it throws fails the run.
     std::function<void(int total)> started;
-    // Called with the lines done and the total before the first line, then at most once an interval
-    // of wall time (core::PacedProgress), and once more at the end.
+    // Called before each line with the lines done and the total, and once more at the end.
     std::function<void(int done, int total)> progress;
     // Asked before each line; true ends the run as Cancelled.
     std::function<bool()> cancelled;
