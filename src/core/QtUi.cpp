@@ -17,19 +17,19 @@
 
 namespace core {
 
-namespace {
-
 // A box opened while a modal window runs (the idle lock, a form's dialog) belongs to that window.
-QWidget* boxParent() {
+QWidget* startingWindow() {
     if (QWidget* modal = QApplication::activeModalWidget()) {
         return modal;
     }
     return QApplication::activeWindow();
 }
 
+namespace {
+
 void showBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
     // The program's boxes answer with "Aceptar", as its users know them.
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, boxParent());
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, startingWindow());
     showAboveStayOnTop(box);
     QPushButton* ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
@@ -170,7 +170,7 @@ void QtUi::error(const QString& title, const QString& text) {
 }
 
 bool QtUi::question(const QString& title, const QString& text, bool defaultYes) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, boxParent());
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, startingWindow());
     QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(defaultYes ? yes : no);
@@ -181,7 +181,7 @@ bool QtUi::question(const QString& title, const QString& text, bool defaultYes) 
 }
 
 int QtUi::choice(const QString& title, const QString& text, const QStringList& buttons) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, boxParent());
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, startingWindow());
     QList<QAbstractButton*> added;
     for (const QString& caption : buttons) {
         added.append(box.addButton(caption, QMessageBox::AcceptRole));

@@ -13,6 +13,10 @@ namespace core {
 // and being the newer it comes in front. Call before showing it.
 void showAboveStayOnTop(QWidget& window);
 
+// The window a window opened by a run belongs to: the modal window in front, else the active one;
+// null when the program shows none (an automatic run, a test).
+QWidget* startingWindow();
+
 class QtUi : public Ui {
   public:
     void information(const QString& title, const QString& text) override;

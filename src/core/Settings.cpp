@@ -1,5 +1,7 @@
 #include "core/Settings.h"
 
+#include <atomic>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -235,6 +237,14 @@ IniSettings::Document IniSettings::load() const {
     return doc;
 }
 
+namespace {
+std::atomic<quint64> savesCount{0};
+}  // namespace
+
+quint64 IniSettings::saves() {
+    return savesCount.load();
+}
+
 void IniSettings::save(const Document& doc) {
     QString text;
     for (const Section& section : doc.sections) {
@@ -252,6 +262,7 @@ void IniSettings::save(const Document& doc) {
         bytes = toWindows1252(text);
     }
     QSaveFile file(path_);
+    ++savesCount;  // a failed save may have changed the file too
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (failure_.isEmpty()) {
             failure_ = QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path_, file.errorString());

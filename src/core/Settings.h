@@ -62,6 +62,10 @@ class IniSettings {
     // Writes are already on disk; false (with the message) when one since the last sync() failed.
     bool sync(QString* error = nullptr);
 
+    // How many times the program saved a settings file: a reader that keeps what it read reads again
+    // once this moves.
+    static quint64 saves();
+
   private:
     struct Document;
     Document load() const;

@@ -1,6 +1,7 @@
 #include "generator/WindowProgress.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProgressBar>
 
 #include "reports/progress/Mensajes_Procesos.h"
@@ -10,11 +11,37 @@
 
 namespace generator {
 
-WindowProgress::WindowProgress(Paso paso, bool bCierre, QProgressBar* barra, const QString& archivo)
+namespace {
+
+// Paints every report into the windows; WindowProgress paces it.
+class WindowPainter : public core::Progress {
+  public:
+    WindowPainter(WindowProgress::Paso paso, bool bCierre, QProgressBar* barra, const QString& archivo);
+    ~WindowPainter() override;
+
+    void start(const QString& text, int total) override;
+    void setRecord(int done) override;
+    void setText(const QString& text) override;
+    void setDays(TDateTime from, TDateTime current, TDateTime to) override;
+    bool cancelled() const override;  // lets pending events through: the windows repaint
+    void cancel() override;
+    void finish() override;
+
+  private:
+    WindowProgress::Paso paso_;
+    std::unique_ptr<core::Progress> inner_;  // none for a user's write step: the bar is all it shows
+    QPointer<TfrmAvance_Proceso> small_;
+    QPointer<TFrmMensajesProcesos> proceso_;
+    QPointer<QProgressBar> barra_;
+    bool cancelled_ = false;
+};
+
+WindowPainter::WindowPainter(WindowProgress::Paso paso, bool bCierre, QProgressBar* barra, const QString& archivo)
     : paso_(paso), barra_(barra) {
+    using Paso = WindowProgress::Paso;
     // The progress windows belong to the window that started the run: they go with it, even when
     // the user never closes them.
-    QWidget* dueno = barra ? barra->window() : QApplication::activeWindow();
+    QWidget* dueno = barra ? barra->window() : nullptr;
     if (bCierre) {
         auto* avance = new TfrmAvance_Proceso(dueno);
         avance->setAttribute(Qt::WA_DeleteOnClose);
@@ -30,17 +57,17 @@ WindowProgress::WindowProgress(Paso paso, bool bCierre, QProgressBar* barra, con
         Mensajes_Procesos::FrmMensajesProcesos = ventana;
         ventana->show();
         proceso_ = ventana;
-        inner_ = std::make_unique<reports::ProcessWindowProgress>(ventana);
+        inner_ = std::make_unique<reports::ProcessWindowPainter>(ventana);
     }
 }
 
-WindowProgress::~WindowProgress() {
+WindowPainter::~WindowPainter() {
     if (small_) small_->close();
 }
 
-void WindowProgress::start(const QString& text, int total) {
+void WindowPainter::start(const QString& text, int total) {
     // The write step names its file only when it starts: the small window takes that as its caption.
-    if (small_ && paso_ == Paso::Escritura) small_->setWindowTitle(text);
+    if (small_ && paso_ == WindowProgress::Paso::Escritura) small_->setWindowTitle(text);
     if (barra_) {
         barra_->setMaximum(total > 0 ? total : 1);
         barra_->setValue(0);
@@ -48,34 +75,39 @@ void WindowProgress::start(const QString& text, int total) {
     if (inner_) inner_->start(text, total);
 }
 
-void WindowProgress::setRecord(int done) {
+void WindowPainter::setRecord(int done) {
     if (barra_) barra_->setValue(done);
     if (inner_) inner_->setRecord(done);
 }
 
-void WindowProgress::setText(const QString& text) {
+void WindowPainter::setText(const QString& text) {
     if (inner_) inner_->setText(text);
 }
 
-void WindowProgress::setDays(TDateTime from, TDateTime current, TDateTime to) {
+void WindowPainter::setDays(TDateTime from, TDateTime current, TDateTime to) {
     if (inner_) inner_->setDays(from, current, to);
 }
 
-bool WindowProgress::cancelled() const {
+bool WindowPainter::cancelled() const {
     if (inner_) return cancelled_ || inner_->cancelled();
     QCoreApplication::processEvents();
     return cancelled_;
 }
 
-void WindowProgress::cancel() {
+void WindowPainter::cancel() {
     cancelled_ = true;
     if (inner_) inner_->cancel();
 }
 
-void WindowProgress::finish() {
+void WindowPainter::finish() {
     if (inner_) inner_->finish();
     if (proceso_)
         proceso_->close();
 }
+
+}  // namespace
+
+WindowProgress::WindowProgress(Paso paso, bool bCierre, QProgressBar* barra, const QString& archivo)
+    : PacedProgress(std::make_unique<WindowPainter>(paso, bCierre, barra, archivo)) {}
 
 }  // namespace generator

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/TransactionGuard.h"
@@ -203,7 +204,7 @@ void TNoteForm::finish() {
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->showMessage(QStringLiteral("Mensajes"));
     layout()->addWidget(StatusBar1);
-    progress_ = std::make_unique<FormProgress>(ProgressBar1, StatusBar1);
+    progress_ = std::make_unique<core::PacedProgress>(std::make_unique<FormProgress>(ProgressBar1, StatusBar1));
 
     connect(BTN_Excel, &QPushButton::clicked, this, [this] { BTN_ExcelClick(); });
     connect(BTN_Detalle, &QPushButton::clicked, this, [this] { BTN_DetalleClick(); });
@@ -381,7 +382,7 @@ NoteRunOutcome TNoteForm::BTN_ExcelClick() {
         if (!beforeRun())
             return NoteRunOutcome::Refused;
         T_Paradox.clear();
-        static_cast<FormProgress&>(*progress_).reset();
+        static_cast<FormProgress&>(static_cast<core::PacedProgress&>(*progress_).shown()).reset();
         progress_->start(QStringLiteral(" "), 1000);
 
         core::TransactionGuard guard(dmBaseDatos().Conexion_BaseDatos);

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/db/DbError.h"
@@ -234,10 +235,10 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
     Run.progress = [this](int line, int position, int maximum, const QString& text) {
         showProgress(line, position, maximum, text);
     };
-    Run.cancelled = [this] {
+    Run.cancelled = core::pacedCancel([this] {
         QCoreApplication::processEvents();
         return bAbortar;
-    };
+    });
     FormCreate();
 }
 

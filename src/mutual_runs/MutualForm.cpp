@@ -353,24 +353,24 @@ void MutualForm::showReport(const std::function<reports::Report()>& build) {
     }
 }
 
-void MutualForm::FormProgress::start(const QString& text, int recordTotal) {
+void MutualForm::FormPainter::start(const QString& text, int recordTotal) {
     total_ = recordTotal;
     form_.Lbl_registro->setText(text);
     form_.ProgressBar->setMaximum(qMax(1, recordTotal));
     form_.ProgressBar->setValue(0);
 }
 
-void MutualForm::FormProgress::setRecord(int done) {
+void MutualForm::FormPainter::setRecord(int done) {
     form_.ProgressBar->setValue(done);
     form_.Lbl_Total->setText(QString::number(done) + QStringLiteral("/") + QString::number(total_));
     QApplication::processEvents();
 }
 
-void MutualForm::FormProgress::setText(const QString& text) {
+void MutualForm::FormPainter::setText(const QString& text) {
     form_.Lbl_registro->setText(text);
 }
 
-bool MutualForm::FormProgress::cancelled() const {
+bool MutualForm::FormPainter::cancelled() const {
     QApplication::processEvents();
     return form_.bAbortar;
 }

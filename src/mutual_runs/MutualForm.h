@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/DateTime.h"
-#include "core/Progress.h"
+#include "core/PacedProgress.h"
 #include "mutual_runs/MutualErrorList.h"
 
 #include "core/QtForward.h"
@@ -104,11 +104,11 @@ class MutualForm : public QWidget {
     // A printed table in the preview, its rows the data its export sends; a database error shown.
     void showReport(const std::function<reports::Report()>& build);
 
-    // The window's record line as the run's progress: each record lets pending events run, which
-    // is when a click on "&ABORTAR" is seen.
-    class FormProgress : public core::Progress {
+    // The window's record line as the run's progress, painted at the pace a user can follow; its
+    // event passes are when a click on "&ABORTAR" is seen.
+    class FormPainter : public core::Progress {
       public:
-        explicit FormProgress(MutualForm& form) : form_(form) {}
+        explicit FormPainter(MutualForm& form) : form_(form) {}
         void start(const QString& text, int recordTotal) override;
         void setRecord(int done) override;
         void setText(const QString& text) override;
@@ -120,6 +120,10 @@ class MutualForm : public QWidget {
       private:
         MutualForm& form_;
         int total_ = 0;
+    };
+    class FormProgress : public core::PacedProgress {
+      public:
+        explicit FormProgress(MutualForm& form) : PacedProgress(std::make_unique<FormPainter>(form)) {}
     };
 
     MutualFormValues values_;

@@ -13,8 +13,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/DateTime.h"
+#include "core/PacedProgress.h"
 #include "core/QtUi.h"
 #include "core/db/Query.h"
 #include "reports/progress/Genera_Informe_Super.h"
@@ -43,6 +45,19 @@ void destroyWindows() {
 void clickLater(QPushButton* button) {
     QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
 }
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    PaintCounter(QWidget* widget, int& paints) : paints_(paints) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints_ += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+  private:
+    int& paints_;
+};
 
 class ProgressWindow : public test::DbTest {
   protected:
@@ -146,8 +161,8 @@ TEST_F(ProgressWindow, DayAndRecordBars) {
 
     Mensajes_Procesos::Inicializar_Progreso_Reg(8);
     EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro 0 de 8"));
-    // The first record shows at once; the next ones show once 100 ms have passed, and the last
-    // one always shows.
+    // The first record shows at once; the next ones show once the interval has passed, and the
+    // last one always shows.
     for (int i = 0; i < 3; ++i) {
         Mensajes_Procesos::Mostrar_Progreso_Reg();
     }
@@ -183,15 +198,16 @@ TEST_F(ProgressWindow, CancelButtonStopsTheLoopAtItsNextPoll) {
         Mensajes_Procesos::Mostrar_Progreso_Reg();
         if (record == 3) {
             clickLater(window->Boton_Cancelar_Salir);
+            // The window lets events through once an interval has passed since its last pass.
+            QThread::msleep(core::PacedProgress::kIntervalMs + 10);
         }
-        // The click is delivered inside this poll (record 3), after the flag was read: the loop
-        // learns of it at the next poll, record 4.
+        // The click is delivered inside this poll (record 3), before the flag is read.
         Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("Registro %1").arg(record), bAbortar);
         polled = record;
     }
     EXPECT_TRUE(bAbortar);
-    EXPECT_EQ(polled, 4);
-    EXPECT_EQ(window->panelText(0), QStringLiteral("Registro 4"));
+    EXPECT_EQ(polled, 3);
+    EXPECT_EQ(window->panelText(0), QStringLiteral("Registro 3"));
     EXPECT_EQ(window->Boton_Cancelar_Salir->text(), QStringLiteral("&Salir"));
     EXPECT_FALSE(window->Boton_Cancelar_Salir->isEnabled());
 
@@ -381,9 +397,10 @@ TEST_F(ProgressWindow, ProgressInterfaceDrivesTheWindowAndSeesTheCancel) {
         progress.setRecord(done);
         if (done == 5) {
             clickLater(window->Boton_Cancelar_Salir);
+            QThread::msleep(core::PacedProgress::kIntervalMs + 10);
         }
     }
-    EXPECT_EQ(done, 5);  // the poll after record 5 saw the click
+    EXPECT_EQ(done, 5);  // the poll after record 5, an interval later, saw the click
     EXPECT_EQ(window->Avance_Reg->value(), 5);
     EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro 5 de 20"));
     EXPECT_EQ(window->panelText(0), QStringLiteral("Leyendo cartera"));
@@ -393,6 +410,65 @@ TEST_F(ProgressWindow, ProgressInterfaceDrivesTheWindowAndSeesTheCancel) {
     window->Boton_Cancelar_Salir->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(progress.cancelled());  // the request outlives the window
+}
+
+// A fast run of many records paints the window a few times, not once a record, through the progress
+// interface and through the engines' routines alike; the last count shows all the same.
+TEST_F(ProgressWindow, AFastRunPaintsTheRecordLineAFewTimesAndItsLastCount) {
+    window->show();
+    int paints = 0;
+    PaintCounter counter(window->L_Reg_Count, paints);
+    const int total = 10000;
+    {
+        reports::ProcessWindowProgress progress(window);
+        progress.start(QStringLiteral("Leyendo cartera"), total);
+        paints = 0;
+        for (int done = 1; done <= total; ++done) {
+            progress.setRecord(done);
+            ASSERT_FALSE(progress.cancelled());
+        }
+        EXPECT_LT(paints, 500);
+        EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro 10000 de 10000"));
+        EXPECT_EQ(window->Avance_Reg->value(), total);
+    }
+
+    Mensajes_Procesos::Inicializar_Progreso_Reg(total);
+    paints = 0;
+    bool bAbortar = false;
+    for (int done = 1; done <= total; ++done) {
+        Mensajes_Procesos::Mostrar_Progreso_Reg();
+        Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("Registro %1").arg(done), bAbortar);
+    }
+    EXPECT_LT(paints, 500);
+    EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro 10000 de 10000"));
+    Mensajes_Procesos::Termino_proceso();
+    EXPECT_EQ(window->panelText(0), QStringLiteral("Registro 10000"));
+}
+
+// A run's window opened without a parent (the engines open theirs so) belongs to the window the run
+// started from, so a click on that window never sends it behind; a window left open by an earlier
+// run is never the owner, so closing it leaves the new one.
+TEST(ProgressWindowOwner, TheWindowThatStartedTheRunOwnsItsProgressWindows) {
+    test::TestEnv env;
+    QWidget starting;
+    starting.show();
+    QApplication::setActiveWindow(&starting);
+    auto* first = new TFrmMensajesProcesos;
+    first->show();
+    EXPECT_EQ(first->parentWidget(), &starting);
+    ASSERT_NE(first->windowHandle(), nullptr);
+    EXPECT_EQ(first->windowHandle()->transientParent(), starting.windowHandle());
+
+    QApplication::setActiveWindow(first);  // the earlier run's window, in front
+    auto* second = new TFrmMensajesProcesos;
+    EXPECT_EQ(second->parentWidget(), &starting);
+    auto* small = new TfrmAvance_Proceso;
+    EXPECT_EQ(small->parentWidget(), &starting);
+
+    QWidget own;
+    auto* given = new TFrmMensajesProcesos(&own);  // a window that names its owner keeps it
+    EXPECT_EQ(given->parentWidget(), &own);
+    QApplication::setActiveWindow(nullptr);
 }
 
 TEST_F(SmallProgressWindow, ShowsTheRecordsThatTheProcessPublishes) {

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "core/Settings.h"
 #include "reports/preview/Report.h"
 #include "reports/preview/ReportRenderer.h"
 #include "session/DM_Variables_Menu.h"
@@ -288,12 +289,12 @@ TEST(ReportFit, NumbersFollowTheRegionalSettingOrChileanSpanishUnderTheCLocale) 
     };
     for (const auto& c : cases) {
         test::LocaleGuard locale(c.program);
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        core::IniSettings settings(ini);  // the program's own save: the format is read again
         if (c.setting != nullptr) {
-            file.write(QByteArray("[Regional]\r\nFormato=") + c.setting + "\r\n");
+            settings.writeString(QStringLiteral("Regional"), QStringLiteral("Formato"), QLatin1String(c.setting));
+        } else {
+            settings.deleteKey(QStringLiteral("Regional"), QStringLiteral("Formato"));
         }
-        file.close();
         Report report = figuresReport(1, {1234567.891});
         report.prepare();
         const std::vector<PageItem> cells = items(report.prepared(), TextStyle::Detail);

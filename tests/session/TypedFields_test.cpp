@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/Settings.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/fields/NumberCellDelegate.h"
 #include "session/fields/NumberText.h"
@@ -185,3 +186,35 @@ TEST(TypedField, TheFirstFieldNotOfItsKindStopsTheCheckNamingIt) {
 }
 
 }  // namespace
+
+// The number format is read from the settings file once, not for every number: an edit of the file
+// behind the program's back is not seen, a save of the program's settings or another session's file is.
+TEST(TypedField, TheNumberFormatIsReadOnceAndAgainOnceTheProgramSavesSettings) {
+    test::TestEnv env;
+    test::LocaleGuard bare(QLocale::c());
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(QStringLiteral("xjv.ini"));
+    core::IniSettings(ini).writeString(QStringLiteral("Regional"), QStringLiteral("Formato"), QStringLiteral("en_US"));
+    DM_Variables_Menu().sArchivo_Ini = ini;
+    EXPECT_EQ(session::fields::numberText(1234.5, 2), QStringLiteral("1234.50"));
+
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Regional]\r\nFormato=es_CL\r\n");
+    file.close();
+    EXPECT_EQ(session::fields::numberText(1234.5, 2), QStringLiteral("1234.50"));
+    EXPECT_EQ(session::fields::parseNumber(QStringLiteral("1,234.5")), 1234.5);
+
+    // Any save of the program's settings: the file as it now is.
+    core::IniSettings(ini).writeString(QStringLiteral("Ventanas"), QStringLiteral("Ultima"), QStringLiteral("B1"));
+    EXPECT_EQ(session::fields::numberText(1234.5, 2), QStringLiteral("1234,50"));
+    core::IniSettings(ini).writeString(QStringLiteral("Regional"), QStringLiteral("Formato"), QStringLiteral("en_US"));
+    EXPECT_EQ(session::fields::numberText(1234.5, 2), QStringLiteral("1234.50"));
+
+    // Another session's settings file.
+    const QString other = folder.filePath(QStringLiteral("otra.ini"));
+    core::IniSettings(other).writeString(QStringLiteral("Regional"), QStringLiteral("Formato"), QStringLiteral("es_CL"));
+    DM_Variables_Menu().sArchivo_Ini = other;
+    EXPECT_EQ(session::fields::numberText(1234.5, 2), QStringLiteral("1234,50"));
+    DM_Variables_Menu().sArchivo_Ini.clear();
+}

@@ -19,6 +19,7 @@
 #include "annexes_var/annexes/Annex3Compute.h"
 #include "annexes_var/annexes/AnnexFileWrite.h"
 #include "annexes_var/annexes/AnnexReport.h"
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/errors/TFrm_Lista_Errores.h"
@@ -50,7 +51,7 @@ AnnexOutcome computeAnnex(int anexo, const Annex1Inputs& in, AnnexErrorList& err
 }
 }  // namespace
 
-// The window's bar as the run's progress; each record lets pending events run, which is when a
+// The window's bar as the run's progress (paced by the caller); its event passes are when a
 // click on "Cancelar" is seen.
 class AnnexWindow::BarProgress : public core::Progress {
   public:
@@ -243,7 +244,8 @@ void AnnexWindow::setRunning(bool running) {
 void AnnexWindow::BtnLecturaClick() {
     const Annex1Inputs in = inputs();
     setRunning(true);
-    BarProgress progress(*this);
+    BarProgress shown(*this);
+    core::PacedProgress progress(shown);
     const AnnexOutcome outcome = computeAnnex(anexo_, in, errores, progress);
     setRunning(false);
     if (outcome == AnnexOutcome::MissingCartera)
@@ -266,7 +268,8 @@ void AnnexWindow::BtnGeneraClick() {
     form.fechaProceso = session::fields::dateOf(Fecha_Proceso).value_or(core::kNullDate);
     form.directorioDestino = DirectoryEdit1->text();
     setRunning(true);
-    BarProgress progress(*this);
+    BarProgress shown(*this);
+    core::PacedProgress progress(shown);
     const generator::WriteOutcome outcome =
         writeAnnexFile(static_cast<AnnexFileKind>(anexo_ - 1 + (var_ ? 3 : 0)), caption(), form, errores,
                        core::ui(), progress);
@@ -302,7 +305,8 @@ void AnnexWindow::BtnInformeClick() {
 void AnnexWindow::Btn_ContabilizaClick() {
     const Annex1Inputs in = inputs();
     setRunning(true);
-    BarProgress progress(*this);
+    BarProgress shown(*this);
+    core::PacedProgress progress(shown);
     const AnnexOutcome outcome = postAnnex(anexo_, in, progress);
     setRunning(false);
     if (outcome == AnnexOutcome::MissingCartera)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "annexes_var/operations/VarOperationsLoad.h"
+#include "core/PacedProgress.h"
 #include "core/Progress.h"
 #include "core/Settings.h"
 #include "core/Ui.h"
@@ -24,8 +25,8 @@ namespace {
 const QString kTraspasos = QStringLiteral("Traspasos");
 const QString kDirInput = QStringLiteral("DirInput");
 
-// The window's labels and bar as the load's progress; each line lets pending events run, which
-// is when a click on "&Abortar" is seen.
+// The window's labels and bar as the load's progress (paced by the caller); its event passes are
+// when a click on "&Abortar" is seen.
 class VarLoadProgress : public core::Progress {
   public:
     explicit VarLoadProgress(TfrmCargaOperacionesVaR& w) : w_(w) {}
@@ -146,7 +147,8 @@ void TfrmCargaOperacionesVaR::Btn_CargarClick() {
     Procesando = true;
     bAbortar = false;
     Btn_Cargar->setEnabled(false);
-    VarLoadProgress progress(*this);
+    VarLoadProgress shown(*this);
+    core::PacedProgress progress(shown);
     loadVarOperations(archivos_, progress, [this](const QString& path, int n, int total) {
         Label3->setText(QStringLiteral("Archivo: ") + QDir::toNativeSeparators(path));
         Label_Archivos->setText(QStringLiteral("Archivo %1 de %2").arg(n).arg(total));

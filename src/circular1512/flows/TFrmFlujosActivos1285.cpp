@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/PacedProgress.h"
 #include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -297,11 +298,11 @@ void TFrmFlujosActivos1285::BtnInformeClick() {
         DirectoryEdit1->setFocus();
         return;
     }
-    const auto progreso = [this](int hechas, int de) {
+    const auto progreso = core::pacedRecords([this](int hechas, int de) {
         ProgressBar1->setMaximum(de);
         ProgressBar1->setValue(hechas);
         QApplication::processEvents();
-    };
+    });
     BtnInforme->setEnabled(false);
     const bool grabado = asset_flows::Graba_Tramos(p, progreso);
     BtnInforme->setEnabled(true);

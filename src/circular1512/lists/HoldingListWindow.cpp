@@ -17,6 +17,7 @@
 
 #include "circular1512/forms/BracketInputDialogs.h"
 #include "circular1512/lists/HoldingListModel.h"
+#include "core/PacedProgress.h"
 #include "core/Progress.h"
 #include "core/Strings.h"
 #include "core/Ui.h"
@@ -387,7 +388,8 @@ void HoldingListWindow::CheckBox_SoloMarcadosClick() {
 }
 
 void HoldingListWindow::BTN_MarcaClick() {
-    BarProgress progress(ProgressBar1);
+    BarProgress shown(ProgressBar1);
+    core::PacedProgress progress(shown);
     try {
         list_.accept(table_, fechaCierre_, &progress);
     } catch (const core::DbError& e) {

@@ -9,7 +9,7 @@
 #include <QStatusBar>
 
 #include "circular1743/registers/RepoLoad.h"
-#include "core/Progress.h"
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "investments/DM_ComunInversiones.h"
@@ -243,7 +243,8 @@ void TFrmPosMensual1743Tip7::Carga_OMD_Pactos(bool& bResultado) {
     load.error = [this](const RepoLoadError& e) {
         Inserta_Errores_Pactos(e.nemotecnico, e.emisor, e.instrumento, e.serie, e.modulo, e.error);
     };
-    StatusProgress progress(StatusBar1, stop_);
+    StatusProgress shown(StatusBar1, stop_);
+    core::PacedProgress progress(shown);
     const int before = rows().recordCount();
     const QString caption = Btn_Omd->text();
     loading_ = true;

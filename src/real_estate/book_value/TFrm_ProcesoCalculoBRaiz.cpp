@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "real_estate/book_value/BookValueCalculation.h"
@@ -89,10 +90,10 @@ void TFrm_ProcesoCalculoBRaiz::runCalculation() {
         ProgressBar1->setValue(position);
         StatusBar1->setText(status);
     };
-    calculation.cancelled = [this] {
+    calculation.cancelled = core::pacedCancel([this] {
         QCoreApplication::processEvents();
         return bAbortar;
-    };
+    });
     bAbortar = false;
     ProgressBar1->setValue(0);
     Btn_Proceso->setEnabled(false);

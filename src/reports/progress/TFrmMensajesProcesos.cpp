@@ -17,7 +17,9 @@
 #include "reports/progress/MemTableModel.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/ProgressBarSteps.h"
+#include "reports/progress/ProgressOwner.h"
 #include "reports/progress/ProgressTexts.h"
+#include "reports/progress/WindowProgress.h"
 #include "session/DM_Global_Var.h"
 
 namespace {
@@ -32,7 +34,8 @@ QLabel* statusPanel(QStatusBar* bar, const QString& name) {
 
 }  // namespace
 
-TFrmMensajesProcesos::TFrmMensajesProcesos(QWidget* parent) : QDialog(parent) {
+TFrmMensajesProcesos::TFrmMensajesProcesos(QWidget* parent)
+    : QDialog(parent ? parent : reports::progressOwner()) {
     setObjectName(QStringLiteral("FrmMensajesProcesos"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -113,6 +116,8 @@ TFrmMensajesProcesos::TFrmMensajesProcesos(QWidget* parent) : QDialog(parent) {
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TFrmMensajesProcesos::Timer1Timer);
     Timer1->start();
+
+    paced_ = std::make_unique<core::PacedProgress>(std::make_unique<reports::ProcessWindowPainter>(this));
 }
 
 TFrmMensajesProcesos::~TFrmMensajesProcesos() = default;
@@ -203,33 +208,23 @@ void TFrmMensajesProcesos::Inicializar_Progreso(TDateTime dFecha_Inicio, TDateTi
 }
 
 void TFrmMensajesProcesos::Inicializar_Progreso_Reg(int iMax_regs) {
-    L_Reg_Count->setText(reports::recordLineText(0, iMax_regs));
-    reports::setProgressSteps(Avance_Reg, iMax_regs);
     recordsDone_ = 0;
-    recordShown_.invalidate();
     Mensajes_Procesos::iNro_Registros = iMax_regs;
-    repaint();
+    paced_->start(panelText(0), iMax_regs);
 }
 
 void TFrmMensajesProcesos::Mostrar_Progreso_Reg() {
-    QProgressBar* bar = Avance_Reg;
     // Qt ignores a value beyond the maximum: past the last record the bar stays full.
-    recordsDone_ = std::min(recordsDone_ + 1, bar->maximum());
-    // Showing every record costs more than most records' own work (the window paints at each
-    // poll): the bar and the line follow at most every 100 ms, and at the last record.
-    if (recordShown_.isValid() && recordShown_.elapsed() < 100 && recordsDone_ != bar->maximum()) return;
-    bar->setValue(recordsDone_);
-    L_Reg_Count->setText(reports::recordLineText(recordsDone_, Mensajes_Procesos::iNro_Registros));
-    L_Reg_Count->repaint();
-    recordShown_.start();
+    recordsDone_ = std::min(recordsDone_ + 1, Avance_Reg->maximum());
+    paced_->setRecord(recordsDone_);
 }
 
 void TFrmMensajesProcesos::Mostrar_Mensaje(const QString& sMensaje, bool& bAbortar) {
-    setPanelText(0, sMensaje);
+    paced_->setText(sMensaje);
+    paced_->cancelled();
     if (bCancelar) {
         bAbortar = true;
     }
-    QCoreApplication::processEvents();
 }
 
 void TFrmMensajesProcesos::Insertar_Registro_Errores(const QString& sEmpresa, const QString& sProceso,
@@ -255,6 +250,7 @@ void TFrmMensajesProcesos::Insertar_Registro_Errores_Mesa(const QString& sEmpres
 }
 
 void TFrmMensajesProcesos::Termino_proceso() {
+    paced_->showNow();
     // Every day of a run that was not stopped is done: the day bar says so.
     if (!bCancelar) {
         Avance_Fecha->setValue(Avance_Fecha->maximum());

@@ -10,13 +10,16 @@
 // declared its end, or after a cancel request once the button is enabled again.
 
 #include <QDialog>
-#include <QElapsedTimer>
+#include <memory>
 
 #include "core/DateTime.h"
 #include "reports/progress/ProcessErrorList.h"
 
 #include "core/QtForward.h"
 
+namespace core {
+class PacedProgress;
+}
 namespace reports {
 class MemTableModel;
 }
@@ -24,6 +27,7 @@ class MemTableModel;
 class TFrmMensajesProcesos : public QDialog {
     Q_OBJECT
   public:
+    // Without a parent it belongs to the window the run started from (reports::progressOwner()).
     explicit TFrmMensajesProcesos(QWidget* parent = nullptr);
     ~TFrmMensajesProcesos() override;
 
@@ -83,5 +87,6 @@ class TFrmMensajesProcesos : public QDialog {
     QLabel* panels_[2] = {nullptr, nullptr};
     reports::MemTableModel* errorsModel_ = nullptr;
     int recordsDone_ = 0;
-    QElapsedTimer recordShown_;
+    // The routines' records and messages reach the window at the pace a user can follow.
+    std::unique_ptr<core::PacedProgress> paced_;
 };

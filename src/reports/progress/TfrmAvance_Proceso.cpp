@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "reports/progress/Genera_Informe_Super.h"
+#include "reports/progress/ProgressOwner.h"
 #include "reports/progress/ProgressTexts.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
@@ -22,7 +23,7 @@ bool runForWeb(const TDM_Global_Var& globals) {
 }  // namespace
 
 TfrmAvance_Proceso::TfrmAvance_Proceso(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+    : QDialog(parent ? parent : reports::progressOwner(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmAvance_Proceso"));
     setWindowTitle(QStringLiteral("Procesando"));
     setAttribute(Qt::WA_DeleteOnClose);

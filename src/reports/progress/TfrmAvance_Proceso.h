@@ -11,6 +11,7 @@
 class TfrmAvance_Proceso : public QDialog {
     Q_OBJECT
   public:
+    // Without a parent it belongs to the window the run started from (reports::progressOwner()).
     explicit TfrmAvance_Proceso(QWidget* parent = nullptr);
 
     QLabel* Label_Procesando = nullptr;

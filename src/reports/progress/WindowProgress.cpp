@@ -13,9 +13,12 @@
 
 namespace reports {
 
-ProcessWindowProgress::ProcessWindowProgress(TFrmMensajesProcesos* window) : window_(window) {}
+ProcessWindowPainter::ProcessWindowPainter(TFrmMensajesProcesos* window) : window_(window) {}
 
-void ProcessWindowProgress::start(const QString& text, int recordTotal) {
+ProcessWindowProgress::ProcessWindowProgress(TFrmMensajesProcesos* window)
+    : PacedProgress(std::make_unique<ProcessWindowPainter>(window)) {}
+
+void ProcessWindowPainter::start(const QString& text, int recordTotal) {
     if (window_ == nullptr) {
         return;
     }
@@ -26,7 +29,7 @@ void ProcessWindowProgress::start(const QString& text, int recordTotal) {
     window_->repaint();
 }
 
-void ProcessWindowProgress::setRecord(int done) {
+void ProcessWindowPainter::setRecord(int done) {
     if (window_ == nullptr) {
         return;
     }
@@ -36,15 +39,15 @@ void ProcessWindowProgress::setRecord(int done) {
     window_->L_Reg_Count->repaint();
 }
 
-void ProcessWindowProgress::setText(const QString& text) {
+void ProcessWindowPainter::setText(const QString& text) {
     if (window_ == nullptr) {
         return;
     }
-    bool ignored = false;
-    window_->Mostrar_Mensaje(text, ignored);
+    window_->setPanelText(0, text);
+    QCoreApplication::processEvents();
 }
 
-void ProcessWindowProgress::setDays(TDateTime from, TDateTime current, TDateTime to) {
+void ProcessWindowPainter::setDays(TDateTime from, TDateTime current, TDateTime to) {
     if (window_ == nullptr) {
         return;
     }
@@ -54,7 +57,7 @@ void ProcessWindowProgress::setDays(TDateTime from, TDateTime current, TDateTime
     window_->L_fechas->setText(dayLineText(current, to));
 }
 
-bool ProcessWindowProgress::cancelled() const {
+bool ProcessWindowPainter::cancelled() const {
     QCoreApplication::processEvents();
     if (window_ != nullptr && window_->bCancelar) {
         cancelled_ = true;
@@ -62,14 +65,14 @@ bool ProcessWindowProgress::cancelled() const {
     return cancelled_;
 }
 
-void ProcessWindowProgress::cancel() {
+void ProcessWindowPainter::cancel() {
     cancelled_ = true;
     if (window_ != nullptr && !window_->bCancelar && !window_->bTermino) {
         window_->Boton_Cancelar_SalirClick();
     }
 }
 
-void ProcessWindowProgress::finish() {
+void ProcessWindowPainter::finish() {
     if (window_ == nullptr) {
         return;
     }

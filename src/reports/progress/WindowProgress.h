@@ -4,18 +4,19 @@
 
 #include <QPointer>
 
-#include "core/Progress.h"
+#include "core/PacedProgress.h"
 
 class TFrmMensajesProcesos;
 
 namespace reports {
 
-// Reports into a TFrmMensajesProcesos. cancelled() is a polling point: it lets the user interface
-// process its pending events first, so a click on the cancel button is seen there. A cancel request
-// outlives the window: once asked, cancelled() stays true even after the window is gone.
-class ProcessWindowProgress : public core::Progress {
+// Paints every report into a TFrmMensajesProcesos at once. cancelled() is a polling point: it lets the
+// user interface process its pending events first, so a click on the cancel button is seen there. A
+// cancel request outlives the window: once asked, cancelled() stays true even after the window is
+// gone. Runs report through ProcessWindowProgress, which paces it.
+class ProcessWindowPainter : public core::Progress {
   public:
-    explicit ProcessWindowProgress(TFrmMensajesProcesos* window);
+    explicit ProcessWindowPainter(TFrmMensajesProcesos* window);
 
     // The status message and a new record bar of recordTotal steps.
     void start(const QString& text, int recordTotal) override;
@@ -31,6 +32,12 @@ class ProcessWindowProgress : public core::Progress {
     QPointer<TFrmMensajesProcesos> window_;
     mutable bool cancelled_ = false;
     int recordTotal_ = 0;
+};
+
+// A run's progress in a TFrmMensajesProcesos, painted at the pace a user can follow.
+class ProcessWindowProgress : public core::PacedProgress {
+  public:
+    explicit ProcessWindowProgress(TFrmMensajesProcesos* window);
 };
 
 // Publishes the progress in the process globals that TfrmAvance_Proceso shows (records done and in

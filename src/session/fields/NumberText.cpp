@@ -16,6 +16,31 @@ constexpr double kLargest = 1e15;
 
 QString escaped(const QString& mark) { return QRegularExpression::escape(mark); }
 
+// The locale a settings file's [Regional] Formato names, if any, read once: a run formats thousands
+// of numbers, and reading the file for each cost more than the rest of the run. It is read again for
+// another file (a new session) or once the program saved any settings.
+std::optional<QLocale> regionalLocale(const QString& settingsFile) {
+    thread_local QString file;
+    thread_local quint64 saves = 0;
+    thread_local std::optional<QLocale> locale;
+    thread_local bool read = false;
+    const quint64 savesNow = core::IniSettings::saves();
+    if (!read || file != settingsFile || saves != savesNow) {
+        const QString name =
+            core::IniSettings(settingsFile).readString(QStringLiteral("Regional"), QStringLiteral("Formato"));
+        locale.reset();
+        if (!name.isEmpty()) {
+            const QLocale chosen(name);
+            if (chosen.language() != QLocale::C)
+                locale = chosen;
+        }
+        file = settingsFile;
+        saves = savesNow;
+        read = true;
+    }
+    return locale;
+}
+
 }  // namespace
 
 QLocale numberLocale() {
@@ -23,13 +48,8 @@ QLocale numberLocale() {
     const QString settingsFile =
         ModuleRegistry::has<TDM_Variables_Menu>() ? DM_Variables_Menu().sArchivo_Ini : QString();
     if (!settingsFile.isEmpty()) {
-        const QString name =
-            core::IniSettings(settingsFile).readString(QStringLiteral("Regional"), QStringLiteral("Formato"));
-        if (!name.isEmpty()) {
-            const QLocale chosen(name);
-            if (chosen.language() != QLocale::C)
-                return chosen;
-        }
+        if (const std::optional<QLocale> chosen = regionalLocale(settingsFile))
+            return *chosen;
     }
     const QLocale program;
     if (program.language() == QLocale::C)

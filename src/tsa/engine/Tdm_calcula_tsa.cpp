@@ -151,20 +151,6 @@ void Tdm_calcula_tsa::mostrar(const QString& texto) {
     Mensajes_Procesos::Mostrar_Mensaje(sMensaje, abortar());
 }
 
-void Tdm_calcula_tsa::mostrarPosicion(const QString& texto) {
-    sMensaje = texto;
-    // Even a poll with nothing to paint costs about as much as a position's own work.
-    if (sondeo_.isValid() && sondeo_.elapsed() < 20) {
-        return;
-    }
-    sondeo_.start();
-    if (!lineaMostrada_.isValid() || lineaMostrada_.elapsed() >= 100) {
-        lineaMostrada_.start();
-        lineaEnVentana_ = sMensaje;
-    }
-    Mensajes_Procesos::Mostrar_Mensaje(lineaEnVentana_, abortar());
-}
-
 void Tdm_calcula_tsa::errorRow(const QString& sRegistro, const QString& sModulo,
                                const QString& sDescripcion) {
     Mensajes_Procesos::Insertar_Registro_Errores(DM_Variables_Menu().sEmpresa_Usuario, sModulo_Ejecutado,
@@ -676,8 +662,6 @@ void Tdm_calcula_tsa::recorrePosiciones() {
     sNemotecnico_Anterior.clear();
     cacheDesarrollo = CacheDesarrollo{};
     sFolio_Anterior = QStringLiteral("0");
-    lineaMostrada_.invalidate();
-    sondeo_.invalidate();
     fPeriodo = core::YearOf(dFecha_Proceso) * 100 + core::MonthOf(dFecha_Proceso);
     while (!abortar() && Qry_General.next()) {
         ++iPosiciones;
@@ -685,7 +669,7 @@ void Tdm_calcula_tsa::recorrePosiciones() {
             Desarrolla_Posicion(*this, Qry_General);
         }
         Mensajes_Procesos::Mostrar_Progreso_Reg();
-        mostrarPosicion(sMensaje);
+        mostrar(sMensaje);
     }
     Qry_General.finish();
     Libera_Posiciones();

@@ -7,7 +7,6 @@
 // results, the developed flows and their transfer) share one transaction: a database error or a
 // cancel rolls it back whole, so the earlier results and their bookkeeping stay as they were.
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -231,12 +230,9 @@ class Tdm_calcula_tsa {
     int iPosiciones = 0;  // positions walked by the last run
     Resultado resultado = Resultado::Terminado;
 
+    // The line of the position being developed, kept for its error rows; the window shows it at
+    // its own pace.
     void mostrar(const QString& texto);
-    // The line of the position being developed: kept for the position's error rows, while the
-    // window shows a new one at most every 100 ms (a repaint per position costs more than most
-    // positions' own work) and is polled for a cancel at the walk's first call and then at most
-    // every 20 ms.
-    void mostrarPosicion(const QString& texto);
 
   private:
     void iniciaCorrida();
@@ -271,9 +267,6 @@ class Tdm_calcula_tsa {
     std::unique_ptr<core::WorkTableWriter> Qry_Flujos_Incluye;
     std::optional<core::Query> Qry_TSA_Aporte;
     QString sCaption;
-    QElapsedTimer lineaMostrada_;
-    QElapsedTimer sondeo_;
-    QString lineaEnVentana_;
 };
 
 }  // namespace tsa

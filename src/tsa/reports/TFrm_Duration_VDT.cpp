@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/export/RPreview.h"
@@ -73,11 +74,11 @@ bool TFrm_Duration_VDT::BTN_ImpresionClick() {
     }
     bool faltaNemoB1 = false;
     try {
-        if (!buildVdtList(s, Tbl_VDT, faltaNemoB1, [this](int done, int total) {
+        if (!buildVdtList(s, Tbl_VDT, faltaNemoB1, core::pacedRecords([this](int done, int total) {
                 ProgressBar1->setMaximum(total);
                 ProgressBar1->setValue(done);
                 QApplication::processEvents();
-            }))
+            })))
             return false;
         if (faltaNemoB1)
             DM_Comun().MensajeBox(

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "core/PacedProgress.h"
 #include "core/db/DbError.h"
 #include "reports/errors/TFrmReportErrores.h"
 #include "session/DM_Comun.h"
@@ -43,10 +44,10 @@ TFrmCargaIncluyeTSA::TFrmCargaIncluyeTSA(const QString& kind, QWidget* parent)
     connect(BTN_Abortar, &QPushButton::clicked, this, [this] { bAbortar = true; });
     connect(BtnErrores, &QPushButton::clicked, this, &TFrmCargaIncluyeTSA::BtnErroresClick);
     connect(btnCC, &QPushButton::clicked, this, &QDialog::reject);
-    carga_.cancelled = [this] {
+    carga_.cancelled = core::pacedCancel([this] {
         QApplication::processEvents();
         return bAbortar;
-    };
+    });
     carga_.progress = [this](int done, int total) {
         ProgressBar1->setMaximum(total);
         ProgressBar1->setValue(done);

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/PacedProgress.h"
 #include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -145,11 +146,11 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->setValue(0);
     // The bar moves while a page fills.
-    seleccion_.rowLoaded = [this](int hechos, int total) {
+    seleccion_.rowLoaded = core::pacedRecords([this](int hechos, int total) {
         ProgressBar1->setMaximum(total);
         ProgressBar1->setValue(hechos);
         QCoreApplication::processEvents();
-    };
+    });
 
     PageControl = named(new QTabWidget(this), "PageControl");
     for (AssetPage p : tsa::kAssetPages)

@@ -9,6 +9,7 @@
 
 #include "core/DateTime.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/SelectionRow.h"
 #include "support/TestEnv.h"
@@ -407,7 +408,7 @@ TEST(WorkTableReaderTest, RowsReadIntoTheSameRecordLeaveAKeptCopyAlone) {
     try {
         reader.date(1);
         ADD_FAILURE() << "a text that is no date was read as one";
-    } catch (const DbError& e) {
+    } catch (const core::DbError& e) {
         EXPECT_TRUE(e.driverText().contains(QStringLiteral("Since"))) << e.driverText().toStdString();
     }
 }

@@ -22,6 +22,7 @@
 #include "circular1512/matching/Tdm_calculo_indices_calce.h"
 #include "circular1512/matching/forms/GaugeProgress.h"
 #include "circular1512/matching/forms/Tfrm_Input_Indices.h"
+#include "core/PacedProgress.h"
 #include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
@@ -499,7 +500,8 @@ void Tfrm_Mant_Indices_de_calce::Btn_CalcularClick() {
     in.sInstrumento = edInstrumento->currentText().trimmed();
     in.sMoneda = sMoneda;
     in.sGrupo = sGrupo;
-    GaugeProgress progress(Gauge1, StatusBar1);
+    GaugeProgress shown(Gauge1, StatusBar1);
+    core::PacedProgress progress(shown);
     Btn_Cancelar->show();
     // The cancel button's click is seen at the next poll of the progress.
     QMetaObject::Connection cancela =

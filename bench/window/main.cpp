@@ -1,0 +1,200 @@
+// What a window costs a run: presses the process buttons of the B1 read step and the SSN stock run in
+// their windows (offscreen, with the progress windows they open) over N holdings (default 10,000), and
+// runs the same steps with a progress that shows nothing, in the same process and the same mode (a
+// user's run: questions answered yes, messages kept). Rounds alternate window and headless runs;
+// each prints the median of its rounds and "Ratio window/headless: X". Nothing is asserted.
+//
+//     bench_window [holdings] [rounds]
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "../support/B1Holdings.h"
+#include "../support/DemoDatabase.h"
+#include "../support/SqliteFloor.h"
+#include "argentina/ssn/SsnDataSetRun.h"
+#include "argentina/ssn/StockClassification.h"
+#include "argentina/ssn/TfrmGenera_Archivo_Posicion_SSN_Argentina.h"
+#include "circular1835/b1/B1ReadStep.h"
+#include "circular1835/b1/TFrmGeneracionb1.h"
+#include "core/Progress.h"
+#include "core/ScriptedUi.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const TDateTime kFechaB1 = core::EncodeDate(2024, 6, 28);
+
+// The user answers "Sí" to every question (the replace questions of a second run): the first button.
+class YesUi : public core::ScriptedUi {
+  public:
+    bool question(const QString&, const QString&, bool) override { return true; }
+    int choice(const QString&, const QString&, const QStringList&) override { return 0; }
+};
+
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+
+int cuenta(const QString& sql) {
+    core::Query q(db());
+    q.exec(sql);
+    return q.next() ? q.asInt(0) : 0;
+}
+
+// A run and the progress windows it closed, gone.
+bench_floor::Seconds timed(const std::function<void()>& run) {
+    return bench_floor::timed([&] {
+        run();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Rounds {
+    std::vector<double> wall, cpu;
+    void add(const bench_floor::Seconds& s) {
+        wall.push_back(s.wall);
+        cpu.push_back(s.cpu);
+    }
+};
+
+void report(const char* run, const Rounds& window, const Rounds& headless, int rows) {
+    std::printf("%s: %d rows; window %.3f s (CPU %.3f s), headless %.3f s (CPU %.3f s), medians of %zu rounds\n",
+                run, rows, median(window.wall), median(window.cpu), median(headless.wall), median(headless.cpu),
+                window.wall.size());
+    std::printf("Ratio window/headless: %.2f (CPU %.2f)\n", median(window.wall) / median(headless.wall),
+                median(window.cpu) / median(headless.cpu));
+}
+
+// The demo's Argentine holdings of the first GAAP table copied until they are 'tenencias', each copy
+// with folios of its own.
+void multiplicaTenenciasSsn(int tenencias) {
+    const QString donde = u"Cartera = 'ARGVIDA01' AND Fecha_de_cierre = '2025-01-31'"_s;
+    const int base = cuenta(u"SELECT COUNT(*) FROM YQ_GAAP_DPART1 WHERE "_s + donde);
+    const int copias = (tenencias + base - 1) / base - 1;
+    const QString columnas =
+        u"Empresa, Fecha_de_cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior, Tipo_conversion, Moneda_conversion,"
+        " Transaccion, %1, Item_OMD, Cartera, Emisor, Instrumento, Serie, Nemotecnico, TIPO_INSTRUMENTO, MOTIVO,"
+        " CUSTODIA_DESTINO, MONEDA_INSTRUM, MONEDA_OPERACION, Date_Acquired, FECHA_EMISION, FECHA_VENCIMIENTO,"
+        " Valor_Nominal, Market_Value, BOOK_VALUE"_s;
+    core::runSqlText(db(), u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                           " INSERT INTO YQ_GAAP_DPART1 (%2) SELECT %3 FROM YQ_GAAP_DPART1, n WHERE %4"_s
+                               .arg(copias)
+                               .arg(columnas.arg(u"Folio_Interno"_s), columnas.arg(u"Folio_Interno || '.' || i"_s), donde));
+}
+
+argentina::ssn::SsnInputs entradasSsn() {
+    argentina::ssn::SsnInputs in;
+    in.closing = {core::EncodeDate(2025, 1, 31), core::EncodeDate(2024, 12, 31), core::EncodeDate(2024, 10, 1),
+                  u"Moneda_Cartera"_s, {}};
+    in.monedaInforme = u"ARS"_s;
+    in.procesoValuacion = u"GAAPAR"_s;
+    in.cartera = u"ARGVIDA01"_s;
+    return in;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int tenencias = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const int rondas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3;
+    if (tenencias < 1 || rondas < 1) {
+        std::fprintf(stderr, "usage: bench_window [holdings >= 1] [rounds >= 1]\n");
+        return 2;
+    }
+    session::ModuleRegistry registry;
+    bench_demo::openDemoDatabase(registry, QStringLiteral(XJV_SOURCE_DIR));
+    bench_demo::startDemoUser();
+    YesUi ui;
+    core::setUi(&ui);
+    bench_b1::prepareHoldings(tenencias);
+    multiplicaTenenciasSsn(tenencias);
+    DM_Global_Var().bCierre = false;
+
+    // B1: the read step of a user's run.
+    circular1835::B1FormInputs b1;
+    b1.cartera = u"VIDA01"_s;
+    b1.fechaProceso = kFechaB1;
+    b1.custodiable = u"Custodiables-01"_s;
+    circular1835::B1ReadOptions sinVentana;
+    sinVentana.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
+    sinVentana.abrePosiciones = bench_b1::abrePosiciones;
+    sinVentana.cuentaPosiciones = bench_b1::cuentaPosiciones;
+    circular1835::B1ErrorList errores;
+    circular1835::ejecutaLecturaB1(b1, errores, sinVentana);  // untimed: the caches and pages warm
+
+    TFrmGeneracionb1 ventanaB1;
+    ventanaB1.show();
+    ventanaB1.Fecha_Proceso->setText(core::DateToStr(kFechaB1));
+    ventanaB1.Combo_Cartera->setEditText(b1.cartera);
+    ventanaB1.Ed_Custodiable->setEditText(b1.custodiable);
+    ventanaB1.opcionesLectura.abrePosiciones = bench_b1::abrePosiciones;
+    ventanaB1.opcionesLectura.cuentaPosiciones = bench_b1::cuentaPosiciones;
+    const QString filasB1Sql = u"SELECT COUNT(*) FROM YQ_SUP_1835_B1"_s;
+    Rounds conVentana, sin;
+    int filasB1 = 0;
+    for (int r = 0; r < rondas; ++r) {
+        conVentana.add(timed([&] { ventanaB1.BtnLectura->click(); }));
+        const int filasVentana = cuenta(filasB1Sql);
+        sin.add(timed([&] { circular1835::ejecutaLecturaB1(b1, errores, sinVentana); }));
+        filasB1 = cuenta(filasB1Sql);
+        if (filasVentana != filasB1)
+            std::printf("  WARNING: the window's B1 run wrote %d rows, the headless one %d\n", filasVentana, filasB1);
+    }
+    if (filasB1 != tenencias || !errores.rows().empty() || !ventanaB1.T_Paradox.rows().empty())
+        std::printf("  WARNING: B1 wrote %d rows of %d; %d error rows headless, %d in the window\n", filasB1,
+                    tenencias, static_cast<int>(errores.rows().size()),
+                    static_cast<int>(ventanaB1.T_Paradox.rows().size()));
+    report("B1 read step", conVentana, sin, filasB1);
+    ventanaB1.close();
+
+    // SSN stock: the run of the demo's Argentine portfolio at its GAAP closing.
+    using namespace argentina::ssn;
+    const SsnInputs ssn = entradasSsn();
+    generator::RunErrorList erroresSsn;
+    core::NullProgress nada;
+    const auto sinVentanaSsn = [&] {
+        erroresSsn.clear();
+        return runDataSet(stockMember(), ssn, erroresSsn, nada, computeStock).outcome;
+    };
+    sinVentanaSsn();  // untimed; keeps the inputs the window opens with
+    TfrmGenera_Archivo_Posicion_SSN_Argentina ventanaSsn;
+    ventanaSsn.show();
+    ventanaSsn.Ed_Cartera->setEditText(ssn.cartera);
+    if (ventanaSsn.inputs().closing.cierre != ssn.closing.cierre)
+        std::printf("  WARNING: the SSN window opened without the closing of the last run\n");
+    conVentana = {};
+    sin = {};
+    RunOutcome resultado = RunOutcome::Done;
+    const QString filasSsnSql = u"SELECT COUNT(*) FROM YQ_SSN_POSICION"_s;
+    int filasSsn = 0;
+    for (int r = 0; r < rondas; ++r) {
+        conVentana.add(timed([&] { ventanaSsn.BTN_Proceso->click(); }));
+        const int filasVentana = cuenta(filasSsnSql);
+        sin.add(timed([&] { resultado = sinVentanaSsn(); }));
+        filasSsn = cuenta(filasSsnSql);
+        if (filasVentana != filasSsn)
+            std::printf("  WARNING: the window's SSN run left %d rows, the headless one %d\n", filasVentana, filasSsn);
+    }
+    if (resultado != RunOutcome::Done)
+        std::printf("  WARNING: the SSN stock run ended %d, %d error rows\n", static_cast<int>(resultado),
+                    erroresSsn.T_Errores.recordCount());
+    report("SSN stock run", conVentana, sin, filasSsn);
+    ventanaSsn.close();
+    core::setUi(nullptr);
+    return 0;
+}
