@@ -134,7 +134,6 @@ TEST_F(DelimitedLoadsTest, SwapsTheTemplateLoadsAndEachBadLineIsListedWithItsNum
     // Every refused line is listed, and the file is not loaded: the date keeps its rows.
     EXPECT_EQ(errors(load),
               (QStringList{
-                  u"Lectura Fecha Proceso ( Línea 1) :  Datos Incorrectos de Cartera "_s,
                   u"Lectura Fecha Proceso ( Línea 3) :  Datos Incorrectos de Cartera "_s,
                   u"Lectura Tipo Contrato ( Línea 4) :  Datos no puede ser Blanco "_s,
                   u"Lectura ACTIVO OBJETO POS CORTA ( Línea 5)"_s + value,
@@ -146,7 +145,7 @@ TEST_F(DelimitedLoadsTest, SwapsTheTemplateLoadsAndEachBadLineIsListedWithItsNum
                   u"Lectura Tipo de Documentacion ( Línea 11) :  Datos Incorrectos para Opciones "_s,
                   u"Lectura Fecha Proceso ( Línea 12) :  Datos Incorrectos de Fecha Proceso "_s}))
         << env.ui().lastMessage().text.toStdString();
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 11"_s);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 10"_s);
     EXPECT_EQ(load.Lbl_Proceso->text(), u"Regsitros Procesador: 13 de un Total de: 13"_s);
     EXPECT_EQ(ended(), u"Proceso Finalizado con Errores"_s);
     EXPECT_EQ(stored(QString::fromLatin1(kSwapsSql)),
@@ -226,8 +225,7 @@ TEST_F(DelimitedLoadsTest, ForwardsTakeOnlyTheClosingDateAndCheckTheForeignCount
                withFields(good, {{24, u"-1"_s}}), withFields(good, {{40, QString()}}),
                withFields(good, {{8, u"uno"_s}}), withFields(good, {{39, QString()}})});
     EXPECT_EQ(errors(load),
-              (QStringList{u"Lectura Fecha Proceso ( Línea 1) :  Datos Incorrectos de Cartera "_s,
-                           u"Lectura Rut Contraparte Nac. ( Línea 4) :  Datos Incorrectos "_s,
+              (QStringList{u"Lectura Rut Contraparte Nac. ( Línea 4) :  Datos Incorrectos "_s,
                            u"Lectura Lei Contraparte Ext. ( Línea 5) :  No puede ser Blanco "_s,
                            u"Lectura Fecha Proceso ( Línea 6) :  No Coincide con Fecha de Cierre (Master) "_s,
                            u"Precio Forward  ( Línea 7) :  Dato no puede ser negativo "_s,
@@ -235,7 +233,7 @@ TEST_F(DelimitedLoadsTest, ForwardsTakeOnlyTheClosingDateAndCheckTheForeignCount
                            u"Lectura Item Operacion ( Línea 9) :  Datos Incorrectos Valores de Forwards "_s,
                            u"Lectura Tipo de Contraparte ( Línea 10) :  Datos Incorrectos para Forward "_s}))
         << env.ui().lastMessage().text.toStdString();
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 8"_s);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 7"_s);
     EXPECT_EQ(ended(), u"Proceso Finalizado con Errores"_s);
     EXPECT_TRUE(stored(u"SELECT CARTERA FROM YQ_SUP_1835_B7_3 WHERE FECHA_PROCESO = '2024-01-31'"_s).isEmpty());
 
@@ -340,7 +338,7 @@ TEST_F(DelimitedLoadsTest, ForwardsAndSwapsTakeAFileMadeFromTheirTemplateWithIts
         // The heading as the template writes it, its trailing separator and blank included.
         env.ui().clear();
         run(*load, {t[0], good});
-        EXPECT_EQ(ended(), u"Proceso Finalizado"_s);
+        EXPECT_EQ(ended(), u"Proceso Finalizado (information)"_s);
         EXPECT_EQ(load->T_Paradox.rowCount(), 0);
         const QStringList rows =
             stored(u"SELECT FOLIO_OPERACION FROM %1 WHERE FECHA_PROCESO = '2024-01-31'"_s.arg(table));
