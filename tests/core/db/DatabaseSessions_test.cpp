@@ -117,6 +117,8 @@ TEST(DatabaseSessionsTest, AWriteWaitsForABusyDatabaseThenSaysSoAndLeavesNothing
         ADD_FAILURE() << "the write went through while another process was writing";
     } catch (const DbError& e) {
         EXPECT_GE(clock.elapsed(), 700);
+        // At most the wait the session allows, on either driver (the ODBC one once waited twice it).
+        EXPECT_LT(clock.elapsed(), 1500);
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("La base de datos está ocupada por otro proceso")))
             << e.message().toStdString();
         // Error lists take the driver's text alone: it must be the Spanish one too.

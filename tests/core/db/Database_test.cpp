@@ -264,7 +264,7 @@ TEST(DatabaseTest, OdbcConnectionStrings) {
          "DRIVER={SQLite3};Database={/tmp/a;b.db};BigInt=1;Timeout=2000"},
         {"sqlite waits for a busy file as the embedded driver does",
          {"SQLITE", "/tmp/a.db", {}, {}, {}, {}, false, true},
-         "DRIVER={SQLite3};Database=/tmp/a.db;BigInt=1;Timeout=5000"},
+         "DRIVER={SQLite3};Database=/tmp/a.db;BigInt=1;Timeout=2500"},
     };
     for (const OdbcCase& c : cases) {
         EXPECT_EQ(odbcConnectionString(c.params), c.expected) << c.name;
