@@ -439,11 +439,35 @@ TEST_F(PreviewWindow, ASecondDataExportWhileOneRunsDoesNothing) {
 class ShowWatcher : public QObject {
   public:
     bool shown = false;
+    int paints = 0;
     bool eventFilter(QObject* watched, QEvent* event) override {
         shown = shown || event->type() == QEvent::Show;
+        paints += event->type() == QEvent::Paint ? 1 : 0;
         return QObject::eventFilter(watched, event);
     }
 };
+
+// A long copy paints its bar a few times a second, not once a record, and ends on the last record.
+TEST_F(PreviewWindow, TheSpreadsheetCopysBarIsPaintedAtAUsersPace) {
+    DM_Variables_Menu().sDirExcel = dir.path() + QLatin1Char('/');
+    constexpr int kRecords = 3000;
+    Report report = positionsReport(QStringLiteral("Cartera"), 3);
+    TFrmRPreview window;
+    window.Table_Excel = positions(kRecords);
+    window.setReport(&report);
+    window.show();
+    QCoreApplication::processEvents();  // the window on screen, so that a repaint paints
+    int last = -1;
+    QObject::connect(window.ProgressBar1, &QProgressBar::valueChanged, [&last](int value) { last = value; });
+    ShowWatcher watcher;
+    window.ProgressBar1->installEventFilter(&watcher);
+
+    window.ExportToExcel(window.Table_Excel, QStringLiteral("Cartera"));
+    EXPECT_EQ(last, kRecords);
+    EXPECT_GE(watcher.paints, 1);
+    EXPECT_LT(watcher.paints, kRecords / 10);
+    window.hide();
+}
 
 TEST_F(PreviewWindow, TheProgressBarStandsUnderThePageOnlyWhileAWorkRuns) {
     DM_Variables_Menu().sDirExcel = dir.path() + QLatin1Char('/');

@@ -23,6 +23,7 @@
 #include <stdexcept>
 
 #include "core/ChildSignals.h"
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -549,10 +550,13 @@ void ExportCopy(QProgressBar* bar, reports::ExportRows& rows, int recordCount, c
     const ProgressShown progress(bar);
     bar->setRange(0, recordCount);
     bar->setValue(std::min(1, recordCount));
-    const QString file = reports::WriteSpreadsheetCopy(rows, display, sTituloExcel, earlyDates, [bar] {
-        bar->setValue(bar->value() + 1);
+    const auto paint = core::pacedRecords([bar](int done, int) {
+        bar->setValue(done);
         bar->repaint();
     });
+    int done = bar->value();
+    const QString file = reports::WriteSpreadsheetCopy(rows, display, sTituloExcel, earlyDates,
+                                                       [&] { paint(std::min(++done, recordCount), recordCount); });
     reports::OpenGeneratedFile(file);
 }
 
