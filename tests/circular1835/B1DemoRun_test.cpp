@@ -12,6 +12,7 @@
 #include "circular1835/support/B1DemoClosing.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "support/QueryPlans.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -110,6 +111,23 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
     EXPECT_EQ(window->ProgressBar1->maximum(), filas.size());
     EXPECT_EQ(window->ProgressBar1->value(), filas.size());
     EXPECT_EQ(QDir(dir.path()).entryList({u"I240628*.TXT"_s}, QDir::Files).size(), 1);
+}
+
+// The holdings are selected once: the record bar's count comes with them, not from a second run of
+// their union.
+TEST(B1DemoRun, TheHoldingsAreSelectedOnceAndCountedAsRead) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::StatementLog log(env.db());
+    test::B1DemoClosing demo{env};
+    if (!log.watching())
+        GTEST_SKIP() << "only the embedded database's statements can be watched";
+    int selecciones = 0;
+    for (const QString& sql : log.texts()) {
+        if (sql.contains(u"FROM YQ_TRA_OMD a, YQ_TEMP_OMD_DET_RF b"_s))
+            selecciones += log.runs(sql);
+    }
+    EXPECT_EQ(selecciones, 1);
+    EXPECT_EQ(demo.window->ProgressBar1->maximum(), 9);
 }
 
 // A UF corrected between two reads of the same session counts in the second: the loan's appraisal

@@ -63,6 +63,7 @@ TEST(B1PositionQueryDemo, TheLifePortfolioOfTheDemoClosingGivesOneRowPerHolding)
                         QString::number(q.asDouble("Valor_Nominal"), 'f', 0),
                         QString::number(q.asDouble("Valor_Pte_MC_Mdo"), 'f', 0)}
                 .join(QLatin1Char(' '));
+        EXPECT_EQ(q.asInt(circular1835::kB1TotalPosiciones), expected.size());
         if (q.asString("Folio_Interno") == QLatin1String("8504")) {
             EXPECT_EQ(q.asString("Moneda_Pacto"), QStringLiteral("CLP"));
             EXPECT_DOUBLE_EQ(q.asDouble("Tasa_pacto"), 0.45);
@@ -70,5 +71,4 @@ TEST(B1PositionQueryDemo, TheLifePortfolioOfTheDemoClosingGivesOneRowPerHolding)
         }
     }
     EXPECT_EQ(rows, expected);
-    EXPECT_EQ(circular1835::cuentaPosicionesB1(run, env.db()), expected.size());
 }

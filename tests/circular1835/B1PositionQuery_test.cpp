@@ -147,15 +147,17 @@ class B1PositionQuery : public ::testing::Test {
         return run;
     }
 
-    // The folios listed, in the query's order; the count must agree with the rows.
+    // The folios listed, in the query's order; every row's count must agree with the rows.
     QStringList folios(const B1RunState& run) {
         core::Query q = env.db().query();
         circular1835::abrePosicionesB1(run, q);
         QStringList out;
+        QList<int> totales;
         while (q.next()) {
             out << q.asString("Folio_Interno");
+            totales << q.asInt(circular1835::kB1TotalPosiciones);
         }
-        EXPECT_EQ(circular1835::cuentaPosicionesB1(run, env.db()), out.size());
+        EXPECT_EQ(totales, QList<int>(out.size(), static_cast<int>(out.size())));
         return out;
     }
 

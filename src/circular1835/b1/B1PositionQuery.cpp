@@ -128,8 +128,10 @@ class PositionSqlBuilder {
             add(instrumentos_.params);
         }
         PositionSql sql;
-        sql.union_ = select(Branch::Series) + QStringLiteral(" UNION ") + select(Branch::Other) +
-                     QStringLiteral(" UNION ") + select(Branch::Matured);
+        // Read as a derived table, the union's columns take the declared types of its last SELECT:
+        // the series branch's, those SQLite's ODBC driver types its columns by.
+        sql.union_ = select(Branch::Matured) + QStringLiteral(" UNION ") + select(Branch::Other) +
+                     QStringLiteral(" UNION ") + select(Branch::Series);
         sql.params = params_;
         sql.singlePortfolio = !consolidated();
         return sql;
@@ -333,22 +335,28 @@ void bindPositionParams(core::Query& q, const B1RunState& run, const PositionSql
     }
 }
 
+// Issuer, instrument and series, then every other column in its order: the order the union's own
+// ORDER BY gave, as its rows are distinct in every column.
+QString positionOrder() {
+    QStringList order{QStringLiteral("Emisor"), QStringLiteral("Instrumento"), QStringLiteral("Serie")};
+    for (const PositionColumn& column : positionColumns()) {
+        const QString name = QString::fromLatin1(column.name);
+        if (!order.contains(name))
+            order << name;
+    }
+    return order.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 void abrePosicionesB1(const B1RunState& run, core::Query& q) {
     const PositionSql sql = PositionSqlBuilder(run).build();
-    q.prepare(sql.union_ + QStringLiteral(" ORDER BY Emisor, Instrumento, Serie"));
+    // The count rides on every row: the union runs once for the progress and the holdings.
+    static const QString order = positionOrder();
+    q.prepare(QStringLiteral("SELECT p.*, COUNT(*) OVER () AS ") + kB1TotalPosiciones + QStringLiteral(" FROM (") +
+              sql.union_ + QStringLiteral(") p ORDER BY ") + order);
     bindPositionParams(q, run, sql);
     q.exec();
-}
-
-int cuentaPosicionesB1(const B1RunState& run, core::Database& db) {
-    const PositionSql sql = PositionSqlBuilder(run).build();
-    core::Query q = db.query();
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + sql.union_ + QStringLiteral(") t"));
-    bindPositionParams(q, run, sql);
-    q.exec();
-    return q.next() ? q.asInt(0) : 0;
 }
 
 bool instrumentoExcluidoB1(const QString& instrumentoEquiv) {

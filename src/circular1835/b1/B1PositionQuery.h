@@ -7,18 +7,17 @@
 #include "circular1835/b1/B1Run.h"
 
 namespace core {
-class Database;
 class Query;
 }  // namespace core
 
 namespace circular1835 {
 
+// The column of every position row that holds the count of them all (for the progress bar).
+inline const QString kB1TotalPosiciones = QStringLiteral("Total_Posiciones");
+
 // Prepares, binds and runs the position query of the run on 'q' (made on 'db'); the query stands
 // before its first row. Throws core::DbError when the database refuses it.
 void abrePosicionesB1(const B1RunState& run, core::Query& q);
-
-// The rows the position query returns (for the progress bar), by a count over the same query.
-int cuentaPosicionesB1(const B1RunState& run, core::Database& db);
 
 // A holding left out silently once its regulator instrument code is known.
 bool instrumentoExcluidoB1(const QString& instrumentoEquiv);

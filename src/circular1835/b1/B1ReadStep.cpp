@@ -97,11 +97,19 @@ class B1ReadBody : public generator::ReadBody {
     }
     void beforeRun(const generator::ReadRun& r, generator::ErrorList&) override;
     void setUp(const generator::ReadRun&) override { filasBorradas_ = true; }
-    int count(const generator::ReadRun&) override { return op_.cuentaPosiciones(run_, db()); }
+    int count(const generator::ReadRun&) override;
     void open(const generator::ReadRun&, core::Query& q) override {
-        q.setDirect(true);  // one row per holding, a few dozen of its columns read
-        op_.abrePosiciones(run_, q);
+        q = std::move(*posiciones_);
+        posiciones_.reset();
     }
+    bool nextRow(const generator::ReadRun&, core::Query& q) override {
+        if (!primeraEntregada_) {
+            primeraEntregada_ = true;
+            return hayPosiciones_;
+        }
+        return q.next();
+    }
+    void tearDown(const generator::ReadRun&) override { posiciones_.reset(); }
     bool ready(const generator::ReadRun&, const core::Query& first) override;
     bool derive(const core::Query& posicion, generator::ErrorList&) override;
     void insert(core::WorkTableWriter& writer) override;
@@ -132,6 +140,10 @@ class B1ReadBody : public generator::ReadBody {
     std::shared_ptr<B1PhaseLookups> runLookups_ = std::make_shared<B1PhaseLookups>();
     // The run reads no coupon table it writes: each series' table is read once.
     std::optional<CouponTableBatch> tablasDesarrollo_;
+    // The holdings from the count to the loop, their first row read.
+    std::optional<core::Query> posiciones_;
+    bool hayPosiciones_ = false;
+    bool primeraEntregada_ = false;
     core::Progress* progreso_ = nullptr;
     int contador_ = 0;
     bool recorrio_ = false;
@@ -271,6 +283,19 @@ void B1ReadBody::beforeRun(const generator::ReadRun& r, generator::ErrorList&) {
                                                                               QStringLiteral("ADMINIS_MH"));
     run.bImplicancia_BRVencidos = DM_FuncionesMemory().transaccion_implica_Mem(run.empresaUsuario.trimmed(),
                                                                                QStringLiteral("BRVENCIDOS"));
+}
+
+// The holdings' statement runs here, once, and stays open for the loop: the count comes with their
+// first row (or from the options' own count).
+int B1ReadBody::count(const generator::ReadRun&) {
+    posiciones_.emplace(db());
+    posiciones_->setDirect(true);  // one row per holding, a few dozen of its columns read
+    op_.abrePosiciones(run_, *posiciones_);
+    hayPosiciones_ = posiciones_->next();
+    primeraEntregada_ = false;
+    if (op_.cuentaPosiciones)
+        return op_.cuentaPosiciones(run_, db());
+    return hayPosiciones_ ? posiciones_->asInt(kB1TotalPosiciones) : 0;
 }
 
 // The parameters the phases need and the caches they read, once the holdings are known.

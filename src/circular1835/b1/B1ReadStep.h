@@ -29,9 +29,11 @@ struct B1ReadOptions {
     // with bCierre. Empty: those windows. The generator window adds its record bar; tests and the
     // benchmark pass their own.
     std::function<std::unique_ptr<core::Progress>(bool bCierre)> abreProgreso;
-    // The holdings and their count; the position query by default.
+    // The holdings; the position query by default, each of whose rows carries the count of them all
+    // (kB1TotalPosiciones).
     std::function<void(const B1RunState&, core::Query&)> abrePosiciones = abrePosicionesB1;
-    std::function<int(const B1RunState&, core::Database&)> cuentaPosiciones = cuentaPosicionesB1;
+    // Their count, for holdings whose rows carry none; empty: the count the rows carry.
+    std::function<int(const B1RunState&, core::Database&)> cuentaPosiciones;
     // The window's controls while the holdings are read (false) and after a normal end (true).
     std::function<void(bool)> habilitaControles;
     // The error list report, shown at the end of a user's run that recorded errors.
