@@ -233,9 +233,9 @@ void TFrm_CargaDetalleRol::load() {
         return QString();
     };
     const session::reg::LoadOutcome outcome = run.run(FilenameEdit1->text().trimmed(), lineLoad);
-    ProgressBar1->setValue(reached);
     BitBtn1->setEnabled(true);
     if (!started) return;  // the file's checks told the user
+    ProgressBar1->setValue(reached);
     switch (outcome) {
         case session::reg::LoadOutcome::Loaded:
             core::ui().information(caption, QStringLiteral("Proceso Finalizado"));
