@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <array>
+#include <memory>
 
 #include "core/PacedProgress.h"
 #include "core/Ui.h"
@@ -232,9 +234,7 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
     connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
 
     Run.Inserta_Errores = [this](const QString& m, const QString& t, const QString& e) { Inserta_Errores(m, t, e); };
-    Run.progress = [this](int line, int position, int maximum, const QString& text) {
-        showProgress(line, position, maximum, text);
-    };
+    Run.progress = pacedProgress();
     Run.cancelled = core::pacedCancel([this] {
         QCoreApplication::processEvents();
         return bAbortar;
@@ -424,6 +424,23 @@ void TFrmCalculoLimites::showProgress(int line, int position, int maximum, const
                                     : QString());
 }
 
+std::function<void(int, int, int, const QString&)> TFrmCalculoLimites::pacedProgress() {
+    auto texts = std::make_shared<std::array<QString, 2>>();
+    std::array<std::function<void(int, int)>, 2> rows;
+    for (int line : {1, 2})
+        rows[line - 1] = core::pacedRecords([this, texts, line](int position, int maximum) {
+            showProgress(line, position, maximum, (*texts)[line - 1]);
+        });
+    return [this, texts, rows](int line, int position, int maximum, const QString& text) {
+        if (maximum <= 0) {
+            showProgress(line, position, maximum, text);
+            return;
+        }
+        (*texts)[line - 1] = text;
+        rows[line - 1](position, maximum);
+    };
+}
+
 limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
     const QString caption = windowTitle();
     if (!session::fields::checkField(Ed_Fecha, caption)) return limits::RunOutcome::Cancelled;
@@ -539,11 +556,14 @@ bool TFrmCalculoLimites::BTN_ConfirmarClick() {
     stored.inicioCierreAnterior = Run.in.dFecha_Inicio_Cierre_Anterior;
     try {
         stored.mirror = DM_FuncionesMemory().transaccion_implica_Mem(stored.empresa, QStringLiteral("LIMTRASBS"));
-        limits::storeResults(stored, T_TmpLimites, T_TmpDatosLimite, [this](int line, int position, int maximum,
-                                                                           const QString& text) {
-            showProgress(line, position, maximum, text);
-            QCoreApplication::processEvents();
-        });
+        limits::storeResults(stored, T_TmpLimites, T_TmpDatosLimite,
+                             [shown = pacedProgress(), events = core::pacedCancel([] {
+                                  QCoreApplication::processEvents();
+                                  return false;
+                              })](int line, int position, int maximum, const QString& text) {
+                                 shown(line, position, maximum, text);
+                                 events();
+                             });
     } catch (const core::DbError& e) {
         showProgress(1, 0, 0, QString());
         showProgress(2, 0, 0, QString());

@@ -111,6 +111,9 @@ class TFrmCalculoLimites : public QWidget, public limits::PresentationCurrency {
     QString shownProceso_;  // the process code the reaction last saw
     void showErrors();
     void showProgress(int line, int position, int maximum, const QString& text);
+    // showProgress as a run's hook: a line's counted rows at the pace a user can follow, a text
+    // without a count at once.
+    std::function<void(int line, int position, int maximum, const QString& text)> pacedProgress();
     QSet<QString> errorGroupIssuers_;
     bool storeFailed_ = false;  // the last store met a database error  // issuers whose missing business group was already reported
 };

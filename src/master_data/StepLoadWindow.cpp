@@ -94,7 +94,7 @@ void StepLoadWindow::load() {
         ProgressBar1->setMaximum(qMax(1, lines));
         ProgressBar1->setValue(0);
     };
-    run.progress = [this](int done, int) {
+    run.paint = [this](int done, int) {
         ProgressBar1->setValue(done);
         QCoreApplication::processEvents();
     };

@@ -214,7 +214,7 @@ void TFrmAccCuotas_Suscritas::load() {
         ProgressBar1->setMaximum(qMax(total, 1));
         ProgressBar1->setValue(0);
     };
-    run.progress = [this](int done, int) {
+    run.paint = [this](int done, int) {
         ProgressBar1->setValue(done);
         QCoreApplication::processEvents();
     };

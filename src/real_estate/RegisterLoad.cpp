@@ -88,7 +88,7 @@ bool RegisterLoad::runLines(const QString& fileName, const QString& caption, int
     load.missingTitle = QStringLiteral("Generación de Archivo");
     load.separator = loadSeparator();
     load.fieldCount = fieldCount;
-    load.progress = progress;
+    load.paint = progress;
     if (load.run(fileName, [&](const session::reg::LoadLine& text, core::Database&) { return line(text.fields, text.number); }) !=
         session::reg::LoadOutcome::Loaded)
         return false;

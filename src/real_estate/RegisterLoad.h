@@ -12,7 +12,7 @@ namespace real_estate {
 
 class RegisterLoad {
   public:
-    // Called before each line with the lines done and the total (the window advances its bar).
+    // The lines done and the total as the window's bar shows them, at a pace a user can follow.
     std::function<void(int done, int total)> progress;
     // Whether the company keeps the land share (the PORC_TERRE switch): the field is read only then.
     bool porcTerreno = false;

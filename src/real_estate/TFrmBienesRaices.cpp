@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -814,11 +813,11 @@ void TFrmBienesRaices::openPage(real_estate::PageFrame* page) {
 
 void TFrmBienesRaices::closeValidity() {
     ValidityClose close(T_Paradox);
-    close.progress = core::pacedRecords([this](int done, int total) {
+    close.progress = [this](int done, int total) {
         ProgressBar1->setMaximum(qMax(total, 1));
         ProgressBar1->setValue(done);
         QCoreApplication::processEvents();
-    });
+    };
     close.rejected = [this] { BtnErrores->setEnabled(true); };
     close.run(FilenameEdit1->text().trimmed(), caption());
 }

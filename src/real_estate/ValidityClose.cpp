@@ -54,7 +54,7 @@ bool ValidityClose::run(const QString& fileName, const QString& caption) {
     // The list separator of the desktop's regional settings, which has no equivalent here: the
     // regional default.
     load.separator = QLatin1Char(';');
-    load.progress = progress;
+    load.paint = progress;
     load.started = [this](int) { errors_.clear(); };
     load.refused = [this](int line, const QString& error) { reject(line, error); };
     const QString empresaUsuario = DM_Variables_Menu().sEmpresa_Usuario;

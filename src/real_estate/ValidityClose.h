@@ -18,7 +18,7 @@ class ValidityClose {
     // Modulo_Error), emptied at the start of each run.
     explicit ValidityClose(core::MemTable& errors) : errors_(errors) {}
 
-    // Called before each line with the lines done and the total (the window advances its bar).
+    // The lines done and the total as the window's bar shows them, at a pace a user can follow.
     std::function<void(int done, int total)> progress;
     // Called when a line is rejected (the window enables its error button).
     std::function<void()> rejected;

@@ -27,6 +27,7 @@
 #include "reports/progress/WindowProgress.h"
 #include "session/DM_Global_Var.h"
 #include "session/dialogs/ModalDialog.h"
+#include "support/ProgressWindows.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -45,19 +46,6 @@ void destroyWindows() {
 void clickLater(QPushButton* button) {
     QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
 }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-  public:
-    PaintCounter(QWidget* widget, int& paints) : paints_(paints) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints_ += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-
-  private:
-    int& paints_;
-};
 
 class ProgressWindow : public test::DbTest {
   protected:
@@ -417,7 +405,7 @@ TEST_F(ProgressWindow, ProgressInterfaceDrivesTheWindowAndSeesTheCancel) {
 TEST_F(ProgressWindow, AFastRunPaintsTheRecordLineAFewTimesAndItsLastCount) {
     window->show();
     int paints = 0;
-    PaintCounter counter(window->L_Reg_Count, paints);
+    test::PaintCounter counter(window->L_Reg_Count, paints);
     const int total = 10000;
     {
         reports::ProcessWindowProgress progress(window);

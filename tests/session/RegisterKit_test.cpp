@@ -121,6 +121,56 @@ TEST_F(RegisterKit, ACancelBetweenLinesKeepsOnlyWhatTheRuleCommitted) {
     }
 }
 
+// A long file reaches the window's paint a few times, its first line and its end at once, while the
+// run's own hooks hear every line; a run that stops half way shows the lines done where it stopped.
+TEST_F(RegisterKit, ALongFileIsPaintedAFewTimesAndWhereItStops) {
+    static constexpr int lines = 20000;
+    QByteArray content;
+    for (int i = 0; i < lines; ++i) content += "K" + QByteArray::number(i) + ";1\n";
+    const QString path = file(content);
+    // Lines "<key>;1" are taken without a write; any other is refused.
+    const auto take = [](const session::reg::LoadLine& line, core::Database&) {
+        return line.fields[1] == u"1"_s ? QString() : u"Spread no válido"_s;
+    };
+    struct Case {
+        LoadTransaction rule;
+        int cancelAt;  // the line before which the user cancels; 0: never
+        LoadOutcome outcome;
+        int lastPainted;
+    };
+    const Case cases[] = {
+        {LoadTransaction::PerLine, 0, LoadOutcome::Loaded, lines},
+        {LoadTransaction::PerLine, 12345, LoadOutcome::Cancelled, 12344},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cancelAt);
+        LoadRun run(u"Carga"_s, c.rule);
+        int reported = 0, asked = 0;
+        QList<int> painted;
+        run.progress = [&reported](int, int) { ++reported; };
+        run.cancelled = [&asked, &c] { return ++asked == c.cancelAt; };
+        run.paint = [&painted](int done, int total) {
+            EXPECT_EQ(total, lines);
+            painted << done;
+        };
+        EXPECT_EQ(run.run(path, take), c.outcome);
+        EXPECT_EQ(asked, c.cancelAt == 0 ? lines : c.cancelAt);
+        EXPECT_EQ(reported, c.cancelAt == 0 ? lines + 1 : c.cancelAt);
+        ASSERT_FALSE(painted.isEmpty());
+        EXPECT_EQ(painted.first(), 0);
+        EXPECT_EQ(painted.last(), c.lastPainted);
+        EXPECT_LT(painted.size(), lines / 20);
+    }
+
+    // All or nothing: a refused line shows the lines before it.
+    content.insert(content.indexOf("K5000;1") + 7, "x");
+    LoadRun refusing(u"Carga"_s, LoadTransaction::AllOrNothing);
+    int painted = -1;
+    refusing.paint = [&painted](int done, int) { painted = done; };
+    EXPECT_EQ(refusing.run(file(content), take), LoadOutcome::Refused);
+    EXPECT_EQ(painted, 5000);
+}
+
 // No column takes a control character: a line with one in a field is refused before the load sees
 // it, with its line and field, whichever way the load lists its refusals; a load that lists none
 // ends there with the message, as an all-or-nothing refusal does.

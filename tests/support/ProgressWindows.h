@@ -1,10 +1,13 @@
 #pragma once
 // Each run leaves its progress window open for the user to read, and a later run opens its own:
-// a test of several runs closes every one its runs left.
+// a test of several runs closes every one its runs left. What a run costs its window: the paint
+// events a widget receives and the passes of the event loop.
 
 #include <QApplication>
+#include <QEvent>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 
 #include "reports/progress/TFrmMensajesProcesos.h"
 
@@ -16,5 +19,31 @@ inline void closeProgressWindows() {
         if (qobject_cast<TFrmMensajesProcesos*>(w)) open << w;
     for (const QPointer<QWidget>& w : open) delete w.data();  // one may have gone with another
 }
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    PaintCounter(QWidget* widget, int& paints) : paints_(paints) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints_ += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+  private:
+    int& paints_;
+};
+
+// Counts the passes of the event loop (a run's processEvents) while it lives: a timer of no
+// interval fires once a pass.
+class EventPassCounter {
+  public:
+    explicit EventPassCounter(int& passes) {
+        QObject::connect(&timer_, &QTimer::timeout, [&passes] { ++passes; });
+        timer_.start(0);
+    }
+
+  private:
+    QTimer timer_;
+};
 
 }  // namespace test

@@ -4,11 +4,13 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include "ParamsFixture.h"
 #include "reports/export/GeneratedFiles.h"
 #include "support/FaultInjection.h"
+#include "support/ProgressWindows.h"
 #include "support/TemporaryFolder.h"
 #include "tsa/engine/PrepaymentTables.h"
 #include "tsa/params/RatesByTicker.h"
@@ -94,6 +96,26 @@ TEST_F(RatesByTicker, AFileLoadsUnderTheWindowsCodeAndTheRunReadsIt) {
     });
     click(window, u"BTN_Imprimir"_s);
     EXPECT_EQ(previews, 1);
+}
+
+// A file of a few thousand lines lets the window's events through and paints its bar a few times,
+// not once a line; the bar ends on the file's last line.
+TEST_F(RatesByTicker, ALongFilePaintsTheWindowAFewTimesAndEndsOnItsLastLine) {
+    const int lines = 3000;
+    QByteArray content;
+    for (int i = 0; i < lines; ++i)
+        content += "TASAPREPAG;BCMPC-H;28062024;" + QByteArray::number(i) + "\r\n";
+    int passes = 0;
+    int paints = 0;
+    test::PaintCounter counter(window.ProgressBar1, paints);
+    {
+        test::EventPassCounter passCounter(passes);
+        ASSERT_TRUE(load(content));
+    }
+    EXPECT_LT(passes, lines / 10);
+    EXPECT_LT(paints, lines / 10);
+    EXPECT_EQ(window.ProgressBar1->value(), lines);
+    EXPECT_EQ(stored(), u"PROC-TSA|TASAPREPAG|BCMPC-H|2024-06-28|29990000"_s);
 }
 
 TEST_F(RatesByTicker, AnyRefusedLineOrFailureLoadsNothing) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "core/PacedProgress.h"
 #include "core/Strings.h"
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
@@ -33,6 +34,16 @@ constexpr int iRedondeo_Decimales_UM = 0;
 
 void error(const QString& line) {
     Inf_Lista_Errores::Insert_Error_Conta(line);
+}
+
+// The progress window shows the run's line on its own timer: its events go through at the pace a
+// user can follow, not once a row or a journal line.
+void letEventsThrough() {
+    static const std::function<bool()> pass = core::pacedCancel([] {
+        QCoreApplication::processEvents();
+        return false;
+    });
+    pass();
 }
 
 QString numberText(double value) {
@@ -435,7 +446,7 @@ QList<LinkEvent> Posting::cascade(const QString& stepFilter,
 
 QList<LinkEvent> Posting::searchLinks() {
     DM_Global_Var().sString_Avance_Informe += QStringLiteral(" Buscando Enlace Contable.");
-    QCoreApplication::processEvents();
+    letEventsThrough();
     const QString cartera = core::Trim(sCartera);
     for (int iPaso = 1; iPaso <= 8; ++iPaso) {
         const bool porCartera = iPaso <= 4;
@@ -811,7 +822,7 @@ void Posting::writeLines(EventPosting& e) {
         ++counter;
         DM_Global_Var().sString_Avance_Informe = QStringLiteral("Hecho Económico ") + e.HC +
                                                  QStringLiteral(" Asiento ") + QString::number(counter);
-        QCoreApplication::processEvents();
+        letEventsThrough();
         e.lastAjuste = l.ajuste;
         JournalLine j{l, l.cuenta, l.debeHaber};
         if (!lineAmounts(e, j) || j.monto == 0 || !lineBankAccount(e, j))
@@ -1117,7 +1128,7 @@ void Posting::run() {
     DM_Global_Var().sString_Avance_Informe = text(QStringLiteral("Transaccion")) + QStringLiteral(" ") +
                                              text(QStringLiteral("Folio_Interno")) + QStringLiteral(" ") +
                                              numberText(number(QStringLiteral("Item_Omd")));
-    QCoreApplication::processEvents();
+    letEventsThrough();
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();
     const bool filtroEvento = (mem.transaccion_implica_Mem(sCod_Contab, QStringLiteral("CONTAB_FECPAGO")) ||
                                mem.transaccion_implica_Mem(sCod_Contab, QStringLiteral("EVENTO"))) &&

@@ -1,6 +1,5 @@
 #include "annexes_var/annexes/Annex1Compute.h"
 
-#include <QCoreApplication>
 #include <optional>
 
 #include "annexes_var/annexes/Annex1WorkRow.h"
@@ -666,7 +665,7 @@ AnnexOutcome runAnnexCompute(const QString& table, const Annex1Inputs& in, Annex
         progress.start(in.caption, total);
         for (int i = 0; i < total; ++i) {
             progress.setRecord(i + 1);
-            QCoreApplication::processEvents();
+            // The window's event pass is its progress's: it lets a click on "Cancelar" through.
             if (progress.cancelled()) {
                 progress.finish();
                 return AnnexOutcome::Stopped;

@@ -9,6 +9,7 @@
 
 #include "circular1512/matching/MatchingTranches.h"
 #include "circular1512/matching/forms/TFrm_Param_RepIndice.h"
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/InList.h"
@@ -83,9 +84,16 @@ int tramoDe(const TramosCalce& t, TDateTime vencimiento) {
     return 0;
 }
 
+// The bar counts the flows at the pace a user can follow, and lets the window's events through then.
 class Barra {
   public:
-    Barra(QProgressBar* barra, int total) : barra_(barra) {
+    Barra(QProgressBar* barra, int total)
+        : barra_(barra), total_(total), pinta_(core::pacedRecords([barra](int hechos, int) {
+              if (barra != nullptr) {
+                  barra->setValue(hechos);
+              }
+              QCoreApplication::processEvents();
+          })) {
         if (barra_ != nullptr) {
             barra_->setRange(0, total);
             barra_->setValue(0);
@@ -97,15 +105,13 @@ class Barra {
             barra_->hide();
         }
     }
-    void paso() {
-        if (barra_ != nullptr) {
-            barra_->setValue(barra_->value() + 1);
-        }
-        QCoreApplication::processEvents();
-    }
+    void paso() { pinta_(++hechos_, total_); }
 
   private:
     QProgressBar* barra_;
+    int total_;
+    int hechos_ = 0;
+    std::function<void(int, int)> pinta_;
 };
 
 // The flows of the date in the tranches, with their operation line (series, issue date) when

@@ -137,7 +137,7 @@ session::reg::LoadOutcome LoanLoads::cargaPrestamos(const QString& fileName) {
                                   : QStringLiteral("Campo %1").arg(field);
         Inserta_Errores(QStringLiteral("Caracter de control en ") + campo, line);
     };
-    run.progress = [this](int done, int total) {
+    run.paint = [this](int done, int total) {
         if (progreso)
             progreso(done, total,
                      QStringLiteral("Regsitros Procesador: %1 de un Total de: %2").arg(done).arg(total));
@@ -222,7 +222,7 @@ session::reg::LoadOutcome LoanLoads::cargaSeguros(const QString& fileName) {
     run.controlCharacter = [this](int line, int field) {
         Inserta_Errores(QStringLiteral("Caracter de control en Campo %1").arg(field), line);
     };
-    run.progress = [this](int done, int total) {
+    run.paint = [this](int done, int total) {
         if (progreso)
             progreso(done, total, QString());
     };

@@ -20,7 +20,8 @@ class LoanLoads {
     double fCont_Grabados = 0;
     double fCont_Errores = 0;
 
-    // The run's progress ("Regsitros Procesador: n de un Total de: t") and a cancel between lines.
+    // The run's progress ("Regsitros Procesador: n de un Total de: t"), shown at a pace a user can
+    // follow, and a cancel asked between lines.
     std::function<void(int done, int total, const QString& text)> progreso;
     std::function<bool()> cancelado;
 

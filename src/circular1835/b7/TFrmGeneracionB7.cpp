@@ -18,6 +18,7 @@
 #include "circular1835/b7/TFrmPactos2007.h"
 #include "circular1835/b7/TFrmSwaps2007.h"
 #include "circular1835/b7/TfrmValorizacionForwards.h"
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/errors/TFrmReportErrores.h"
@@ -117,10 +118,11 @@ void TFrmGeneracionB7::BtnLecturaClick() {
         in.otrcla = Chk_OTRCLA->isChecked();
         circular1835::b7::B7ReadOptions op;
         bindRead(op, QStringLiteral("B7"));
+        // The valuation reports every contract; its window follows at the pace a user can read.
         op.abreValorizacion = [this]() -> std::unique_ptr<core::Progress> {
             auto ventana = std::make_unique<TfrmValorizacionForwards>(this);
             ventana->show();
-            return ventana;
+            return std::make_unique<core::PacedProgress>(std::move(ventana));
         };
         op.muestraErroresValorizacion = [](const Valorizacion_Forwards::ForwardErrors& errores) {
             core::MemTable& t = FrmReportErrores().T_Paradox;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -152,14 +153,19 @@ void TFrm_CargaDetalleRol::load() {
         T_Paradox.clear();
         BitBtn1->setEnabled(false);
     };
+    int reached = 0;  // the line the bar shows
     run.progress = [&](int lines, int) { done = lines; };
-    run.cancelled = [&] {
+    run.paint = [&](int, int) { ProgressBar1->setValue(reached); };
+    // The flag is read before every line; the window's events go through at the paint's pace.
+    run.cancelled = [&, events = core::pacedCancel([this] {
+                         QCoreApplication::processEvents();
+                         return bAbortar;
+                     })] {
         if (beforeLine) beforeLine(done + 1);
-        QCoreApplication::processEvents();
-        return bAbortar;
+        return bAbortar || events();
     };
     const auto lineLoad = [&](const session::reg::LoadLine& line, core::Database& db) -> QString {
-        ProgressBar1->setValue(line.number);
+        reached = line.number;
         const QStringList& f = line.fields;
         const int before = static_cast<int>(T_Paradox.rowCount());
         const auto error = [&](const QString& text) { Inserta_Errores(caption, text); };
@@ -229,6 +235,7 @@ void TFrm_CargaDetalleRol::load() {
     const session::reg::LoadOutcome outcome = run.run(FilenameEdit1->text().trimmed(), lineLoad);
     BitBtn1->setEnabled(true);
     if (!started) return;  // the file's checks told the user
+    ProgressBar1->setValue(reached);
     switch (outcome) {
         case session::reg::LoadOutcome::Loaded:
             core::ui().information(caption, QStringLiteral("Proceso Finalizado"));

@@ -85,10 +85,15 @@ void TFrm_ProcesoCalculoBRaiz::runCalculation() {
     calculation.fechaProceso = fecha;
     calculation.actualizaBR = Chk_ActualizaBR->isChecked();
     calculation.module = caption;
-    calculation.progress = [this](int position, int maximum, const QString& status) {
-        ProgressBar1->setMaximum(qMax(maximum, 1));
-        ProgressBar1->setValue(position);
-        StatusBar1->setText(status);
+    // Each identifier's status waits with its position for the bar's next paint.
+    auto status = std::make_shared<QString>();
+    calculation.progress = [status, bar = core::pacedRecords([this, status](int position, int maximum) {
+                                ProgressBar1->setMaximum(qMax(maximum, 1));
+                                ProgressBar1->setValue(position);
+                                StatusBar1->setText(*status);
+                            })](int position, int maximum, const QString& text) {
+        *status = text;
+        bar(position, maximum);
     };
     calculation.cancelled = core::pacedCancel([this] {
         QCoreApplication::processEvents();

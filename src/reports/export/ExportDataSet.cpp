@@ -1,10 +1,10 @@
 #include "reports/export/ExportDataSet.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "core/PacedProgress.h"
 #include "core/db/DbError.h"
 #include "session/dmBaseDatos.h"
 
@@ -79,16 +79,11 @@ const core::MemTable& ExportResult::table() const {
     return cursor_ ? cursor_->row() : noFields_;
 }
 
-ExportEvents::ExportEvents() : last_(QDateTime::currentMSecsSinceEpoch()) {}
-
-void ExportEvents::check() {
-    constexpr qint64 kEveryMs = 100;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - last_ >= kEveryMs) {
-        QCoreApplication::processEvents();
-        last_ = QDateTime::currentMSecsSinceEpoch();
-    }
-}
+ExportEvents::ExportEvents()
+    : pass_(core::pacedCancel([] {
+          QCoreApplication::processEvents();
+          return false;
+      })) {}
 
 ExportQuery OpenExportQuery(const QString& sql, const core::Params& params,
                             const core::ColumnTypes& columnTypes) {

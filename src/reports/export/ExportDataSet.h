@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "core/db/LocalSql.h"
@@ -120,21 +121,21 @@ void WriteWithSettledTypes(Write&& write) {
     }
 }
 
-// Lets the window events through while a long export runs, every 100 ms at most, never per row.
+// Lets the window events through while a long export runs, at the pace a user can follow, never per
+// row.
 class ExportEvents {
   public:
     ExportEvents();
     void row() {
         if ((++rows_ & kCheckEvery) == 0) {
-            check();
+            pass_();
         }
     }
 
   private:
     static constexpr unsigned kCheckEvery = 255;  // the clock is read every 256 rows
-    void check();
     unsigned rows_ = 0;
-    qint64 last_ = 0;
+    std::function<bool()> pass_;
 };
 
 // A query's result and the display of its fields.

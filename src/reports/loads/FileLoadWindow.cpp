@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "reports/errors/ErrorListPreview.h"
@@ -187,22 +188,33 @@ void FileLoadWindow::run(bool separated) {
         fCont_Errores = 0;
         beforeLines(separated);
     };
+    // The bar counts every line read; the label names the last line loaded.
+    int read = 0;
+    int loaded = 0;
+    const auto showCount = [&] {
+        ProgressBar1->setValue(read);
+        if (separated && loaded > 0)
+            Lbl_Proceso->setText(progressText(loaded, total));
+    };
     load.progress = [&](int lines, int) { done = lines; };
+    load.paint = [&](int, int) { showCount(); };
     load.controlCharacter = [&](int number, int field) {
-        ProgressBar1->setValue(ProgressBar1->value() + 1);
+        ++read;
         controlCharacterRefused(number, field);
     };
-    load.cancelled = [&] {
+    // The flag is read before every line; the window's events go through at the paint's pace.
+    load.cancelled = [&, events = core::pacedCancel([this] {
+                          QCoreApplication::processEvents();
+                          return bAbortar;
+                      })] {
         if (beforeLine)
             beforeLine(done + 1);
-        QCoreApplication::processEvents();
-        return bAbortar;
+        return bAbortar || events();
     };
     const session::reg::LoadOutcome outcome =
         load.run(FilenameEdit1->text().trimmed(), [&](const session::reg::LoadLine& text, core::Database&) {
-            ProgressBar1->setValue(ProgressBar1->value() + 1);
-            if (separated)
-                Lbl_Proceso->setText(progressText(text.number, total));
+            ++read;
+            loaded = text.number;
             // The load lists its own refusals; the run counts them only where one refuses the file.
             const double listed = fCont_Errores;
             loadLine(Line{text.number, separated, text.fields});
@@ -210,6 +222,7 @@ void FileLoadWindow::run(bool separated) {
         });
     if (!started)
         return;  // the file's checks told the user
+    showCount();
     BTN_Abortar->setEnabled(false);
     if (whole && outcome != session::reg::LoadOutcome::Loaded)
         fCont_Grabados = 0;  // undone with the run

@@ -1,9 +1,11 @@
 #include "session/register/LoadRun.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <memory>
 
 #include "core/AnsiTextFile.h"
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -82,15 +84,36 @@ LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
     total_ = static_cast<int>(lines.size());
 
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    int number = 0;
+    int reported = -1;
+    int painted = -1;
+    const std::function<void(int, int)> pacedPaint =
+        paint ? core::pacedRecords([&](int done, int total) {
+            painted = done;
+            paint(done, total);
+        })
+              : nullptr;
+    const auto report = [&] {
+        reported = number;
+        if (progress) progress(number, total_);
+        if (pacedPaint) pacedPaint(number, total_);
+    };
+    // A run that stops half way shows where it stopped, before it says why.
+    const auto paintReported = [&] {
+        if (paint && reported >= 0 && painted != reported) {
+            painted = reported;
+            paint(reported, total_);
+        }
+    };
+    const auto paintAtEnd = qScopeGuard(paintReported);
     // The run's own transaction (AllOrNothing, PerLine) or one per accepted line (PerRecord).
     std::unique_ptr<core::TransactionGuard> whole;
     try {
         if (rule_ != LoadTransaction::PerRecord) whole = std::make_unique<core::TransactionGuard>(db);
         // Inside the run's transaction: what a load writes before its first line goes with the file.
         if (started) started(total_);
-        int number = 0;
         for (const QString& text : lines) {
-            if (progress) progress(number, total_);
+            report();
             if (cancelled && cancelled()) return LoadOutcome::Cancelled;  // the guard undoes the run's writes
             ++number;
             const LoadLine line{number, text, fieldsOf(text)};
@@ -117,16 +140,18 @@ LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
             ++refused_;
             if (rule_ == LoadTransaction::AllOrNothing || (badField > 0 && !refused)) {
                 whole.reset();
+                paintReported();
                 core::ui().error(caption_, refusal);
                 return LoadOutcome::Refused;
             }
             if (refused) refused(number, refusal);
         }
-        if (progress) progress(number, total_);
+        report();
         if (rule_ == LoadTransaction::WholeFile && refused_ > 0) return LoadOutcome::Refused;  // the guard undoes it
         if (whole) whole->commit();
     } catch (const core::DbError& error) {
         whole.reset();
+        paintReported();
         DM_Comun().ShowError(error);
         return LoadOutcome::Failed;
     }

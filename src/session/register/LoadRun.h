@@ -78,6 +78,11 @@ class LoadRun {
     std::function<void(int done, int total)> progress;
     // Asked before each line; true ends the run as Cancelled.
     std::function<bool()> cancelled;
+    // The window's bar and counts (and its event pass): told what progress hears, at the pace a
+    // user can follow (the first line, at most once an interval, the last), and once more with the
+    // lines done wherever the run ends. A hook that counts lines or checks a flag goes in progress
+    // or cancelled, which hear every line.
+    std::function<void(int done, int total)> paint;
     // A refused line with its number and the reason the callback gave (not for AllOrNothing, whose
     // refusal is shown to the user and ends the run).
     std::function<void(int line, const QString& reason)> refused;

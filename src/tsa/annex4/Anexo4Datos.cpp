@@ -102,11 +102,6 @@ void Anexo4Datos::Inserta_Errores(const QString& modulo, const QString& error) {
     T_Paradox.post();
 }
 
-void Anexo4Datos::show(const QString& prefix, int row, int count) {
-    if (progress)
-        progress(prefix + QString::number(row) + QStringLiteral(" de ") + QString::number(count));
-}
-
 bool Anexo4Datos::genera_datos(double flag, const Anexo4Args& args) {
     bool result = false;
     if (args.fecha == 0) {
@@ -146,8 +141,9 @@ void Anexo4Datos::tabla2(const Anexo4Args& args) {
                        " FROM YQ_SUP_TSA_FLUJOS_PASIVOS WHERE FECHA_PROCESO = :Fecha_Proceso"
                        " AND PROCESO = :Proceso GROUP BY TRAMO ORDER BY TRAMO"),
         {{QStringLiteral(":Proceso"), args.escenarioPas}}, {{QStringLiteral(":Fecha_Proceso"), args.fecha}});
+    const RowProgress shown(progress, QStringLiteral("Generando Tabla 2 (Pasivos Netos): "));
     for (int r = 0; r < rows.count(); ++r) {
-        show(QStringLiteral("Generando Tabla 2 (Pasivos Netos): "), r + 1, rows.count());
+        shown(r + 1, rows.count());
         const double original = rows.number(r, u"VALOR_FLUJO_ORIGINAL"),
                      gastos = rows.number(r, u"GASTOS_OPERACIONALES"), ajustes = rows.number(r, u"AJUSTES");
         Tbl_Tabla2.append();
@@ -195,8 +191,9 @@ void Anexo4Datos::tabla3(const Anexo4Args& args) {
     const bool conTasa = Tbl_Tabla3.fieldIndex(QStringLiteral("Tir Reinversion Periodo")) >= 0;
     std::optional<core::Query> ins;
     try {
+        const RowProgress shown(progress, QStringLiteral("Generando Tabla 3 (Suficiencia de Activos): "));
         for (int r = 0; r < rows.count(); ++r) {
-            show(QStringLiteral("Generando Tabla 3 (Suficiencia de Activos): "), r + 1, rows.count());
+            shown(r + 1, rows.count());
             const double valores[] = {rows.number(r, u"TRAMO"),       rows.number(r, u"activo"),
                                       rows.number(r, u"pasivo"),      rows.number(r, u"diferencia"),
                                       rows.number(r, u"acumulado"),   rows.number(r, u"FLUJOS_DISPONIBLES"),
@@ -306,9 +303,10 @@ bool Anexo4Datos::tabla5(const Anexo4Args& args) {
     const ResultRows rows(
         selects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 5, 4"), conCarteras,
         dia);
+    const RowProgress shown(progress,
+                            QStringLiteral("Generando Tabla 5 (Activos de Flujos de Activos Incluidos en el Test ): "));
     for (int r = 0; r < rows.count(); ++r) {
-        show(QStringLiteral("Generando Tabla 5 (Activos de Flujos de Activos Incluidos en el Test ): "),
-             r + 1, rows.count());
+        shown(r + 1, rows.count());
         Tbl_Tabla5.append();
         Tbl_Tabla5.setValue(QStringLiteral("Empresa"), args.empresa);
         Tbl_Tabla5.field(QStringLiteral("Periodo")).setValue(args.fecha);
@@ -358,8 +356,9 @@ void Anexo4Datos::tabla7(const Anexo4Args& args) {
     }
     const ResultRows rows(sql + QStringLiteral(" ORDER BY a.FOLIO_INTERNO, a.Item_Omd"), params,
                           {{QStringLiteral(":Fecha_Proceso"), args.fecha}});
+    const RowProgress shown(progress, QStringLiteral("Generando Tabla 7 (Activos Incluidos en el Test ): "));
     for (int r = 0; r < rows.count(); ++r) {
-        show(QStringLiteral("Generando Tabla 7 (Activos Incluidos en el Test ): "), r + 1, rows.count());
+        shown(r + 1, rows.count());
         Tbl_Tabla7.append();
         Tbl_Tabla7.field(QStringLiteral("Periodo")).setValue(rows.date(r, 0));
         Tbl_Tabla7.setValue(QStringLiteral("Codigo Operacion"), rows.text(r, 1));

@@ -64,7 +64,6 @@ class Anexo4Datos {
     void tabla3(const Anexo4Args& args);
     bool tabla5(const Anexo4Args& args);
     void tabla7(const Anexo4Args& args);
-    void show(const QString& prefix, int row, int count);
 };
 
 }  // namespace tsa::annex4

@@ -107,8 +107,9 @@ bool Anexo4Libro::tabla1(bool netos, const Anexo4Args& args, const QString& arch
     const ResultRows rows(sql, params, {{QStringLiteral(":Fecha_Proceso"), args.fecha}});
     const QString prefijo = netos ? QStringLiteral("Generando Tabla 1A (Activos Netos): ")
                                   : QStringLiteral("Generando Tabla 1B (Activos Brutos): ");
+    const RowProgress shown(progress, prefijo);
     for (int r = 0; r < rows.count(); ++r) {
-        show(prefijo + QString::number(r + 1) + QStringLiteral(" de ") + QString::number(rows.count()));
+        shown(r + 1, rows.count());
         const int c = columnas.columnOf(rows.text(r, 0), kOtherColumn);
         const double tramo = rows.number(r, 1);
         const int b = static_cast<int>(tramo);
@@ -199,9 +200,9 @@ bool Anexo4Libro::instrumentos(bool tabla5, const Anexo4Args& args, const QStrin
     if (f.cbr)
         params.append({QStringLiteral(":Proceso"), f.proceso});
     const ResultRows rows(sql, params, {{QStringLiteral(":Fecha_Proceso"), args.fecha}});
+    const RowProgress shown(progress, QStringLiteral("Generando Columnas: "));
     for (int r = 0; r < rows.count(); ++r) {
-        show(QStringLiteral("Generando Columnas: ") + QString::number(r + 1) + QStringLiteral(" de ") +
-             QString::number(rows.count()));
+        shown(r + 1, rows.count());
         const QString instrumento = rows.text(r, 0);
         int c = columnas.columnOf(instrumento, tabla5 ? otros : kOtherColumn);
         if (c == 0) {

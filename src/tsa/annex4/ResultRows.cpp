@@ -1,5 +1,6 @@
 #include "tsa/annex4/ResultRows.h"
 
+#include "core/PacedProgress.h"
 #include "session/dmBaseDatos.h"
 
 namespace tsa::annex4 {
@@ -54,6 +55,13 @@ int ResultRows::indexOf(QStringView name) const {
         if (names_[c].compare(name, Qt::CaseInsensitive) == 0)
             return c;
     return -1;
+}
+
+RowProgress::RowProgress(const std::function<void(const QString&)>& show, const QString& prefix) {
+    if (show)
+        rows_ = core::pacedRecords([show, prefix](int row, int count) {
+            show(prefix + QString::number(row) + QStringLiteral(" de ") + QString::number(count));
+        });
 }
 
 QString ddmmyyyy(TDateTime date) {

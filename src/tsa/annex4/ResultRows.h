@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
@@ -29,6 +30,20 @@ class ResultRows {
     QStringList names_;
     QList<QVariantList> rows_;
     QList<QList<TDateTime>> dates_;
+};
+
+// Tells a loop's "<prefix><row> de <count>" at the pace a user can follow: its first row, at most
+// once an interval, and its last.
+class RowProgress {
+  public:
+    RowProgress(const std::function<void(const QString&)>& show, const QString& prefix);
+    void operator()(int row, int count) const {
+        if (rows_)
+            rows_(row, count);
+    }
+
+  private:
+    std::function<void(int, int)> rows_;
 };
 
 // The date as the run's portfolio list keys it: ddmmyyyy.

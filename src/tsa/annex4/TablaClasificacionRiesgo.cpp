@@ -297,8 +297,9 @@ void TablaClasificacionRiesgo::acumulaFlujos(const QString& cuadro, const QStrin
     const ResultRows rows(selects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2"),
                           params, {{QStringLiteral(":Fecha_Proceso"), args.fecha}});
     const QString prefijo = QStringLiteral("Generando Tabla 5 (") + cuadro.trimmed() + QStringLiteral("): ");
+    const RowProgress shown(progress, prefijo);
     for (int r = 0; r < rows.count(); ++r) {
-        show(prefijo + QString::number(r + 1) + QStringLiteral(" de ") + QString::number(rows.count()));
+        shown(r + 1, rows.count());
         // Without an "OTROS" column an unlisted instrument lands in column 0, which is never shown.
         const int c = columnas.columnOf(rows.text(r, 0), g.otros);
         const double tramo = rows.number(r, 1);

@@ -113,7 +113,7 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
         del.exec();
         beforeLines();
     };
-    run.progress = [this](int done, int total) {
+    run.paint = [this](int done, int total) {
         Lbl_Registro->setText(
             QStringLiteral("Registros Procesados : %1 de %2").arg(qMin(done + 1, total)).arg(total));
         QCoreApplication::processEvents();

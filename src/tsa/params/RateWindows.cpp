@@ -466,7 +466,7 @@ bool TfrmTasa_Reinversion_Anos::BTN_Cargar_ArchivoClick() {
     session::reg::LoadRun run(caption, session::reg::LoadTransaction::AllOrNothing);
     run.separator = regionalListSeparator();
     run.fieldCount = 5;
-    run.progress = [](int, int) { QCoreApplication::processEvents(); };
+    run.paint = [](int, int) { QCoreApplication::processEvents(); };
     QList<QStringList> lines;
     if (!run.readFields(fileName, lines))
         return false;

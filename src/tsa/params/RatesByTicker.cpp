@@ -575,7 +575,7 @@ bool TFrm_PrecioTasaPorNemotecnico::BTN_CargaClick() {
         ProgressBar1->setMaximum(qMax(total, 1));
         ProgressBar1->setValue(0);
     };
-    run.progress = [this](int done, int) {
+    run.paint = [this](int done, int) {
         ProgressBar1->setValue(done);
         QCoreApplication::processEvents();
     };

@@ -113,7 +113,7 @@ bool loadWithErrorList(QWidget* window, QLineEdit* fileEdit, QLabel* counter, co
     run.separator = reports::loadSeparator();
     run.fieldCount = load.fieldCount;
     run.started = [&errors](int) { errors.clear(); };
-    run.progress = [counter](int done, int total) {
+    run.paint = [counter](int done, int total) {
         counter->setText(QStringLiteral("Registros Procesados : %1 de %2").arg(done).arg(total));
         QCoreApplication::processEvents();
     };

@@ -11,6 +11,7 @@
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
 #include "tsa/annex4/Anexo4Columns.h"
+#include "tsa/annex4/ResultRows.h"
 #include "tsa/reports/BaseRate.h"
 #include "tsa/reports/MonthGrid.h"
 
@@ -91,12 +92,12 @@ void pasada(const QList<FlujoMes>& flujos, bool estresados, const annex4::Column
             const QString& encabezado, Lineas& lineas, TArray_Resumen& tramos,
             const std::function<void(const QString&)>& estado) {
     MonthGrid grid;
+    const annex4::RowProgress shown(estado, QStringLiteral("Generando Flujos (%1): ")
+                                                .arg(estresados ? QStringLiteral("Estresados")
+                                                                : QStringLiteral("Originales")));
     for (int i = 0; i < flujos.size(); ++i) {
         const FlujoMes& f = flujos[i];
-        estado(QStringLiteral("Generando Flujos (%1): %2 de %3")
-                   .arg(estresados ? QStringLiteral("Estresados") : QStringLiteral("Originales"))
-                   .arg(i + 1)
-                   .arg(flujos.size()));
+        shown(i + 1, static_cast<int>(flujos.size()));
         grid.add(f.tramo, columnas.columnOf(f.instrumento, annex4::kOtherColumn),
                  estresados ? f.estresado : f.original, f.instrumento);
     }

@@ -109,7 +109,7 @@ void TFrm_CargaSpread::Carga_Spread() {
         ProgressBar1->setValue(0);
     };
     // The window stays responsive between lines; the bar counts every line read.
-    load.progress = [this](int done, int) {
+    load.paint = [this](int done, int) {
         ProgressBar1->setValue(done);
         QCoreApplication::processEvents();
     };
