@@ -433,6 +433,23 @@ TEST_F(ProgressWindow, AFastRunPaintsTheRecordLineAFewTimesAndItsLastCount) {
     EXPECT_EQ(window->panelText(0), QStringLiteral("Registro 10000"));
 }
 
+// A message held back by the pace is the one a new phase keeps, not the one painted before it.
+TEST_F(ProgressWindow, ANewPhaseKeepsTheLastMessageEvenWhenItWasHeldBack) {
+    bool bAbortar = false;
+    Mensajes_Procesos::Inicializar_Progreso_Reg(3);
+    Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("Cupón 1 de 3"), bAbortar);
+    Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("Cupón 2 de 3"), bAbortar);  // within the interval
+    Mensajes_Procesos::Inicializar_Progreso_Reg(5);
+    EXPECT_EQ(window->panelText(0), QStringLiteral("Cupón 2 de 3"));
+
+    Mensajes_Procesos::Mostrar_Progreso_Reg();
+    Mensajes_Procesos::Mostrar_Progreso_Reg();  // held
+    Mensajes_Procesos::Inicializar_Progreso(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Determinando"));
+    Mensajes_Procesos::Termino_proceso();
+    EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Determinando"));
+}
+
 // A run's window opened without a parent (the engines open theirs so) belongs to the window the run
 // started from, so a click on that window never sends it behind; a window left open by an earlier
 // run is never the owner, so closing it leaves the new one.

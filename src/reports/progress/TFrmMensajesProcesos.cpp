@@ -192,6 +192,7 @@ void TFrmMensajesProcesos::closeEvent(QCloseEvent* event) {
 }
 
 void TFrmMensajesProcesos::Inicializar_Progreso(TDateTime dFecha_Inicio, TDateTime dFecha_Final) {
+    paced_->showNow();  // nothing held from the last phase may paint over this one's first lines
     bCancelar = false;
     bTermino = false;
     Mensajes_Procesos::Fecha_Termino = dFecha_Final;
@@ -210,6 +211,7 @@ void TFrmMensajesProcesos::Inicializar_Progreso(TDateTime dFecha_Inicio, TDateTi
 void TFrmMensajesProcesos::Inicializar_Progreso_Reg(int iMax_regs) {
     recordsDone_ = 0;
     Mensajes_Procesos::iNro_Registros = iMax_regs;
+    paced_->showNow();  // a message still held is the text the new phase keeps
     paced_->start(panelText(0), iMax_regs);
 }
 
