@@ -236,6 +236,22 @@ TEST_F(RegisterKit, LinesFieldsAndFilesThatHoldNoLine) {
     EXPECT_TRUE(keys.isEmpty());
 }
 
+// A load that checked its file first stores the lines it checked, even when the file changes in
+// between; the next run reads the file again.
+TEST_F(RegisterKit, ARunLoadsTheLinesItsFileWasCheckedWith) {
+    env.exec(u"DELETE FROM YQ_SUP_1658_SPREAD"_s);
+    LoadRun run(u"Carga"_s, LoadTransaction::AllOrNothing);
+    const QString path = file("A;1\nB;2\n");
+    QList<QStringList> lines;
+    ASSERT_TRUE(run.readFields(path, lines));
+    ASSERT_EQ(lines.size(), 2);
+    file("A;7\nB;8\nC;9\n");
+    EXPECT_EQ(load(run, path), LoadOutcome::Loaded);
+    EXPECT_EQ(stored(), u"A=1 B=2"_s);
+    EXPECT_EQ(load(run, path), LoadOutcome::Loaded);
+    EXPECT_EQ(stored(), u"A=7 B=8 C=9"_s);
+}
+
 // A number is kept only when its field can hold it: an amount's 15 digits before the decimals (what
 // a double keeps whole), a folio's ten whole digits, a share from 0 to 100. A file's text that is no
 // number is none, or 0 for a field that reads it so, but never a number its field cannot hold.

@@ -51,8 +51,10 @@ QStringList LoadRun::fieldsOf(const QString& text) const {
     return fields;
 }
 
-bool LoadRun::readFields(const QString& fileName, QList<QStringList>& lines) const {
+bool LoadRun::readFields(const QString& fileName, QList<QStringList>& lines) {
     lines.clear();
+    readFile_.clear();
+    readTexts_.clear();
     QStringList texts;
     if (!readLines(fileName, texts)) return false;
     for (const QString& text : texts) {
@@ -62,6 +64,8 @@ bool LoadRun::readFields(const QString& fileName, QList<QStringList>& lines) con
             return false;
         }
     }
+    readFile_ = fileName;
+    readTexts_ = std::move(texts);
     return true;
 }
 
@@ -80,7 +84,14 @@ int LoadRun::controlCharacterField(const QStringList& fields) {
 LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
     total_ = accepted_ = refused_ = 0;
     QStringList lines;
-    if (!readLines(fileName, lines)) return LoadOutcome::Failed;
+    // What readFields read is what this run loads: what was checked before is what is stored.
+    if (!readFile_.isEmpty() && readFile_ == fileName) {
+        lines = std::move(readTexts_);
+        readFile_.clear();
+        readTexts_.clear();
+    } else if (!readLines(fileName, lines)) {
+        return LoadOutcome::Failed;
+    }
     total_ = static_cast<int>(lines.size());
 
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;

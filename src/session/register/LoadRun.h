@@ -103,7 +103,8 @@ class LoadRun {
 
     // For a load that reads its file once before run(): each line's fields, or false after telling
     // the user why there are none or, at the first line holding a control character, its refusal.
-    bool readFields(const QString& fileName, QList<QStringList>& lines) const;
+    // The next run() of the same file loads the lines read here, not the file read again.
+    bool readFields(const QString& fileName, QList<QStringList>& lines);
 
     // The lines the last run read, accepted and refused.
     int total() const { return total_; }
@@ -113,6 +114,9 @@ class LoadRun {
   private:
     // The file's checks and lines alone: false after telling the user why there are none to load.
     bool readLines(const QString& fileName, QStringList& lines) const;
+    // The lines readFields read, for the run of the same file.
+    QString readFile_;
+    QStringList readTexts_;
     // A line's fields as run() hands them to the callback.
     QStringList fieldsOf(const QString& text) const;
 
