@@ -827,7 +827,7 @@ void TFrmBienesRaices::loadRegister() {
     load.porcTerreno = porcTerreno_;
     load.progress = [this](int done, int total) {
         ProgressBar1->setMaximum(qMax(total, 1));
-        ProgressBar1->setValue(done + 1);
+        ProgressBar1->setValue(qMin(done + 1, total));  // the end's count stays within the bar
         QCoreApplication::processEvents();
     };
     load.run(FilenameEdit1->text().trimmed(), caption());
@@ -838,7 +838,7 @@ void TFrmBienesRaices::loadPeruvianRegister() {
     RegisterLoad load;
     load.progress = [this](int done, int total) {
         ProgressBar1->setMaximum(qMax(total, 1));
-        ProgressBar1->setValue(done + 1);
+        ProgressBar1->setValue(qMin(done + 1, total));  // the end's count stays within the bar
         QCoreApplication::processEvents();
     };
     load.runPeruvian(FilenameEdit1->text().trimmed(), caption());

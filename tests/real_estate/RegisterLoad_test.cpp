@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <map>
@@ -62,6 +63,9 @@ TEST_F(RegisterLoadTest, AGoodFileIsLoadedWholeAndReplacesItsKeys) {
         load(line("00777-00001") + line("00777-00002", {{0, "x"}, {1, "RURAL"}, {34, ""}}));
         EXPECT_EQ(env.ui().lastMessage().text, u"Carga Masiva de Bienes Raices Realizada"_s);
         EXPECT_EQ(loaded(), 2);
+        const auto* bar = window->findChild<QProgressBar*>(u"ProgressBar1"_s);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->value(), 2) << "the bar ends on the file's last line";
     }
     EXPECT_EQ(value(u"SELECT Destino || Tipo_Inmueble || Oficina || Local || Uso || Pais || Comuna || Ciudad || Ubicacion"
                     " || Moneda_Braiz || Plazo_vida_util || Prohibicion_Gravamen || Tipo_Gestion || Fecha_Desde"
