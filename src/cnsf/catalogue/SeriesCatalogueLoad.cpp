@@ -40,7 +40,7 @@ session::reg::LoadOutcome loadSeriesCatalogue(const QString& fileName, generator
     run.separator = QLatin1Char('|');
     run.fieldCount = 4;
     run.missingTitle = QStringLiteral("Carga de Catalogo");
-    run.progress = hooks.progress;
+    run.paint = hooks.progress;
     run.cancelled = hooks.cancelled;
     DateParts parts;
     const session::reg::LoadOutcome outcome = run.run(name, [&](const session::reg::LoadLine& line,

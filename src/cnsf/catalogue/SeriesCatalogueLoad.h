@@ -13,7 +13,7 @@
 namespace cnsf {
 
 struct CatalogueLoadHooks {
-    std::function<void(int done, int total)> progress;
+    std::function<void(int done, int total)> progress;  // the window's bar, at a user's pace
     std::function<bool()> cancelled;
 };
 

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "cnsf/catalogue/SeriesCatalogueLoad.h"
-#include "core/PacedProgress.h"
 #include "core/Ui.h"
 
 namespace cnsf {
@@ -72,13 +71,13 @@ session::reg::LoadOutcome TFrmCarga_Catalogo::BitBtn1Click() {
     loading_ = true;
     stop_ = false;
     CatalogueLoadHooks hooks;
-    hooks.progress = core::pacedRecords([this](int done, int total) {
+    hooks.progress = [this](int done, int total) {
         ProgressBar1->setMaximum(qMax(total, 1));
         ProgressBar1->setValue(done);
         if (done < total)
             StatusBar1->setText(QStringLiteral("Leyendo Registro %1").arg(done + 1));
         QApplication::processEvents();
-    });
+    };
     hooks.cancelled = [this] { return stop_; };
     const session::reg::LoadOutcome outcome = loadSeriesCatalogue(FilenameEdit->text(), T_Errores, hooks);
     loading_ = false;

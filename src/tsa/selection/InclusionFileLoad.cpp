@@ -55,7 +55,7 @@ LoadOutcome InclusionFileLoad::run(const QString& fileName, const QString& capti
     load.separator = reports::loadSeparator();
     load.fieldCount = rentaFija_ ? 3 : 4;
     load.cancelled = cancelled;
-    load.progress = progress;
+    load.paint = progress;
     // The file is the whole list of its kind: an empty one clears the earlier inclusions.
     load.emptyFileLoads = true;
     load.started = [this](int) { borraAnteriores(); };

@@ -23,7 +23,7 @@ class InclusionFileLoad {
     TDateTime fechaCierre = 0;
     QString proceso;  // empty: the inclusions of every process, and new rows without one
     std::function<bool()> cancelled;
-    std::function<void(int done, int total)> progress;
+    std::function<void(int done, int total)> progress;  // the window's bar, at a user's pace
 
     // The error list: Error, Nemotecnico, Emisor, Instrumento, Serie, Modulo, Modulo_Error; the
     // latest row first.

@@ -48,10 +48,10 @@ TFrmCargaIncluyeTSA::TFrmCargaIncluyeTSA(const QString& kind, QWidget* parent)
         QApplication::processEvents();
         return bAbortar;
     });
-    carga_.progress = core::pacedRecords([this](int done, int total) {
+    carga_.progress = [this](int done, int total) {
         ProgressBar1->setMaximum(total);
         ProgressBar1->setValue(done);
-    });
+    };
 }
 
 void TFrmCargaIncluyeTSA::Carga_Incluye_TSA(const QString& sParametro) {
