@@ -3,11 +3,10 @@
 // on the demo closing: only the items of the companies their selections join it on.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <memory>
 
 #include "circular1835/b1/TFrmGeneracionb1.h"
+#include "circular1835/support/B1DemoClosing.h"
 #include "circular1835/support/B3DemoClosing.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
@@ -60,16 +59,11 @@ TEST(ReAllocationCopy, TheB1AndB3RunsCopyTheirCompanysItemsOnly) {
     DM_Comun().Borra_OMD_Re_Allocation(kCierre);
 
     QStringList b1;
-    {
-        TFrmGeneracionb1 window;
-        window.opcionesLectura.muestraErrores = [] {};
-        window.opcionesLectura.abreProgreso = [&](bool) { return std::make_unique<CopyWatch>(env, b1); };
-        window.Combo_Cartera->setEditText(u"VIDA01"_s);
-        window.Fecha_Proceso->setText(u"28/06/2024"_s);
-        env.ui().answerQuestion(true);  // no projection exists: go on
-        window.BtnLecturaClick();
-        DM_Global_Var().bCierre = false;
-    }
+    test::B1DemoClosing{env, [&](TFrmGeneracionb1& window) {
+                            window.opcionesLectura.abreProgreso = [&](bool) {
+                                return std::make_unique<CopyWatch>(env, b1);
+                            };
+                        }};
     EXPECT_EQ(b1.join(u", "_s).toStdString(), "CORDILLERA");
 
     QStringList b3;

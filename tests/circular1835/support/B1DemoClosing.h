@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <functional>
 #include <memory>
 
 #include "circular1835/b1/TFrmGeneracionb1.h"
@@ -18,7 +19,8 @@ struct B1DemoClosing {
     std::unique_ptr<TFrmGeneracionb1> window;
     int reportes = 0;  // times the error list was shown
 
-    explicit B1DemoClosing(TestEnv& env) {
+    // 'before' sets the window's options before the click.
+    explicit B1DemoClosing(TestEnv& env, const std::function<void(TFrmGeneracionb1&)>& before = {}) {
         startDemoUserSession();
         DM_Variables_Menu().sperfil_usuario = QStringLiteral("INVERSIONES");
         DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 6, 28) + 0.5;  // the floating bond's rates
@@ -27,6 +29,8 @@ struct B1DemoClosing {
         window->Combo_Cartera->setEditText(QStringLiteral("VIDA01"));
         window->Fecha_Proceso->setText(QStringLiteral("28/06/2024"));
         env.ui().answerQuestion(true);  // no projection exists: go on
+        if (before)
+            before(*window);
         window->BtnLecturaClick();
         DM_Global_Var().bCierre = false;
     }
