@@ -837,9 +837,9 @@ bool B5ReadBody::puedeTener(const QString& sql, const QString& codigo, const cor
     return leidos->codigos.contains(sinBlancosFinales(codigo));
 }
 
-// The ticker's master row (the first, as a look-up by ticker reads it). Those of the run's file B2
-// rows are read together, through a join that grows with those rows, not with the master; any other
-// ticker (a fund of file B1) is looked up by itself.
+// The ticker's master row (the first, as a look-up by ticker reads it). Those of the file B2 rows the
+// shares selection reads (foreign, or a national fund) are read together, through a join that grows
+// with those rows, not with the master; any other ticker (a fund of file B1) is looked up by itself.
 const B5ReadBody::FilaRvari& B5ReadBody::filaRvari(const QString& nemotecnico) const {
     const auto fila = [](const core::Query& q, int desde) {
         FilaRvari f;
@@ -854,14 +854,17 @@ const B5ReadBody::FilaRvari& B5ReadBody::filaRvari(const QString& nemotecnico) c
         rvariLeido_ = true;
         rvari_.reserve(aheadAccion_.total);  // mostly a ticker per row of the selection
         const generator::Scope s = generator::scopeOf(run_, QStringLiteral("b."));
+        const core::InList fondos = core::makeInList(QStringLiteral("fondoRvari_"), kFondosB5);
         core::Query q = db().query();
         q.setDirect(true);
         q.prepare(
             QStringLiteral("SELECT r.Codigo_Nemotecnico, r.Fecha_Desde, r.Codigo_Identidad, r.Descripcion"
                            " FROM YQ_SUP_1835_B2 b JOIN YQ_FIN_NEM_RVARI r"
-                           " ON r.Codigo_Nemotecnico = b.Nemotecnico WHERE b.Fecha_Proceso = :fecha") +
-            s.sql);
+                           " ON r.Codigo_Nemotecnico = b.Nemotecnico WHERE b.Fecha_Proceso = :fecha"
+                           " AND (b.Pais <> 'CL' OR b.Instrumento_Equiv IN ") +
+            fondos.sql + QStringLiteral(")") + s.sql);
         q.bindAll(s.params);
+        q.bindAll(fondos.params);
         q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha_));
         q.exec();
         // A ticker comes once per row of the file and once per row of its master: the earliest
