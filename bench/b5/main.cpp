@@ -7,6 +7,9 @@
 // its row without an error. Prints the figures; nothing is asserted.
 //
 //     bench_b5 [holdings]
+//
+// Under `valgrind --tool=callgrind --collect-atstart=no` it counts the instructions of the timed run
+// and of the floor, each in a dump of its own ("read" and "floor").
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,6 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include "../../tests/circular1835/support/B5ForeignWorkRows.h"
 #include "../support/DemoDatabase.h"
@@ -177,8 +186,11 @@ int main(int argc, char** argv) {
     DM_Global_Var().bCierre = true;
     const double cpu = bench_floor::cpuNow();
     auto start = std::chrono::steady_clock::now();
+    CALLGRIND_TOGGLE_COLLECT;
     const generator::ReadOutcome outcome =
         circular1835::b5::ejecutaLecturaB5(form, b5, errores, opciones);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("read");
     const double tLectura = seconds(std::chrono::steady_clock::now() - start);
     const double cpuLectura = bench_floor::cpuNow() - cpu;
     const int filas2 = cuenta(u"YQ_SUP_1835_B5_2"_s), filas3 = cuenta(u"YQ_SUP_1835_B5_3"_s);
@@ -187,7 +199,10 @@ int main(int argc, char** argv) {
 
     // The floor: the run's own B5 rows written again, bare, from the same pages.
     bench_floor::deleteRows(db(), escritas, delCierre);
+    CALLGRIND_TOGGLE_COLLECT;
     const bench_floor::Seconds piso = bench_floor::timedInsert(db(), escritas);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("floor");
     const double tPiso = piso.wall;
 
     std::printf(

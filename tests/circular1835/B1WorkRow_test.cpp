@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <algorithm>
 
 #include "circular1835/b1/B1Layout.h"
 #include "circular1835/b1/B1WorkRow.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/SqliteDirect.h"
 #include "core/db/WorkTable.h"
 #include "support/TestEnv.h"
 
@@ -105,7 +107,8 @@ TEST(B1WorkRow, AResetRowIsStoredAsANewRow) {
 }
 
 // Reading a text column back stores it as setting it does: trimmed, cut to its width, a NULL as null;
-// row after row into the same work row, longer and shorter, plain and accented.
+// row after row into the same work row, longer and shorter, plain and accented. Its bytes read as
+// plain ASCII give the same text.
 TEST(B1WorkTableReader, TextsAreReadBackTrimmedAndCutRowAfterRow) {
     test::TestEnv env;
     const QString texts[] = {u"  BCMPC-H\t"_s, u"BB"_s,
@@ -139,6 +142,14 @@ TEST(B1WorkTableReader, TextsAreReadBackTrimmedAndCutRowAfterRow) {
         EXPECT_EQ(back.Nemotecnico.str(), raw.trimmed().left(30)) << i;
         EXPECT_EQ(back.Nemotecnico.str().isNull(), raw.trimmed().isNull()) << i;
         EXPECT_EQ(back.Rut_txt.str(), reader.text(11).trimmed().left(9)) << i;
+        // The database's own bytes, when they are plain ASCII: the same text, not yet a QString. Over
+        // ODBC there are none to view.
+        QLatin1StringView bytes;
+        const bool ascii = !raw.isNull() && std::all_of(raw.cbegin(), raw.cend(), [](QChar c) { return c < u'\x80'; });
+        const bool direct = core::detail::sqliteHandle(env.db()) != nullptr;
+        ASSERT_EQ(reader.asciiText(7, 30, bytes), ascii && direct) << i;
+        if (ascii && direct)
+            EXPECT_EQ(QString(bytes), back.Nemotecnico.str()) << i;
     }
     EXPECT_TRUE(back.Nemotecnico.str().isNull());
 }

@@ -1,8 +1,8 @@
 // unity-build: separate (keeps the folder's other batches as they were)
 // The rows a B5 selection reads ahead of its pass come back as they were kept: texts (the null one,
 // the blank one, Latin-1 ones and one beyond, repeats kept once), numbers bit for bit, rows past a
-// block of the store and one larger than a block, and the error the reading stopped at, rethrown
-// where the row it could not read stands.
+// block of the store and one larger than a block, texts kept as the database's ASCII bytes, and the
+// error the reading stopped at, rethrown where the row it could not read stands.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -106,6 +106,47 @@ TEST(B5ReadAheadRows, ManyRowsComeBackAcrossBlocks) {
         ASSERT_EQ(filas.number(1), f.numero) << i;
     }
     EXPECT_FALSE(filas.next());
+}
+
+// A text of plain ASCII kept as the database's bytes comes back as the same text kept as a QString
+// does, and repeats the same: between them, and beside the null and blank texts. A row the reading
+// stopped in the middle of is not read back.
+TEST(B5ReadAheadRows, AsciiBytesComeBackAsTheTextTheyMake) {
+    const std::vector<std::pair<QString, bool>> kept = {  // the text, and whether kept as bytes
+        {u"CORDILLERA"_s, true},  {u"CORDILLERA"_s, false}, {u"CORDILLERA"_s, true}, {u""_s, true},
+        {QString(), false},       {u""_s, true},            {u""_s, false},         {u"Ñuñoa"_s, false},
+        {u"UST4.25-34"_s, true},  {u"UST4.25-3"_s, true},
+    };
+    ReadAheadRows comoTexto, mezcla;
+    for (const auto& [texto, comoBytes] : kept) {
+        comoTexto.addText(texto);
+        comoTexto.addNumber(1);
+        comoTexto.endRow();
+        const QByteArray bytes = texto.toLatin1();
+        if (comoBytes)
+            mezcla.addAscii(QLatin1StringView(bytes.constData(), bytes.size()));
+        else
+            mezcla.addText(texto);
+        mezcla.addNumber(1);
+        mezcla.endRow();
+    }
+    mezcla.addAscii(QLatin1StringView("PARTIAL"));
+    mezcla.failHere(std::make_exception_ptr(core::DbError(u"La columna X no tiene un número: 'x'"_s)));
+    comoTexto.rewind();
+    mezcla.rewind();
+    QString a, b;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_TRUE(comoTexto.next());
+        ASSERT_TRUE(mezcla.next());
+        EXPECT_EQ(mezcla.sameAsAbove(0), comoTexto.sameAsAbove(0)) << i;
+        comoTexto.text(0, 30, a);
+        mezcla.text(0, 30, b);
+        EXPECT_EQ(b, kept[i].first) << i;
+        EXPECT_EQ(b.isNull(), kept[i].first.isNull()) << i;
+        EXPECT_EQ(b, a) << i;
+    }
+    EXPECT_FALSE(comoTexto.next());
+    EXPECT_THROW(mezcla.next(), core::DbError);
 }
 
 TEST(B5ReadAheadRows, TheErrorComesWhereTheRowItCouldNotReadStands) {

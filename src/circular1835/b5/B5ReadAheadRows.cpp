@@ -129,6 +129,19 @@ void ReadAheadRows::addNewText(const QString& text) {
     keep({p, static_cast<std::uint32_t>(size), kind});
 }
 
+void ReadAheadRows::addNewAscii(QLatin1StringView text) {
+    enter(true);
+    if (rows_ > 0 && sameAsLast(text)) {
+        ++column_;
+        return;
+    }
+    const auto size = static_cast<std::size_t>(text.size());
+    unsigned char* p = room(kHeadBytes + size);
+    p = putHead(p, (std::uint64_t{size} << 2) | static_cast<std::uint64_t>(Kind::Latin1));
+    std::memcpy(p, text.data(), size);
+    keep({p, static_cast<std::uint32_t>(size), Kind::Latin1});
+}
+
 void ReadAheadRows::addNewNumber(double value) {
     enter(false);
     if (rows_ > 0 && std::memcmp(last_[static_cast<std::size_t>(column_)].at, &value, sizeof value) == 0) {

@@ -5,6 +5,7 @@
 // the row above, so repeated codes cost nothing; texts of Latin-1 take a byte a character. The rows
 // lie in blocks that never move: growing touches no memory twice.
 
+#include <QLatin1StringView>
 #include <QString>
 #include <cstdint>
 #include <cstring>
@@ -32,6 +33,16 @@ class ReadAheadRows {
         }
         addNewText(text);
     }
+    // A text of plain ASCII as the database holds it, not yet a QString: the same as addText of the
+    // text it makes.
+    Q_ALWAYS_INLINE void addAscii(QLatin1StringView text) {
+        if (rows_ > 0 && column_ > 0 && column_ < columns_ &&
+            textColumns_[static_cast<std::size_t>(column_)] != 0 && sameAsLast(text)) {
+            ++column_;
+            return;
+        }
+        addNewAscii(text);
+    }
     Q_ALWAYS_INLINE void addNumber(double value) {
         if (rows_ > 0 && column_ > 0 && column_ < columns_ &&
             textColumns_[static_cast<std::size_t>(column_)] == 0 &&
@@ -41,6 +52,7 @@ class ReadAheadRows {
         }
         addNewNumber(value);
     }
+    // A row ends when each of its columns is kept; a row left unended is never read back.
     void endRow();
     // The selection could not hand over the row after the last one kept: reading back fails there.
     void failHere(std::exception_ptr error) { error_ = std::move(error); }
@@ -83,6 +95,7 @@ class ReadAheadRows {
     void beginRow();
     void keep(Value value);
     void addNewText(const QString& text);
+    void addNewAscii(QLatin1StringView text);
     void addNewNumber(double value);
     Q_ALWAYS_INLINE bool sameAsLast(const QString& text) const {
         const Value& v = last_[static_cast<std::size_t>(column_)];
@@ -98,6 +111,11 @@ class ReadAheadRows {
             if (chars[i] != v.at[i])
                 return false;
         return true;
+    }
+    Q_ALWAYS_INLINE bool sameAsLast(QLatin1StringView text) const {
+        const Value& v = last_[static_cast<std::size_t>(column_)];
+        return v.kind == Kind::Latin1 && v.size == static_cast<std::size_t>(text.size()) &&
+               std::memcmp(v.at, text.data(), v.size) == 0;
     }
     std::size_t maskBytes() const { return (static_cast<std::size_t>(columns_) + 7) / 8; }
 

@@ -218,9 +218,19 @@ B5ReadBody::Selection B5ReadBody::selection(const ReadRun& run, Pass pass) const
 
 namespace {
 
-// A selection row's columns kept into, and read back from, a selection's rows read ahead.
-#define XJV_B5_KEEP_TEXT(name, width, field) rows.addText(row.name.str());
-#define XJV_B5_KEEP_NUMBER(name, field) rows.addNumber(row.name);
+// A selection row's columns kept into, and read back from, a selection's rows read ahead. A text
+// of plain ASCII is kept as the database holds it; any other is made the row's text first, as the
+// reader makes it.
+#define XJV_B5_KEEP_TEXT(name, width, field)              \
+    if (reader.asciiText(column, width, ascii)) {         \
+        rows.addAscii(ascii);                             \
+    } else {                                              \
+        row.name.read(reader, column);                    \
+        rows.addText(row.name.str());                     \
+    }                                                     \
+    ++column;
+#define XJV_B5_KEEP_NUMBER(name, field) rows.addNumber(reader.number(column++));
+#define XJV_B5_KEEP_DATE(name, field) rows.addNumber(reader.date(column++));
 #define XJV_B5_GIVE_TEXT(name, width, field) \
     if (!rows.sameAsAbove(column))           \
         row.name.read(rows, column);         \
@@ -228,8 +238,9 @@ namespace {
 #define XJV_B5_GIVE_NUMBER(name, field) row.name = rows.number(column++);
 #define XJV_B5_GIVE_DATE(name, field) row.name = rows.date(column++);
 
-// Every row of the statement, each read into 'row' and kept. A row the reader cannot hand over (a
-// column that is no number or date) fails the pass where it stands; the rows after it are counted.
+// Every row of the statement, each kept by 'keep' from the reader ('row' its scratch). A row the
+// reader cannot hand over (a column that is no number or date) fails the pass where it stands, the
+// row left unended; the rows after it are counted.
 template <class Row, class Keep>
 int readWhole(const QString& sql, const core::Params& params, Row& row, ReadAheadRows& rows, Keep keep) {
     core::WorkTableReader reader(db(), sql, params);
@@ -239,12 +250,11 @@ int readWhole(const QString& sql, const core::Params& params, Row& row, ReadAhea
         if (rows.failed())
             continue;
         try {
-            reader.read(row);
+            keep(reader, row);
         } catch (const core::DbError&) {
             rows.failHere(std::current_exception());
             continue;
         }
-        keep(row);
         rows.endRow();
     }
     return total;
@@ -272,13 +282,19 @@ B5ReadBody::ReadAhead& B5ReadBody::readAhead(const ReadRun& run, Pass pass) {
     ReadAheadRows& rows = ahead.rows;
     const Selection s = selection(run, pass);
     if (pass == Pass::FixedVariable) {
-        ahead.total = readWhole(s.sql, s.params, deuda_, rows, [&rows](const FilaDeuda& row) {
-            XJV_B5_DEBT_SELECTION(XJV_B5_KEEP_TEXT, XJV_B5_KEEP_NUMBER, XJV_B5_KEEP_NUMBER)
-        });
+        ahead.total =
+            readWhole(s.sql, s.params, deuda_, rows, [&rows](const core::WorkTableReader& reader, FilaDeuda& row) {
+                int column = 0;
+                QLatin1StringView ascii;
+                XJV_B5_DEBT_SELECTION(XJV_B5_KEEP_TEXT, XJV_B5_KEEP_NUMBER, XJV_B5_KEEP_DATE)
+            });
     } else {
-        ahead.total = readWhole(s.sql, s.params, accion_, rows, [&rows](const FilaAccion& row) {
-            XJV_B5_SHARES_SELECTION(XJV_B5_KEEP_TEXT, XJV_B5_KEEP_NUMBER, XJV_B5_KEEP_NUMBER)
-        });
+        ahead.total =
+            readWhole(s.sql, s.params, accion_, rows, [&rows](const core::WorkTableReader& reader, FilaAccion& row) {
+                int column = 0;
+                QLatin1StringView ascii;
+                XJV_B5_SHARES_SELECTION(XJV_B5_KEEP_TEXT, XJV_B5_KEEP_NUMBER, XJV_B5_KEEP_DATE)
+            });
     }
     ahead.read = true;
     return ahead;
@@ -821,9 +837,9 @@ bool B5ReadBody::puedeTener(const QString& sql, const QString& codigo, const cor
     return leidos->codigos.contains(sinBlancosFinales(codigo));
 }
 
-// The ticker's master row (the first, as a look-up by ticker reads it). Those of the run's file B2
-// rows are read together, through a join that grows with those rows, not with the master; any other
-// ticker (a fund of file B1) is looked up by itself.
+// The ticker's master row (the first, as a look-up by ticker reads it). Those of the file B2 rows the
+// shares selection reads (foreign, or a national fund) are read together, through a join that grows
+// with those rows, not with the master; any other ticker (a fund of file B1) is looked up by itself.
 const B5ReadBody::FilaRvari& B5ReadBody::filaRvari(const QString& nemotecnico) const {
     const auto fila = [](const core::Query& q, int desde) {
         FilaRvari f;
@@ -838,14 +854,17 @@ const B5ReadBody::FilaRvari& B5ReadBody::filaRvari(const QString& nemotecnico) c
         rvariLeido_ = true;
         rvari_.reserve(aheadAccion_.total);  // mostly a ticker per row of the selection
         const generator::Scope s = generator::scopeOf(run_, QStringLiteral("b."));
+        const core::InList fondos = core::makeInList(QStringLiteral("fondoRvari_"), kFondosB5);
         core::Query q = db().query();
         q.setDirect(true);
         q.prepare(
             QStringLiteral("SELECT r.Codigo_Nemotecnico, r.Fecha_Desde, r.Codigo_Identidad, r.Descripcion"
                            " FROM YQ_SUP_1835_B2 b JOIN YQ_FIN_NEM_RVARI r"
-                           " ON r.Codigo_Nemotecnico = b.Nemotecnico WHERE b.Fecha_Proceso = :fecha") +
-            s.sql);
+                           " ON r.Codigo_Nemotecnico = b.Nemotecnico WHERE b.Fecha_Proceso = :fecha"
+                           " AND (b.Pais <> 'CL' OR b.Instrumento_Equiv IN ") +
+            fondos.sql + QStringLiteral(")") + s.sql);
         q.bindAll(s.params);
+        q.bindAll(fondos.params);
         q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha_));
         q.exec();
         // A ticker comes once per row of the file and once per row of its master: the earliest

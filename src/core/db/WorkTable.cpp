@@ -63,6 +63,7 @@ class WorkTableReader::Backend {
             into.truncate(width);
         }
     }
+    virtual bool asciiText(int, int, QLatin1StringView&) const { return false; }
     virtual double number(int column) const = 0;
     virtual TDateTime date(int column) const = 0;
 };
@@ -286,17 +287,7 @@ class SqliteReader final : public WorkTableReader::Backend {
         const unsigned char* begin = sqlite3_value_text(value);
         if (begin != nullptr) {
             const unsigned char* end = begin + sqlite3_value_bytes(value);
-            // QChar::isSpace over ASCII: no byte of a character beyond ASCII is one of these.
-            const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-            // A stored text is mostly trimmed already: both ends told at once.
-            if (begin != end && (isSpace(*begin) || isSpace(end[-1]))) {
-                while (begin < end && isSpace(*begin)) {
-                    ++begin;
-                }
-                while (end > begin && isSpace(end[-1])) {
-                    --end;
-                }
-            }
+            trimAscii(begin, end);
             if (begin == end) {
                 if (into.isEmpty() && !into.isNull()) {
                     return;  // blank already: most blank columns stay blank row after row
@@ -334,6 +325,24 @@ class SqliteReader final : public WorkTableReader::Backend {
         }
         generalText(column, width, into);
     }
+    bool asciiText(int column, int width, QLatin1StringView& out) const override {
+        sqlite3_value* value = valueAt(column);
+        const unsigned char* begin = sqlite3_value_text(value);
+        if (begin == nullptr) {
+            return false;
+        }
+        const unsigned char* end = begin + sqlite3_value_bytes(value);
+        unsigned char any = 0;
+        for (const unsigned char* p = begin; p < end; ++p) {
+            any |= *p;
+        }
+        if (any >= 0x80) {
+            return false;
+        }
+        trimAscii(begin, end);
+        out = QLatin1StringView(reinterpret_cast<const char*>(begin), std::min<qsizetype>(end - begin, width));
+        return true;
+    }
     double number(int column) const override {
         sqlite3_value* value = valueAt(column);
         switch (sqlite3_value_type(value)) {
@@ -362,6 +371,19 @@ class SqliteReader final : public WorkTableReader::Backend {
     }
 
   private:
+    // QString::trimmed over bytes: no byte of a character beyond ASCII is a blank of ASCII. A stored
+    // text is mostly trimmed already: both ends told at once.
+    static void trimAscii(const unsigned char*& begin, const unsigned char*& end) {
+        const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        if (begin != end && (isSpace(*begin) || isSpace(end[-1]))) {
+            while (begin < end && isSpace(*begin)) {
+                ++begin;
+            }
+            while (end > begin && isSpace(end[-1])) {
+                --end;
+            }
+        }
+    }
     // A date not the row before's: read, and kept for the next row when it is a plain day.
     Q_NEVER_INLINE TDateTime dateOfText(int column, const char* chars, int size) const {
         TDateTime out = kNullDate;
@@ -453,6 +475,9 @@ bool WorkTableReader::next() { return backend_->next(); }
 QString WorkTableReader::text(int column) const { return backend_->text(column); }
 void WorkTableReader::text(int column, int width, QString& into) const {
     backend_->text(column, width, into);
+}
+bool WorkTableReader::asciiText(int column, int width, QLatin1StringView& out) const {
+    return backend_->asciiText(column, width, out);
 }
 double WorkTableReader::number(int column) const { return backend_->number(column); }
 TDateTime WorkTableReader::date(int column) const { return backend_->date(column); }

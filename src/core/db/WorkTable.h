@@ -4,6 +4,7 @@
 // the connection's handle: values bound and read by position in UTF-8, no QVariant per value. Over
 // ODBC they take the connection's own binding, with the same calls.
 
+#include <QLatin1StringView>
 #include <QString>
 #include <memory>
 
@@ -63,6 +64,9 @@ class WorkTableReader {
     // The same trimmed and cut to 'width', as a work row's text column stores it, written over
     // 'into' so that its buffer serves the next row too.
     void text(int column, int width, QString& into) const;
+    // The same as the database holds it, when it is plain ASCII and no NULL: a view of its own
+    // bytes, valid until next(). False for any other text, which text() reads.
+    bool asciiText(int column, int width, QLatin1StringView& out) const;
     double number(int column) const;
     TDateTime date(int column) const;  // throws DbError for text that is no date
 
