@@ -148,8 +148,9 @@ TEST(B1WorkTableReader, TextsAreReadBackTrimmedAndCutRowAfterRow) {
         const bool ascii = !raw.isNull() && std::all_of(raw.cbegin(), raw.cend(), [](QChar c) { return c < u'\x80'; });
         const bool direct = core::detail::sqliteHandle(env.db()) != nullptr;
         ASSERT_EQ(reader.asciiText(7, 30, bytes), ascii && direct) << i;
-        if (ascii && direct)
+        if (ascii && direct) {
             EXPECT_EQ(QString(bytes), back.Nemotecnico.str()) << i;
+        }
     }
     EXPECT_TRUE(back.Nemotecnico.str().isNull());
 }
