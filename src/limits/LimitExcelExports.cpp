@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "reports/export/ExportFailures.h"
 #include "reports/export/RPreview.h"
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
@@ -185,11 +186,15 @@ reports::ExportQuery limitExcelQuery(LimitExcelExport which, TDateTime fecha) {
     return q;
 }
 
-void writeLimitExcelExports(TDateTime fecha) {
+bool writeLimitExcelExports(TDateTime fecha) {
     for (LimitExcelExport which : kLimitExcelExports) {
         reports::ExportQuery q = limitExcelQuery(which, fecha);
-        RPreview().Genera_Excel_Qry_Con_Nombre(q, limitExcelTitle(which, fecha), limitExcelFileName(which, fecha));
+        if (!reports::exportWrote([&] {
+                RPreview().Genera_Excel_Qry_Con_Nombre(q, limitExcelTitle(which, fecha), limitExcelFileName(which, fecha));
+            }))
+            return false;
     }
+    return true;
 }
 
 }  // namespace limits

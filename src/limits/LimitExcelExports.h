@@ -27,7 +27,8 @@ QString limitExcelFileName(LimitExcelExport which, TDateTime fecha);
 reports::ExportQuery limitExcelQuery(LimitExcelExport which, TDateTime fecha);
 
 // The four exports in order, each handed to the named export action. The first error stops the
-// rest and goes on to the caller (DbError, or the export layer's errors).
-void writeLimitExcelExports(TDateTime fecha);
+// rest: a workbook that could not be written (already told) gives false, any other error goes on
+// to the caller (DbError, or the export layer's errors).
+bool writeLimitExcelExports(TDateTime fecha);
 
 }  // namespace limits

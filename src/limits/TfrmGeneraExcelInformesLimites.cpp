@@ -80,8 +80,7 @@ bool TfrmGeneraExcelInformesLimites::btnGenerarExcelClick() {
     QCoreApplication::processEvents();
     bool done = false;
     try {
-        limits::writeLimitExcelExports(fecha);
-        done = true;
+        done = limits::writeLimitExcelExports(fecha);
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     } catch (const std::runtime_error& e) {

@@ -4,6 +4,7 @@
 
 #include "core/Ui.h"
 #include "reports/export/ExportDataSet.h"
+#include "reports/export/ExportFailures.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -116,8 +117,9 @@ void generaArchivoSuseso(SusesoStock stock, const QString& caption, const QStrin
 }
 
 void generaExcelSuseso(SusesoStock stock, const QString& caption, TDateTime fecha) {
-    exportSusesoStock(stock, fecha);
-    core::ui().information(caption, QStringLiteral("Archivo Generado"));
+    // A workbook that could not be written was told by the export: nothing was generated.
+    if (reports::exportWrote([&] { exportSusesoStock(stock, fecha); }))
+        core::ui().information(caption, QStringLiteral("Archivo Generado"));
 }
 
 }  // namespace mutuals_suseso

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -118,6 +119,15 @@ TEST(BracketSetRules, AFailedBracketInsertIsShownAndSetsOfOtherModulesAreHidden)
     ASSERT_TRUE(sets.insertBracket(QStringLiteral("MIO"), QStringLiteral("T1"), 1, QStringLiteral("DIA"), 5));
     EXPECT_FALSE(sets.insertBracket(QStringLiteral("MIO"), QStringLiteral("T9"), 1, QStringLiteral("DIA"), 5));
     EXPECT_EQ(env.ui().lastMessage().title, u"Error SQL");
+
+    // A date bracket that is already there is told the same way.
+    env.ui().clear();
+    DateBracketSets dates;
+    dates.insertSet(QStringLiteral("F1"), QString());
+    ASSERT_TRUE(dates.insertBracket(QStringLiteral("F1"), QStringLiteral("T1"), 1, day(2024, 1, 1)));
+    EXPECT_TRUE(env.ui().messages().isEmpty());
+    EXPECT_FALSE(dates.insertBracket(QStringLiteral("F1"), QStringLiteral("T1"), 1, day(2024, 2, 1)));
+    EXPECT_EQ(env.ui().lastMessage().title, u"Error SQL");
 }
 
 TEST(BracketSetRules, ADateBracketNeedsADateAndAnOrder) {
@@ -166,6 +176,18 @@ int typeSet(QDialog& d, const QString& code, const QString& description) {
     child<QLineEdit>(d, "EDCODIGO")->setText(code);
     child<QLineEdit>(d, "EDDESCRIPCION")->setText(description);
     return QDialog::Accepted;
+}
+
+// Presses "&Aceptar" as the user would; a dialog that refuses stays open and is then cancelled.
+int pressAceptar(QDialog& d) {
+    for (QPushButton* button : d.findChildren<QPushButton*>()) {
+        if (button->text() == u"&Aceptar") {
+            button->click();
+            return d.result();
+        }
+    }
+    ADD_FAILURE() << "No &Aceptar in " << d.windowTitle().toStdString();
+    return QDialog::Rejected;
 }
 
 TEST(BracketWindows, TermBracketsAreKeptThroughTheWindow) {
@@ -263,6 +285,48 @@ TEST(BracketWindows, ADateBracketWithoutDateIsRefusedWithItsMessage) {
     EXPECT_EQ(env.db().scalar(QStringLiteral("SELECT ORDEN FROM YQ_FIN_CALCE_FECHA_DET WHERE CODIGO_TRAMO = 'T2'"))
                   .toInt(),
               2);
+}
+
+TEST(BracketWindows, ADateBracketWhoseDateIsNoDateIsNotInserted) {
+    test::TestEnv env;
+    env.exec(QStringLiteral("INSERT INTO YQ_FIN_CALCE_FECHA VALUES ('F1', 'FECHAS')"));
+    DialogScript script;
+    TFrmDefTramosFechas form;
+    const auto count = [&env] {
+        return env.db().scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_FIN_CALCE_FECHA_DET")).toInt();
+    };
+    for (const QString& typed : {QStringLiteral("31/02/2024"), QStringLiteral("15/0")}) {
+        env.ui().clear();
+        script.then([&](QDialog& d) {
+            child<QLineEdit>(d, "edCodTramo")->setText(QStringLiteral("T1"));
+            child<QLineEdit>(d, "Ed_FechaDesde")->setText(typed);
+            const int answer = pressAceptar(d);
+            EXPECT_NE(answer, QDialog::Accepted) << typed.toStdString();
+            EXPECT_EQ(child<QLineEdit>(d, "edCodTramo")->text(), u"T1");  // kept for a correction
+            return answer;
+        });
+        form.SBInsertar->click();
+        EXPECT_EQ(count(), 0) << typed.toStdString();
+        ASSERT_EQ(env.ui().messages().size(), 1) << typed.toStdString();
+        EXPECT_EQ(env.ui().lastMessage().title, u"Definición de Tramos");
+        EXPECT_TRUE(env.ui().lastMessage().text.startsWith(u"Fecha Desde: '")) << typed.toStdString();
+    }
+
+    // A real date passes, and so does none at all (the null date, as before).
+    for (const QString& typed : {QStringLiteral("29/02/2024"), QString()}) {
+        script.then([&](QDialog& d) {
+            child<QLineEdit>(d, "edCodTramo")->setText(typed.isEmpty() ? QStringLiteral("T3") : QStringLiteral("T2"));
+            child<QLineEdit>(d, "Ed_FechaDesde")->setText(typed);
+            return pressAceptar(d);
+        });
+        form.SBInsertar->click();
+    }
+    EXPECT_EQ(env.db().scalar(QStringLiteral("SELECT FECHA_DESDE FROM YQ_FIN_CALCE_FECHA_DET WHERE CODIGO_TRAMO = 'T2'"))
+                  .toString(),
+              u"2024-02-29");
+    EXPECT_EQ(env.db().scalar(QStringLiteral("SELECT FECHA_DESDE FROM YQ_FIN_CALCE_FECHA_DET WHERE CODIGO_TRAMO = 'T3'"))
+                  .toString(),
+              u"1899-12-30");
 }
 
 }  // namespace

@@ -195,23 +195,39 @@ TEST_F(LimitExcelReports, ADateWithResultsOfOneKindAndATextThatIsNoDate) {
 TEST_F(LimitExcelReports, AFailedExportStopsTheRestAndIsNeverReady) {
     struct Case {
         const char* name;
+        const char* fecha;
         std::function<void()> fault;
         int written;  // workbooks written before the failure
+        bool databaseError;  // else the workbook that could not be written is told, once
     };
     const Case cases[] = {
+        // 28/06/2024 has four good exports: the first one that cannot be written ends the run.
+        {"a workbook that cannot be written", "28/06/2024", [&] {
+             QFile plainFile(path(u"lleno"_s));
+             ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+             DM_Variables_Menu().sDirExcel = path(u"lleno/"_s);
+         }, 0, false},
         // 31/07/2024: the joint limit's two portfolio labels give the bases 1000 and 1600.
-        {"two bases of one limit", [] {}, 1},
-        {"the database fails", [&] { test::inject(env, test::Fault::renameColumn(u"YQ_SUP_251_RTPR"_s, u"Descripcion"_s)); }, 0},
+        {"two bases of one limit", "31/07/2024", [] {}, 1, true},
+        {"the database fails", "31/07/2024",
+         [&] { test::inject(env, test::Fault::renameColumn(u"YQ_SUP_251_RTPR"_s, u"Descripcion"_s)); }, 0, true},
     };
     for (const Case& c : cases) {
+        DM_Variables_Menu().sDirExcel = dir.path() + u"/"_s;
         c.fault();
         env.ui().clear();
         TfrmGeneraExcelInformesLimites form;
         const int before = static_cast<int>(opener.opened().size());
-        session::reg::fill(form, u"edFecha_proceso"_s, u"31/07/2024"_s);
+        session::reg::fill(form, u"edFecha_proceso"_s, QString::fromLatin1(c.fecha));
         EXPECT_FALSE(form.btnGenerarExcelClick()) << c.name;
         EXPECT_EQ(opener.opened().size() - before, c.written) << c.name;
-        EXPECT_GT(test::databaseErrorBoxes(env), 0) << c.name;
+        if (c.databaseError) {
+            EXPECT_GT(test::databaseErrorBoxes(env), 0) << c.name;
+        } else {
+            EXPECT_EQ(test::databaseErrorBoxes(env), 0) << c.name;
+            ASSERT_EQ(env.ui().messages().size(), 1) << c.name;
+            EXPECT_TRUE(env.ui().messages().first().text.startsWith(u"No se pudo grabar el libro"_s)) << c.name;
+        }
         EXPECT_NE(form.lblEstado->text(), u"Listo"_s) << c.name;
         EXPECT_TRUE(form.btnGenerarExcel->isEnabled()) << c.name;
     }

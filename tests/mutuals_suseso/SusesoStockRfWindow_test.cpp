@@ -1,15 +1,20 @@
-// The SUSESO stock window: a run from the window, its output button, and the last choices kept
+// The SUSESO stock window: a run from the window, its output buttons, and the last choices kept
 // from one opening to the next.
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "core/db/Query.h"
 #include "mutuals_suseso/TFrmSusesoStockRf.h"
+#include "reports/export/GeneratedFiles.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
 #include "support/DemoSession.h"
 #include "support/FormDriver.h"
 #include "support/TestEnv.h"
@@ -57,4 +62,40 @@ TEST(SusesoStockRfWindow, ADateThatIsNoDateIsRefused) {
     q.exec(u"SELECT COUNT(*) FROM YQ_SUS_STOCK_RF"_s);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.asInt(0), 0);
+}
+
+// The Excel copy says "Archivo Generado" only when its workbook was written: a folder it cannot
+// write into is told, and nothing is said to be generated.
+TEST(SusesoStockRfWindow, TheExcelCopyIsGeneratedOnlyWhenItsWorkbookIsWritten) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    QTemporaryDir dir;
+    QFile plainFile(dir.filePath(u"lleno"_s));
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    reports::ScopedFileOpener opener;
+    DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+    DM_Global_Var().bExiste_Dll = true;
+    mutuals_suseso::TFrmSusesoStockRf form;
+    session::reg::click(form, u"BTN_Calculo"_s);
+    ASSERT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado..."_s);
+
+    struct Case {
+        const char* name;
+        QString folder;
+        bool written;
+    };
+    const Case cases[] = {
+        {"a folder it can write into", dir.path() + u"/"_s, true},
+        {"a folder under a plain file", dir.filePath(u"lleno/"_s), false},
+    };
+    for (const Case& c : cases) {
+        DM_Variables_Menu().sDirExcel = c.folder;
+        env.ui().clear();
+        const qsizetype before = opener.opened().size();
+        session::reg::click(form, u"BtnExcel"_s);
+        EXPECT_EQ(opener.opened().size() - before, c.written ? 1 : 0) << c.name;
+        EXPECT_EQ(env.ui().contains(u"Archivo Generado"_s), c.written) << c.name;
+        EXPECT_EQ(env.ui().contains(u"No se pudo grabar el libro"_s), !c.written) << c.name;
+    }
 }

@@ -215,7 +215,8 @@ bool DateBracketSets::insertBracket(const QString& codigo, const QString& codigo
         q.bind(QStringLiteral(":Orden"), orden);
         q.bindDate(QStringLiteral(":Fecha"), fechaDesde);
         q.exec();
-    } catch (const core::DbError&) {
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
         return false;
     }
     return true;

@@ -80,6 +80,8 @@ class DateBracketSets : public BracketSetTable {
     void deleteSet(const QString& codigo) override;
 
     int proposedOrder(const QString& codigo) const;
+    // As for term brackets: a blank code inserts nothing (false); the code is trimmed; a database
+    // error is shown ("Error SQL") and gives false.
     bool insertBracket(const QString& codigo, const QString& codigoTramo, int orden, TDateTime fechaDesde);
     // The check of a modified bracket: the message to show ("Fecha Desde Incorrecta", "Orden
     // Incorrecto"), empty when the values may be written.

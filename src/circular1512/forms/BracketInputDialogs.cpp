@@ -19,7 +19,8 @@ namespace circular1512 {
 
 namespace {
 
-// The form layout and the two buttons every input dialog ends with.
+// The form layout and the two buttons every input dialog ends with; OK closes only when the
+// dialog's typed fields hold what their kind allows.
 QFormLayout* buildFrame(QDialog* dialog, const QString& caption) {
     dialog->setWindowTitle(caption);
     auto* outer = new QVBoxLayout(dialog);
@@ -29,7 +30,12 @@ QFormLayout* buildFrame(QDialog* dialog, const QString& caption) {
     QPushButton* ok = buttons->addButton(QStringLiteral("&Aceptar"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    // A date or number that is none is refused here, with the dialog left open on what was typed:
+    // the maintainer would read it as no value and store that.
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog] {
+        if (session::fields::checkFields(dialog, dialog->windowTitle()))
+            dialog->accept();
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     outer->addWidget(buttons);
     return form;

@@ -1,6 +1,7 @@
 #pragma once
-// The modal input dialogs of the bracket maintainers. They hold no logic: "&Aceptar" (default)
-// closes with OK, "&Cancelar" with Cancel; the maintainer reads the fields.
+// The modal input dialogs of the bracket maintainers. "&Aceptar" (default) closes with OK once
+// every typed field holds what its kind allows (else the field's message, the dialog stays),
+// "&Cancelar" with Cancel; the maintainer reads the fields.
 
 #include <QDialog>
 #include <QList>

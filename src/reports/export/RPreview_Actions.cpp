@@ -86,6 +86,12 @@ namespace reports {
 
 int exportWriteFailures() { return writeFailures; }
 
+bool exportWrote(const std::function<void()>& exports) {
+    const int before = writeFailures;
+    exports();
+    return writeFailures == before;
+}
+
 ExcelExportSettings ExcelExportSettings::read() {
     const core::IniSettings ini(DM_Variables_Menu().sArchivo_Ini);
     ExcelExportSettings settings;
