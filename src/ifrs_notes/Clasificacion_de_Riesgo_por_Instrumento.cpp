@@ -35,6 +35,7 @@
 #include "session/lookups/DM_Carteras.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 using namespace ifrs_notes;
 
@@ -275,6 +276,9 @@ bool TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::llenar_titulos_Grilla(
 }
 
 void TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::SpeedButton1Click() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     if (!valida_parametros())
         return;
     try {

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/PacedProgress.h"
 #include "core/Ui.h"
@@ -41,6 +42,7 @@
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/shell/MenuDispatch.h"
+#include "session/shell/RunningForm.h"
 #include "session/startup/RunId.h"
 
 namespace {
@@ -442,6 +444,10 @@ std::function<void(int, int, int, const QString&)> TFrmCalculoLimites::pacedProg
 }
 
 limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
+    // Released before the window closes itself for a run without portfolio.
+    std::optional<session::RunningForm> running;
+    running.emplace(*this);
+    if (!*running) return limits::RunOutcome::Refused;
     const QString caption = windowTitle();
     if (!session::fields::checkField(Ed_Fecha, caption)) return limits::RunOutcome::Cancelled;
     dFecha_Cierre = session::fields::dateOf(Ed_Fecha).value_or(0);
@@ -502,7 +508,7 @@ limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
     switch (outcome) {
         case limits::RunOutcome::Done:
             // A run without counted positions has nothing to store and still ended well.
-            BTN_ConfirmarClick();
+            grabaResultados();
             if (!storeFailed_) {
                 Registro_Log::carga_estado(1);
             } else {
@@ -516,6 +522,7 @@ limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
             break;
         case limits::RunOutcome::Refused:
             if (Run.bCerrarForm) {
+                running.reset();
                 close();
             } else {
                 Ed_Proceso->setFocus();
@@ -530,6 +537,11 @@ limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
 }
 
 bool TFrmCalculoLimites::BTN_ConfirmarClick() {
+    const session::RunningForm running(*this);
+    return running && grabaResultados();
+}
+
+bool TFrmCalculoLimites::grabaResultados() {
     storeFailed_ = false;
     const QString caption = windowTitle();
     if (Ed_Proceso->currentText().trimmed().isEmpty()) {
@@ -622,6 +634,8 @@ void TFrmCalculoLimites::showSearchButton() {
 }
 
 void TFrmCalculoLimites::BTN_BuscarClick() {
+    // The store that ends a run leaves the buttons on; a stored run read now would replace its rows.
+    if (session::RunningForm::running(this)) return;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     QList<limits::StoredRunKey> runs;
     try {
@@ -659,6 +673,7 @@ void TFrmCalculoLimites::BTN_BuscarClick() {
 }
 
 void TFrmCalculoLimites::BTN_Buscar_InverClick() {
+    if (session::RunningForm::running(this)) return;
     BTN_CancelarClick();
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     QList<limits::StoredClosingRun> runs;

@@ -104,6 +104,8 @@ class TFrmCalculoLimites : public QWidget, public limits::PresentationCurrency {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // BTN_ConfirmarClick's store, inside a run that already holds the window.
+    bool grabaResultados();
     void disableInputs();
     // Ticks "Cartera" without the tick's own reaction.
     void setCarterasQuietly(bool checked);

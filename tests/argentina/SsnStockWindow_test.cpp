@@ -1,16 +1,24 @@
-// The stock window: the closing chosen sets its inputs, and a run keeps them for the next window.
+// The stock window: the closing chosen sets its inputs, a run keeps them for the next window, and the
+// window stays and runs once while its run goes.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "SsnStockFixture.h"
 #include "argentina/ssn/TfrmGenera_Archivo_Posicion_SSN_Argentina.h"
 #include "session/dialogs/DialogButtons.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "session/shell/MenuDispatch.h"
+#include "support/TableRows.h"
 
 using namespace Qt::StringLiterals;
 using argentina::ssn::RunOutcome;
@@ -66,4 +74,54 @@ TEST(SsnStockWindow, ThePortfolioBoxShowsAWholeCode) {
     form.Ed_Cartera->setEditText(u"ARGVIDA01"_s);
     QLineEdit* edit = form.Ed_Cartera->lineEdit();
     EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(u"ARGVIDA01"_s) + 4);
+}
+
+// Between two of its run's event passes the user clicks "&Proceso" again, "&Salir" and the frame's
+// X: the run stores its rows once, says so once, and the window, shown as the menu shows it, stays
+// until it ends.
+TEST(SsnStockWindow, StaysAndRunsOnceWhileItsRunGoes) {
+    test::TestEnv env;
+    test::ssnReferenceRows(env);
+    env.exec(
+        u"INSERT INTO YQ_FIN_CARTERAS (Cod_Empresa, Cod_Cartera, Descripcion) VALUES ('AR01', 'CART1', 'Cartera');"
+        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Descripcion_Moneda, Tipo_Moneda) VALUES ('ARS', 'Peso', 'M');"
+        "INSERT INTO YQ_GAAP_DPART1 (Empresa, Fecha_de_cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior,"
+        " Tipo_conversion, Moneda_conversion) VALUES ('AR01', '2024-03-31', '2023-12-31', '2023-10-01',"
+        " 'Moneda_Cartera', 'ARS')"_s);
+    for (int i = 0; i < 30; ++i)
+        test::gaapRow(env, u"YQ_GAAP_DPART1"_s, u"COMPRA"_s, QString::number(100 + i), 1, u"BONO"_s, u"BONO24"_s,
+                      u"RF"_s, 1000, 1000000);
+    QMdiArea area;
+    area.show();
+    QPointer<TfrmGenera_Archivo_Posicion_SSN_Argentina> form = new TfrmGenera_Archivo_Posicion_SSN_Argentina;
+    QPointer<QMdiSubWindow> sub = session::showAsMdiChild(area, form);
+    form->edMoneda->setEditText(u"ARS"_s);
+    session::DialogScript script;
+    script.then([](QDialog& d) { session::acceptButton(static_cast<TFrmBusqueda&>(d).Botones)->click(); });
+    form->BtnBuscaFechaCierreClick();
+    form->Ed_Cartera->setEditText(u"CART1"_s);
+    // A second run would be asked to replace the rows of the first.
+    env.ui().answerChoice(0);
+    bool clickedInRun = false;
+    QTimer::singleShot(0, form, [&] {
+        clickedInRun = true;
+        form->BTN_Proceso->click();
+        form->BTN_Salir->click();
+        sub->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    EXPECT_EQ(form->BTN_ProcesoClick(), RunOutcome::Done);
+    ASSERT_TRUE(clickedInRun);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(test::tableRows(env, u"SELECT COUNT(*) FROM YQ_SSN_POSICION"_s), u"30"_s);
+    QStringList said;
+    for (const core::UiMessage& m : env.ui().messages()) said << m.text;
+    EXPECT_EQ(said, QStringList{u"Generación registros SSN Stock Finalizado"_s});
+    env.ui().clear();
+
+    form->BTN_Salir->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(sub.isNull());
 }

@@ -1,17 +1,24 @@
-// The RI window: its checks before a run, the inputs it keeps in the settings file, and a run
-// from the closing it restored.
+// The RI window: its checks before a run, the inputs it keeps in the settings file, a run from
+// the closing it restored, and the window a run keeps.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "cnsf/MenuEntries.h"
 #include "cnsf/ri/TFrmGeneracion_Archivos_VAR_RI.h"
 #include "core/Settings.h"
 #include "session/shell/MenuCatalog.h"
+#include "session/shell/MenuDispatch.h"
 #include "support/DemoSession.h"
 #include "support/FormDriver.h"
 #include "support/TestEnv.h"
@@ -70,4 +77,54 @@ TEST(RiWindow, RefusesWithoutClosingOrFolderThenRunsTheKeptClosing) {
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(u"RI04213103.25S"_s)));
     EXPECT_EQ(core::IniSettings(ini).readString(u"VARMEXICO_RI"_s, u"Directorio"_s),
               dir.path());  // as typed, never in capitals
+}
+
+// Between two of its run's event passes the user clicks "&Generar" again, "&Salir" and the frame's
+// X: the run goes on alone and the window, shown as the menu shows it, stays until it ends.
+TEST(RiWindow, StaysAndRunsOnceWhileItsRunGoes) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    DM_Variables_Menu().sEmpresa_Usuario = u"MEXVIDA"_s;
+    QTemporaryDir dir;
+    const QString ini = QDir(dir.path()).filePath(u"xjv.ini"_s);
+    DM_Variables_Menu().sArchivo_Ini = ini;
+    {
+        core::IniSettings settings(ini);
+        const QString s = u"VARMEXICO_RI"_s;
+        settings.writeString(s, u"Fecha Cierre"_s, u"31/03/2025"_s);
+        settings.writeString(s, u"Fecha Cierre Anterior"_s, u"28/02/2025"_s);
+        settings.writeString(s, u"Fecha Inicio Cierre Anterior"_s, u"01/02/2025"_s);
+        settings.writeString(s, u"Tipo Conversion"_s, u"MONEDA CARTERA"_s);
+        settings.writeString(s, u"Tipo Conversion String"_s, u"Moneda_Cartera"_s);
+        settings.writeString(s, u"Moneda Conversion"_s, u"MXN"_s);
+        settings.writeString(s, u"Directorio"_s, dir.path());
+    }
+    QMdiArea area;
+    area.show();
+    QPointer<cnsf::TFrmGeneracion_Archivos_VAR_RI> window = new cnsf::TFrmGeneracion_Archivos_VAR_RI(nullptr);
+    QPointer<QMdiSubWindow> sub = session::showAsMdiChild(area, window);
+    // A second run would be asked to replace the file the first one writes.
+    env.ui().answerQuestion(true);
+    bool clickedInRun = false;
+    QTimer::singleShot(0, window, [&] {
+        clickedInRun = true;
+        window->BtnGenerar->click();
+        window->BBtn_Salir->click();
+        sub->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    EXPECT_EQ(window->Btn_GenerarClick(), FileRunOutcome::Done);
+    ASSERT_TRUE(clickedInRun);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(sub->isVisible());
+    QStringList said;
+    for (const core::UiMessage& m : env.ui().messages()) said << m.text;
+    EXPECT_EQ(said, QStringList{u"Proceso Terminado"_s});
+    EXPECT_TRUE(env.ui().hasPendingAnswers());
+    env.ui().clear();
+
+    window->BBtn_Salir->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(sub.isNull());
 }

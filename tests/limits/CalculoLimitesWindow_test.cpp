@@ -1,14 +1,18 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 // The limits calculation window: its checks in order, its rights, and a run from "&Proceso" on
 // the demo closing, whole or, when the database fails half way or another session holds it, with
-// nothing of it kept.
+// nothing of it kept; the window stays while the run goes.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -28,6 +32,7 @@
 #include "session/dialogs/ModalDialog.h"
 #include "session/dmBaseDatos.h"
 #include "session/shell/MenuCatalog.h"
+#include "session/shell/MenuDispatch.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -338,4 +343,37 @@ TEST(CalculoLimitesWindow, AStoreThatFailsKeepsTheRunInMemoryAndTheStoredOneAsIt
     env.ui().answerQuestion(false);
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(env.ui().lastMessage().text.contains(u"¡No se ha grabado ultimo proceso!"_s));
+}
+
+// The user closes the window, shown as the menu shows it, between two of its run's event passes:
+// it stays, the run stores its results and says so, and the window closes once the run has ended.
+TEST(CalculoLimitesWindow, StaysWhileItsRunGoes) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    demoSession(env);
+    addLifePortfolio(env);
+    QMdiArea area;
+    area.show();
+    QPointer<TFrmCalculoLimites> form = new TFrmCalculoLimites;
+    QPointer<QMdiSubWindow> sub = session::showAsMdiChild(area, form);
+    fillDemoRun(*form, kDemoLimits);
+    bool polled = false;
+    bool closed = false;
+    form->Run.cancelled = [&, poll = form->Run.cancelled] {
+        if (!polled) {
+            polled = true;
+            closed = sub->close() || form->close();
+        }
+        return poll();
+    };
+    env.ui().clear();
+    EXPECT_EQ(form->BTN_CalculoClick(), limits::RunOutcome::Done);
+    ASSERT_TRUE(polled);
+    EXPECT_FALSE(closed);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(env.ui().lastMessage().text, u" Datos Grabados con Exito "_s);
+    EXPECT_TRUE(sub->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
 }

@@ -1,6 +1,6 @@
 // The adequacy test's process window, driven as a user would over the demo closing of 28/06/2024:
 // its checks before a run, the arguments the engine receives in each context, the validation of
-// the date's parameter data and the run's error report.
+// the date's parameter data, the run's error report, and the window its run keeps.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,10 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/fields/NumberText.h"
+#include "session/startup/RunId.h"
 #include "support/FormDriver.h"
 #include "support/LocaleGuard.h"
+#include "support/TableRows.h"
 #include "support/TypedInput.h"
 #include "tsa/annex4/TFrmAnexo4.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
@@ -353,6 +355,31 @@ TEST_F(ProcesoNuevoTSA, GenerarAporteAloneStoresEachItemsContributionAndAnEmptyP
     w->Paginas_Resultados->setCurrentIndex(3);
     ASSERT_EQ(w->Grilla_AporteDet->item(2, 4)->text(), u"1002"_s);
     EXPECT_EQ(w->Grilla_AporteDet->item(2, 30)->text(), u"150.000.000,00"_s);
+}
+
+// The user closes the window, or starts it again, while the engine runs: the run goes on alone, and
+// the flows its window's rows hold stay until the window closes after it.
+TEST_F(ProcesoNuevoTSA, StaysAndRunsOnceWhileItsRunGoes) {
+    auto w = abre();
+    fecha(*w, u"28/06/2024"_s);
+    const QString temporales = u"SELECT COUNT(*) FROM YQ_TEMP_RES_TSA_INSTRUM WHERE PID = %1"_s.arg(session::RunId());
+    int corridas = 0;
+    bool cerrada = false;
+    w->runEngine = [&](const tsa::ArgumentosTSA&) {
+        if (++corridas > 1)
+            return;
+        env.exec(u"INSERT INTO YQ_TEMP_RES_TSA_INSTRUM (PID, FECHA_CREACION, INSTRUMENTO) VALUES (%1, '2024-06-28', 'BCU')"_s.arg(
+            session::RunId()));
+        cerrada = w->close();
+        w->BTN_ProcesoClick();
+    };
+    w->BTN_ProcesoClick();
+    EXPECT_EQ(corridas, 1);
+    EXPECT_FALSE(cerrada);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(test::tableRows(env, temporales), u"1"_s);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(test::tableRows(env, temporales), u"0"_s);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/register/LookupField.h"
+#include "session/shell/RunningForm.h"
 
 namespace argentina::ssn {
 
@@ -145,6 +146,9 @@ SsnInputs SsnDataSetWindow::inputs() const {
 }
 
 RunOutcome SsnDataSetWindow::BTN_ProcesoClick() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return RunOutcome::Refused;
     const SsnInputs in = inputs();
     auto* ventana = new TFrmMensajesProcesos(this);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
@@ -169,6 +173,10 @@ void SsnDataSetWindow::BTN_ErroresClick() {
 }
 
 void SsnDataSetWindow::writeOutput(Output output) {
+    // An export lets events through too; during a run it would read the rows half written.
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     const QString& caption = window_.member->caption;
     reports::runShowingFailure(caption, [&] {
         const SsnInputs in = inputs();

@@ -17,6 +17,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/shell/RunningForm.h"
 
 namespace cnsf {
 
@@ -113,6 +114,9 @@ void CnsfFileWindow::BtnBuscaFechaCierreClick() {
 }
 
 FileRunOutcome CnsfFileWindow::Btn_GenerarClick() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return FileRunOutcome::Declined;
     if (closing_.closing.cierre == core::kNullDate) {
         core::ui().error(window_.caption, QStringLiteral("Seleccione Fecha Proceso"));
         closing_.edFecha_Cierre->setFocus();
@@ -156,6 +160,9 @@ FileRunOutcome CnsfFileWindow::Btn_GenerarClick() {
 }
 
 void CnsfFileWindow::Btn_ExcelClick() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     reports::runShowingFailure(window_.caption, [this] {
         reports::ExportQuery query{reports::ExportResult(window_.excelSelect, {}, {}), {}};
         RPreview().Genera_Excel_Qry(query, window_.excelTitle);

@@ -19,6 +19,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/fields/TypedField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace real_estate {
 
@@ -69,6 +70,8 @@ TFrm_ProcesoCalculoBRaiz::TFrm_ProcesoCalculoBRaiz(QWidget* parent) : QWidget(pa
 }
 
 void TFrm_ProcesoCalculoBRaiz::runCalculation() {
+    const session::RunningForm running(*this);
+    if (!running) return;
     const QString caption = windowTitle();
     if (!session::fields::checkField(Fecha_Proceso, caption)) return;
     const TDateTime fecha = session::reg::fieldDate(Fecha_Proceso);

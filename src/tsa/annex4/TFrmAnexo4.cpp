@@ -28,6 +28,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/annex4/TfrmAnexo4_reserva.h"
 #include "tsa/params/WindowButtons.h"
 
@@ -295,6 +296,9 @@ bool TFrmAnexo4::Button3Click() {
 }
 
 bool TFrmAnexo4::conDatos(double flag, const std::function<bool()>& paso) {
+    const session::RunningForm running(*this);
+    if (!running)
+        return false;
     Button1->setEnabled(false);
     Button3->setEnabled(false);
     QCoreApplication::processEvents();

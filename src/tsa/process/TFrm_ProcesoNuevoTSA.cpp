@@ -38,6 +38,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/shell/MenuDispatch.h"
+#include "session/shell/RunningForm.h"
 #include "session/startup/RunId.h"
 #include "tsa/engine/ParameterTable.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
@@ -482,6 +483,10 @@ bool TFrm_ProcesoNuevoTSA::fechaYCodigo(TDateTime& fecha) {
 }
 
 void TFrm_ProcesoNuevoTSA::BTN_ProcesoClick() {
+    // Closing mid-run would also empty the flows the run is writing.
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     TDateTime fecha = 0;
     if (!fechaYCodigo(fecha))
         return;

@@ -28,6 +28,7 @@
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/shell/MenuDispatch.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
 #include "tsa/process/IncludedOperations.h"
 #include "tsa/process/PortfolioDateFields.h"
@@ -209,6 +210,9 @@ void TFrm_ProcesoTsa::Button5Click() {
 }
 
 void TFrm_ProcesoTsa::BTN_ProcesoClick() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     const QString proceso = ed_Cod_proceso->currentText().trimmed();
     if (proceso.isEmpty()) {
         core::ui().plain(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());

@@ -19,6 +19,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/annex4/Anexo4Columns.h"
 #include "tsa/reports/MonthGrid.h"
 #include "tsa/reports/TsaSummary.h"
@@ -102,6 +103,9 @@ void TFrmResumidos::FormActivate() {
 }
 
 bool TFrmResumidos::Button1Click() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return false;
     if (!session::fields::checkField(EdfechaProceso, windowTitle()))
         return false;
     const TDateTime fecha = session::fields::dateOf(EdfechaProceso).value_or(0);

@@ -22,6 +22,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 #include "session/startup/RunId.h"
 #include "tsa/process/PortfolioDateFields.h"
 #include "tsa/reports/DurationVdt.h"
@@ -56,6 +57,9 @@ TFrm_Duration_VDT::TFrm_Duration_VDT(QWidget* parent) : QWidget(parent) {
 }
 
 bool TFrm_Duration_VDT::BTN_ImpresionClick() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return false;
     if (!session::fields::checkField(Fecha_Proceso, windowTitle()))
         return false;
     VdtSelection s;
