@@ -67,13 +67,14 @@ TEST_F(LoadWindowsClose, AnMdiChildLeftWhileItsLoadRunsStaysUntilTheLoadEndsThen
         }
 }
 
-TEST_F(LoadWindowsClose, EscapeWhileTheLoadOfADialogOnItsOwnRunsLeavesItShownUntilTheLoadEnds) {
+TEST_F(LoadWindowsClose, ADialogOnItsOwnLeftWhileItsLoadRunsStaysShownUntilTheLoadEnds) {
     for (const Case& c : kCases)
-        if (c.dialog) {
-            session::DialogScript report;
-            report.then([](QDialog&) {});
-            test::expectEscapeWaitsForTheLoad(c.window, file(c.line), env.ui());
-        }
+        for (const Leave leave : {Leave::ExitButton, Leave::Escape})
+            if (c.dialog) {
+                session::DialogScript report;
+                report.then([](QDialog&) {});
+                test::expectDialogOutlivesItsLoad(c.window, file(c.line), leave, env.ui());
+            }
 }
 
 }  // namespace

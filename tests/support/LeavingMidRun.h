@@ -58,7 +58,7 @@ inline bool leaveMidRun(QObject& window, const std::function<void()>& start, con
 struct LoadWindowCase {
     const char* name;
     std::function<QWidget*()> make;
-    const char* fileEdit;
+    const char* fileEdit;  // none: the load asks for its file
     const char* loadButton;
     const char* exitButton;
     QString finished;
@@ -70,14 +70,17 @@ inline QAbstractButton* buttonOf(QWidget& form, const char* name) {
 
 // The window's load of the file, left mid-run by `leave`; false when the load never ran.
 inline bool loadLeavingMidRun(QWidget& form, const LoadWindowCase& c, const QString& file,
-                              const std::function<void()>& leave) {
-    auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(c.fileEdit));
+                              const std::function<void()>& leave, core::ScriptedUi& ui) {
+    auto* edit = c.fileEdit == nullptr ? nullptr : form.findChild<QLineEdit*>(QString::fromLatin1(c.fileEdit));
     QAbstractButton* load = buttonOf(form, c.loadButton);
-    if (edit == nullptr || load == nullptr || buttonOf(form, c.exitButton) == nullptr) {
+    if ((edit == nullptr && c.fileEdit != nullptr) || load == nullptr || buttonOf(form, c.exitButton) == nullptr) {
         ADD_FAILURE() << "the window has no " << c.fileEdit << ", " << c.loadButton << " or " << c.exitButton;
         return false;
     }
-    edit->setText(file);
+    if (edit != nullptr)
+        edit->setText(file);
+    else
+        ui.answerFileName(file);
     return leaveMidRun(form, [load] { load->click(); }, leave);
 }
 
@@ -102,7 +105,7 @@ inline void expectMdiChildOutlivesItsLoad(const LoadWindowCase& c, const QString
             pressEscape(*form);
         else
             sub->close();
-    }));
+    }, ui));
     ASSERT_FALSE(form.isNull());
     ASSERT_FALSE(sub.isNull());
     EXPECT_TRUE(form->isVisible());
@@ -115,17 +118,24 @@ inline void expectMdiChildOutlivesItsLoad(const LoadWindowCase& c, const QString
     EXPECT_TRUE(sub.isNull());
 }
 
-// A dialog shown on its own and Esc pressed mid-load: it stays shown until its load ended, which
-// ends as it would; Esc closes it after.
-inline void expectEscapeWaitsForTheLoad(const LoadWindowCase& c, const QString& file, core::ScriptedUi& ui) {
-    SCOPED_TRACE(c.name);
+// A dialog shown on its own (as a modal one is) and left mid-load by its exit button or Esc: it
+// stays shown until its load ended, which ends as it would; the same way out closes it after.
+inline void expectDialogOutlivesItsLoad(const LoadWindowCase& c, const QString& file, Leave leave,
+                                        core::ScriptedUi& ui) {
+    SCOPED_TRACE(std::string(c.name) + ", way " + std::to_string(int(leave)));
     ui.clear();
     std::unique_ptr<QWidget> form(c.make());
     form->show();
-    ASSERT_TRUE(loadLeavingMidRun(*form, c, file, [&] { pressEscape(*form); }));
+    const auto away = [&] {
+        if (leave == Leave::ExitButton)
+            buttonOf(*form, c.exitButton)->click();
+        else
+            pressEscape(*form);
+    };
+    ASSERT_TRUE(loadLeavingMidRun(*form, c, file, away, ui));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(said(ui, c.finished));
-    pressEscape(*form);
+    away();
     EXPECT_FALSE(form->isVisible());
 }
 
