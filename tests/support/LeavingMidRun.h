@@ -60,12 +60,13 @@ struct LoadWindowCase {
     std::function<QWidget*()> make;
     const char* fileEdit;  // none: the load asks for its file
     const char* loadButton;
-    const char* exitButton;
+    const char* exitButton;  // none: only the frame closes the window
     QString finished;
+    int questions = 0;  // the load's questions before it starts, answered yes
 };
 
 inline QAbstractButton* buttonOf(QWidget& form, const char* name) {
-    return form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    return name == nullptr ? nullptr : form.findChild<QAbstractButton*>(QString::fromLatin1(name));
 }
 
 // The window's load of the file, left mid-run by `leave`; false when the load never ran.
@@ -73,7 +74,8 @@ inline bool loadLeavingMidRun(QWidget& form, const LoadWindowCase& c, const QStr
                               const std::function<void()>& leave, core::ScriptedUi& ui) {
     auto* edit = c.fileEdit == nullptr ? nullptr : form.findChild<QLineEdit*>(QString::fromLatin1(c.fileEdit));
     QAbstractButton* load = buttonOf(form, c.loadButton);
-    if ((edit == nullptr && c.fileEdit != nullptr) || load == nullptr || buttonOf(form, c.exitButton) == nullptr) {
+    if ((edit == nullptr && c.fileEdit != nullptr) || load == nullptr ||
+        (c.exitButton != nullptr && buttonOf(form, c.exitButton) == nullptr)) {
         ADD_FAILURE() << "the window has no " << c.fileEdit << ", " << c.loadButton << " or " << c.exitButton;
         return false;
     }
@@ -81,6 +83,8 @@ inline bool loadLeavingMidRun(QWidget& form, const LoadWindowCase& c, const QStr
         edit->setText(file);
     else
         ui.answerFileName(file);
+    for (int q = 0; q < c.questions; ++q)
+        ui.answerQuestion(true);
     return leaveMidRun(form, [load] { load->click(); }, leave);
 }
 
@@ -105,14 +109,17 @@ inline void expectMdiChildOutlivesItsLoad(const LoadWindowCase& c, const QString
             pressEscape(*form);
         else
             sub->close();
-    }, ui));
+    }, ui)) << "the load never let events through; last said: " << ui.lastMessage().text.toStdString();
     ASSERT_FALSE(form.isNull());
     ASSERT_FALSE(sub.isNull());
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(session::RunningForm::running(form));
     EXPECT_TRUE(said(ui, c.finished));
 
-    buttonOf(*form, c.exitButton)->click();
+    if (c.exitButton != nullptr)
+        buttonOf(*form, c.exitButton)->click();
+    else
+        sub->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
     EXPECT_TRUE(sub.isNull());
@@ -132,7 +139,8 @@ inline void expectDialogOutlivesItsLoad(const LoadWindowCase& c, const QString& 
         else
             pressEscape(*form);
     };
-    ASSERT_TRUE(loadLeavingMidRun(*form, c, file, away, ui));
+    ASSERT_TRUE(loadLeavingMidRun(*form, c, file, away, ui))
+        << "the load never let events through; last said: " << ui.lastMessage().text.toStdString();
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(said(ui, c.finished));
     away();

@@ -7,6 +7,7 @@
 #include "support/LeavingMidRun.h"
 #include "tsa/params/ExternalFlowLoads.h"
 #include "tsa/params/RateWindows.h"
+#include "tsa/params/RatesByTicker.h"
 #include "tsa/selection/TFrmCargaIncluyeTSA.h"
 
 namespace {
@@ -28,10 +29,21 @@ const Case kCases[] = {
     {{"SeparatedLoad", [] { return new tsa::params::TFrm_TasaPromedioOtorgamiento; }, "FilenameEdit", "BtnGenera",
       "btnCC", u"Proceso Finalizado"_s},
      [](int) { return QByteArray("LH;31/12/2005;0;15;0;10;uno;SUPER"); }},
+    // A register whose whole file is one load; only its frame closes it.
+    {{"TickerRates", [] { return new tsa::params::TFrm_PrecioTasaPorNemotecnico; }, "FilenameEdit", "BTN_Carga",
+      nullptr, u"Carga Masiva de Tasas por nemotenicos Realizada"_s},
+     [](int n) { return "TASAPREPAG;BCMPC-H;28062024;" + QByteArray::number(n); }},
+    // A matrix version replaced by its file, asked for when the load starts.
+    {{"ReinvestmentRates", [] { return new tsa::params::TfrmTasa_Reinversion_Anos; }, nullptr,
+      "BTN_Cargar_Archivo", "btnCC", u"Carga archivo finalizada"_s, 1},
+     [](int n) { return "SUPER;01/01/2024;" + QByteArray::number(n - 1) + ";" + QByteArray::number(n) + ";3,5"; }},
 };
 
 class LoadWindowsClose : public test::MatrixLoadTest {
   protected:
+    LoadWindowsClose() {
+        env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPPROC', 'SUPER', 'Otro')"_s);
+    }
     QString lines(const std::function<QByteArray(int)>& line) {
         QByteArray content;
         for (int n = 1; n <= 20; ++n)
@@ -43,7 +55,8 @@ class LoadWindowsClose : public test::MatrixLoadTest {
 TEST_F(LoadWindowsClose, AnMdiChildLeftWhileItsLoadRunsStaysUntilTheLoadEndsThenCloses) {
     for (const Case& c : kCases)
         for (const Leave leave : {Leave::ExitButton, Leave::FrameClose})
-            test::expectMdiChildOutlivesItsLoad(c.window, lines(c.line), leave, env.ui());
+            if (leave != Leave::ExitButton || c.window.exitButton != nullptr)
+                test::expectMdiChildOutlivesItsLoad(c.window, lines(c.line), leave, env.ui());
 }
 
 TEST_F(LoadWindowsClose, TheInclusionDialogLeftWhileItsLoadRunsStaysShownUntilTheLoadEnds) {
