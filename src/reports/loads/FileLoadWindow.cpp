@@ -94,6 +94,7 @@ FileLoadWindow::FileLoadWindow(const QString& caption, QWidget* parent, int erro
     connect(Btn_Estru_Txt, &QPushButton::clicked, this, &FileLoadWindow::writeFixedTemplate);
     connect(BtnErrores, &QPushButton::clicked, this, [this] { showErrors(); });
     connect(BTN_Abortar, &QPushButton::clicked, this, [this] { bAbortar = true; });
+    // Accepting hides the window without a close: while a load runs it would leave the load behind.
     connect(BTN_Salir, &QPushButton::clicked, this, [this] {
         if (!session::RunningForm::running(this))
             accept();
@@ -162,6 +163,7 @@ QChar FileLoadWindow::fileSeparator() const {
 }
 
 void FileLoadWindow::run(bool separated) {
+    // The lines let the window's events through: it stays, and starts nothing else, until the end.
     const session::RunningForm running(*this);
     if (!running)
         return;
