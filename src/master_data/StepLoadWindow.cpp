@@ -16,6 +16,7 @@
 #include "reports/errors/TFrmReportErrores.h"
 #include "session/DM_Comun.h"
 #include "session/register/LoadRun.h"
+#include "session/shell/RunningForm.h"
 
 namespace master_data {
 
@@ -72,10 +73,16 @@ StepLoadWindow::StepLoadWindow(const QString& caption, const QString& objectName
     });
     connect(Btn_Carga, &QPushButton::clicked, this, &StepLoadWindow::load);
     connect(Btn_Errores, &QPushButton::clicked, this, &StepLoadWindow::showErrors);
-    connect(btnCC, &QPushButton::clicked, this, &QDialog::accept);
+    // Accepting hides the window without a close: not while a load runs.
+    connect(btnCC, &QPushButton::clicked, this, [this] {
+        if (!session::RunningForm::running(this)) accept();
+    });
 }
 
 void StepLoadWindow::load() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     const QString name = FilenameEdit1->text();
     if (name.trimmed().isEmpty()) {
         core::ui().warning(windowTitle(), QStringLiteral("Debe Ingresar Ubicacion de archivo de texto"));

@@ -26,6 +26,7 @@
 #include "session/register/GridCursor.h"
 #include "session/register/LoadRun.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace master_data {
 
@@ -199,6 +200,9 @@ void TFrmAccCuotas_Suscritas::Inserta_Errores(const QString& text) {
 }
 
 void TFrmAccCuotas_Suscritas::load() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     sSeparador = reports::exportSeparator();
     cSeparador = sSeparador.at(0);
     const QString fileName =

@@ -49,6 +49,7 @@
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
 #include "session/tools/ValRut.h"
+#include "session/shell/RunningForm.h"
 
 namespace real_estate {
 
@@ -812,6 +813,9 @@ void TFrmBienesRaices::openPage(real_estate::PageFrame* page) {
 }
 
 void TFrmBienesRaices::closeValidity() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     ValidityClose close(T_Paradox);
     close.progress = [this](int done, int total) {
         ProgressBar1->setMaximum(qMax(total, 1));
@@ -823,6 +827,9 @@ void TFrmBienesRaices::closeValidity() {
 }
 
 void TFrmBienesRaices::loadRegister() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     RegisterLoad load;
     load.porcTerreno = porcTerreno_;
     load.progress = [this](int done, int total) {
@@ -834,6 +841,9 @@ void TFrmBienesRaices::loadRegister() {
 }
 
 void TFrmBienesRaices::loadPeruvianRegister() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     BtnErrores->setEnabled(false);
     RegisterLoad load;
     load.progress = [this](int done, int total) {

@@ -28,6 +28,7 @@
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/UnsavedChanges.h"
+#include "session/shell/RunningForm.h"
 
 namespace circular1743 {
 
@@ -199,7 +200,11 @@ PositionRegisterWindow::PositionRegisterWindow(const PositionType& type, QWidget
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(BTN_Cancela, &QPushButton::clicked, this, &PositionRegisterWindow::BTN_CancelaClick);
     connect(BTN_Eliminar, &QPushButton::clicked, this, &PositionRegisterWindow::BTN_EliminarClick);
-    connect(BTN_Salir, &QPushButton::clicked, this, &QDialog::reject);
+    // A load of the window lets its events through: leaving waits for its end.
+    connect(BTN_Salir, &QPushButton::clicked, this, [this] {
+        if (!session::RunningForm::running(this))
+            reject();
+    });
     connect(Insertar1, &QAction::triggered, this, &PositionRegisterWindow::Insertar1Click);
     connect(Modificar1, &QAction::triggered, this, &PositionRegisterWindow::Modificar1Click);
     connect(Eliminar1, &QAction::triggered, this, &PositionRegisterWindow::Eliminar1Click);

@@ -18,6 +18,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/fields/TypedField.h"
 #include "session/lookups/DM_Carteras.h"
+#include "session/shell/RunningForm.h"
 
 namespace circular1743 {
 
@@ -179,7 +180,7 @@ std::unique_ptr<PositionEntryDialog> TFrmPosMensual1743Tip7::entryDialog() {
 }
 
 void TFrmPosMensual1743Tip7::Btn_OmdClick() {
-    if (loading_) {
+    if (session::RunningForm::running(this)) {
         stop_ = true;
         return;
     }
@@ -247,7 +248,7 @@ void TFrmPosMensual1743Tip7::Carga_OMD_Pactos(bool& bResultado) {
     core::PacedProgress progress(shown);
     const int before = rows().recordCount();
     const QString caption = Btn_Omd->text();
-    loading_ = true;
+    const session::RunningForm running(*this);
     stop_ = false;
     Btn_Omd->setText(QStringLiteral("Detener Carga"));
     RepoLoadOutcome outcome = RepoLoadOutcome::Failed;
@@ -257,7 +258,6 @@ void TFrmPosMensual1743Tip7::Carga_OMD_Pactos(bool& bResultado) {
         bResultado = false;
         DM_Comun().ShowError(error);
     }
-    loading_ = false;
     Btn_Omd->setText(caption);
     rowsAppended(rows().recordCount() - before);
     if (outcome == RepoLoadOutcome::Cancelled) {

@@ -47,7 +47,6 @@ class TFrmPosMensual1743Tip7 : public PositionRegisterWindow {
     std::unique_ptr<PositionEntryDialog> entryDialog() override;
 
   private:
-    bool loading_ = false;
     bool stop_ = false;
 };
 

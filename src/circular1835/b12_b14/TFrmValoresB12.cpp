@@ -27,6 +27,7 @@
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/tools/ValRut.h"
+#include "session/shell/RunningForm.h"
 
 namespace circular1835::b12 {
 
@@ -650,6 +651,9 @@ void TFrmValoresB12::setLoading(bool loading) {
 }
 
 void TFrmValoresB12::BitBtn1Click() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     setLoading(true);
     cargas.cargaPrestamos(FilenameEdit1->text().trimmed());
     Lbl_Resumen->setText(cargas.resumen);
@@ -657,6 +661,9 @@ void TFrmValoresB12::BitBtn1Click() {
 }
 
 void TFrmValoresB12::BitBtn4Click() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     setLoading(true);
     cargas.cargaSeguros(FilenameEdit2->text().trimmed());
     setLoading(false);

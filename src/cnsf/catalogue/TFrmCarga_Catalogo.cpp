@@ -11,6 +11,7 @@
 
 #include "cnsf/catalogue/SeriesCatalogueLoad.h"
 #include "core/Ui.h"
+#include "session/shell/RunningForm.h"
 
 namespace cnsf {
 
@@ -57,7 +58,7 @@ TFrmCarga_Catalogo::TFrmCarga_Catalogo(QWidget* parent) : QWidget(parent) {
     connect(BTN_Error, &QPushButton::clicked, this, &TFrmCarga_Catalogo::BTN_ErrorClick);
     // During a load the exit button stops it first; the load then leaves the table as it was.
     connect(BTN_Salir, &QPushButton::clicked, this, [this] {
-        if (loading_)
+        if (session::RunningForm::running(this))
             stop_ = true;
         else
             close();
@@ -65,10 +66,10 @@ TFrmCarga_Catalogo::TFrmCarga_Catalogo(QWidget* parent) : QWidget(parent) {
 }
 
 session::reg::LoadOutcome TFrmCarga_Catalogo::BitBtn1Click() {
-    if (loading_)
+    const session::RunningForm running(*this);
+    if (!running)
         return session::reg::LoadOutcome::Failed;
     StatusBar1->setText(QStringLiteral("Leyendo Archivo Plano"));
-    loading_ = true;
     stop_ = false;
     CatalogueLoadHooks hooks;
     hooks.progress = [this](int done, int total) {
@@ -80,7 +81,6 @@ session::reg::LoadOutcome TFrmCarga_Catalogo::BitBtn1Click() {
     };
     hooks.cancelled = [this] { return stop_; };
     const session::reg::LoadOutcome outcome = loadSeriesCatalogue(FilenameEdit->text(), T_Errores, hooks);
-    loading_ = false;
     ProgressBar1->reset();
     StatusBar1->clear();
     if (outcome == session::reg::LoadOutcome::Refused)

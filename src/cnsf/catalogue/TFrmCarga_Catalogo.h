@@ -30,7 +30,6 @@ class TFrmCarga_Catalogo : public QWidget {
     void BTN_ErrorClick();
 
   private:
-    bool loading_ = false;
     bool stop_ = false;
 };
 

@@ -25,6 +25,7 @@
 #include "session/lookups/DM_Ayuda_Monedas.h"
 #include "session/register/LoadRun.h"
 #include "session/shell/MenuDispatch.h"
+#include "session/shell/RunningForm.h"
 
 namespace real_estate {
 
@@ -138,6 +139,9 @@ void TFrm_CargaDetalleRol::Inserta_Errores(const QString& sModulo, const QString
 }
 
 void TFrm_CargaDetalleRol::load() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     const QString caption = windowTitle();
     session::reg::LoadRun run(caption, session::reg::LoadTransaction::WholeFile);
     run.separator = loadSeparator();

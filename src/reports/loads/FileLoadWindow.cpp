@@ -21,6 +21,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/register/LoadRun.h"
+#include "session/shell/RunningForm.h"
 
 namespace reports {
 
@@ -93,7 +94,11 @@ FileLoadWindow::FileLoadWindow(const QString& caption, QWidget* parent, int erro
     connect(Btn_Estru_Txt, &QPushButton::clicked, this, &FileLoadWindow::writeFixedTemplate);
     connect(BtnErrores, &QPushButton::clicked, this, [this] { showErrors(); });
     connect(BTN_Abortar, &QPushButton::clicked, this, [this] { bAbortar = true; });
-    connect(BTN_Salir, &QPushButton::clicked, this, &QDialog::accept);
+    // Accepting hides the window without a close: while a load runs it would leave the load behind.
+    connect(BTN_Salir, &QPushButton::clicked, this, [this] {
+        if (!session::RunningForm::running(this))
+            accept();
+    });
 }
 
 void FileLoadWindow::nameControls(const char* loadSeparated, const char* loadFixed,
@@ -158,6 +163,10 @@ QChar FileLoadWindow::fileSeparator() const {
 }
 
 void FileLoadWindow::run(bool separated) {
+    // The lines let the window's events through: it stays, and starts nothing else, until the end.
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     if (!acceptsFile(FilenameEdit1->text().trimmed()))
         return;
     // On Oracle the run is one transaction (an abort undoes it); elsewhere each line's delete and

@@ -17,6 +17,7 @@
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/NumberText.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/params/SeparatedLoad.h"
 #include "tsa/params/WindowButtons.h"
 
@@ -77,6 +78,9 @@ FlowLoadWindow::FlowLoadWindow(const QString& caption, const QString& formName, 
 }
 
 LoadOutcome FlowLoadWindow::BtnGeneraClick() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return LoadOutcome::Failed;  // nothing started
     const std::optional<QString> file = takeLoadFileName(FilenameEdit);
     if (!file)
         return LoadOutcome::Failed;

@@ -22,6 +22,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/register/LoadRun.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/params/SeparatedLoad.h"
 
 namespace tsa::params {
@@ -450,6 +451,9 @@ bool TfrmTasa_Reinversion_Anos::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TfrmTasa_Reinversion_Anos::BTN_Cargar_ArchivoClick() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return false;
     const QString caption = windowTitle();
     if (!BTN_Busca->isEnabled()) {
         core::ui().information(

@@ -38,6 +38,7 @@
 #include "session/register/LoadRun.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/params/SeparatedLoad.h"
 #include "tsa/params/TFrmMatrizVersion.h"
 #include "tsa/params/WindowButtons.h"
@@ -564,6 +565,9 @@ void TFrm_PrecioTasaPorNemotecnico::BTN_CancelarClick() {
 }
 
 bool TFrm_PrecioTasaPorNemotecnico::BTN_CargaClick() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return false;
     if (!codeGiven())
         return false;
     const QString proceso = code();

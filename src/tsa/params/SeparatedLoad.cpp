@@ -20,6 +20,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Nemotecnicos.h"
 #include "session/lookups/DM_Codigos_generales.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/params/TFrmMatrizVersion.h"
 
 namespace tsa::params {
@@ -105,6 +106,9 @@ std::optional<QString> takeLoadFileName(QLineEdit* fileEdit) {
 
 bool loadWithErrorList(QWidget* window, QLineEdit* fileEdit, QLabel* counter, core::MemTable& errors,
                        const ErrorListLoad& load, const session::reg::LoadRun::LineLoad& line) {
+    const session::RunningForm running(*window);
+    if (!running)
+        return false;
     const std::optional<QString> file = takeLoadFileName(fileEdit);
     if (!file)
         return false;

@@ -13,6 +13,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/shell/RunningForm.h"
 
 TFrmCargaIncluyeTSA::TFrmCargaIncluyeTSA(const QString& kind, QWidget* parent)
     : QDialog(parent), carga_(kind) {
@@ -62,8 +63,8 @@ void TFrmCargaIncluyeTSA::Carga_Incluye_TSA(const QString& sParametro) {
 }
 
 void TFrmCargaIncluyeTSA::BitBtn1Click() {
-    // A second press while a load runs would start another inside it.
-    if (BTN_Abortar->isEnabled() && !BitBtn1->isEnabled())
+    const session::RunningForm running(*this);
+    if (!running)
         return;
     bAbortar = false;
     carga_.empresa = DM_Variables_Menu().sEmpresa_Usuario;

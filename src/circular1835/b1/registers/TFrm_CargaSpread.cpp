@@ -23,6 +23,7 @@
 #include "session/dialogs/ModalDialog.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
 #include "session/register/LoadRun.h"
+#include "session/shell/RunningForm.h"
 
 namespace circular1835 {
 
@@ -94,6 +95,9 @@ void TFrm_CargaSpread::Btn_CargaClick() {
 }
 
 void TFrm_CargaSpread::Carga_Spread() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     const QString name = Ed_Archivo->text().trimmed();
     if (name.isEmpty()) {
         core::ui().warning(windowTitle(), QStringLiteral("Debe Ingresar Ubicacion de archivo de texto"));
@@ -151,7 +155,8 @@ void TFrm_CargaSpread::Btn_ErroresClick() {
 }
 
 void TFrm_CargaSpread::btnCCClick() {
-    accept();
+    // Accepting hides the window without a close: not while a load runs.
+    if (!session::RunningForm::running(this)) accept();
 }
 
 }  // namespace circular1835
