@@ -337,8 +337,8 @@ bool cargaCaches(const ProjectionRun& run) {
     return true;
 }
 
-void terminaVentana(bool cerrar) {
-    Mensajes_Procesos::Termino_proceso();
+void terminaVentana(bool cerrar, Mensajes_Procesos::RunEnd fin = Mensajes_Procesos::RunEnd::Done) {
+    Mensajes_Procesos::Termino_proceso(fin);
     if (cerrar && Mensajes_Procesos::FrmMensajesProcesos) {
         Mensajes_Procesos::FrmMensajesProcesos->close();
     }
@@ -597,6 +597,8 @@ bool monedasDelTest(Proyeccion& c) {
     c.run.sMon_Conver = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("Mon_Conver"));
     c.run.sUtilizaProyeccion = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("Utiliza_Pr"));
     const QString tituloTsa = QStringLiteral("Proyección de Vencimientos");
+    // A missing currency stops the run itself: a failure, not the user's cancel.
+    bool faltaMoneda = true;
     if (c.dm.sMon_Proces.isEmpty()) {
         abortar() = true;
         DM_Comun().MensajeBox(
@@ -606,10 +608,12 @@ bool monedasDelTest(Proyeccion& c) {
         DM_Comun().MensajeBox(
             tituloTsa,
             QStringLiteral("No existe Moneda de Conversión en parametros de TSA, se debe ingresar "));
+    } else {
+        faltaMoneda = false;
     }
     if (abortar()) {
         DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
-        terminaVentana(false);
+        terminaVentana(false, faltaMoneda ? Mensajes_Procesos::RunEnd::Failed : Mensajes_Procesos::RunEnd::Done);
         return false;
     }
     return true;
@@ -695,7 +699,7 @@ void recreaIndices(Proyeccion& c) {
 void cierraRun(Proyeccion& c) {
     if (c.dm.bFallido) {
         mostrar(QStringLiteral("Proceso Fallido"));
-        terminaVentana(false);
+        terminaVentana(false, Mensajes_Procesos::RunEnd::Failed);
         return;
     }
     mostrar(QStringLiteral("Proceso Finalizado"));

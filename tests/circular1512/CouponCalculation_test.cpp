@@ -352,6 +352,7 @@ TEST_P(CouponCalculationFaults, FailTheRunAndKeepTheTable) {
     EXPECT_TRUE(env.ui().contains(fault.shownText()));
     EXPECT_FALSE(env.ui().contains(u"Finalizado"_s));
     EXPECT_FALSE(env.ui().contains(u"Abortado"_s));
+    EXPECT_EQ(test::runEndShown(), u"Proceso Fallido"_s);
     EXPECT_TRUE(test::TableSnapshot(env, {u"YQ_RES_VCTO_CUPONES"_s}) == antes);
     EXPECT_FALSE(env.db().InTransaction());
     EXPECT_FALSE(registros.isEmpty());

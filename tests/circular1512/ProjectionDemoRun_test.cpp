@@ -24,6 +24,7 @@
 #include "support/Dates.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
+#include "support/ProgressWindows.h"
 #include "support/TestEnv.h"
 #include "valuation/DemoBondFlows.h"
 
@@ -201,6 +202,7 @@ TEST_P(ProjectionDemoRunFaults, FailTheRunAndKeepTheEarlierResults) {
     EXPECT_TRUE(env.ui().contains(fault.shownText()));
     EXPECT_FALSE(env.ui().contains(u"Finalizado"_s));
     EXPECT_FALSE(env.ui().contains(u"Abortado"_s));
+    EXPECT_EQ(test::runEndShown(), u"Proceso Fallido"_s);
     EXPECT_TRUE(test::TableSnapshot(env, {u"YQ_RES_PROY_VCTOS"_s}) == antes);
     EXPECT_FALSE(env.db().InTransaction());
     EXPECT_FALSE(errores.isEmpty());

@@ -253,6 +253,21 @@ TEST_F(ProgressWindow, ACancelledRunMarksItsWindowAborted) {
         << window->panelText(1).toStdString();
 }
 
+// A run that failed says so, even with the user's cancel asked before, and its days are not done.
+TEST_F(ProgressWindow, AFailedRunMarksItsWindowFailed) {
+    for (const bool cancelado : {false, true}) {
+        Mensajes_Procesos::Inicializar_Progreso(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+        if (cancelado)
+            window->Boton_Cancelar_SalirClick();
+        Mensajes_Procesos::Termino_proceso(Mensajes_Procesos::RunEnd::Failed);
+        EXPECT_TRUE(window->panelText(1).startsWith(QStringLiteral("Proceso Fallido. Tiempo Transcurrido: ")))
+            << window->panelText(1).toStdString();
+        EXPECT_EQ(window->Avance_Fecha->value(), 0);
+        EXPECT_TRUE(window->bTermino);
+        EXPECT_TRUE(window->Boton_Cancelar_Salir->isEnabled());
+    }
+}
+
 // A box or an error report that opens while the progress window (which stays on top) shows comes
 // in front of it; with no such window it is an ordinary window.
 TEST_F(ProgressWindow, ErrorBoxesAndReportsOpenInFrontOfTheProgressWindow) {

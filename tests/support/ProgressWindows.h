@@ -9,9 +9,17 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
 
 namespace test {
+
+// How the run's window says the run ended: "Proceso Terminado", "Proceso Abortado" or "Proceso
+// Fallido" (its time line while the run goes on; empty with no window).
+inline QString runEndShown() {
+    const TFrmMensajesProcesos* w = Mensajes_Procesos::FrmMensajesProcesos;
+    return w ? w->panelText(1).section(QStringLiteral(". "), 0, 0) : QString();
+}
 
 inline void closeProgressWindows() {
     QList<QPointer<QWidget>> open;

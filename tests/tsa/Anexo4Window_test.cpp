@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "Anexo4Run.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Global_Var.h"
+#include "session/dialogs/ModalDialog.h"
 #include "support/FaultInjection.h"
 #include "support/TableRows.h"
 #include "tsa/annex4/TFrmAnexo4.h"
@@ -155,6 +157,46 @@ TEST_F(Anexo4Sheets, Table3IsCopiedForACompanyWithViewsAndAFailedCopyKeepsTheOld
     // The first month's rate is left out unless the code is the one that keeps it.
     EXPECT_EQ(line(*s, 10, 2) + "|" + s->text("I9").toStdString() + "|" + s->text("I10").toStdString(), "2|10392957.5604|0|3.5");
     EXPECT_EQ(rows(u"SELECT COUNT(*), MIN(Periodo), MAX(Periodo) FROM YQ_ANEXO4_TABLA3 WHERE Empresa = 'CORDILLERA'"_s), "14|1|68");
+}
+
+// A failed copy of Table 3 is shown once and ends the press with no file: the memory table then
+// holds only the months before an insert, or the earlier gathering when the delete fails.
+TEST_F(Anexo4Sheets, AFailedTable3CopyWritesNoWorkbookAndNoXml) {
+    env.exec(u"DELETE FROM YQ_SYS_TRAN_IMPLIC WHERE Codigo_Transaccion = 'CORDILLERA' AND Implicancia = 'VISTAS';"
+             "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'VISTAS')"_s);
+    DM_FuncionesMemory().clearAll();
+    w->setItem(3);
+    ASSERT_TRUE(w->Button1Click());  // the date's first gathering: 14 months, copied
+    const qsizetype abiertos = opener.opened().size();
+    const test::TableSnapshot copia(env, {u"YQ_ANEXO4_TABLA3"_s});
+    const struct {
+        test::Fault fault;
+        bool xml;
+    } casos[] = {{test::Fault::raise(u"YQ_ANEXO4_TABLA3"_s, 3), false},
+                 {test::Fault::raise(u"YQ_ANEXO4_TABLA3"_s, 3), true},
+                 {test::Fault::raise(u"YQ_ANEXO4_TABLA3"_s, 1, u"DELETE"_s), false},
+                 {test::Fault::raise(u"YQ_ANEXO4_TABLA3"_s, 1, u"DELETE"_s), true}};
+    for (const auto& [fault, xml] : casos) {
+        SCOPED_TRACE(fault.name().toStdString() + (xml ? " XML" : " Excel"));
+        test::inject(env, fault);
+        env.ui().clear();
+        // No file name is asked for: the XML press shows the error list instead.
+        int informes = 0;
+        session::DialogScript script;
+        if (xml)
+            script.then([&informes](QDialog&) { ++informes; });
+        EXPECT_FALSE(xml ? w->Button3Click() : w->Button1Click());
+        EXPECT_EQ(informes, xml ? 1 : 0);
+        EXPECT_EQ(test::databaseErrorBoxes(env), 1);
+        EXPECT_EQ(opener.opened().size(), abiertos);
+        EXPECT_EQ(test::TableSnapshot(env, {u"YQ_ANEXO4_TABLA3"_s}), copia);
+        EXPECT_TRUE(w->Button1->isEnabled());
+        EXPECT_TRUE(w->Button3->isEnabled());
+        env.exec(u"DROP TRIGGER IF EXISTS FAULT_YQ_ANEXO4_TABLA3_INSERT;"
+                 "DROP TRIGGER IF EXISTS FAULT_YQ_ANEXO4_TABLA3_DELETE"_s);
+    }
+    // The delete's failure is listed in the window's error list, once per press.
+    EXPECT_EQ(w->datos.T_Paradox.recordCount(), 2);
 }
 
 TEST_F(Anexo4Sheets, ARunUnderAnotherProcessIsNotReported) {

@@ -16,6 +16,7 @@
 #include "support/Dates.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
+#include "support/ProgressWindows.h"
 #include "support/TestEnv.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
 
@@ -230,6 +231,8 @@ TEST_F(TsaRun, StopsWithoutScenarioOrProcessCurrencyLeavingTheResults) {
     EXPECT_TRUE(dijo(u"No existe Moneda de Proceso en parametros de TSA, se debe ingresar "_s));
     EXPECT_EQ(env.ui().lastMessage().text, u"Aplicando ajustes y castigos TSA. Abortado por errores"_s);
     EXPECT_FALSE(dijo(u"Cálculo del TSA Finalizado"_s));
+    // Stopped by the run itself, not by the user: its window says it failed.
+    EXPECT_EQ(test::runEndShown(), u"Proceso Fallido"_s);
     EXPECT_EQ(test::TableSnapshot(env, kResultadosYRegistro), sinMoneda);
 
     // With the projection asked for, the conversion currency is needed too; the clearing is undone.
@@ -253,6 +256,7 @@ TEST_F(TsaRun, CancelKeepsTheEarlierResults) {
     EXPECT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Abortado);
     EXPECT_EQ(dm.iPosiciones, 1);
     EXPECT_EQ(env.ui().lastMessage().text, u"Cálculo del TSA Abortado"_s);
+    EXPECT_EQ(test::runEndShown(), u"Proceso Abortado"_s);
     EXPECT_EQ(test::TableSnapshot(env, kResultados), antes);
 }
 
@@ -338,6 +342,7 @@ TEST_P(TsaRunFaults, ADatabaseFailureLeavesTheEarlierResultsAndTheirRecord) {
     EXPECT_EQ(test::TableSnapshot(env, kResultadosYRegistro), antes);
     EXPECT_GE(test::databaseErrorBoxes(env), 1);
     EXPECT_FALSE(dijo(u"Cálculo del TSA Finalizado"_s));
+    EXPECT_EQ(test::runEndShown(), u"Proceso Fallido"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -570,7 +570,7 @@ void Tdm_Calculo_Vctos_Cupones::Proyeccion_Cupones(TDateTime dFecha_Cierre, bool
 
     if (bFallido) {
         mostrar(QStringLiteral("Proceso Fallido"));
-        Mensajes_Procesos::Termino_proceso();
+        Mensajes_Procesos::Termino_proceso(Mensajes_Procesos::RunEnd::Failed);
         return;
     }
     mostrar(QStringLiteral("Proceso Finalizado"));

@@ -47,9 +47,9 @@ void Insertar_Registro_Errores_Mesa(const QString& sEmpresa, const QString& sPro
     }
 }
 
-void Termino_proceso() {
+void Termino_proceso(RunEnd fin) {
     if (FrmMensajesProcesos != nullptr) {
-        FrmMensajesProcesos->Termino_proceso();
+        FrmMensajesProcesos->Termino_proceso(fin);
     }
 }
 

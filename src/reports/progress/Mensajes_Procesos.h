@@ -36,7 +36,10 @@ void Insertar_Registro_Errores_Mesa(const QString& sEmpresa, const QString& sPro
                                     const QString& sUsuario, const QString& sRegistro,
                                     const QString& sModulo_Error, const QString& sDescripcion,
                                     const QString& sNivel);
-// End of the run: the button becomes "&Salir" and is enabled, the clock stops.
-void Termino_proceso();
+// How a run ended. Done also covers a run the user cancelled: the window knows that one itself.
+enum class RunEnd { Done, Failed };
+// End of the run: the button becomes "&Salir" and is enabled, the clock stops, and the window says
+// beside its time whether the run finished, was aborted or failed.
+void Termino_proceso(RunEnd fin = RunEnd::Done);
 
 }  // namespace Mensajes_Procesos

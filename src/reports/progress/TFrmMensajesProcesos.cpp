@@ -251,22 +251,24 @@ void TFrmMensajesProcesos::Insertar_Registro_Errores_Mesa(const QString& sEmpres
                                            sModulo_Error, sDescripcion, sNivel);
 }
 
-void TFrmMensajesProcesos::Termino_proceso() {
+void TFrmMensajesProcesos::Termino_proceso(Mensajes_Procesos::RunEnd fin) {
     paced_->showNow();
-    // Every day of a run that was not stopped is done: the day bar says so.
-    if (!bCancelar) {
+    const bool fallido = fin == Mensajes_Procesos::RunEnd::Failed;
+    // Every day of a run that was neither stopped nor failed is done: the day bar says so.
+    if (!bCancelar && !fallido) {
         Avance_Fecha->setValue(Avance_Fecha->maximum());
     }
     Boton_Cancelar_Salir->setText(QStringLiteral("&Salir"));
     Boton_Cancelar_Salir->setEnabled(true);
     bTermino = true;
     Timer1->stop();
-    // A finished run's window says so beside its time, whatever the run's last message was (a
-    // step's "Limpiando tablas paso"), and no longer stays above the windows that show the results.
+    // The run's end is said beside its time, whatever the run's last message was (a step's
+    // "Limpiando tablas paso"), and the window no longer stays above those that show the results.
     Timer1Timer();
-    setPanelText(1,
-                 (bCancelar ? QStringLiteral("Proceso Abortado. ") : QStringLiteral("Proceso Terminado. ")) +
-                     panelText(1));
+    const QString desenlace = fallido     ? QStringLiteral("Proceso Fallido. ")
+                              : bCancelar ? QStringLiteral("Proceso Abortado. ")
+                                          : QStringLiteral("Proceso Terminado. ");
+    setPanelText(1, desenlace + panelText(1));
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         const bool visible = isVisible();
         setWindowFlag(Qt::WindowStaysOnTopHint, false);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/DateTime.h"
+#include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/ProcessErrorList.h"
 
 #include "core/QtForward.h"
@@ -70,7 +71,7 @@ class TFrmMensajesProcesos : public QDialog {
                                         TDateTime dFecha_Hora, const QString& sUsuario,
                                         const QString& sRegistro, const QString& sModulo_Error,
                                         const QString& sDescripcion, const QString& sNivel);
-    void Termino_proceso();
+    void Termino_proceso(Mensajes_Procesos::RunEnd fin = Mensajes_Procesos::RunEnd::Done);
 
   public slots:
     void Boton_Cancelar_SalirClick();

@@ -117,7 +117,8 @@ bool Anexo4Datos::genera_datos(double flag, const Anexo4Args& args) {
             tabla2(args);
             break;
         case 3:
-            tabla3(args);
+            if (tabla3(args))
+                result = true;
             break;
         case 4:
             if (flag == 1 && tabla5(args))
@@ -156,7 +157,7 @@ void Anexo4Datos::tabla2(const Anexo4Args& args) {
     }
 }
 
-void Anexo4Datos::tabla3(const Anexo4Args& args) {
+bool Anexo4Datos::tabla3(const Anexo4Args& args) {
     const bool vistas = DM_Comun().transaccion_implica(args.empresa, QStringLiteral("VISTAS"));
     // The copy of the date is replaced whole or not at all.
     std::optional<core::TransactionGuard> copia;
@@ -174,7 +175,7 @@ void Anexo4Datos::tabla3(const Anexo4Args& args) {
         Inserta_Errores(QStringLiteral("BASE DE DATOS : "),
                         QStringLiteral("Error al Eliminar Registros en Tabla YQ_ANEXO4_TABLA3"));
         DM_Comun().ShowError(error);
-        return;
+        return true;
     }
     QString p445;
     DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("DEFECTO445"), p445);
@@ -228,7 +229,10 @@ void Anexo4Datos::tabla3(const Anexo4Args& args) {
         core::ui().error(QStringLiteral(" Tabla 3"),
                          QStringLiteral("Error al Insertar Registro en Tabla YQ_ANEXO4_TABLA3"));
         DM_Comun().ShowError(error);
+        // The memory table then holds only the months before the error: nothing may be written from it.
+        return true;
     }
+    return false;
 }
 
 bool Anexo4Datos::tabla5(const Anexo4Args& args) {

@@ -61,7 +61,8 @@ class Anexo4Datos {
 
   private:
     void tabla2(const Anexo4Args& args);
-    void tabla3(const Anexo4Args& args);
+    // True when the copy failed (shown): the gathering must not go on.
+    bool tabla3(const Anexo4Args& args);
     bool tabla5(const Anexo4Args& args);
     void tabla7(const Anexo4Args& args);
 };

@@ -173,13 +173,16 @@ bool TablaClasificacionRiesgo::Genera_Tabla_Clasificacion_Riesgo(const Anexo4Arg
         return false;
     }
     std::vector<Hoja> hojas;
-    bool completo = true;
+    Fin fin = Fin::Seguir;
     for (const QString& cuadro : cuadros) {
-        if (grupo(cuadro, args, copia ? &*copia : nullptr, hojas) == Fin::Terminar) {
-            completo = false;
+        fin = grupo(cuadro, args, copia ? &*copia : nullptr, hojas);
+        if (fin != Fin::Seguir)
             break;
-        }
     }
+    const bool completo = fin == Fin::Seguir;
+    // A database error under the copy fails the press: a workbook short of groups is no result.
+    if (fin == Fin::Fallo)
+        hojas.clear();
     // The copy is settled before any sheet is written (the workbook's download record commits
     // whatever is open); a step that ended early leaves the date's copy as it was.
     if (completo && copia)
@@ -221,8 +224,10 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cua
     const Columnas g = preparaTabla(cuadro);
     acumulaFlujos(cuadro, clasificaciones, args, g);
     llenaTabla(g);
-    if (copia && guardaCopia(*copia, clasificacion) == Fin::Terminar)
-        return Fin::Terminar;
+    if (copia) {
+        if (const Fin fin = guardaCopia(*copia, clasificacion); fin != Fin::Seguir)
+            return fin;
+    }
     hojas.push_back(
         {Tbl_Tabla1_15,
          QStringLiteral(
@@ -357,7 +362,7 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::guardaCopia(CopiaTabla5&
         core::ui().error(QStringLiteral("Tabla 5"),
                          QStringLiteral("Error al Insertar Registro en Tabla YQ_ANEXO4_TABLA5"));
         DM_Comun().ShowError(error);
-        return Fin::Terminar;
+        return Fin::Fallo;
     }
     return Fin::Seguir;
 }

@@ -305,7 +305,7 @@ bool Tdm_calcula_tsa::corre() {
         errorRow(e.sql(), kModulo, e.driverText());
         resultado = Resultado::Fallido;
         mostrar(QStringLiteral("Proceso Fallido"));
-        Mensajes_Procesos::Termino_proceso();
+        Mensajes_Procesos::Termino_proceso(Mensajes_Procesos::RunEnd::Failed);
         return false;
     }
     return true;
@@ -314,7 +314,8 @@ bool Tdm_calcula_tsa::corre() {
 void Tdm_calcula_tsa::fallaParametro(const QString& mensaje) {
     abortar() = true;
     DM_Comun().MensajeBox(sCaption, mensaje);
-    Mensajes_Procesos::Termino_proceso();
+    // Stopped by the run itself for a missing parameter: a failure, not the user's cancel.
+    Mensajes_Procesos::Termino_proceso(Mensajes_Procesos::RunEnd::Failed);
     mostrar(QStringLiteral("Proceso Finalizado"));
     DM_Comun().MensajeBox(sCaption, sCaption + QStringLiteral(". Abortado por errores"));
     resultado = Resultado::Fallido;
@@ -522,7 +523,7 @@ bool Tdm_calcula_tsa::cargaCambios() {
         Carga_CLP_a_Uf(ClpUfRun{sMon_Proces, sMon_Conver, dFecha_Proceso, dFecha_Hora_Servidor},
                        dFecha_Proceso, sModulo_Ejecutado, Array_Clp_a_Uf, ok);
         if (!ok) {
-            Mensajes_Procesos::Termino_proceso();
+            Mensajes_Procesos::Termino_proceso(Mensajes_Procesos::RunEnd::Failed);
             mostrar(QStringLiteral("Proceso Finalizado"));
             DM_Comun().MensajeBox(kTituloFinal, QStringLiteral("No Se Encuentran Tasas BCP-BCU"));
             abortar() = true;
