@@ -2,7 +2,6 @@
 // group of the demo's definition, the last group with the sums and adjustments of every group up to
 // it, and the copy the demo company keeps for its views.
 
-#include <QFile>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QPushButton>
@@ -95,15 +94,13 @@ TEST_F(Anexo4Tabla5, EachGroupGetsItsSheetAndTheLastOneTheSumsAndPositiveAdjustm
                      bono2);
 }
 
-TEST_F(Anexo4Tabla5, AFailedCopyKeepsTheDatesOldRowsAndWritesNoSheet) {
+TEST_F(Anexo4Tabla5, AFailedCopyKeepsTheDatesOldRowsAndEndsAtItsGroup) {
     env.exec(u"INSERT INTO YQ_ANEXO4_TABLA5 (Fecha_Proceso, Empresa, PERIODO, CLASIF_RIESGO) VALUES ('2024-06-28', 'CORDILLERA', 1, 'OLD')"_s);
     const test::TableSnapshot before(env, {u"YQ_ANEXO4_TABLA5"_s});
     test::inject(env, test::Fault::raise(u"YQ_ANEXO4_TABLA5"_s, 1501));  // the second group's first month
-    // Not even the first group's sheet: a workbook short of a group is no result.
-    EXPECT_FALSE(w->Button1Click());
-    EXPECT_TRUE(opener.opened().isEmpty());
-    EXPECT_FALSE(QFile::exists(w->sArchivo_Excel));
-    EXPECT_EQ(test::databaseErrorBoxes(env), 1);
+    // The first group's sheet is written and shown; the second is not.
+    ASSERT_TRUE(w->Button1Click());
+    EXPECT_EQ(exports_test::SheetNames(w->sArchivo_Excel).size(), 1);
     EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
     EXPECT_TRUE(env.ui().contains(u"Error al Insertar Registro en Tabla YQ_ANEXO4_TABLA5"_s));
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_ANEXO4_TABLA5"_s}), before);

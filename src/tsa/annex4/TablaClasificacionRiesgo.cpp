@@ -173,16 +173,13 @@ bool TablaClasificacionRiesgo::Genera_Tabla_Clasificacion_Riesgo(const Anexo4Arg
         return false;
     }
     std::vector<Hoja> hojas;
-    Fin fin = Fin::Seguir;
+    bool completo = true;
     for (const QString& cuadro : cuadros) {
-        fin = grupo(cuadro, args, copia ? &*copia : nullptr, hojas);
-        if (fin != Fin::Seguir)
+        if (grupo(cuadro, args, copia ? &*copia : nullptr, hojas) == Fin::Terminar) {
+            completo = false;
             break;
+        }
     }
-    const bool completo = fin == Fin::Seguir;
-    // A database error under the copy fails the press: a workbook short of groups is no result.
-    if (fin == Fin::Fallo)
-        hojas.clear();
     // The copy is settled before any sheet is written (the workbook's download record commits
     // whatever is open); a step that ended early leaves the date's copy as it was.
     if (completo && copia)
@@ -224,10 +221,8 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cua
     const Columnas g = preparaTabla(cuadro);
     acumulaFlujos(cuadro, clasificaciones, args, g);
     llenaTabla(g);
-    if (copia) {
-        if (const Fin fin = guardaCopia(*copia, clasificacion); fin != Fin::Seguir)
-            return fin;
-    }
+    if (copia && guardaCopia(*copia, clasificacion) == Fin::Terminar)
+        return Fin::Terminar;
     hojas.push_back(
         {Tbl_Tabla1_15,
          QStringLiteral(
@@ -362,7 +357,7 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::guardaCopia(CopiaTabla5&
         core::ui().error(QStringLiteral("Tabla 5"),
                          QStringLiteral("Error al Insertar Registro en Tabla YQ_ANEXO4_TABLA5"));
         DM_Comun().ShowError(error);
-        return Fin::Fallo;
+        return Fin::Terminar;
     }
     return Fin::Seguir;
 }

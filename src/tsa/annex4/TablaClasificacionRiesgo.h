@@ -25,19 +25,18 @@ class TablaClasificacionRiesgo {
 
     // Adds one sheet per group to the workbook file; true when the file got any sheet (it is then
     // shown, even after a message ended the step early: the groups before it keep their sheets).
-    // A failed copy (shown) writes no sheet: false. Throws core::DbError, the copy rolled back.
+    // Throws core::DbError, the copy rolled back.
     bool Genera_Tabla_Clasificacion_Riesgo(const Anexo4Args& args, const QString& archivo);
 
     std::function<void(const QString&)> progress;
 
   private:
-    enum class Fin { Seguir, Terminar, Fallo };
+    enum class Fin { Seguir, Terminar };
     struct Hoja {
         core::MemTable tabla;
         QString titulo, nombre;
     };
-    // One group's sheet, added to the sheets, and its rows of the copy; Terminar and Fallo end the
-    // step.
+    // One group's sheet, added to the sheets, and its rows of the copy; Terminar ends the step.
     Fin grupo(const QString& cuadro, const Anexo4Args& args, class CopiaTabla5* copia,
               std::vector<Hoja>& hojas);
     // The group's table columns: where its total and its "OTROS" column are (0 when none).
