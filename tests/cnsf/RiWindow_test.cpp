@@ -26,6 +26,24 @@
 using namespace Qt::Literals::StringLiterals;
 using cnsf::FileRunOutcome;
 
+namespace {
+
+// The closing of March 2025 the window keeps in its settings, with its folder when given.
+void keepClosing(const QString& ini, const QString& folder = QString()) {
+    core::IniSettings settings(ini);
+    const QString s = u"VARMEXICO_RI"_s;
+    settings.writeString(s, u"Fecha Cierre"_s, u"31/03/2025"_s);
+    settings.writeString(s, u"Fecha Cierre Anterior"_s, u"28/02/2025"_s);
+    settings.writeString(s, u"Fecha Inicio Cierre Anterior"_s, u"01/02/2025"_s);
+    settings.writeString(s, u"Tipo Conversion"_s, u"MONEDA CARTERA"_s);
+    settings.writeString(s, u"Tipo Conversion String"_s, u"Moneda_Cartera"_s);
+    settings.writeString(s, u"Moneda Conversion"_s, u"MXN"_s);
+    if (!folder.isEmpty())
+        settings.writeString(s, u"Directorio"_s, folder);
+}
+
+}  // namespace
+
 TEST(RiWindow, RefusesWithoutClosingOrFolderThenRunsTheKeptClosing) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::startDemoUserSession();
@@ -55,16 +73,7 @@ TEST(RiWindow, RefusesWithoutClosingOrFolderThenRunsTheKeptClosing) {
     EXPECT_EQ(window->Btn_GenerarClick(), FileRunOutcome::Declined);
     EXPECT_EQ(env.ui().lastMessage().text, u"Seleccione Fecha Proceso"_s);
 
-    {
-        core::IniSettings settings(ini);
-        const QString s = u"VARMEXICO_RI"_s;
-        settings.writeString(s, u"Fecha Cierre"_s, u"31/03/2025"_s);
-        settings.writeString(s, u"Fecha Cierre Anterior"_s, u"28/02/2025"_s);
-        settings.writeString(s, u"Fecha Inicio Cierre Anterior"_s, u"01/02/2025"_s);
-        settings.writeString(s, u"Tipo Conversion"_s, u"MONEDA CARTERA"_s);
-        settings.writeString(s, u"Tipo Conversion String"_s, u"Moneda_Cartera"_s);
-        settings.writeString(s, u"Moneda Conversion"_s, u"MXN"_s);
-    }
+    keepClosing(ini);
     window->FormActivate();
     EXPECT_EQ(window->closingPanel().edFecha_Cierre->text(), u"31/03/2025"_s);
     EXPECT_EQ(window->Btn_GenerarClick(), FileRunOutcome::Declined);
@@ -88,17 +97,7 @@ TEST(RiWindow, StaysAndRunsOnceWhileItsRunGoes) {
     QTemporaryDir dir;
     const QString ini = QDir(dir.path()).filePath(u"xjv.ini"_s);
     DM_Variables_Menu().sArchivo_Ini = ini;
-    {
-        core::IniSettings settings(ini);
-        const QString s = u"VARMEXICO_RI"_s;
-        settings.writeString(s, u"Fecha Cierre"_s, u"31/03/2025"_s);
-        settings.writeString(s, u"Fecha Cierre Anterior"_s, u"28/02/2025"_s);
-        settings.writeString(s, u"Fecha Inicio Cierre Anterior"_s, u"01/02/2025"_s);
-        settings.writeString(s, u"Tipo Conversion"_s, u"MONEDA CARTERA"_s);
-        settings.writeString(s, u"Tipo Conversion String"_s, u"Moneda_Cartera"_s);
-        settings.writeString(s, u"Moneda Conversion"_s, u"MXN"_s);
-        settings.writeString(s, u"Directorio"_s, dir.path());
-    }
+    keepClosing(ini, dir.path());
     QMdiArea area;
     area.show();
     QPointer<cnsf::TFrmGeneracion_Archivos_VAR_RI> window = new cnsf::TFrmGeneracion_Archivos_VAR_RI(nullptr);
