@@ -17,6 +17,7 @@
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
+#include "support/LeavingMidRun.h"
 #include "support/TableRows.h"
 #include "support/TestEnv.h"
 #include "tsa/selection/TFrmSeleccionActivos.h"
@@ -125,6 +126,31 @@ TEST_F(SeleccionActivosWindow, MissingParametersAreAskedFor) {
     click(w, u"BTN_Seleccionar"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Debe Ingresar Cartera "_s);
     EXPECT_TRUE(w.BTN_Seleccionar->isEnabled());
+}
+
+// Left by "Salir" or its frame while its pages fill (they let the window's events through), the
+// window shown as the process window shows it stays until they are filled, and closes after.
+TEST_F(SeleccionActivosWindow, StaysWhileItsPagesFill) {
+    for (const bool salir : {true, false}) {
+        SCOPED_TRACE(salir ? "Salir" : "frame");
+        QMdiArea area;
+        area.show();
+        QPointer<TFrmSeleccionActivos> w = new TFrmSeleccionActivos;
+        QPointer<QMdiSubWindow> sub = session::showAsMdiChild(area, w);
+        ASSERT_TRUE(test::leaveMidRun(*w, [&] { w->BTN_Seleccionar->click(); }, [&] {
+            if (salir)
+                w->btnCC->click();
+            else
+                sub->close();
+        }));
+        ASSERT_FALSE(w.isNull());
+        EXPECT_TRUE(sub->isVisible());
+        EXPECT_FALSE(w->BTN_Seleccionar->isEnabled());  // the pages are shown
+        EXPECT_GT(w->Grillas[0]->model()->rowCount(), 1);
+        sub->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/fields/NumberCellDelegate.h"
 #include "session/fields/TypedField.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/selection/MarkedListModel.h"
 #include "tsa/selection/SelectionParameters.h"
 #include "tsa/selection/TFrmCargaIncluyeTSA.h"
@@ -298,6 +299,10 @@ bool TFrmSeleccionActivos::validaParametros(bool fechaPrimero) {
 }
 
 void TFrmSeleccionActivos::cargaPaginas(TDateTime fechaMarcas) {
+    // The pages' rows let the window's events through while they fill.
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     tsa::AssetSelectionScope s = alcance();
     s.fechaMarcas = fechaMarcas;
     try {
