@@ -42,15 +42,20 @@ void keepClosing(const QString& ini, const QString& folder = QString()) {
         settings.writeString(s, u"Directorio"_s, folder);
 }
 
-}  // namespace
-
-TEST(RiWindow, RefusesWithoutClosingOrFolderThenRunsTheKeptClosing) {
+// The demo's Mexican company with settings of the test's own.
+class RiWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::startDemoUserSession();
+        DM_Variables_Menu().sEmpresa_Usuario = u"MEXVIDA"_s;
+        DM_Variables_Menu().sArchivo_Ini = ini;
+    }
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::startDemoUserSession();
-    DM_Variables_Menu().sEmpresa_Usuario = u"MEXVIDA"_s;
     QTemporaryDir dir;
     const QString ini = QDir(dir.path()).filePath(u"xjv.ini"_s);
-    DM_Variables_Menu().sArchivo_Ini = ini;
+};
+
+TEST_F(RiWindow, RefusesWithoutClosingOrFolderThenRunsTheKeptClosing) {
 
     QStringList before;
     for (const session::MenuEntry& e : session::MenuCatalog::entries())
@@ -90,13 +95,7 @@ TEST(RiWindow, RefusesWithoutClosingOrFolderThenRunsTheKeptClosing) {
 
 // Between two of its run's event passes the user clicks "&Generar" again, "&Salir" and the frame's
 // X: the run goes on alone and the window, shown as the menu shows it, stays until it ends.
-TEST(RiWindow, StaysAndRunsOnceWhileItsRunGoes) {
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    test::startDemoUserSession();
-    DM_Variables_Menu().sEmpresa_Usuario = u"MEXVIDA"_s;
-    QTemporaryDir dir;
-    const QString ini = QDir(dir.path()).filePath(u"xjv.ini"_s);
-    DM_Variables_Menu().sArchivo_Ini = ini;
+TEST_F(RiWindow, StaysAndRunsOnceWhileItsRunGoes) {
     keepClosing(ini, dir.path());
     QMdiArea area;
     area.show();
@@ -127,3 +126,5 @@ TEST(RiWindow, StaysAndRunsOnceWhileItsRunGoes) {
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(sub.isNull());
 }
+
+}  // namespace
