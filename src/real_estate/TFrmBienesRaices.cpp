@@ -48,8 +48,8 @@
 #include "session/register/UnsavedChanges.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
-#include "session/tools/ValRut.h"
 #include "session/shell/RunningForm.h"
+#include "session/tools/ValRut.h"
 
 namespace real_estate {
 

@@ -26,8 +26,8 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
-#include "session/tools/ValRut.h"
 #include "session/shell/RunningForm.h"
+#include "session/tools/ValRut.h"
 
 namespace circular1835::b12 {
 
