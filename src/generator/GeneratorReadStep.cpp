@@ -9,6 +9,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
+#include "core/db/TransactionGuard.h"
 #include "core/db/WorkTable.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
@@ -183,11 +184,12 @@ void ReadStep::readRows() {
     const ReadRun& run = out_.run;
     openProgress();
     bool setUp = false;
+    // A transaction found open belongs to whoever opened it: this step joins it and ends only its own.
+    std::optional<core::TransactionGuard> tx;
     try {
         errores_.clear();
         body_.beforeRun(run, errores_);
-        if (!db().InTransaction())
-            db().StartTransaction();
+        tx.emplace(db());
         const Scope scope = body_.scope(run, QString(), true);
         core::Query del = db().query();
         del.prepare(QStringLiteral("DELETE FROM ") + file_.workTable +
@@ -207,51 +209,45 @@ void ReadStep::readRows() {
         if (!nextRow(source)) {
             const bool keepsDeletion = emptySelection();
             body_.tearDown(run);
-            if (keepsDeletion) {
-                db().Commit();
-            } else if (db().InTransaction()) {
-                db().Rollback();
-            }
+            if (keepsDeletion)
+                tx->commit();
+            else
+                tx.reset();
             afterRun();
             return;
         }
         if (!body_.ready(run, source)) {
             out_.fin = ReadOutcome::Fin::Detenido;
             body_.tearDown(run);
-            if (db().InTransaction())
-                db().Rollback();
+            tx.reset();
             afterRun();
             return;
         }
         if (op_.habilitaControles)
             op_.habilitaControles(false);
         if (!loop(source)) {
-            if (db().InTransaction())
-                db().Rollback();
+            tx.reset();
             body_.tearDown(run);
             afterRun();
             return;
         }
         body_.tearDown(run);
-        db().Commit();
+        tx->commit();
         if (out_.fin != ReadOutcome::Fin::Cancelado)
             out_.fin = ReadOutcome::Fin::Terminado;
         afterRun();
     } catch (const ReadStopped& stop) {
-        if (db().InTransaction())
-            db().Rollback();
+        tx.reset();
         out_.fin = ReadOutcome::Fin::Detenido;
         closeProgress();
         core::ui().error(file_.caption, stop.message);
         tearDownAfterFailure(setUp);
     } catch (const ReadFailed&) {
-        if (db().InTransaction())
-            db().Rollback();
+        tx.reset();
         out_.fin = ReadOutcome::Fin::Fallido;
         tearDownAfterFailure(setUp);
     } catch (const core::DbError& e) {
-        if (db().InTransaction())
-            db().Rollback();
+        tx.reset();
         fail(e);
         tearDownAfterFailure(setUp);
     }

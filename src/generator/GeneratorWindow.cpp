@@ -223,24 +223,35 @@ void GeneratorWindow::enableStepControls(bool enabled) {
 
 // The runs process window events between rows, so a second click would start a run inside the
 // first (or commit its transaction).
-QScopeGuard<std::function<void()>> GeneratorWindow::busy() {
-    QList<QPair<QWidget*, bool>> before;
+GeneratorWindow::Busy GeneratorWindow::busy() {
+    Busy hold;
+    hold.run_ = std::make_unique<session::RunningForm>(*this);
+    if (!*hold.run_)
+        return hold;
+    QList<QPair<QPointer<QWidget>, bool>> before;
     for (QPushButton* w : buttonList_) {
         before.append({w, w->isEnabled()});
         w->setEnabled(false);
     }
     running_ = true;
-    return QScopeGuard<std::function<void()>>([this, before] {
+    hold.release_ = [this, before] {
         running_ = false;
-        for (const auto& [w, enabled] : before) w->setEnabled(enabled);
-    });
+        for (const auto& [w, enabled] : before)
+            if (!w.isNull()) w->setEnabled(enabled);
+    };
+    return hold;
+}
+
+GeneratorWindow::Busy::~Busy() {
+    if (release_) release_();
+    run_.reset();
 }
 
 bool GeneratorWindow::runStep(const std::function<bool()>& step, QPushButton* next) {
-    if (running_) return false;
     bool ok = false;
     {
-        const auto release = busy();
+        const auto hold = busy();
+        if (!hold) return false;
         if (!session::fields::checkFields(this, windowTitle())) return false;
         ok = step();
     }

@@ -10,12 +10,14 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "generator/GeneratorErrorList.h"
 #include "generator/GeneratorReadStep.h"
 #include "generator/WindowProgress.h"
 
 #include "core/QtForward.h"
+#include "session/shell/RunningForm.h"
 
 namespace generator {
 
@@ -71,8 +73,24 @@ class GeneratorWindow : public QWidget {
     // Builds the custody group (when the file has one), the record bar and the column, and fills
     // the lists: call once every input was added. The holding code the profile's list found.
     QString finish();
-    // Disables the window's buttons until the guard returned goes.
-    QScopeGuard<std::function<void()>> busy();
+    // The window's hold on the session while a step runs: the run guard (no other run of the
+    // session starts, the window stays) and its buttons disabled until the hold goes. False when a
+    // run already goes in the session (its message said): the caller starts nothing.
+    class Busy {
+      public:
+        Busy(Busy&& other) noexcept
+            : run_(std::move(other.run_)), release_(std::exchange(other.release_, nullptr)) {}
+        Busy& operator=(Busy&&) = delete;
+        ~Busy();
+        explicit operator bool() const { return static_cast<bool>(release_); }
+
+      private:
+        friend class GeneratorWindow;
+        Busy() = default;
+        std::unique_ptr<session::RunningForm> run_;
+        std::function<void()> release_;
+    };
+    [[nodiscard]] Busy busy();
     bool running() const { return running_; }
     // The controls a step disables while it reads or writes rows (and enables at its end).
     virtual QList<QWidget*> stepControls() const;

@@ -25,12 +25,12 @@ AnnexFileWindow::AnnexFileWindow(const gen::WindowFile& window, const AnnexButto
 }
 
 void AnnexFileWindow::writeFile() {
-    if (running())
-        return;
     const bool bCierre = DM_Global_Var().bCierre;
     gen::WriteOutcome outcome;
     {
         const auto release = busy();
+        if (!release)
+            return;
         enableStepControls(false);
         gen::WindowProgress progress(gen::WindowProgress::Paso::Escritura, bCierre, ProgressBar1, archivo_);
         outcome = write_(inputs(), T_Paradox, core::ui(), progress);

@@ -59,12 +59,12 @@ PositionFileWindow::PositionFileWindow(PositionFile file, const gen::WindowFile&
 }
 
 void PositionFileWindow::BtnGeneraClick() {
-    if (running())
-        return;
     const bool bCierre = DM_Global_Var().bCierre;
     gen::WriteOutcome outcome;
     {
         const auto release = busy();
+        if (!release)
+            return;
         enableStepControls(false);
         gen::WindowProgress progress(
             gen::WindowProgress::Paso::Lectura, bCierre, ProgressBar1,
@@ -80,11 +80,11 @@ void PositionFileWindow::BtnGeneraClick() {
 }
 
 void PositionFileWindow::BtnTXTClick() {
-    if (running())
-        return;
     const bool txt = BtnTXT->isEnabled();
     {
         const auto release = busy();
+        if (!release)
+            return;
         enableStepControls(false);
         copyPositionTables(file_, inputs(), core::ui());
         enableStepControls(true);

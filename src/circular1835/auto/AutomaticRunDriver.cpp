@@ -20,6 +20,7 @@
 #include "circular1835/b8_b11/TFrmgeneracionb11.h"
 #include "core/DateTime.h"
 #include "session/DM_Global_Var.h"
+#include "session/shell/RunningForm.h"
 
 namespace circular1835::automatic {
 
@@ -56,6 +57,8 @@ template <class W>
 EntryResult drive(int entry, Phase phase, const RunInputs& in, const WindowHook& hook, void (W::*lectura)(),
                   void (W::*generacion)()) {
     auto w = std::make_unique<W>();
+    // The file's window runs its steps inside the automatic run's hold on the session.
+    const session::RunningForm::Drives driven(*w);
     DM_Global_Var().bCierre = true;
     if constexpr (std::is_same_v<W, TFrmGeneracionb10>)
         feedB9B10(*w, phase, in);

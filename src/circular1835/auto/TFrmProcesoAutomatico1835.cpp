@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +25,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/fields/TypedField.h"
+#include "session/shell/RunningForm.h"
 
 using circular1835::automatic::EntryResult;
 using circular1835::automatic::kRunEntries;
@@ -237,19 +237,13 @@ void TFrmProcesoAutomatico1835::BTN_SalirClick() {
         close();
 }
 
-void TFrmProcesoAutomatico1835::closeEvent(QCloseEvent* event) {
-    if (!Boton_Ejecutar->isEnabled()) {
-        // The run writes its files one after the other: the window stays until the last is done.
-        core::ui().information(windowTitle(), QStringLiteral("El proceso automático está en ejecución; la "
-                                                             "ventana se podrá cerrar cuando termine."));
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
-}
-
 void TFrmProcesoAutomatico1835::Boton_EjecutarClick() {
     if (!Boton_Ejecutar->isEnabled())
+        return;
+    // The run writes its files one after the other: the window stays, and the session runs nothing
+    // else, until the last is done.
+    session::RunningForm run(*this);
+    if (!run)
         return;
     const int op = opcion();
     if (!CheckBoxConsolida->isChecked()) {

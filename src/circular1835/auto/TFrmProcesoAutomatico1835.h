@@ -58,9 +58,6 @@ class TFrmProcesoAutomatico1835 : public QWidget {
     void BTN_ErrorClick();
     void BTN_SalirClick();
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     void runPhase(circular1835::automatic::Phase phase, const circular1835::automatic::RunInputs& in,
                   std::array<bool, circular1835::automatic::kRunEntries>& fallo);

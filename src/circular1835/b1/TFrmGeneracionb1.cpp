@@ -180,9 +180,8 @@ void TFrmGeneracionb1::BtnGeneraVaRClick() {
 }
 
 void TFrmGeneracionb1::BtnTXTClick() {
-    if (running())
-        return;
     const auto libera = busy();
+    if (!libera) return;
     if (session::fields::checkFields(this, windowTitle()))
         circular1835::exportaArchivoB1Csv(entradas(), core::ui());
 }

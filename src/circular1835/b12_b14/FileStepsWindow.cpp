@@ -52,16 +52,14 @@ void FileStepsWindow::BtnGeneraClick() {
 }
 
 void FileStepsWindow::BtnTXTClick() {
-    if (running())
-        return;
     const auto release = busy();
+    if (!release) return;
     steps_.csv(inputs().fechaProceso, core::ui());
 }
 
 void FileStepsWindow::Btn_DatosClick() {
-    if (running())
-        return;
     const auto release = busy();
+    if (!release) return;
     steps_.mantencion(this);
 }
 

@@ -107,8 +107,8 @@ void TFrmGeneracionb2::BtnGeneraClick() {
 }
 
 void TFrmGeneracionb2::BtnTXTClick() {
-    if (running()) return;
     const auto release = busy();
+    if (!release) return;
     circular1835::exportaArchivoB2Csv(DirectoryEdit1->text(), Chk_Incluye_Tsa->isChecked(), core::ui());
 }
 

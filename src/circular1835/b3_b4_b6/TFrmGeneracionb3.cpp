@@ -104,14 +104,14 @@ void TFrmGeneracionb3::BtnGeneraClick() {
 }
 
 void TFrmGeneracionb3::BtnTXTClick() {
-    if (running()) return;
     const auto release = busy();
+    if (!release) return;
     circular1835::exportaArchivoB3Csv(DirectoryEdit1->text(), core::ui());
 }
 
 void TFrmGeneracionb3::BtnInformeClick() {
-    if (running()) return;
     const auto release = busy();
+    if (!release) return;
     if (!session::fields::checkFields(this, windowTitle())) return;
     const generator::Inputs in = inputs();
     generator::WorkTableReport report;

@@ -112,14 +112,14 @@ void TFrmgeneracionb4::BtnVarClick() {
 }
 
 void TFrmgeneracionb4::BtnTXTClick() {
-    if (running()) return;
     const auto release = busy();
+    if (!release) return;
     circular1835::exportaArchivoB4Csv(DirectoryEdit1->text(), core::ui());
 }
 
 void TFrmgeneracionb4::BtnInformeClick() {
-    if (running()) return;
     const auto release = busy();
+    if (!release) return;
     if (!session::fields::checkFields(this, windowTitle())) return;
     const generator::Inputs in = inputs();
     generator::WorkTableReport report;

@@ -88,14 +88,14 @@ void TFrmgeneracionb6::BtnGeneraClick() {
 }
 
 void TFrmgeneracionb6::BtnTXTClick() {
-    if (running()) return;
     const auto release = busy();
+    if (!release) return;
     circular1835::exportaArchivoB6Csv(DirectoryEdit1->text(), core::ui());
 }
 
 void TFrmgeneracionb6::BtnInformeClick() {
-    if (running()) return;
     const auto release = busy();
+    if (!release) return;
     if (!session::fields::checkFields(this, windowTitle())) return;
     generator::WorkTableReport report;
     report.workTable = QStringLiteral("YQ_SUP_1835_B6");

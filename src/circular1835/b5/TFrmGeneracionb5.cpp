@@ -141,15 +141,16 @@ void TFrmGeneracionb5::XJV_SU_50_12_06Click() {
 
 // One separated-text copy per record type, of the tables as last written.
 void TFrmGeneracionb5::BtnTXTClick() {
-    if (running())
+    if (!copiasSeparadas())
         return;
-    copiasSeparadas();
     // The copies are of the tables as last written, so the VaR variant may follow them.
     XJV_SU_50_12_06->setEnabled(true);
 }
 
-void TFrmGeneracionb5::copiasSeparadas() {
+bool TFrmGeneracionb5::copiasSeparadas() {
     const auto release = busy();
+    if (!release)
+        return false;
     using generator::exportCsv;
     struct Copia {
         const char* tabla;
@@ -213,6 +214,7 @@ void TFrmGeneracionb5::copiasSeparadas() {
             break;
     }
     enableStepControls(true);
+    return true;
 }
 
 void TFrmGeneracionb5::BtnLecturaClick() {

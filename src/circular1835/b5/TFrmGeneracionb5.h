@@ -39,7 +39,7 @@ class TFrmGeneracionb5 : public circular1835::StepsWindow {
     void BtnInformeClick();
 
   private:
-    void copiasSeparadas();
+    bool copiasSeparadas();  // false: a run already goes
 };
 
 // The open generator window, for the automatic run.

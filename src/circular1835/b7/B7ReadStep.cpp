@@ -11,6 +11,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
+#include "core/db/TransactionGuard.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "session/DM_Comun.h"
@@ -121,6 +122,8 @@ B7ReadOutcome B7Read::run() {
     if (!checks())
         return out_;
     bool controlsOff = false;
+    // A transaction found open belongs to whoever opened it: the step joins it and ends only its own.
+    std::optional<core::TransactionGuard> tx;
     try {
         errores_.clear();
         // An earlier run of the session may have kept this date's values from before a correction.
@@ -134,8 +137,7 @@ B7ReadOutcome B7Read::run() {
                 QStringLiteral("SVS-1835"), QStringLiteral("Directorio_Destino"), in_.form.directorioDestino);
         if (!tsa())
             throw StepEnded{};
-        if (!db().InTransaction())
-            db().StartTransaction();
+        tx.emplace(db());
         replace(QStringLiteral("YQ_SUP_1835_B7_6"),
                 QStringLiteral("Generacion de Archivo de Pactos Ya Existe, Reemplaza"));
         out_.forwards = forwardsPresent();
@@ -157,14 +159,12 @@ B7ReadOutcome B7Read::run() {
         if (out_.forwards || out_.swaps)
             derivativeRows();
         if (db().InTransaction())
-            db().Commit();
+            tx->commit();
         out_.fin = ReadOutcome::Fin::Terminado;
     } catch (const StepEnded&) {
-        if (db().InTransaction())
-            db().Rollback();
+        tx.reset();
     } catch (const core::DbError& e) {
-        if (db().InTransaction())
-            db().Rollback();
+        tx.reset();
         DM_Comun().ShowError(e);
         errores_.Inserta_Errores(QStringLiteral("BASE DE DATOS : "), e.driverText());
         out_.fin = ReadOutcome::Fin::Fallido;

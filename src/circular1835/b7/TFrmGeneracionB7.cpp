@@ -169,9 +169,8 @@ void TFrmGeneracionB7::BtnGeneraClick() {
 }
 
 void TFrmGeneracionB7::BtnTXTClick() {
-    if (running())
-        return;
     const auto release = busy();
+    if (!release) return;
     if (!session::fields::checkFields(this, windowTitle()))
         return;
     circular1835::b7::copyWorkTables(inputs(), windowTitle(), core::ui());

@@ -78,16 +78,14 @@ void TFrmGeneracionB8::BtnGeneraClick() {
 }
 
 void TFrmGeneracionB8::BtnTXTClick() {
-    if (running())
-        return;
     const auto release = busy();
+    if (!release) return;
     circular1835::exportaArchivoB8Csv(DirectoryEdit1->text(), core::ui());
 }
 
 void TFrmGeneracionB8::Btn_DatosClick() {
-    if (running())
-        return;
     const auto release = busy();
+    if (!release) return;
     circular1835::TFrmDatos_B8 datos(this);
     session::execModal(datos);
 }
