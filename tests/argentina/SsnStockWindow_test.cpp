@@ -117,7 +117,9 @@ TEST(SsnStockWindow, StaysAndRunsOnceWhileItsRunGoes) {
     EXPECT_EQ(test::tableRows(env, u"SELECT COUNT(*) FROM YQ_SSN_POSICION"_s), u"30"_s);
     QStringList said;
     for (const core::UiMessage& m : env.ui().messages()) said << m.text;
-    EXPECT_EQ(said, QStringList{u"Generación registros SSN Stock Finalizado"_s});
+    // Each refused: the second run, the exit button and the frame's close.
+    const QString busy = u"Hay un proceso en curso en «"_s + form->windowTitle() + u"»: espere a que termine."_s;
+    EXPECT_EQ(said, (QStringList{busy, busy, busy, u"Generación registros SSN Stock Finalizado"_s}));
     env.ui().clear();
 
     form->BTN_Salir->click();

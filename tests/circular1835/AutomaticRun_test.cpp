@@ -248,7 +248,8 @@ TEST(AutomaticRun, TheB3WarningOfNoTsaDateIsListedNotAsked) {
     EXPECT_EQ(run.reportes, 1);
 }
 
-// Closing the window while the run writes its files keeps it open and says why.
+// Closing the window while the run writes its files keeps it open and says why, in the words of
+// every running window.
 TEST(AutomaticRun, ClosingTheWindowDuringTheRunSaysItFinishesFirst) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
@@ -260,7 +261,8 @@ TEST(AutomaticRun, ClosingTheWindowDuringTheRunSaysItFinishesFirst) {
         if (phase == circular1835::automatic::Phase::Lectura) {
             env.ui().clear();
             closed = run.window->close();
-            EXPECT_TRUE(env.ui().contains(u"El proceso automático está en ejecución"_s));
+            EXPECT_EQ(env.ui().lastMessage().text, u"Hay un proceso en curso en «"_s + run.window->windowTitle() +
+                                                       u"»: espere a que termine."_s);
         }
     };
     run.window->Boton_EjecutarClick();

@@ -117,7 +117,9 @@ TEST_F(RiWindow, StaysAndRunsOnceWhileItsRunGoes) {
     EXPECT_TRUE(sub->isVisible());
     QStringList said;
     for (const core::UiMessage& m : env.ui().messages()) said << m.text;
-    EXPECT_EQ(said, QStringList{u"Proceso Terminado"_s});
+    // Each refused: the second run, the exit button and the frame's close.
+    const QString busy = u"Hay un proceso en curso en «"_s + window->windowTitle() + u"»: espere a que termine."_s;
+    EXPECT_EQ(said, (QStringList{busy, busy, busy, u"Proceso Terminado"_s}));
     EXPECT_TRUE(env.ui().hasPendingAnswers());
     env.ui().clear();
 
