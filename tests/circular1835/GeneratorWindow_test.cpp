@@ -19,9 +19,11 @@
 #include "circular1835/b3_b4_b6/TFrmgeneracionb6.h"
 #include "circular1835/b5/TFrmGeneracionb5.h"
 #include "circular1835/b8_b11/TFrmGeneracionB8.h"
+#include "core/Progress.h"
 #include "generator/GeneratorWindow.h"
 #include "generator/WindowProgress.h"
-#include "core/Progress.h"
+#include "reports/progress/Mensajes_Procesos.h"
+#include "reports/progress/RunClock.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -289,6 +291,30 @@ TEST(GeneratorWindow, AReadStepsProcessWindowClosesAtItsEnd) {
             progress.cancel();
         progress.finish();
         EXPECT_EQ(processWindows(), 0);
+    }
+}
+
+// A read step's process window shows its own run's time, whatever the clock reads and whatever ran
+// before it.
+TEST(GeneratorWindow, AReadStepsProcessWindowShowsItsOwnRunsTime) {
+    test::TestEnv env;
+    qint64 ms = (12 * 3600 + 47 * 60 + 28) * 1000LL;
+    const reports::RunClock::ScopedSource clock([&ms] { return ms; });
+    for (const int seconds : {4, 65}) {
+        generator::WindowProgress progress(generator::WindowProgress::Paso::Lectura, false, nullptr, u"B1"_s);
+        const QPointer<TFrmMensajesProcesos> window = Mensajes_Procesos::FrmMensajesProcesos;
+        ASSERT_TRUE(window);
+        progress.start(u"Seleccionando Registros OMD's ..."_s, 2);
+        progress.setRecord(1);
+        ms += seconds * 1000LL;
+        progress.setRecord(2);
+        progress.finish();  // said, then closed
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->panelText(1),
+                  u"Proceso Terminado. Tiempo Transcurrido: 00:%1:%2"_s.arg(seconds / 60, 2, 10, QChar(u'0'))
+                      .arg(seconds % 60, 2, 10, QChar(u'0')));
+        ms += 400'000;  // other work before the next run
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
