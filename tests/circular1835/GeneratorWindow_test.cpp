@@ -25,6 +25,7 @@
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/RunClock.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
+#include "reports/progress/TfrmAvance_Proceso.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/DemoSession.h"
@@ -316,6 +317,38 @@ TEST(GeneratorWindow, AReadStepsProcessWindowShowsItsOwnRunsTime) {
         ms += 400'000;  // other work before the next run
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The automatic run's file windows never show: the small progress window of each of its steps opens
+// centred on the window the run started from, 110 pixels to the right, not at the screen's corner.
+TEST(GeneratorWindow, TheAutomaticRunsProgressWindowsOpenCentredOnTheStartingWindow) {
+    test::TestEnv env;
+    QWidget starting;
+    starting.setGeometry(100, 80, 600, 450);
+    starting.show();
+    QApplication::setActiveWindow(&starting);
+    QWidget fileWindow;  // never shown
+    auto* bar = new QProgressBar(&fileWindow);
+    for (const auto paso :
+         {generator::WindowProgress::Paso::Lectura, generator::WindowProgress::Paso::Escritura}) {
+        generator::WindowProgress progress(paso, true, bar, u"B4"_s);
+        progress.start(u"Generando Archivo B4"_s, 1);
+        TfrmAvance_Proceso* small = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<TfrmAvance_Proceso*>(w); found && found->isVisible())
+                small = found;
+        ASSERT_NE(small, nullptr);
+        if (paso == generator::WindowProgress::Paso::Lectura)
+            EXPECT_EQ(small->windowTitle(), u"Procesando Archivo B4 (1835)"_s);
+        EXPECT_EQ(small->parentWidget(), &starting);
+        const QPoint centre = small->geometry().center() - QPoint(110, 0);
+        EXPECT_LE((centre - starting.geometry().center()).manhattanLength(), 2)
+            << centre.x() << "," << centre.y() << " against " << starting.geometry().center().x() << ","
+            << starting.geometry().center().y();
+        progress.finish();
+    }
+    QApplication::setActiveWindow(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
