@@ -141,7 +141,10 @@ WriteOutcome writeGeneratorFile(const WriteFile& file, const Inputs& form, bool 
             ui.error(file.caption, file.inUse.arg(shown));
             return outcome;
         }
-        progress.start(QStringLiteral("Generando Archivo ") + path, body.count(run));
+        // Said before the count, which takes seconds on a large selection.
+        const QString generando = QStringLiteral("Generando Archivo ") + path;
+        progress.start(generando, 0);
+        progress.start(generando, body.count(run));
 
         QString record, error;
         const auto line = [&text](const QString& r) { text.writeLine(r); };

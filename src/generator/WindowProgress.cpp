@@ -40,8 +40,9 @@ WindowPainter::WindowPainter(WindowProgress::Paso paso, bool bCierre, QProgressB
     : paso_(paso), barra_(barra) {
     using Paso = WindowProgress::Paso;
     // The progress windows belong to the window that started the run: they go with it, even when
-    // the user never closes them.
-    QWidget* dueno = barra ? barra->window() : nullptr;
+    // the user never closes them. The automatic run's file windows never show: its windows belong
+    // to the one the run started from, and open centred on it.
+    QWidget* dueno = barra && barra->window()->isVisible() ? barra->window() : nullptr;
     if (bCierre) {
         auto* avance = new TfrmAvance_Proceso(dueno);
         avance->setAttribute(Qt::WA_DeleteOnClose);

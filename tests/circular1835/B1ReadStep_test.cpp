@@ -347,6 +347,47 @@ TEST_F(B1ReadStepTest, NoHoldingsStopTheRunWithTheEarlierRowsKept) {
     }
 }
 
+// After "Sí" to the replace question the window says what the step does before each slow statement
+// (on a large portfolio they take seconds): the operation detail, the deletion of the earlier rows,
+// then the selection of the holdings, said before it is opened and counted.
+TEST_F(B1ReadStepTest, TheProgressSaysEachSlowStatementBeforeItRuns) {
+    filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
+    // Each phase's text, marked while the earlier row is still there.
+    class AnotaFases : public core::NullProgress {
+      public:
+        AnotaFases(QStringList& fases, test::TestEnv& env) : fases_(fases), env_(env) {}
+        void start(const QString& text, int total) override {
+            NullProgress::start(text, total);
+            const bool previa =
+                env_.db()
+                    .scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B1 WHERE Folio_interno = '900'"_s)
+                    .toInt() > 0;
+            if (fases_.isEmpty() || !fases_.last().startsWith(text))
+                fases_ << text + (previa ? u" [fila previa]"_s : QString());
+        }
+
+      private:
+        QStringList& fases_;
+        test::TestEnv& env_;
+    };
+    QStringList fases;
+    window->opcionesLectura.abreProgreso = [&](bool) { return std::make_unique<AnotaFases>(fases, env); };
+    QString dichoAlSeleccionar;
+    const auto abrePosiciones = window->opcionesLectura.abrePosiciones;
+    window->opcionesLectura.abrePosiciones = [&](const circular1835::B1RunState& r, core::Query& q) {
+        dichoAlSeleccionar = fases.value(fases.size() - 1);
+        abrePosiciones(r, q);
+    };
+    sigueSinProyeccion();
+    env.ui().answerQuestion(true);  // "Generación de Archivo Ya Existe, Reemplaza"
+    window->BtnLecturaClick();
+    ASSERT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
+    EXPECT_EQ(fases, (QStringList{u"Preparando detalle de operaciones ... [fila previa]"_s,
+                                  u"Eliminando registros anteriores del Archivo B1 ... [fila previa]"_s,
+                                  u"Seleccionando Registros OMD's ..."_s}));
+    EXPECT_EQ(dichoAlSeleccionar, u"Seleccionando Registros OMD's ..."_s);
+}
+
 TEST_F(B1ReadStepTest, AnAutomaticRunAsksNothing) {
     filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
     DM_Global_Var().bCierre = true;

@@ -293,6 +293,19 @@ TEST(B1WriteStep, ADatabaseFailureLeavesTheEarlierFileBesideTheEarlierTable) {
     }
 }
 
+// The step says which file it generates before it counts the selection, which takes seconds on a
+// large one: a count that fails finds it said.
+TEST(B1WriteStep, TheFileIsSaidBeforeTheSelectionIsCounted) {
+    Fixture fx;
+    insertHolding(fx.env, kBond);
+    test::inject(fx.env, test::Fault::dropTable(QStringLiteral("YQ_TRA_OMD_DET_RF")));
+    EXPECT_FALSE(fx.run().ok);
+    EXPECT_EQ(test::databaseErrorBoxes(fx.env), 1);
+    EXPECT_TRUE(fx.progress.started());
+    EXPECT_EQ(fx.progress.text(), QStringLiteral("Generando Archivo ") +
+                                      QDir(fx.dir.path()).filePath(QStringLiteral("I240628A.TXT")));
+}
+
 TEST(B1WriteStep, AFailedCommitOfTheFirstRunLeavesNoFile) {
     Fixture fx;
     insertHolding(fx.env, kBond);

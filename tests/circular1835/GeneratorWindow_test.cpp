@@ -19,10 +19,13 @@
 #include "circular1835/b3_b4_b6/TFrmgeneracionb6.h"
 #include "circular1835/b5/TFrmGeneracionb5.h"
 #include "circular1835/b8_b11/TFrmGeneracionB8.h"
+#include "core/Progress.h"
 #include "generator/GeneratorWindow.h"
 #include "generator/WindowProgress.h"
-#include "core/Progress.h"
+#include "reports/progress/Mensajes_Procesos.h"
+#include "reports/progress/RunClock.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
+#include "reports/progress/TfrmAvance_Proceso.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/DemoSession.h"
@@ -290,6 +293,62 @@ TEST(GeneratorWindow, AReadStepsProcessWindowClosesAtItsEnd) {
         progress.finish();
         EXPECT_EQ(processWindows(), 0);
     }
+}
+
+// A read step's process window shows its own run's time, whatever the clock reads and whatever ran
+// before it.
+TEST(GeneratorWindow, AReadStepsProcessWindowShowsItsOwnRunsTime) {
+    test::TestEnv env;
+    qint64 ms = (12 * 3600 + 47 * 60 + 28) * 1000LL;
+    const reports::RunClock::ScopedSource clock([&ms] { return ms; });
+    for (const int seconds : {4, 65}) {
+        generator::WindowProgress progress(generator::WindowProgress::Paso::Lectura, false, nullptr, u"B1"_s);
+        const QPointer<TFrmMensajesProcesos> window = Mensajes_Procesos::FrmMensajesProcesos;
+        ASSERT_TRUE(window);
+        progress.start(u"Seleccionando Registros OMD's ..."_s, 2);
+        progress.setRecord(1);
+        ms += seconds * 1000LL;
+        progress.setRecord(2);
+        progress.finish();  // said, then closed
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->panelText(1),
+                  u"Proceso Terminado. Tiempo Transcurrido: 00:%1:%2"_s.arg(seconds / 60, 2, 10, QChar(u'0'))
+                      .arg(seconds % 60, 2, 10, QChar(u'0')));
+        ms += 400'000;  // other work before the next run
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The automatic run's file windows never show: the small progress window of each of its steps opens
+// centred on the window the run started from, 110 pixels to the right, not at the screen's corner.
+TEST(GeneratorWindow, TheAutomaticRunsProgressWindowsOpenCentredOnTheStartingWindow) {
+    test::TestEnv env;
+    QWidget starting;
+    starting.setGeometry(100, 80, 600, 450);
+    starting.show();
+    QApplication::setActiveWindow(&starting);
+    QWidget fileWindow;  // never shown
+    auto* bar = new QProgressBar(&fileWindow);
+    for (const auto paso :
+         {generator::WindowProgress::Paso::Lectura, generator::WindowProgress::Paso::Escritura}) {
+        generator::WindowProgress progress(paso, true, bar, u"B4"_s);
+        progress.start(u"Generando Archivo B4"_s, 1);
+        TfrmAvance_Proceso* small = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<TfrmAvance_Proceso*>(w); found && found->isVisible())
+                small = found;
+        ASSERT_NE(small, nullptr);
+        if (paso == generator::WindowProgress::Paso::Lectura)
+            EXPECT_EQ(small->windowTitle(), u"Procesando Archivo B4 (1835)"_s);
+        EXPECT_EQ(small->parentWidget(), &starting);
+        const QPoint centre = small->geometry().center() - QPoint(110, 0);
+        EXPECT_LE((centre - starting.geometry().center()).manhattanLength(), 2)
+            << centre.x() << "," << centre.y() << " against " << starting.geometry().center().x() << ","
+            << starting.geometry().center().y();
+        progress.finish();
+    }
+    QApplication::setActiveWindow(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <QThread>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
-#include <QMessageBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "core/DateTime.h"
 #include "core/PacedProgress.h"
@@ -22,6 +23,7 @@
 #include "reports/progress/Genera_Informe_Super.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/ProgressTexts.h"
+#include "reports/progress/RunClock.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "reports/progress/TfrmAvance_Proceso.h"
 #include "reports/progress/WindowProgress.h"
@@ -175,6 +177,8 @@ TEST_F(ProgressWindow, DayAndRecordBars) {
 }
 
 TEST_F(ProgressWindow, CancelButtonStopsTheLoopAtItsNextPoll) {
+    qint64 ms = 0;
+    const reports::RunClock::ScopedSource clock([&ms] { return ms; });
     window->setWindowTitle(QStringLiteral("Proyección de Vencimientos"));
     window->show();
     Mensajes_Procesos::Inicializar_Progreso(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
@@ -204,12 +208,13 @@ TEST_F(ProgressWindow, CancelButtonStopsTheLoopAtItsNextPoll) {
     window->reject();
     EXPECT_TRUE(window->isVisible());
 
+    ms += 125'000;  // the run took 2 minutes 5 seconds
     Mensajes_Procesos::Termino_proceso();
     EXPECT_TRUE(window->bTermino);
     EXPECT_TRUE(window->Boton_Cancelar_Salir->isEnabled());
     EXPECT_FALSE(window->Timer1->isActive());
 
-    Mensajes_Procesos::TTranscurrido = EncodeTime(0, 2, 5);
+    ms += 60'000;  // the user reads the window a minute: the run's time stays
     window->Insertar_Registro_Errores("E", "P", EncodeDate(2024, 3, 1), "U", "R", "M", "D");
     window->Boton_Cancelar_Salir->click();
     EXPECT_FALSE(window->isVisible());
@@ -303,12 +308,13 @@ TEST_F(ProgressWindow, ErrorBoxesAndReportsOpenInFrontOfTheProgressWindow) {
 }
 
 TEST_F(ProgressWindow, ElapsedTimeAndDetailButton) {
+    qint64 ms = 0;
+    const reports::RunClock::ScopedSource clock([&ms] { return ms; });
     Mensajes_Procesos::Inicializar_Progreso(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 1));
-    Mensajes_Procesos::Time_Inicio = core::Now() - EncodeTime(1, 0, 0) - 1.0;  // 25 hours ago
+    ms += 25 * 3600 * 1000LL;  // 25 hours later
     window->Timer1Timer();
-    EXPECT_TRUE(window->panelText(1) == QStringLiteral("Tiempo Transcurrido: 01:00:00") ||
-                window->panelText(1) == QStringLiteral("Tiempo Transcurrido: 01:00:01"))
-        << window->panelText(1).toStdString();
+    EXPECT_EQ(window->panelText(1), QStringLiteral("Tiempo Transcurrido: 01:00:00"));
+    EXPECT_EQ(Mensajes_Procesos::TTranscurrido, 25.0 / 24.0);
 
     window->setPanelText(0, QStringLiteral("mensaje"));
     window->Btn_Det->setEnabled(true);
@@ -320,6 +326,72 @@ TEST_F(ProgressWindow, ElapsedTimeAndDetailButton) {
     EXPECT_TRUE(window->L_Reg_Count->isHidden());
     EXPECT_EQ(window->panelText(0), QString());
     EXPECT_EQ(window->Btn_Det->text(), QStringLiteral("Mas detalle"));
+}
+
+// Every process window shows its own run's time, whichever way its run drives it: not the clock's
+// reading (the session's first run never set a start: "12:47:28" for a run of under a second), nor
+// the time since an earlier run's start. A run that asks its questions before it shows its window
+// is timed from the showing.
+TEST(ProgressWindowTime, EachWindowShowsItsOwnRunsElapsedTime) {
+    test::TestEnv env;
+    qint64 ms = (12 * 3600 + 47 * 60 + 28) * 1000LL;
+    const reports::RunClock::ScopedSource clock([&ms] { return ms; });
+    const auto later = [&ms](int seconds) { ms += seconds * 1000LL; };
+    const TDateTime day = EncodeDate(2025, 1, 31);
+    struct Case {
+        const char* way;
+        std::function<TFrmMensajesProcesos*()> run;
+        QString shown;
+    } cases[] = {
+        {"the engines' routines, after the clock ran 12:47:28",
+         [&] {
+             auto* w = new TFrmMensajesProcesos;
+             Mensajes_Procesos::FrmMensajesProcesos = w;
+             w->show();
+             Mensajes_Procesos::Inicializar_Progreso(day, day);
+             Mensajes_Procesos::Inicializar_Progreso_Reg(1);
+             later(3);
+             Mensajes_Procesos::Mostrar_Progreso_Reg();
+             Mensajes_Procesos::Termino_proceso();
+             return w;
+         },
+         QStringLiteral("00:00:03")},
+        {"the progress interface on a window shown after the run's questions",
+         [&] {
+             auto* w = new TFrmMensajesProcesos;
+             reports::ProcessWindowProgress progress(w);
+             later(30);  // the user answers the questions
+             w->show();
+             progress.start(QStringLiteral("Calculando stock"), 2);
+             later(1);
+             progress.setRecord(1);
+             later(1);
+             progress.setRecord(2);
+             progress.finish();
+             return w;
+         },
+         QStringLiteral("00:00:02")},
+        {"the progress interface on a window never shown",
+         [&] {
+             auto* w = new TFrmMensajesProcesos;
+             reports::ProcessWindowProgress progress(w);
+             progress.start(QStringLiteral("Calculando stock"), 0);
+             later(7 * 60 + 7);
+             progress.finish();
+             return w;
+         },
+         QStringLiteral("00:07:07")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        TFrmMensajesProcesos* w = c.run();
+        EXPECT_EQ(w->panelText(1), QStringLiteral("Proceso Terminado. Tiempo Transcurrido: ") + c.shown);
+        later(415);  // the window is read and other work is done; the next run has its own time
+        w->Boton_Cancelar_Salir->click();
+        EXPECT_EQ(w->panelText(0), QStringLiteral("Proceso Terminado Normalmente TIEMPO :") + c.shown);
+        destroyWindows();
+        test::closeProgressWindows();
+    }
 }
 
 TEST_F(ProgressWindow, CollectsRowErrorsOnOneLineAndCutToTheirFields) {

@@ -160,7 +160,8 @@ TEST_F(Anexo4Sheets, Table3IsCopiedForACompanyWithViewsAndAFailedCopyKeepsTheOld
 }
 
 // A failed copy of Table 3 is shown once and ends the press with no file: the memory table then
-// holds only the months before an insert, or the earlier gathering when the delete fails.
+// holds only the months before an insert, or the earlier gathering when the delete fails. The XML
+// press shows the error list only when it has rows: a failed insert lists nothing.
 TEST_F(Anexo4Sheets, AFailedTable3CopyWritesNoWorkbookAndNoXml) {
     env.exec(u"DELETE FROM YQ_SYS_TRAN_IMPLIC WHERE Codigo_Transaccion = 'CORDILLERA' AND Implicancia = 'VISTAS';"
              "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'VISTAS')"_s);
@@ -172,21 +173,22 @@ TEST_F(Anexo4Sheets, AFailedTable3CopyWritesNoWorkbookAndNoXml) {
     const struct {
         test::Fault fault;
         bool xml;
-    } casos[] = {{test::Fault::raise(u"YQ_ANEXO4_TABLA3"_s, 3), false},
-                 {test::Fault::raise(u"YQ_ANEXO4_TABLA3"_s, 3), true},
-                 {test::Fault::raise(u"YQ_ANEXO4_TABLA3"_s, 1, u"DELETE"_s), false},
-                 {test::Fault::raise(u"YQ_ANEXO4_TABLA3"_s, 1, u"DELETE"_s), true}};
-    for (const auto& [fault, xml] : casos) {
+        int informes;
+    } casos[] = {{test::Fault::raise(u"YQ_ANEXO4_TABLA3"_s, 3), false, 0},
+                 {test::Fault::raise(u"YQ_ANEXO4_TABLA3"_s, 3), true, 0},
+                 {test::Fault::raise(u"YQ_ANEXO4_TABLA3"_s, 1, u"DELETE"_s), false, 0},
+                 {test::Fault::raise(u"YQ_ANEXO4_TABLA3"_s, 1, u"DELETE"_s), true, 1}};
+    for (const auto& [fault, xml, esperados] : casos) {
         SCOPED_TRACE(fault.name().toStdString() + (xml ? " XML" : " Excel"));
         test::inject(env, fault);
         env.ui().clear();
-        // No file name is asked for: the XML press shows the error list instead.
+        // No file name is asked for: the XML press shows the error list instead, when it has rows.
         int informes = 0;
         session::DialogScript script;
         if (xml)
             script.then([&informes](QDialog&) { ++informes; });
         EXPECT_FALSE(xml ? w->Button3Click() : w->Button1Click());
-        EXPECT_EQ(informes, xml ? 1 : 0);
+        EXPECT_EQ(informes, esperados);
         EXPECT_EQ(test::databaseErrorBoxes(env), 1);
         EXPECT_EQ(opener.opened().size(), abiertos);
         EXPECT_EQ(test::TableSnapshot(env, {u"YQ_ANEXO4_TABLA3"_s}), copia);

@@ -36,6 +36,7 @@ namespace {
 
 const QString kCaptionPregunta = QStringLiteral("Generación Archivo B1");
 const QString kSinDatos = QStringLiteral("No existen datos para Procesar (Valorización)");
+const QString kSeleccionando = QStringLiteral("Seleccionando Registros OMD's ...");
 
 core::Database& db() {
     return dmBaseDatos().Conexion_BaseDatos;
@@ -272,6 +273,9 @@ void B1ReadBody::beforeRun(const generator::ReadRun& r, generator::ErrorList&) {
     run.sClasificadora_Default = DM_Ayuda_Tipo_Empresas().Default_TipEmp(
         run.empresaUsuario, DM_Variables_Menu().fItem_Dir_Usuario, QStringLiteral("AGENCIACLA"));
     progreso_ = r.progress;
+    // Each slow statement before the holdings' count is said as it starts: on a large portfolio
+    // the window would otherwise stay blank for seconds after the replace question.
+    progreso_->start(QStringLiteral("Preparando detalle de operaciones ..."), 0);
     progreso_->setDays(fecha, fecha, fecha);
     // The position query joins the copy on its scope's companies: the others' items are left out.
     const QStringList empresas = run.form.consolida ? run.empresas : QStringList{run.empresaUsuario};
@@ -283,11 +287,14 @@ void B1ReadBody::beforeRun(const generator::ReadRun& r, generator::ErrorList&) {
                                                                               QStringLiteral("ADMINIS_MH"));
     run.bImplicancia_BRVencidos = DM_FuncionesMemory().transaccion_implica_Mem(run.empresaUsuario.trimmed(),
                                                                                QStringLiteral("BRVENCIDOS"));
+    // The step deletes the scope's earlier rows next.
+    progreso_->start(QStringLiteral("Eliminando registros anteriores del Archivo B1 ..."), 0);
 }
 
 // The holdings' statement runs here, once, and stays open for the loop: the count comes with their
 // first row (or from the options' own count).
 int B1ReadBody::count(const generator::ReadRun&) {
+    progreso_->start(kSeleccionando, 0);
     posiciones_.emplace(db());
     posiciones_->setDirect(true);  // one row per holding, a few dozen of its columns read
     op_.abrePosiciones(run_, *posiciones_);
@@ -531,7 +538,7 @@ B1ReadOutcome ejecutaLecturaB1(const B1FormInputs& form, B1ErrorList& errores,
     file.noRowsTitle = kCaptionGeneracionB1;
     file.replaceQuestion = QStringLiteral("Generación de Archivo Ya Existe, Reemplaza");
     file.questionCaption = kCaptionPregunta;
-    file.reading = QStringLiteral("Seleccionando Registros OMD's ...");
+    file.reading = kSeleccionando;
     file.finished.clear();
     file.custodyProcess = QStringLiteral("SUPERB1");
     file.consolidationSkipsGrupo = true;

@@ -13,12 +13,12 @@ class TFrmMensajesProcesos;
 namespace Mensajes_Procesos {
 
 inline QPointer<TFrmMensajesProcesos> FrmMensajesProcesos;  // cleared when the window is destroyed
-inline TDateTime Time_Inicio = 0;                           // start of the run, local clock
-inline TDateTime TTranscurrido = 0;                         // elapsed time, updated every second
+inline TDateTime TTranscurrido = 0;                         // elapsed time of the window's run, every second
 inline TDateTime Fecha_Termino = 0;                         // last day of the run
 inline int iNro_Registros = 0;                              // records of the current record bar
 
-// Start of a run: flags cleared, day line and day bar, record line "Determinando", start time.
+// Start of a run: flags cleared, day line and day bar, record line "Determinando", the window's
+// run time from zero.
 void Inicializar_Progreso(TDateTime dFecha_Inicio, TDateTime dFecha_Final);
 // A new record bar of iMax_regs steps.
 void Inicializar_Progreso_Reg(int iMax_regs);

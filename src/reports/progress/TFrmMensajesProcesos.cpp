@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -138,14 +139,13 @@ void TFrmMensajesProcesos::refreshErrors() {
 
 void TFrmMensajesProcesos::Boton_Cancelar_SalirClick() {
     if (bTermino) {
-        setPanelText(0, QStringLiteral("Proceso Terminado Normalmente TIEMPO :") +
-                            reports::timeOfDayText(Mensajes_Procesos::TTranscurrido));
+        setPanelText(
+            0, QStringLiteral("Proceso Terminado Normalmente TIEMPO :") + reports::timeOfDayText(elapsed_));
         Errores.close();
         refreshErrors();
         close();
     } else if (bCancelar) {
-        setPanelText(0, QStringLiteral("Proceso Abortado  TIEMPO :") +
-                            reports::timeOfDayText(Mensajes_Procesos::TTranscurrido));
+        setPanelText(0, QStringLiteral("Proceso Abortado  TIEMPO :") + reports::timeOfDayText(elapsed_));
         close();
     } else {
         Boton_Cancelar_Salir->setText(QStringLiteral("&Salir"));
@@ -169,9 +169,9 @@ void TFrmMensajesProcesos::Btn_DetClick() {
 }
 
 void TFrmMensajesProcesos::Timer1Timer() {
-    Mensajes_Procesos::TTranscurrido = core::Now() - Mensajes_Procesos::Time_Inicio;
-    setPanelText(1, QStringLiteral("Tiempo Transcurrido: ") +
-                        reports::timeOfDayText(Mensajes_Procesos::TTranscurrido));
+    elapsed_ = clock_.elapsed();
+    Mensajes_Procesos::TTranscurrido = elapsed_;
+    setPanelText(1, QStringLiteral("Tiempo Transcurrido: ") + reports::timeOfDayText(elapsed_));
 }
 
 void TFrmMensajesProcesos::reject() {
@@ -180,6 +180,15 @@ void TFrmMensajesProcesos::reject() {
 
 bool TFrmMensajesProcesos::mayClose() const {
     return bTermino || (bCancelar && Boton_Cancelar_Salir->isEnabled());
+}
+
+void TFrmMensajesProcesos::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Shown again when the run's end lets it leave the top: the run's time goes on from its start.
+    if (!shownOnce_ && !bTermino) {
+        shownOnce_ = true;
+        clock_.restart();
+    }
 }
 
 void TFrmMensajesProcesos::closeEvent(QCloseEvent* event) {
@@ -201,7 +210,7 @@ void TFrmMensajesProcesos::Inicializar_Progreso(TDateTime dFecha_Inicio, TDateTi
     Avance_Fecha->setVisible(dFecha_Inicio != dFecha_Final);
     L_fechas->setText(reports::dayLineText(dFecha_Inicio, dFecha_Final));
     L_Reg_Count->setText(QStringLiteral("Determinando"));
-    Mensajes_Procesos::Time_Inicio = core::Now();
+    clock_.restart();
 
     Avance_Fecha->setRange(0, reports::dayBarMaximum(dFecha_Inicio, dFecha_Final));
     Avance_Fecha->setValue(0);

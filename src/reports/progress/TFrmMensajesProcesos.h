@@ -15,6 +15,7 @@
 #include "core/DateTime.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/ProcessErrorList.h"
+#include "reports/progress/RunClock.h"
 
 #include "core/QtForward.h"
 
@@ -81,6 +82,7 @@ class TFrmMensajesProcesos : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     bool mayClose() const;
@@ -88,6 +90,11 @@ class TFrmMensajesProcesos : public QDialog {
     QLabel* panels_[2] = {nullptr, nullptr};
     reports::MemTableModel* errorsModel_ = nullptr;
     int recordsDone_ = 0;
+    // The run's time: from the window's creation, again when it first shows (a run may ask its
+    // questions first) and at Inicializar_Progreso; frozen at the run's end.
+    reports::RunClock clock_;
+    bool shownOnce_ = false;
+    TDateTime elapsed_ = 0;
     // The routines' records and messages reach the window at the pace a user can follow.
     std::unique_ptr<core::PacedProgress> paced_;
 };

@@ -27,6 +27,8 @@ void ProcessWindowPainter::start(const QString& text, int recordTotal) {
     window_->L_Reg_Count->setText(recordLineText(0, recordTotal));
     setProgressSteps(window_->Avance_Reg, recordTotal);
     window_->repaint();
+    // A phase is said before its work: a window opened just before it shows only once events pass.
+    QCoreApplication::processEvents();
 }
 
 void ProcessWindowPainter::setRecord(int done) {

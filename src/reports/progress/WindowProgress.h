@@ -18,7 +18,7 @@ class ProcessWindowPainter : public core::Progress {
   public:
     explicit ProcessWindowPainter(TFrmMensajesProcesos* window);
 
-    // The status message and a new record bar of recordTotal steps.
+    // The status message and a new record bar of recordTotal steps, shown at once.
     void start(const QString& text, int recordTotal) override;
     void setRecord(int done) override;
     void setText(const QString& text) override;  // also a polling point

@@ -304,8 +304,9 @@ bool TFrmAnexo4::conDatos(double flag, const std::function<bool()>& paso) {
     QCoreApplication::processEvents();
     bool written = false;
     if (genera_datos(flag)) {
-        // The XML file's gathering says in the error list why it stopped.
-        if (flag == 1)
+        // The XML file's gathering says in the error list why it stopped; a failed copy of Table 3
+        // says it in its own boxes and may list nothing: an empty report is not opened.
+        if (flag == 1 && !datos.T_Paradox.isEmpty())
             imprime_informe();
     } else {
         reports::runShowingFailure(windowTitle(), [&] { written = paso(); });
