@@ -424,6 +424,11 @@ TEST(AutomaticRun, AFileThatReadsTheRowsOfAFailedReadIsNotWritten) {
          {u"Archivo B1"_s, u"Archivo B4"_s, u"Archivo B5"_s, u"Archivo B9 y B10"_s},
          1,
          u"B9 y B10: "_s},
+        // B6 refreshes its register from B1's and B2's rows: an earlier run's would reach its file.
+        {test::Fault::raise(u"YQ_SUP_1835_B1"_s, 1), {0, 5}, {u"0L"_s}, {u"Archivo B1"_s, u"Archivo B6"_s}, 0,
+         u"B6: "_s},
+        {test::Fault::raise(u"YQ_SUP_1835_B2"_s, 1), {1, 5}, {u"1L"_s}, {u"Archivo B2"_s, u"Archivo B6"_s}, 0,
+         u"B6: "_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault.name().toStdString());
