@@ -92,7 +92,7 @@ const std::array<RunEntry, kRunEntries>& runEntries() {
         {QStringLiteral("Archivo B6"), QStringLiteral("B6: "), false, true, entriesOf({0, 1})},
         {QStringLiteral("Archivo B7"), QStringLiteral("B7: "), false, true},
         {QStringLiteral("Archivo B8"), QStringLiteral("B8: "), false, true, entriesOf({0, 1, 2, 3, 4, 5, 6})},
-        {QStringLiteral("Archivo B9 y B10"), QStringLiteral("B9 y B10: "), false, true, entriesOf({0})},
+        {QStringLiteral("Archivo B9 y B10"), QStringLiteral("B9 y B10: "), false, true, entriesOf({0}), true},
         {QStringLiteral("Archivo B11"), QStringLiteral("B11: "), false, false},
     }};
     return entries;
