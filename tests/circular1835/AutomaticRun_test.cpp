@@ -1,10 +1,12 @@
 // The automatic run of files B1 to B11: its refusals, the bar and messages of a one-file run, and
 // on the demo closing (VIDA01, 28/06/2024) the whole run against each window run alone by a user
-// with the same inputs, then a run whose B6 read step fails half way, and runs whose failed read
-// leaves the files that read its rows unwritten.
+// with the same inputs, then a run whose B6 read step fails half way, runs whose failed read
+// leaves the files that read its rows unwritten, and a disk that fills before files B9 and B10 are
+// written a second time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QCheckBox>
@@ -38,6 +40,7 @@
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
+#include "support/FileSizeLimit.h"
 #include "support/ProgressWindows.h"
 #include "support/TestEnv.h"
 
@@ -426,6 +429,11 @@ TEST(AutomaticRun, AFileThatReadsTheRowsOfAFailedReadIsNotWritten) {
          {u"Archivo B1"_s, u"Archivo B4"_s, u"Archivo B5"_s, u"Archivo B9 y B10"_s},
          1,
          u"B9 y B10: "_s},
+        // B6 refreshes its register from B1's and B2's rows: an earlier run's would reach its file.
+        {test::Fault::raise(u"YQ_SUP_1835_B1"_s, 1), {0, 5}, {u"0L"_s}, {u"Archivo B1"_s, u"Archivo B6"_s}, 0,
+         u"B6: "_s},
+        {test::Fault::raise(u"YQ_SUP_1835_B2"_s, 1), {1, 5}, {u"1L"_s}, {u"Archivo B2"_s, u"Archivo B6"_s}, 0,
+         u"B6: "_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault.name().toStdString());
@@ -450,6 +458,41 @@ TEST(AutomaticRun, AFileThatReadsTheRowsOfAFailedReadIsNotWritten) {
         ASSERT_NE(skipped, run.window->T_Errores.end());
         EXPECT_TRUE(skipped->error.contains(c.fallidos.first())) << skipped->error.toStdString();
     }
+}
+
+// The disk fills after the read phase wrote files B9 and B10: their second writing cannot take its
+// lock, and the files left are the ones this run wrote, so the run does not say they are missing.
+TEST(AutomaticRun, FilesTheReadPhaseWroteAreNotReportedMissingWhenTheirSecondWritingFails) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    QTemporaryDir dir;
+    AutoRunSession run(env);
+    run.window->DirectoryEdit1->setText(dir.path());
+    run.tick({8});
+    QMap<QString, QByteArray> leidos;
+    std::optional<test::FileSizeLimit> lleno;
+    run.window->alAlimentar = [&](int, circular1835::automatic::Phase phase, generator::GeneratorWindow&) {
+        if (phase == circular1835::automatic::Phase::Generacion) {
+            leidos = filesIn(dir.path());
+            lleno.emplace(1);
+        }
+    };
+    env.ui().clear();
+    run.window->Boton_EjecutarClick();
+    lleno.reset();
+    test::closeProgressWindows();
+
+    EXPECT_EQ(leidos.keys(), (QStringList{u"D240628S.TXT"_s, u"T240628S.TXT"_s}));
+    EXPECT_EQ(filesIn(dir.path()), leidos);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), leidos.keys());
+    EXPECT_TRUE(env.ui().contains(u"No se pudo escribir en la carpeta del archivo"_s));
+    EXPECT_EQ(run.window->fallidos, QStringList());
+    EXPECT_FALSE(env.ui().contains(u"no se generaron"_s));
+    EXPECT_EQ(run.window->Label_Mensaje->text(), u"Procesando : Terminado con Errores..."_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado con Errores"_s);
+    ASSERT_FALSE(run.window->T_Errores.empty());
+    EXPECT_EQ(run.window->T_Errores.back().modulo, u"B9 y B10: Proceso Automatico"_s);
+    EXPECT_TRUE(run.window->T_Errores.back().error.contains(u"quedan los archivos"_s))
+        << run.window->T_Errores.back().error.toStdString();
 }
 
 TEST(AutomaticRun, TheWindowOpensFromTheMenu) {

@@ -84,18 +84,18 @@ constexpr unsigned entriesOf(std::initializer_list<int> entries) {
 }  // namespace
 
 const std::array<RunEntry, kRunEntries>& runEntries() {
-    // B4 reads B1's work rows; B5 those of B1, B2 and B4; B8 sums those of B1 to B7; B9 and B10
-    // describe the series of B1's.
+    // B4 reads B1's work rows; B5 those of B1, B2 and B4; B6 refreshes its register from those of
+    // B1 and B2; B8 sums those of B1 to B7; B9 and B10 describe the series of B1's.
     static const std::array<RunEntry, kRunEntries> entries{{
         {QStringLiteral("Archivo B1"), QStringLiteral("B1: "), true, true},
         {QStringLiteral("Archivo B2"), QStringLiteral("B2: "), true, true},
         {QStringLiteral("Archivo B3"), QStringLiteral("B3: "), true, true},
         {QStringLiteral("Archivo B4"), QStringLiteral("B4: "), false, true, entriesOf({0})},
         {QStringLiteral("Archivo B5"), QStringLiteral("B5: "), false, true, entriesOf({0, 1, 3})},
-        {QStringLiteral("Archivo B6"), QStringLiteral("B6: "), false, true},
+        {QStringLiteral("Archivo B6"), QStringLiteral("B6: "), false, true, entriesOf({0, 1})},
         {QStringLiteral("Archivo B7"), QStringLiteral("B7: "), false, true},
         {QStringLiteral("Archivo B8"), QStringLiteral("B8: "), false, true, entriesOf({0, 1, 2, 3, 4, 5, 6})},
-        {QStringLiteral("Archivo B9 y B10"), QStringLiteral("B9 y B10: "), false, true, entriesOf({0})},
+        {QStringLiteral("Archivo B9 y B10"), QStringLiteral("B9 y B10: "), false, true, entriesOf({0}), true},
         {QStringLiteral("Archivo B11"), QStringLiteral("B11: "), false, false},
     }};
     return entries;

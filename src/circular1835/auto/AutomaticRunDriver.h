@@ -38,6 +38,8 @@ struct RunEntry {
     // The entries whose work rows its step reads, bit i for entry i: after one of their read
     // steps failed, those rows are another run's.
     unsigned leeFilasDe = 0;
+    // Its read step writes its files too (B9 and B10): the write phase writes them a second time.
+    bool escribeAlLeer = false;
 };
 inline constexpr int kRunEntries = 10;
 const std::array<RunEntry, kRunEntries>& runEntries();

@@ -306,18 +306,18 @@ void TFrmProcesoAutomatico1835::Boton_EjecutarClick() {
         return;
     }
 
-    std::array<bool, kRunEntries> fallo{};
+    EntryStates estados;
     if (op == 0 || op == 1)
-        runPhase(Phase::Lectura, in, fallo);
+        runPhase(Phase::Lectura, in, estados);
     if (bError) {
         BTN_Error->setEnabled(true);
         muestraErrores();
     }
     if (op == 0 || op == 2)
-        runPhase(Phase::Generacion, in, fallo);
+        runPhase(Phase::Generacion, in, estados);
 
     for (int i = 0; i < kRunEntries; ++i)
-        if (fallo[static_cast<size_t>(i)])
+        if (estados.fallo[static_cast<size_t>(i)])
             fallidos << runEntries()[static_cast<size_t>(i)].texto;
     if (!fallidos.isEmpty())
         BTN_Error->setEnabled(true);
@@ -339,9 +339,11 @@ void TFrmProcesoAutomatico1835::Boton_EjecutarClick() {
 
 // The entries of one phase in list order. An entry whose read step did not end is marked in
 // 'fallo' and writes nothing: its file keeps what it held. So is an entry that reads the work rows
-// of a file whose read step did not end: those rows are of an earlier run.
-void TFrmProcesoAutomatico1835::runPhase(Phase phase, const RunInputs& in,
-                                         std::array<bool, kRunEntries>& fallo) {
+// of a file whose read step did not end: those rows are of an earlier run. Files that the read
+// phase wrote stay this run's when their second writing fails: a failed replacement leaves the file
+// it found.
+void TFrmProcesoAutomatico1835::runPhase(Phase phase, const RunInputs& in, EntryStates& estados) {
+    auto& fallo = estados.fallo;
     const QString verbo =
         phase == Phase::Lectura ? QStringLiteral("Procesando : ") : QStringLiteral("Generando : ");
     for (int i = 0; i < kRunEntries; ++i) {
@@ -376,7 +378,15 @@ void TFrmProcesoAutomatico1835::runPhase(Phase phase, const RunInputs& in,
                 copia.modulo = (entry.prefijo + row.modulo).left(60);
                 T_Errores.push_back(copia);
             }
-            if (!r.terminado) {
+            if (r.terminado && phase == Phase::Lectura && entry.escribeAlLeer) {
+                estados.escritoAlLeer[static_cast<size_t>(i)] = true;
+            } else if (!r.terminado && phase == Phase::Generacion &&
+                       estados.escritoAlLeer[static_cast<size_t>(i)]) {
+                bError = true;
+                T_Errores.push_back(entryError(
+                    entry, QStringLiteral("Segunda generación no terminada: quedan los archivos que se "
+                                          "generaron en la lectura de este proceso")));
+            } else if (!r.terminado) {
                 falloEntrada = true;
                 bError = true;
                 T_Errores.push_back(

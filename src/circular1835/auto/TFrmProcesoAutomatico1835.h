@@ -59,8 +59,14 @@ class TFrmProcesoAutomatico1835 : public QWidget {
     void BTN_SalirClick();
 
   private:
+    // How each entry stands in the run under way.
+    struct EntryStates {
+        std::array<bool, circular1835::automatic::kRunEntries> fallo{};  // its file was not generated
+        // Its read step wrote its files (B9 and B10): they are this run's whatever the write phase does.
+        std::array<bool, circular1835::automatic::kRunEntries> escritoAlLeer{};
+    };
     void runPhase(circular1835::automatic::Phase phase, const circular1835::automatic::RunInputs& in,
-                  std::array<bool, circular1835::automatic::kRunEntries>& fallo);
+                  EntryStates& estados);
     void FormShow();
 
     bool bAbortar = false;
