@@ -1,15 +1,18 @@
 // Reads N synthetic foreign holdings (default 20,000) through the B5 read step in batch mode and
 // prints holdings per second beside the bare floor measured in the same run: the same B5 work rows
 // written by SQLite's own interface (support/SqliteFloor.h), with none of the program's code
-// between them.
+// between them. Beside it, the floor of a step that reads and writes: the step's own two
+// selections, with the run's bindings, prepared, bound and stepped bare through SQLite's interface
+// (no column read), plus those bare inserts.
 // Half the holdings are copies of the demo's Treasury note (type 2, each its own purchase), half
 // copies of its exchange-traded fund under tickers of their own (type 3), so an ordinary one gets
 // its row without an error. Prints the figures; nothing is asserted.
 //
 //     bench_b5 [holdings]
 //
-// Under `valgrind --tool=callgrind --collect-atstart=no` it counts the instructions of the timed run
-// and of the floor, each in a dump of its own ("read" and "floor").
+// Under `valgrind --tool=callgrind --collect-atstart=no` it counts the instructions of the timed run,
+// of the selections stepped bare and of the floor, each in a dump of its own ("read", "selections"
+// and "floor").
 
 #include <QCoreApplication>
 #include <QString>
@@ -31,6 +34,7 @@
 #include "core/Progress.h"
 #include "core/ScriptedUi.h"
 #include "core/db/Query.h"
+#include "core/db/SqliteDirect.h"
 #include "core/db/TransactionGuard.h"
 
 namespace {
@@ -152,6 +156,24 @@ void llenaTenencias(int tenencias) {
     guard.commit();
 }
 
+// The selections prepared, bound as the run binds them and stepped to their end in one transaction,
+// no column read: what the database costs the step before it hands over one value.
+int stepBare(const std::vector<circular1835::b5::B5Selection>& selecciones) {
+    sqlite3* h = bench_floor::handle(db());
+    int filas = 0;
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    for (const circular1835::b5::B5Selection& s : selecciones) {
+        sqlite3_stmt* statement = core::detail::prepareSqlite(h, s.sql);
+        for (const auto& [nombre, valor] : s.params)
+            core::detail::bindSqlite(h, statement, s.sql, nombre, valor);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            ++filas;
+        sqlite3_finalize(statement);
+    }
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    return filas;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,6 +219,15 @@ int main(int argc, char** argv) {
     const size_t huella = bench_floor::fingerprint(
         bench_floor::keepRows(db(), {"YQ_SUP_1835_B5_2", "YQ_SUP_1835_B5_3"}, delCierre + " ORDER BY rowid"));
 
+    // The selections of the run, stepped bare.
+    const std::vector<circular1835::b5::B5Selection> selecciones =
+        circular1835::b5::b5Selections(outcome.run, b5);
+    int filasSeleccion = 0;
+    CALLGRIND_TOGGLE_COLLECT;
+    const bench_floor::Seconds pasos = bench_floor::timed([&] { filasSeleccion = stepBare(selecciones); });
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("selections");
+
     // The floor: the run's own B5 rows written again, bare, from the same pages.
     bench_floor::deleteRows(db(), escritas, delCierre);
     CALLGRIND_TOGGLE_COLLECT;
@@ -223,5 +254,9 @@ int main(int argc, char** argv) {
         filas2 + filas3, tPiso, (filas2 + filas3) / tPiso);
     std::printf("Ratio B5 read time / floor time: %.1f\n", tLectura / tPiso);
     std::printf("Ratio of CPU times: %.2f (%.2f s / %.2f s)\n", cpuLectura / piso.cpu, cpuLectura, piso.cpu);
+    std::printf("Selections: %d rows stepped bare in %.3f s of CPU (%.2f floors)\n", filasSeleccion,
+                pasos.cpu, pasos.cpu / piso.cpu);
+    std::printf("Ratio to the read and write floor: %.2f (%.3f s / %.3f s)\n",
+                cpuLectura / (pasos.cpu + piso.cpu), cpuLectura, pasos.cpu + piso.cpu);
     return outcome.fin == generator::ReadOutcome::Fin::Terminado ? 0 : 1;
 }

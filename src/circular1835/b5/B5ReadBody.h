@@ -43,6 +43,7 @@ class B5ReadBody : public generator::ReadBody {
     void insert(core::WorkTableWriter& writer) override;
     void tearDown(const ReadRun& run) override;
     void afterRun(const ReadRun& run) override;
+    std::vector<B5Selection> selections(const ReadRun& run);
 
   private:
     void dropReAllocation();

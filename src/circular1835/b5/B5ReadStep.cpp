@@ -1004,6 +1004,21 @@ const generator::ReadFile& b5ReadFile() {
     return file;
 }
 
+std::vector<B5Selection> B5ReadBody::selections(const ReadRun& run) {
+    fecha_ = run.form.fechaProceso;
+    std::vector<B5Selection> out;
+    for (const Pass pass : {Pass::FixedVariable, Pass::Shares}) {
+        Selection s = selection(run, pass);
+        out.push_back({std::move(s.sql), std::move(s.params)});
+    }
+    return out;
+}
+
+std::vector<B5Selection> b5Selections(const generator::ReadRun& run, const B5Inputs& b5) {
+    B5ReadBody body(b5);
+    return body.selections(run);
+}
+
 generator::ReadOutcome ejecutaLecturaB5(const generator::Inputs& form, const B5Inputs& b5,
                                         generator::ErrorList& errores,
                                         const generator::ReadOptions& opciones) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "generator/GeneratorReadStep.h"
 
@@ -25,6 +26,14 @@ struct B5Inputs {
 generator::ReadOutcome ejecutaLecturaB5(const generator::Inputs& form, const B5Inputs& b5,
                                         generator::ErrorList& errores,
                                         const generator::ReadOptions& opciones = {});
+
+// The statements a run reads its debt and its share holdings through, as that run binds them: what
+// the database alone costs the step, for its bench.
+struct B5Selection {
+    QString sql;
+    core::Params params;
+};
+std::vector<B5Selection> b5Selections(const generator::ReadRun& run, const B5Inputs& b5);
 
 // The 60 characters that name the issuer of a share or fund row: its trade name abbreviated word by
 // word, cut or padded to 29, a hyphen, then the words of the ticker's description that differ from
