@@ -36,6 +36,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace ifrs_notes {
 
@@ -209,7 +210,13 @@ void TNoteForm::finish() {
     connect(BTN_Excel, &QPushButton::clicked, this, [this] { BTN_ExcelClick(); });
     connect(BTN_Detalle, &QPushButton::clicked, this, [this] { BTN_DetalleClick(); });
     connect(BTN_Error, &QPushButton::clicked, this, [this] { BTN_ErrorClick(); });
-    connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
+    // While a note runs the window stays; its exit button asks the run to stop.
+    connect(BTN_Salir, &QPushButton::clicked, this, [this] {
+        if (running_)
+            progress_->cancel();
+        else
+            close();
+    });
 }
 
 bool TNoteForm::exportRows(const QString& check, const QString& detail, TDateTime closing,
@@ -343,6 +350,10 @@ NoteRun TNoteForm::runInputs(TDateTime closing) {
 }
 
 NoteRunOutcome TNoteForm::BTN_ExcelClick() {
+    // The note lets the window's events through: the window stays, and starts no second run, until it ends.
+    const session::RunningForm running(*this);
+    if (!running)
+        return NoteRunOutcome::Refused;
     if (running_)
         return NoteRunOutcome::Refused;
     bexiste_error = false;
@@ -488,6 +499,10 @@ void TNoteForm::BTN_ErrorClick() {
 }
 
 void TNoteForm::BTN_DetalleClick() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const std::optional<TDateTime> closing = session::fields::dateOf(Ed_Fecha);
     if (!closing || *closing == 0) {
         refuse(QStringLiteral("Fecha de Cierre no Válida"));

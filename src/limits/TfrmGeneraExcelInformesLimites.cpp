@@ -16,6 +16,7 @@
 #include "session/DM_Comun.h"
 #include "session/register/RegisterChecks.h"
 #include "session/dmBaseDatos.h"
+#include "session/shell/RunningForm.h"
 
 namespace {
 const QString kFecha = QStringLiteral("Fecha_Proceso");
@@ -73,6 +74,10 @@ void TfrmGeneraExcelInformesLimites::FormCreate() {
 }
 
 bool TfrmGeneraExcelInformesLimites::btnGenerarExcelClick() {
+    // The workbooks' writing lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return false;
     TDateTime fecha = 0;
     if (!core::TryStrToDate(edFecha_proceso->currentText().trimmed(), fecha)) return false;
     lblEstado->setText(QStringLiteral("Generando... "));

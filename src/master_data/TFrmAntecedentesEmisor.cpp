@@ -28,6 +28,7 @@
 #include "session/register/GridCursor.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace master_data {
 
@@ -303,6 +304,10 @@ void TFrmAntecedentesEmisor::print() {
 }
 
 void TFrmAntecedentesEmisor::exportList() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     if (Qry_Emisores.isEmpty()) return;
     const FilteredSql s = estadoEmisorSelection(filter());
     reports::exportQueryRows(s.sql, exportParams(s), QStringLiteral("Antecedentes de Emisores"));

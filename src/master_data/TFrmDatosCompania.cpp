@@ -19,6 +19,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace master_data {
 
@@ -100,7 +101,11 @@ TFrmDatosCompania::TFrmDatosCompania(QWidget* parent) : QWidget(parent) {
         editor_.remove(QStringLiteral("Confirmación"), QStringLiteral("¿ Elimina este Registro ?"),
                        [&shown](core::Database& db) { deleteReservaTecnica(db, shown); });
     });
-    connect(BTN_Excel, &QPushButton::clicked, this, [] {
+    connect(BTN_Excel, &QPushButton::clicked, this, [this] {
+        // The export lets the window's events through: the window stays until it ends.
+        const session::RunningForm run(*this);
+        if (!run)
+            return;
         reports::exportQueryRows(
             QStringLiteral("SELECT a.EMPRESA AS Empresa, a.CODIGO AS Codigo_Reserva, a.FECHA AS Fecha_Vigencia,"
                            " b.Desc_Detail AS Descripcion, a.MONEDA AS Moneda, a.VALOR AS Valor"

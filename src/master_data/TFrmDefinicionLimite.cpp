@@ -34,6 +34,7 @@
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
 #include "session/register/UnsavedChanges.h"
+#include "session/shell/RunningForm.h"
 
 namespace master_data {
 
@@ -774,6 +775,10 @@ void TFrmDefinicionLimite::choosePortfolios() {
 }
 
 void TFrmDefinicionLimite::exportLimits() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     QString sql = QStringLiteral(
         "SELECT a.Proceso, a.codigo_limite, a.descripcion, a.clasif_cartera, c.descripcion_nodo AS Descripcion_cartera,"
         " a.tipo_limite, a.relacion_cia, a.suma_inversion, a.porcentaje, a.porcentaje_cia, a.codigo_porcentaje,"

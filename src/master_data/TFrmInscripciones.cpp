@@ -28,6 +28,7 @@
 #include "session/register/GridCursor.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace master_data {
 
@@ -226,6 +227,10 @@ void TFrmInscripciones::print() {
 }
 
 void TFrmInscripciones::exportList() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     if (Qry_Inscripcion.isEmpty()) return;
     const FilteredSql s = inscripcionesSelection(shown_);
     reports::exportQueryRows(s.sql, exportParams(s), QStringLiteral("Inscripciones Bursatiles"));

@@ -29,6 +29,7 @@
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/UnsavedChanges.h"
+#include "session/shell/RunningForm.h"
 
 namespace master_data {
 
@@ -382,6 +383,10 @@ void TFrmTipoLimites::deleteMember() {
 }
 
 void TFrmTipoLimites::exportGroups() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     reports::exportQueryRows(QStringLiteral("select a.codigo_rtpr ,a.descripcion  ,a.fecha_desde   ,a.fecha_hasta   ,b.instrumento"
                                "   from yq_sup_251_rtpr a      ,yq_sup_251_rtpr_det b  where a.CODIGO_RTPR = b.codigo_rtpr"
                                "    and a.fecha_desde = b.fecha_desde   order by a.codigo_rtpr ,a.fecha_desde "),

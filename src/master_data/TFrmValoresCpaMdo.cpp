@@ -23,6 +23,7 @@
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace master_data {
 
@@ -158,7 +159,11 @@ TFrmValoresCpaMdo::TFrmValoresCpaMdo(QWidget* parent) : QWidget(parent) {
             }))
             remembered_ = false;
     });
-    connect(BTN_Excel, &QPushButton::clicked, this, [] {
+    connect(BTN_Excel, &QPushButton::clicked, this, [this] {
+        // The export lets the window's events through: the window stays until it ends.
+        const session::RunningForm run(*this);
+        if (!run)
+            return;
         reports::exportQueryRows(QStringLiteral("SELECT * FROM YQ_SUP_VALUAC"), {}, QStringLiteral("METODOS DE VALORIZACION"));
     });
     connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);

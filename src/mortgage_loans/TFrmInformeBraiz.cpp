@@ -14,6 +14,7 @@
 #include "session/DM_Comun.h"
 #include "session/fields/TypedField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace mortgage_loans {
 
@@ -21,6 +22,10 @@ TFrmInformeBraiz::TFrmInformeBraiz(QWidget* parent)
     : PortfolioDateWindow(QStringLiteral("Informe Datos Anexos MH"), QStringLiteral("FrmInformeBraiz"), parent) {}
 
 void TFrmInformeBraiz::print() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     TDateTime fecha = 0;
     if (!readInputs(fecha)) return;
     reports::runShowingFailure(windowTitle(), [&] {
@@ -47,10 +52,18 @@ TFrm_Excel_MH::TFrm_Excel_MH(QWidget* parent) : QDialog(parent) {
     auto* salir = button(this, bar, "BTN_Salir", QStringLiteral("Salir"));
     layout->addLayout(bar);
     connect(BTN_Excel, &QPushButton::clicked, this, &TFrm_Excel_MH::generate);
-    connect(salir, &QPushButton::clicked, this, &QDialog::reject);
+    // "Salir" hides the dialog without a close: not while its export runs.
+    connect(salir, &QPushButton::clicked, this, [this] {
+        if (!session::RunningForm::running(this))
+            reject();
+    });
 }
 
 void TFrm_Excel_MH::generate() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     if (session::fields::isBlank(ed_fecha_proceso)) {
         session::reg::refuse(windowTitle(), QStringLiteral("Seleccione Fecha Informe"), ed_fecha_proceso);
         return;

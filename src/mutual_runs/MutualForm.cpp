@@ -27,6 +27,7 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
+#include "session/shell/RunningForm.h"
 
 namespace mutual_runs {
 
@@ -124,6 +125,11 @@ QPushButton* MutualForm::addButton(const char* name, const QString& text) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));
     buttons_->addWidget(b);
+    // Tab goes along the row of buttons as it stands on screen, even where a form made other
+    // controls between two of its buttons (they stand below the row).
+    if (buttons_->count() > 1)
+        if (QWidget* before = buttons_->itemAt(buttons_->count() - 2)->widget())
+            QWidget::setTabOrder(before, b);
     return b;
 }
 
@@ -209,6 +215,10 @@ void MutualForm::enableInputs(bool enabled) {
 }
 
 void MutualForm::runOutput(const std::function<void(TDateTime)>& work) {
+    // The output lets the window's events through while it writes: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const TDateTime fecha = fechaCierre();
     if (fecha == core::kNullDate) {
         core::ui().warning(windowTitle(), QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));
@@ -243,6 +253,10 @@ void MutualForm::BTN_CalculoClick() {
         Lbl_registro->setText(QStringLiteral("Abortado..."));
         return;
     }
+    // The run lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     bAbortar = false;
     running_ = true;
     QFont negrita = BTN_Calculo->font();

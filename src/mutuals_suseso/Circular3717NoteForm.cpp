@@ -12,6 +12,7 @@
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/fields/TypedField.h"
+#include "session/shell/RunningForm.h"
 
 namespace mutuals_suseso {
 
@@ -109,6 +110,10 @@ void Circular3717NoteForm::BTN_ErroresClick() {
 }
 
 void Circular3717NoteForm::BTN_ExcelClick() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     if (!checks(false))
         return;
     reports::runShowingFailure(windowTitle(),

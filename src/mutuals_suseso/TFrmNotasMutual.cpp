@@ -9,6 +9,7 @@
 #include "mutuals_suseso/Circular3717NoteForm.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
+#include "session/shell/RunningForm.h"
 
 namespace mutuals_suseso {
 
@@ -70,6 +71,10 @@ void MutualNoteForm::BTN_DetalleClick() {
 }
 
 void MutualNoteForm::BTN_ExcelClick() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     if (!noteChecks(false))
         return;
     reports::runShowingFailure(windowTitle(),

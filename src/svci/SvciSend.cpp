@@ -139,6 +139,12 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
                                                log.errorString());
             return SendEnd::Fallido;
         }
+        // The log is opened before anything goes, so that one that cannot be written stops the send
+        // first; a send that ends before any answer is in it leaves no empty log behind.
+        const auto sinRespuestas = qScopeGuard([&log] {
+            if (log.isOpen() && log.size() == 0)
+                log.remove();
+        });
 
         Identificacion id;
         id.periodo = in.fecha;

@@ -9,6 +9,7 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "session/DM_Comun.h"
+#include "session/shell/RunningForm.h"
 #include "svci/SvciOutputs.h"
 #include "svci/SvciTablaDesarrollo.h"
 
@@ -60,7 +61,11 @@ bool TFrmSusesoSVCITablaDesarrollo::runProcess() {
 }
 
 void TFrmSusesoSVCITablaDesarrollo::BtnExcelClick() {
-    // The export leaves the window's controls as they are.
+    // The export leaves the window's controls as they are; it lets the window's events through, so
+    // the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const TDateTime fecha = fechaCierre();
     if (fecha == core::kNullDate) {
         core::ui().warning(windowTitle(), QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));

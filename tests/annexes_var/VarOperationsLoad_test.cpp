@@ -18,6 +18,7 @@
 #include "core/db/Query.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/FaultInjection.h"
+#include "support/LeavingMidRun.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -252,11 +253,43 @@ TEST_F(VarOperationsLoad, TheWindowKeepsItsFolderAndLoadsTheChosenFiles) {
     EXPECT_TRUE(form.Label3->text().endsWith(u"dos.txt"_s));
     EXPECT_EQ(core::IniSettings(DM_Variables_Menu().sArchivo_Ini).readString(u"Traspasos"_s, u"DirInput"_s),
               dir.path());
-    // Ready for the next load, and closed only while none runs.
+    // Ready for the next load.
     EXPECT_TRUE(form.Btn_Cargar->isEnabled());
     EXPECT_FALSE(form.Procesando);
-    form.Procesando = true;
-    EXPECT_FALSE(form.close());
-    form.Procesando = false;
-    EXPECT_TRUE(form.close());
+}
+
+// While the load lets the window's events through, "..." chooses no other files under it (the
+// load reads the chosen list), "&Cargar" starts no second load, and neither Esc nor a close takes
+// the window away; once the load ended the window closes as before.
+TEST_F(VarOperationsLoad, TheWindowKeepsItsFilesAndStaysWhileItLoads) {
+    QStringList lineas;
+    for (int n = 1; n <= 300; ++n)
+        lineas << operationLine(QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
+    const QString elegido = file(u"elegido.txt"_s, lineas);
+    const QString otro = file(u"otro.txt"_s, {operationLine(u"999999"_s)});
+    annexes_var::TfrmCargaOperacionesVaR form;
+    form.show();
+    env.ui().answerFileNames({elegido});
+    form.Btn_Buscar->click();
+    const QString mostrado = form.FilenameEdit1->text();
+    env.ui().clear();
+
+    env.ui().answerFileNames({otro});
+    const bool enLaCarga = test::leaveMidRun(form, [&] { form.Btn_Cargar->click(); }, [&] {
+        form.Btn_Buscar->click();
+        form.Btn_CargarClick();
+        test::pressEscape(form);
+        form.close();
+    });
+    ASSERT_TRUE(enLaCarga);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(env.ui().hasPendingAnswers());  // no file dialog opened under the load
+    EXPECT_EQ(form.FilenameEdit1->text(), mostrado);
+    EXPECT_EQ(rows(), 300);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM VAR_DET_OPE WHERE Folio_Operacion = 999999"_s), u"0"_s);
+    EXPECT_FALSE(form.Procesando);
+    EXPECT_TRUE(form.Btn_Cargar->isEnabled());
+
+    test::pressEscape(form);
+    EXPECT_FALSE(form.isVisible());
 }

@@ -221,8 +221,12 @@ TEST_F(CostoRazonableTest, ClosingTheWindowDuringARunStopsItAndKeepsThePreviousR
     const test::TableSnapshot before(env, {u"YQ_COSTO_RAZONABLE"_s});
     const int files = opener.opened().size();
     env.exec(u"UPDATE YQ_RES_MERCADO SET Valor_Pte_MC_Mdo = 1 WHERE Fecha_Cierre = '2024-12-31'"_s);
-    // The first time the run lets the window process its events, the user closes it.
-    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    // The first time the run lets the window process its events, the user tries to close it (the
+    // window stays while its run goes), then presses "&Salir", which stops the run.
+    QTimer::singleShot(0, window.get(), [this] {
+        EXPECT_FALSE(window->close());
+        window->BTN_Salir->click();
+    });
     EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Cancelled);
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_COSTO_RAZONABLE"_s}), before);
     EXPECT_EQ(opener.opened().size(), files);

@@ -9,6 +9,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -18,6 +22,7 @@
 #include "limits/credit_equivalent/CreditEquivalent.h"
 #include "limits/credit_equivalent/TFrmCalculoEquivalenteCredito.h"
 #include "limits/credit_equivalent/TFrmFactorLimites.h"
+#include "reports/export/GeneratedFiles.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -25,7 +30,9 @@
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
+#include "support/LeavingMidRun.h"
 #include "support/TableRows.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -267,4 +274,46 @@ TEST(CreditEquivalentWindow, TheFactorWindowsShowAVersionsRows) {
     ASSERT_EQ(monedas.Qry_Factores.recordCount(), 3);
     monedas.Qry_Factores.first();
     EXPECT_EQ(monedas.Qry_Factores.field(u"CANASTA"_s).asString(), u"Monedas principales"_s);
+}
+
+// Shown as the menu shows it, the window is left by its exit button and its frame while a sheet's
+// Excel copy lets the events through (the copy's file waits a second for its name): the window
+// stays, and the sheet's button is usable again once the copy ended.
+TEST(CreditEquivalentWindow, StaysUntilASheetsCopyEnds) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    QTemporaryDir dir;
+    const test::TemporaryFolder temp(dir.path());
+    reports::ScopedFileOpener opener;
+    DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+    DM_Global_Var().bExiste_Dll = false;  // the copy as HTML, named after the second it is written
+    QMdiArea area;
+    area.show();
+    QPointer<limits::credit::TFrmCalculoEquivalenteCredito> form = new limits::credit::TFrmCalculoEquivalenteCredito;
+    QPointer<QMdiSubWindow> sub = session::showAsMdiChild(area, form);
+    fill(*form, u"Ed_Proceso"_s, u"LIM-INV"_s);
+    form->Combo_Cartera->setText(u"VIDA"_s);
+    form->Chk_Carteras->setChecked(true);
+    fill(*form, u"Ed_Fecha"_s, u"31/05/2024"_s);
+    form->rbMonedaNacional->setChecked(true);
+    env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', 'VIDA01')"_s.arg(
+        session::RunId()));
+    ASSERT_TRUE(form->BTN_CalculoClick());
+
+    env.ui().clear();
+    const bool leftMidWay =
+        test::leaveMidRun(*form, [&] { form->BTN_Excel_Equivalente_Credito->click(); }, [&] {
+            form->btnCC->click();
+            sub->close();
+        });
+    ASSERT_TRUE(leftMidWay);
+    ASSERT_FALSE(form.isNull());
+    ASSERT_FALSE(sub.isNull());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(opener.opened().size(), 1);
+    EXPECT_TRUE(form->BTN_Excel_Equivalente_Credito->isEnabled());
+
+    form->btnCC->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
 }

@@ -296,9 +296,8 @@ TEST_F(SvciSend, ACancelledSaveStopsAndAFaultIsShown) {
         env.ui().messages().first().text.startsWith(u"El archivo : Web_Service_Stock_RF.txt ya existe."_s));
     EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
     EXPECT_TRUE(env.ui().lastMessage().text.contains(u"servidor"_s));
-    QFile log(dir.filePath(u"Web_Service_Stock_RF.txt"_s));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().isEmpty());  // the old answers are gone
+    // The old answers are gone, and no empty log is left in their place.
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"Web_Service_Stock_RF.txt"_s)));
 }
 
 namespace {
@@ -366,9 +365,7 @@ TEST_F(SvciSend, EachFailureOfTheCallSaysWhichServerAndWhatHappened) {
                   (u"El servidor SVCI "_s + server.address() + u" "_s + c.dice).toStdString());
         EXPECT_EQ(server.requests.size(), 1);  // the document went once; the next fund type did not go
         EXPECT_FALSE(env.ui().contains(u"Archivos Generados ..."_s));
-        QFile log(dir.filePath(u"Web_Service_Stock_RF.txt"_s));
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(log.readAll().isEmpty());  // no answer, no lines
+        EXPECT_FALSE(QFile::exists(dir.filePath(u"Web_Service_Stock_RF.txt"_s)));  // no answer, no log
     }
 
     // Nobody listening at the address.
@@ -490,5 +487,7 @@ TEST_F(SvciSend, ADocumentThatCannotBeWrittenIsNamedWithTheReasonAndNotSent) {
         EXPECT_TRUE(server.requests.isEmpty());
         EXPECT_EQ(QDir(dir.path()).entryList({u"a.XML*"_s}, QDir::Files), QStringList());
         EXPECT_FALSE(env.ui().contains(u"Archivos Generados ..."_s));
+        // Nothing was sent: no empty answer log is left to read as if it were one.
+        EXPECT_FALSE(QFile::exists(dir.filePath(u"Web_Service_Stock_RF.txt"_s)));
     }
 }

@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
@@ -14,13 +17,17 @@
 #include "FakeSvciServer.h"
 #include "core/Settings.h"
 #include "mutual_runs/MutualForm.h"
+#include "mutual_runs/ScreenOrder.h"
+#include "reports/export/GeneratedFiles.h"
 #include "session/DM_Variables_Menu.h"
 
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
 #include "support/DemoSession.h"
 #include "support/FormDriver.h"
+#include "support/LeavingMidRun.h"
 #include "support/TestEnv.h"
+#include "svci/MenuEntries.h"
 #include "svci/TFrmDescriptorRf.h"
 #include "svci/TFrmSVCIStockRf.h"
 #include "svci/TFrmSVCIStockRf_Int.h"
@@ -144,4 +151,51 @@ TEST(SvciWindows, EveryWindowSaysWhenItHasNothingToSendAndWhenItsCopyCannotBeWri
         EXPECT_FALSE(env.ui().contains(u"Archivo Generado"_s));
         EXPECT_TRUE(form->BTN_Calculo->isEnabled());  // the window is usable again
     }
+}
+
+// Shown as the menu shows it, the development tables' window is left by "&Salir" and by its frame
+// while its Excel copy of a long table lets the events through: it stays, the copy ends as it
+// would, and "&Salir" closes it once the copy ended.
+TEST(SvciWindows, TheDevelopmentTablesWindowStaysUntilItsExcelCopyEnds) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    QTemporaryDir dir;
+    reports::ScopedFileOpener opener;
+    DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+    DM_Variables_Menu().sDirExcel = dir.path() + u"/"_s;
+    DM_Global_Var().bExiste_Dll = true;
+    // More rows than the export writes between two of its event passes.
+    env.exec(u"INSERT INTO YQ_SVCI_TABLA_DESARROLLO (Empresa, FECHA_PROCESO, NEMOTECNICO, NRO_CUPON)"
+             u" WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600)"
+             u" SELECT 'CORDILLERA', '2024-06-28', 'BONO', i FROM n"_s);
+
+    QMdiArea area;
+    area.show();
+    QPointer<svci::TFrmSusesoSVCITablaDesarrollo> form = new svci::TFrmSusesoSVCITablaDesarrollo;
+    QPointer<QMdiSubWindow> sub = session::showAsMdiChild(area, form);
+    form->EdFecha_Calculo->setText(u"28/06/2024"_s);
+    form->BtnExcel->setEnabled(true);
+    env.ui().answerQuestion(false);  // "¿Obtener Formato SVCI?"
+    const bool leftMidWay = test::leaveMidRun(*form, [&] { form->BtnExcel->click(); }, [&] {
+        form->BTN_Salir->click();
+        sub->close();
+    });
+    ASSERT_TRUE(leftMidWay);
+    ASSERT_FALSE(form.isNull());
+    ASSERT_FALSE(sub.isNull());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(opener.opened().size(), 1);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Archivo Generado"_s);
+
+    form->BTN_Salir->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(sub.isNull());
+}
+
+// Tab goes down every SVCI window as it stands on screen.
+TEST(SvciWindows, TabFollowsTheScreen) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    test::expectTabFollowsTheScreen(svci::addMenuEntries);
 }

@@ -31,6 +31,7 @@
 #include "session/fields/TypedField.h"
 #include "session/lookups/LookupSupport.h"
 #include "session/register/LookupField.h"
+#include "session/shell/RunningForm.h"
 #include "session/startup/RunId.h"
 
 namespace annexes_var {
@@ -242,6 +243,10 @@ void AnnexWindow::setRunning(bool running) {
 }
 
 void AnnexWindow::BtnLecturaClick() {
+    // The calculation lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const Annex1Inputs in = inputs();
     setRunning(true);
     BarProgress shown(*this);
@@ -262,6 +267,10 @@ void AnnexWindow::BtnErroresClick() {
 }
 
 void AnnexWindow::BtnGeneraClick() {
+    // The file's writing lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     generator::Inputs form;
     form.cartera = Combo_Cartera->currentText();
     form.consolida = CheckBoxConsolida->isChecked();
@@ -303,6 +312,10 @@ void AnnexWindow::BtnInformeClick() {
 }
 
 void AnnexWindow::Btn_ContabilizaClick() {
+    // The posting lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const Annex1Inputs in = inputs();
     setRunning(true);
     BarProgress shown(*this);

@@ -1,6 +1,5 @@
 #include "annexes_var/operations/TfrmCargaOperacionesVaR.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +16,7 @@
 #include "core/Settings.h"
 #include "core/Ui.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/shell/RunningForm.h"
 
 namespace annexes_var {
 
@@ -120,6 +120,9 @@ TfrmCargaOperacionesVaR::TfrmCargaOperacionesVaR(QWidget* parent) : QDialog(pare
 }
 
 void TfrmCargaOperacionesVaR::browse() {
+    // The running load reads the chosen list: a new choice waits for its end.
+    if (session::RunningForm::running(this))
+        return;
     const QStringList archivos = core::ui().openFileNames(QStringLiteral("Archivos"), carpeta_, QString());
     if (!archivos.isEmpty())
         chooseFiles(archivos, QFileInfo(archivos.constFirst()).absolutePath());
@@ -135,6 +138,11 @@ void TfrmCargaOperacionesVaR::chooseFiles(const QStringList& archivos, const QSt
 }
 
 void TfrmCargaOperacionesVaR::Btn_CargarClick() {
+    // The load lets the window's events through: the window stays, and starts no second load, until
+    // it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const QString ini = DM_Variables_Menu().sArchivo_Ini;
     if (!ini.isEmpty())
         core::IniSettings(ini).writeString(kTraspasos, kDirInput, carpeta_);
@@ -173,20 +181,6 @@ void TfrmCargaOperacionesVaR::Cierra_Progreso() {
     Procesando = false;
     Btn_Cargar->setEnabled(true);
     BTN_Abortar->hide();
-}
-
-void TfrmCargaOperacionesVaR::closeEvent(QCloseEvent* event) {
-    if (Procesando) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void TfrmCargaOperacionesVaR::reject() {
-    // Escape closes the window too: not while a file is loading.
-    if (!Procesando)
-        QDialog::reject();
 }
 
 }  // namespace annexes_var

@@ -35,10 +35,6 @@ class TfrmCargaOperacionesVaR : public QDialog {
     void Btn_CargarClick();
     void BTN_AbortarClick();
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
   private:
     void Cierra_Progreso();
     // What the dialog chose: the files to load, and the folder they are in.

@@ -17,6 +17,7 @@
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "session/DM_Comun.h"
 #include "session/fields/TypedField.h"
+#include "session/shell/RunningForm.h"
 
 namespace {
 const QString kCaption = QStringLiteral("Cálculo Cupones y Vencimientos");
@@ -64,6 +65,10 @@ TFrm_CalculoVctoCupones::TFrm_CalculoVctoCupones(QWidget* parent)
 TFrm_CalculoVctoCupones::~TFrm_CalculoVctoCupones() = default;
 
 void TFrm_CalculoVctoCupones::BTN_ProcesoClick() {
+    // The projection lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const QDate fecha = QDate::fromString(edFecha_Proceso->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!fecha.isValid()) {
         core::ui().error(kCaption, QStringLiteral("Fecha no valida"));

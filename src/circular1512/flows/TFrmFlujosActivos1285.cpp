@@ -31,6 +31,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/shell/MenuDispatch.h"
+#include "session/shell/RunningForm.h"
 
 namespace {
 
@@ -262,6 +263,10 @@ void TFrmFlujosActivos1285::RG_CalceClick() {
 }
 
 void TFrmFlujosActivos1285::BtnInformeClick() {
+    // The brackets' writing lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     asset_flows::Parametros p;
     p.sCartera = codigo(Combo_Cartera);
     p.sTramo = codigo(Ed_Tramos);

@@ -36,6 +36,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
 #include "session/shell/MenuDispatch.h"
+#include "session/shell/RunningForm.h"
 #include "session/startup/RunId.h"
 
 namespace {
@@ -278,6 +279,10 @@ void TFrmGenProyVctos::carga_array() {
 }
 
 void TFrmGenProyVctos::BTN_ProcesoClick() {
+    // The projection lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     carga_array();
     bool ok = false;
     dFecha = fechaDeCorte(ok);

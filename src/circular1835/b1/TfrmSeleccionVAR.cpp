@@ -24,6 +24,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
+#include "session/shell/RunningForm.h"
 #include "session/startup/RunId.h"
 
 using circular1835::B1VarSelection;
@@ -358,6 +359,10 @@ void TfrmSeleccionVAR::muestraErroresMarca() {
 }
 
 void TfrmSeleccionVAR::BTN_ExcelClick() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     try {
         B1VarSelection::exportaExcel(filtros(), core::ui());
     } catch (const core::DbError& e) {

@@ -20,6 +20,7 @@
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/fields/TypedField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace circular1835 {
 
@@ -193,6 +194,10 @@ void WorkRowsWindow::TotalRegistrosClick() {
 }
 
 void WorkRowsWindow::BTN_Excel1Click() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const TDateTime fecha = fechaProceso();
     if (fecha == core::kNullDate)
         return;

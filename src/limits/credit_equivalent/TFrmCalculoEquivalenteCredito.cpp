@@ -21,6 +21,7 @@
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/shell/RunningForm.h"
 #include "session/startup/RunId.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/RadioGroup.h"
@@ -108,7 +109,10 @@ TFrmCalculoEquivalenteCredito::TFrmCalculoEquivalenteCredito(QWidget* parent) : 
                                                                   {BTN_Excel_MTM, &kSheets[3]}};
     for (const auto& [b, s] : sheetButtons)
         connect(b, &QPushButton::clicked, this, [this, b = b, s = s] {
-            exportSheet(b, QString::fromUtf8(s->title), s->query, false);
+            // The export lets the window's events through: the window stays until it ends.
+            const session::RunningForm running(*this);
+            if (running)
+                exportSheet(b, QString::fromUtf8(s->title), s->query, false);
         });
     connect(Btn_Todos, &QPushButton::clicked, this, &TFrmCalculoEquivalenteCredito::Btn_TodosClick);
     connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
@@ -253,6 +257,10 @@ void TFrmCalculoEquivalenteCredito::exportSheet(QPushButton* button, const QStri
 }
 
 void TFrmCalculoEquivalenteCredito::Btn_TodosClick() {
+    // The workbook's sheets let the window's events through: the window stays until they are written.
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     if (!valida_datos()) return;
     Btn_Todos->setEnabled(false);
     const TDM_Variables_Menu& menu = DM_Variables_Menu();

@@ -21,6 +21,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 #include "session/startup/RunId.h"
 
 using limits::RunOutcome;
@@ -217,5 +218,9 @@ RunOutcome TFrminformeLimites::BTN_ImpresionClick() {
 }
 
 void TFrminformeLimites::BTN_DetalleClick() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     run_.Detalle(fechaDetalle_, Ed_Proceso->currentText().trimmed());
 }

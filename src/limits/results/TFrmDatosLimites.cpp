@@ -24,6 +24,7 @@
 #include "session/dialogs/HoldingFilters.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace limits {
 
@@ -352,6 +353,10 @@ void TFrmDatosLimites::BitBtn1Click() {
 }
 
 void TFrmDatosLimites::BTN_ImprimirClick() {
+    // The reports' exports let the window's events through: the window stays until they end.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     ViewerHooks hooks;
     hooks.upperList = upperModel_;
     hooks.beginWalk = [this] {

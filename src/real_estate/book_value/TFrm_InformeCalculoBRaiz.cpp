@@ -13,6 +13,7 @@
 #include "session/DM_Comun.h"
 #include "session/fields/TypedField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace real_estate {
 
@@ -62,6 +63,10 @@ void TFrm_InformeCalculoBRaiz::showDetail() {
 }
 
 void TFrm_InformeCalculoBRaiz::exportGrouped() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     if (!session::fields::checkField(Fecha_Proceso, windowTitle())) return;
     const GroupedStatement statement = bookValueGroupedStatement(session::reg::fieldDate(Fecha_Proceso));
     reports::exportQueryRows(statement.sql, statement.params,

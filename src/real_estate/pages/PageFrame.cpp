@@ -23,6 +23,7 @@
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/UnsavedChanges.h"
+#include "session/shell/RunningForm.h"
 
 namespace real_estate {
 
@@ -334,6 +335,8 @@ void PageFrame::deleteKey(core::Database& db, bool removing) {
 }
 
 void PageFrame::done(int result) {
+    // Its exit button hides the page without a close: not while its export runs.
+    if (session::RunningForm::running(this)) return;
     if (!session::reg::mayClose(windowTitle(), editor_.hasUnsavedChanges(), [this] { return save(); })) return;
     QDialog::done(result);
 }

@@ -5,6 +5,7 @@
 #include "reports/loads/FileLoadWindow.h"
 #include "reports/export/QueryExports.h"
 #include "session/dialogs/ModalDialog.h"
+#include "session/shell/RunningForm.h"
 
 namespace real_estate {
 
@@ -14,6 +15,10 @@ void PropertyPage::openLoad() {
 }
 
 void PropertyPage::exportQuery(const QString& sql, const core::Params& params, const QString& title) {
+    // The export lets the page's events through: the page stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     reports::exportQueryRows(sql, params, title);
 }
 

@@ -33,6 +33,7 @@
 #include "reports/preview/PreviewIcons.h"
 #include "session/DM_Comun.h"
 #include "session/dialogs/ModalDialog.h"
+#include "session/shell/RunningForm.h"
 
 namespace {
 
@@ -463,6 +464,10 @@ void TFrmRPreview::recordView() {
 // ---- Data export -------------------------------------------------------------------------------------
 
 void TFrmRPreview::Btn_ExcelClick() {
+    // The export lets the preview's events through: the preview stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     reports::Report& rep = *report();
     if (rep.name.isEmpty()) {
         rep.name = QStringLiteral("LIBRO 1");

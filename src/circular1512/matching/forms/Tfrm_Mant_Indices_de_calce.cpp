@@ -35,6 +35,7 @@
 #include "session/dialogs/RadioGroup.h"
 #include "session/dmBaseDatos.h"
 #include "session/register/LookupField.h"
+#include "session/shell/RunningForm.h"
 #include "session/startup/RunId.h"
 
 using namespace circular1512;
@@ -448,6 +449,10 @@ void Tfrm_Mant_Indices_de_calce::RG_InformeClick() {
 }
 
 void Tfrm_Mant_Indices_de_calce::Btn_CalcularClick() {
+    // The calculation lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     Btn_Calcular->setEnabled(false);
     if (!Validar_Datos_Iniciales()) {
         Btn_Calcular->setEnabled(true);
@@ -569,6 +574,10 @@ void Tfrm_Mant_Indices_de_calce::BTN_EliminarClick() {
 }
 
 void Tfrm_Mant_Indices_de_calce::BTN_ImprimirClick() {
+    // The report's rows let the window's events through: the window stays until it is shown.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     if (!Validar_Datos_Iniciales()) {
         return;
     }
@@ -592,6 +601,10 @@ void Tfrm_Mant_Indices_de_calce::BTN_ImprimirClick() {
 }
 
 void Tfrm_Mant_Indices_de_calce::Btn_Calce_AnualClick() {
+    // The yearly flows' file lets the window's events through: the window stays until it is written.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     AnnualFlowsInputs in;
     in.validar = [this] { return Validar_Datos_Iniciales(); };
     in.clave = [this] { return clave(); };

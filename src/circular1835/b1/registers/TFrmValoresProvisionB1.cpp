@@ -29,6 +29,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/UnsavedChanges.h"
+#include "session/shell/RunningForm.h"
 
 namespace circular1835 {
 
@@ -287,6 +288,8 @@ bool TFrmValoresProvisionB1::BTN_GrabarClick() {
 }
 
 void TFrmValoresProvisionB1::done(int result) {
+    // "Salir" hides the dialog without a close: not while its export runs.
+    if (session::RunningForm::running(this)) return;
     if (!session::reg::mayClose(windowTitle(), unsaved_, [this] { return BTN_GrabarClick(); })) return;
     QDialog::done(result);
 }
@@ -314,6 +317,10 @@ void TFrmValoresProvisionB1::BTN_CancelarClick() {
 }
 
 void TFrmValoresProvisionB1::BTN_InformeClick() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const TDateTime fecha = fechaCierre();
     if (fecha == core::kNullDate) return;
     reports::exportQueryRows(provisionReportSql(), provisionReportParams(fecha), provisionReportTitle(fecha));
