@@ -118,7 +118,14 @@ void MutualForm::addInput(const QString& label, QWidget* control) {
     for (QWidget* w : above->findChildren<QWidget*>())
         if (w->focusPolicy() & Qt::TabFocus)
             last = w;
-    QWidget::setTabOrder(last, control);
+    // A box of controls (a group of options) takes no focus itself: its controls follow one by one.
+    QList<QWidget*> reached{control};
+    reached << control->findChildren<QWidget*>();
+    for (QWidget* w : reached)
+        if ((w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr) {
+            QWidget::setTabOrder(last, w);
+            last = w;
+        }
 }
 
 QPushButton* MutualForm::addButton(const char* name, const QString& text) {

@@ -284,6 +284,7 @@ TEST_F(VarOperationsLoad, TheWindowKeepsItsFilesAndStaysWhileItLoads) {
     ASSERT_TRUE(enLaCarga);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(env.ui().hasPendingAnswers());  // no file dialog opened under the load
+    env.ui().clear();
     EXPECT_EQ(form.FilenameEdit1->text(), mostrado);
     EXPECT_EQ(rows(), 300);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM VAR_DET_OPE WHERE Folio_Operacion = 999999"_s), u"0"_s);

@@ -73,7 +73,7 @@ inline void expectTabFollowsTheScreen(const std::function<void()>& addEntries) {
             form->resize(e.size);
         form->show();
         EXPECT_GT(tabChain(*form).size(), 2);
-        EXPECT_EQ(stepsAgainstTheScreen(*form), QStringList());
+        EXPECT_EQ(stepsAgainstTheScreen(*form).join(QStringLiteral(", ")).toStdString(), "");
     }
 }
 
