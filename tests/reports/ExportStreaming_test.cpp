@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -126,9 +128,11 @@ TEST_F(ExportStreaming, SeparatedTextIsUnchanged) {
                                        QStringLiteral("Título"), QStringLiteral("YYYY-MM-DD hh:nn"));
     expectSameFile(path("p.txt"), QStringLiteral("parametros.txt"));
 
+    // The session's decimal mark as separator would split every number with decimals in two fields:
+    // refused before anything is written.
     reports::ExportTable t = reports::OpenExportTable(QStringLiteral("T_RARO"));
-    RPreview().TableToTxt(path("t.txt"), QStringLiteral(","), t);
-    expectSameFile(path("t.txt"), QStringLiteral("table.txt"));
+    EXPECT_ANY_THROW(RPreview().TableToTxt(path("t.txt"), QStringLiteral(","), t));
+    EXPECT_FALSE(QFileInfo::exists(path("t.txt")));
 }
 
 TEST_F(ExportStreaming, HtmlSheetsAreUnchanged) {
