@@ -215,3 +215,68 @@ TEST(SsnStockClassification, FixedTermDepositsAreLeftOutButTheirRateIsChecked) {
         errorTexts(errors),
         QStringList{u"Conversión Moneda | No existe tipo cambio de: \"USD\" a \"ARS\" Fecha: 31/03/2024"_s});
 }
+
+// One classifier reads a run's rows one after the other: each row's economic group, purchase detail
+// and financial datum are its own, whatever the rows before it found.
+TEST(SsnStockClassification, EachRowOfARunGetsItsOwnLookups) {
+    test::TestEnv env;
+    test::ssnReferenceRows(env);
+    env.exec(
+        u"INSERT INTO YQ_SYS_DEF_HOLDING (Codigo_Holding, Codigo_Empresa) VALUES ('G1', 'AR01');"
+        "INSERT INTO YQ_SYS_DEF_HOLDING (Codigo_Holding, Codigo_Empresa) VALUES ('G1', 'TESORO');"
+        "INSERT INTO YQ_SYS_DEF_HOLDING (Codigo_Holding, Codigo_Empresa) VALUES ('G2', 'OTRO');"
+        "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Valor_Nominal,"
+        " Valor_Invertido_UM, Valor_Invertido_MC) VALUES ('AR01', 'COMPRA', '100', 1, 1000, 985, 985000);"
+        "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Valor_Nominal,"
+        " Valor_Invertido_UM, Valor_Invertido_MC) VALUES ('AR01', 'COMPRA', '200', 1, 2000, 1960, 1960000);"
+        // Folio 100: "1" from this year on, "0" before it. Folio 200: "1" only after the closing.
+        "INSERT INTO YQ_TRA_OMD_DATADI_UNI (Empresa, Transaccion, Folio_Interno, Item_Omd, Tipo_Dato,"
+        " Fecha_Desde, Fecha_Hasta, Valor) VALUES ('AR01', 'COMPRA', '100', 1, 'FINANCIERO', '2020-01-01',"
+        " '2023-12-31', '0');"
+        "INSERT INTO YQ_TRA_OMD_DATADI_UNI (Empresa, Transaccion, Folio_Interno, Item_Omd, Tipo_Dato,"
+        " Fecha_Desde, Fecha_Hasta, Valor) VALUES ('AR01', 'COMPRA', '100', 1, 'FINANCIERO', '2024-01-01',"
+        " NULL, '1');"
+        "INSERT INTO YQ_TRA_OMD_DATADI_UNI (Empresa, Transaccion, Folio_Interno, Item_Omd, Tipo_Dato,"
+        " Fecha_Desde, Fecha_Hasta, Valor) VALUES ('AR01', 'COMPRA', '200', 1, 'FINANCIERO', '2024-04-01',"
+        " NULL, '1')"_s);
+    generator::RunErrorList errors;
+    StockClassifier classifier(test::ssnInputs(), {}, errors);
+    struct Row {
+        const char* folio;
+        double item;
+        const char* emisor;
+        int grupo;
+        double nominalCompra;
+        QString precio;
+        int financiero;
+    };
+    // Government bonds at technical value: each looks its purchase up.
+    const Row rows[] = {
+        {"100", 1, "TESORO", 1, 1000, argentina::ssn::generalNumber(98.5), 1},
+        {"200", 1, "OTRO", 0, 2000, argentina::ssn::generalNumber(98), 0},
+        {"300", 1, "TESORO", 1, 0, QString(), 0},
+        {"100", 2, "OTRO", 0, 0, QString(), 0},
+        {"100", 1, "TESORO", 1, 1000, argentina::ssn::generalNumber(98.5), 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString::fromLatin1(row.folio).toStdString() + "-" + std::to_string(row.item));
+        StockWorkRow w = workRow();
+        w.INSTRUMENTO = u"BONO"_s;
+        w.NEMOTECNICO = u"BONO24"_s;
+        w.TIPO_INSTRUMENTO = u"RF"_s;
+        w.CUSTODIA_DESTINO = u"CAJA"_s;
+        w.FOLIO_INTERNO = QString::fromLatin1(row.folio);
+        w.ITEM_OMD = row.item;
+        w.EMISOR = QString::fromLatin1(row.emisor);
+        StockRow r;
+        ASSERT_TRUE(classifier.classify(w, r));
+        EXPECT_EQ(r.PERTENECE_GRUPO_ECON, row.grupo);
+        EXPECT_EQ(r.VALOR_NOMINAL_CPA, row.nominalCompra);
+        EXPECT_EQ(r.PRECIO_PASE_VT.str(), row.precio);
+        EXPECT_EQ(r.FINANCIERO, row.financiero);
+    }
+    // A financial government bond at technical value is valued at its market price: none here.
+    const QString sinPrecio =
+        u"Precio de Mercado | No se encontro Precio de Mercado al 31/03/2024, Nemotecnico : BONO24"_s;
+    EXPECT_EQ(errorTexts(errors), (QStringList{sinPrecio, sinPrecio}));
+}

@@ -4,6 +4,8 @@
 #include "argentina/ssn/SsnSupervisorCodes.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Progress.h"
+#include "core/Strings.h"
+#include "core/db/SelectionRow.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
@@ -13,6 +15,7 @@
 #include "session/common/SessionRoutines.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Codigos_generales.h"
+#include "session/lookups/LookupSupport.h"
 #include "session/startup/RunId.h"
 
 namespace argentina::ssn {
@@ -37,24 +40,69 @@ bool isInteger(const QString& text) {
     return ok;
 }
 
+// The look-ups' parameters, in the order each names them.
+enum GrupoParam { kGrupoEmpresa, kGrupoEmisor };
+enum CompraParam { kCompraFolio, kCompraItem, kCompraTransaccion, kCompraEmpresa };
+enum DatoParam { kDatoFolio, kDatoItem, kDatoTransaccion, kDatoEmpresa, kDatoTipo, kDatoDesde, kDatoHasta };
+
 }  // namespace
 
 StockClassifier::StockClassifier(const SsnInputs& inputs, const StockSwitches& switches, generator::RunErrorList& errors)
     : inputs_(inputs),
       switches_(switches),
       errors_(errors),
-      grupo_(dmBaseDatos().Conexion_BaseDatos.query()),
-      compra_(dmBaseDatos().Conexion_BaseDatos.query()) {
-    grupo_.prepare(
-        QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_DEF_HOLDING h JOIN YQ_SYS_DEF_HOLDING e ON "
-                       "e.Codigo_Holding = h.Codigo_Holding"
-                       " WHERE h.Codigo_Empresa = :empresa AND e.Codigo_Empresa = :emisor"));
-    compra_.prepare(
-        QStringLiteral("SELECT Valor_Nominal, Valor_Invertido_UM, Valor_Invertido_MC FROM YQ_TRA_OMD_DET_RF "
-                       "WHERE Folio_Interno = :folio"
-                       " AND Item_Omd = :item AND Transaccion = :transaccion AND Empresa = :empresa"));
+      grupo_(dmBaseDatos().Conexion_BaseDatos,
+             QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_DEF_HOLDING h JOIN YQ_SYS_DEF_HOLDING e ON "
+                            "e.Codigo_Holding = h.Codigo_Holding"
+                            " WHERE h.Codigo_Empresa = :empresa AND e.Codigo_Empresa = :emisor"),
+             {QStringLiteral(":empresa"), QStringLiteral(":emisor")}),
+      compra_(dmBaseDatos().Conexion_BaseDatos,
+              QStringLiteral("SELECT Valor_Nominal, Valor_Invertido_UM, Valor_Invertido_MC FROM YQ_TRA_OMD_DET_RF "
+                             "WHERE Folio_Interno = :folio"
+                             " AND Item_Omd = :item AND Transaccion = :transaccion AND Empresa = :empresa"),
+              {QStringLiteral(":folio"), QStringLiteral(":item"), QStringLiteral(":transaccion"),
+               QStringLiteral(":empresa")}),
+      // Busca_Datos_Universales's statement: of the user's company at the closing, only the item's
+      // keys change from row to row.
+      datoFinanciero_(dmBaseDatos().Conexion_BaseDatos,
+                      QStringLiteral("SELECT Valor FROM YQ_TRA_OMD_DATADI_UNI"
+                                     " WHERE Folio_Interno = :Folio_Interno AND Item_Omd = :Item_Omd"
+                                     "   AND Transaccion = :Transaccion AND Empresa = :Empresa AND Tipo_Dato = "
+                                     ":Tipo_Dato AND ") +
+                          session::lookups::validOnDay(QString(), QStringLiteral("fecha")) +
+                          QStringLiteral(" ORDER BY Fecha_Desde DESC"),
+                      {QStringLiteral(":Folio_Interno"), QStringLiteral(":Item_Omd"), QStringLiteral(":Transaccion"),
+                       QStringLiteral(":Empresa"), QStringLiteral(":Tipo_Dato"), QStringLiteral(":fecha_desde"),
+                       QStringLiteral(":fecha_hasta")}) {
+    datoFinanciero_.bind(kDatoEmpresa, core::Trim(DM_Variables_Menu().sEmpresa_Usuario));
+    datoFinanciero_.bind(kDatoTipo, QStringLiteral("FINANCIERO"));
+    // In force at the closing's day, as bindValidOnDay binds it.
+    datoFinanciero_.bindDate(kDatoDesde, core::DateOf(inputs_.closing.cierre));
+    datoFinanciero_.bindDate(kDatoHasta, core::DateOf(inputs_.closing.cierre));
     origenPrecio_ =
         DM_Codigos_generales().default_codgen(QStringLiteral("ORIGEN"), QStringLiteral("FI"), QString());
+}
+
+bool StockClassifier::inEconomicGroup(const QString& empresa, const QString& emisor) {
+    const std::pair<QString, QString> key{empresa, emisor};
+    if (const auto known = enGrupo_.constFind(key); known != enGrupo_.cend())
+        return *known;
+    grupo_.bind(kGrupoEmpresa, empresa);
+    grupo_.bind(kGrupoEmisor, emisor);
+    const bool enGrupo = grupo_.first() && grupo_.asDouble(0) > 0;
+    grupo_.finish();
+    enGrupo_.insert(key, enGrupo);
+    return enGrupo;
+}
+
+// The item's "FINANCIERO" universal datum in force at the closing, as Busca_Datos_Universales reads it.
+QString StockClassifier::financialDatum(const StockWorkRow& w) {
+    datoFinanciero_.bind(kDatoFolio, core::Trim(w.FOLIO_INTERNO.str()));
+    datoFinanciero_.bind(kDatoItem, w.ITEM_OMD);
+    datoFinanciero_.bind(kDatoTransaccion, core::Trim(w.TRANSACCION.str()));
+    QString valor = datoFinanciero_.first() ? datoFinanciero_.asString(0) : QString();
+    datoFinanciero_.finish();
+    return valor;
 }
 
 QString StockClassifier::equivalence(const QString& proceso, const QString& objeto, const QString& codigo,
@@ -266,15 +314,17 @@ void StockClassifier::cotizacion(Classification& c) {
         if (!found)
             q = QStringLiteral("1");
     }
-    const QString modulo = QStringLiteral("Equivalencia \"METVALUAC\" Con Cotizacion");
-    const QString cotizacionText = QStringLiteral("Codigo Con Cotizacion para tipo valuacion : ") +
-                                   quoted(m) + QStringLiteral(" Codigo Proceso: \"SSNCOTIZ\", ");
+    // The error's text is made only for a row that has the error.
+    const auto refuse = [&](const char* why) {
+        errors_.Inserta_Errores(QStringLiteral("Equivalencia \"METVALUAC\" Con Cotizacion"),
+                                QStringLiteral("Codigo Con Cotizacion para tipo valuacion : ") + quoted(m) +
+                                    QStringLiteral(" Codigo Proceso: \"SSNCOTIZ\", ") + QString::fromUtf8(why));
+        q = QStringLiteral("1");
+    };
     if (!isInteger(q)) {
-        errors_.Inserta_Errores(modulo, cotizacionText + QStringLiteral("Debe ser numerico"));
-        q = QStringLiteral("1");
+        refuse("Debe ser numerico");
     } else if (const int n = q.trimmed().toInt(); n < 0 || n > 1) {
-        errors_.Inserta_Errores(modulo, cotizacionText + QStringLiteral("debe ser 0 o 1"));
-        q = QStringLiteral("1");
+        refuse("debe ser 0 o 1");
     }
     r.CON_COTIZACION = q.trimmed().toInt();
 }
@@ -308,11 +358,7 @@ void StockClassifier::grupoEconomico(Classification& c) {
     const StockWorkRow& w = c.w;
     StockRow& r = c.r;
     TDataModule_Comun& comun = DM_Comun();
-    grupo_.bind(QStringLiteral(":empresa"), w.EMPRESA.str());
-    grupo_.bind(QStringLiteral(":emisor"), w.EMISOR.str());
-    grupo_.exec();
-    r.PERTENECE_GRUPO_ECON = grupo_.next() && grupo_.asInt(0) > 0 ? 1 : 0;
-    grupo_.finish();
+    r.PERTENECE_GRUPO_ECON = inEconomicGroup(w.EMPRESA.str(), w.EMISOR.str()) ? 1 : 0;
 
     r.ES_ART_RET_AFJP = 0;
     r.PREVISION_DESVALORIZACION = 0;
@@ -329,12 +375,11 @@ void StockClassifier::paseValorTecnico(Classification& c) {
     double precio = 0;
     if (t == u"TP" && v == u"T") {
         r.FECHA_PASE_VT = w.DATE_ACQUIRED;
-        compra_.bind(QStringLiteral(":folio"), w.FOLIO_INTERNO.str());
-        compra_.bind(QStringLiteral(":item"), w.ITEM_OMD);
-        compra_.bind(QStringLiteral(":transaccion"), w.TRANSACCION.str());
-        compra_.bind(QStringLiteral(":empresa"), w.EMPRESA.str());
-        compra_.exec();
-        if (compra_.next() && !compra_.isNull(0)) {
+        compra_.bind(kCompraFolio, w.FOLIO_INTERNO.str());
+        compra_.bind(kCompraItem, w.ITEM_OMD);
+        compra_.bind(kCompraTransaccion, w.TRANSACCION.str());
+        compra_.bind(kCompraEmpresa, w.EMPRESA.str());
+        if (compra_.first() && !compra_.isNull(0)) {
             r.VALOR_NOMINAL_CPA = compra_.asDouble(0);
             r.VALOR_INVERTIDO_CPA_UM = compra_.asDouble(1);
             r.VALOR_INVERTIDO_CPA_MC = compra_.asDouble(2);
@@ -388,11 +433,8 @@ void StockClassifier::financiero(Classification& c) {
     QString& q = c.cotizacion;
     bool found = false;
     TDataModule_Comun& comun = DM_Comun();
-    const TDateTime cierre = inputs_.closing.cierre;
     if (c.settled) {
-        QString fin;
-        comun.Busca_Datos_Universales(DM_Variables_Menu().sEmpresa_Usuario, w.TRANSACCION, w.FOLIO_INTERNO,
-                                      cierre, QStringLiteral("FINANCIERO"), w.ITEM_OMD, fin);
+        QString fin = financialDatum(w);
         if (fin.isEmpty() || fin == u" ") {
             fin =
                 equivalence(QStringLiteral("FINANCIERO"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
@@ -466,9 +508,13 @@ void computeStock(const RunContext& ctx) {
             total = count.asInt(0);
     }
     ctx.progress.start(QStringLiteral("Generación registros SSN Stock"), total);
-    core::WorkTableReader reader(
-        db, QStringLiteral("SELECT ") + core::selectColumns(StockWorkRow::table()) + where,
-        {{QStringLiteral(":pid"), key.pid}});
+    // The classification never reads the row's creation time: its stamp is not parsed row by row.
+    core::WorkTableReader reader(db,
+                                 QStringLiteral("SELECT ") +
+                                     core::selectColumns(StockWorkRow::table(), QString(),
+                                                         {{QStringLiteral("FECHA_CREACION"), QStringLiteral("NULL")}}) +
+                                     where,
+                                 {{QStringLiteral(":pid"), key.pid}});
     core::WorkTableWriter writer(db, StockRow::table());
     StockWorkRow work;
     StockRow row;

@@ -4,18 +4,21 @@
 // is still classified with the replacement value, so that one run lists them all; the run then
 // fails as a whole.
 
+#include <QHash>
 #include <memory>
+#include <utility>
 
 #include "argentina/ssn/SsnDataSetRun.h"
 #include "argentina/ssn/StockRows.h"
 #include "argentina/ssn/StockWorkSet.h"
-#include "core/db/Query.h"
+#include "core/db/LookupStatement.h"
 
 namespace argentina::ssn {
 
 class StockClassifier {
   public:
-    // Prepares the economic-group test and the purchase-detail read. Throws core::DbError.
+    // Prepares the run's look-ups (economic group, purchase detail, the item's financial datum) once:
+    // on the embedded database they are stepped straight on SQLite. Throws core::DbError.
     StockClassifier(const SsnInputs& inputs, const StockSwitches& switches, generator::RunErrorList& errors);
 
     // False for a row whose species is not reported ("PF", "PAG", "NO_SSN"). Throws DbError.
@@ -25,6 +28,8 @@ class StockClassifier {
     QString equivalence(const QString& proceso, const QString& objeto, const QString& codigo,
                         bool& found) const;
     double factor(const QString& from, const QString& to);
+    bool inEconomicGroup(const QString& empresa, const QString& emisor);
+    QString financialDatum(const StockWorkRow& w);
 
     // One row's values its phases share: the work row, the row being classified, and what a
     // phase leaves for a later one.
@@ -57,8 +62,11 @@ class StockClassifier {
     SsnInputs inputs_;
     StockSwitches switches_;
     generator::RunErrorList& errors_;
-    core::Query grupo_;
-    core::Query compra_;
+    core::LookupStatement grupo_;
+    core::LookupStatement compra_;
+    core::LookupStatement datoFinanciero_;
+    // The group's answer by company and issuer: a run asks the same few pairs again and again.
+    QHash<std::pair<QString, QString>, bool> enGrupo_;
     QString origenPrecio_;
 };
 
