@@ -171,14 +171,16 @@ void FileLoadWindow::run(bool separated) {
         return;
     // On Oracle the run is one transaction (an abort undoes it); elsewhere each line's delete and
     // insert stand or fall together and the lines before stay.
-    const bool whole =
-        wholeFileOnly() || oneTransaction() || DM_Variables_Menu().sDriver == QLatin1String("ORACLE");
+    const bool whole = wholeFileOnly() || oneTransaction() || replacesStoredRows ||
+                       DM_Variables_Menu().sDriver == QLatin1String("ORACLE");
     session::reg::LoadRun load(windowTitle(), wholeFileOnly() ? session::reg::LoadTransaction::WholeFile
                                               : whole         ? session::reg::LoadTransaction::PerLine
                                                               : session::reg::LoadTransaction::PerRecord);
     load.separator = fileSeparator();
-    load.emptyFileLoads = emptyFileLoads;
-    if (!separated)
+    load.needsAcceptedLine = replacesStoredRows;
+    if (separated)
+        load.heading = templateHeading();
+    else
         load.widths = fixedWidths();
     bool started = false;
     int total = 0;
@@ -205,7 +207,11 @@ void FileLoadWindow::run(bool separated) {
         if (separated && loaded > 0)
             Lbl_Proceso->setText(progressText(loaded, total));
     };
-    load.progress = [&](int lines, int) { done = lines; };
+    // A line the run passed over (the template's heading) is read too.
+    load.progress = [&](int lines, int) {
+        done = lines;
+        read = qMax(read, lines);
+    };
     load.paint = [&](int, int) { showCount(); };
     load.controlCharacter = [&](int number, int field) {
         ++read;
@@ -224,10 +230,14 @@ void FileLoadWindow::run(bool separated) {
         load.run(FilenameEdit1->text().trimmed(), [&](const session::reg::LoadLine& text, core::Database&) {
             ++read;
             loaded = text.number;
-            // The load lists its own refusals; the run counts them only where one refuses the file.
+            // The load lists its own refusals; the run counts them where one refuses the file, or
+            // where a file must have a line written.
             const double listed = fCont_Errores;
+            const double written = fCont_Grabados;
             loadLine(Line{text.number, separated, text.fields});
-            return wholeFileOnly() && fCont_Errores > listed ? QStringLiteral("refused") : QString();
+            const bool refusedLine = (wholeFileOnly() && fCont_Errores > listed) ||
+                                     (replacesStoredRows && fCont_Grabados == written);
+            return refusedLine ? QStringLiteral("refused") : QString();
         });
     if (!started)
         return;  // the file's checks told the user
@@ -253,7 +263,8 @@ void FileLoadWindow::run(bool separated) {
     else if (outcome == session::reg::LoadOutcome::Failed)
         core::ui().error(windowTitle(), QStringLiteral("Proceso Terminado por Error de Base de Datos"));
     else if (outcome == session::reg::LoadOutcome::Refused)
-        core::ui().error(windowTitle(), QStringLiteral("Proceso Finalizado con Errores"));
+        core::ui().error(windowTitle(), load.accepted() == 0 ? session::reg::LoadRun::notLoaded()
+                                                             : QStringLiteral("Proceso Finalizado con Errores"));
     else
         core::ui().information(finishedTitle.isEmpty() ? windowTitle() : finishedTitle,
                                QStringLiteral("Proceso Finalizado"));
