@@ -189,6 +189,17 @@ TEST_F(DelimitedLoadsTest, SwapsAmountsFollowTheRegionalSettings) {
         QStringList{u"1000.5|998.56"_s});
 }
 
+// The question before an existing template is replaced names the file, not its folder.
+TEST_F(DelimitedLoadsTest, TheTemplateQuestionNamesTheFileWithoutItsFolder) {
+    circular1835::b7::TFrmCargaSwaps2007 load(closing);
+    ASSERT_FALSE(templateLines(load, u"CargaDatosB7_5SWAP.csv"_s).isEmpty());
+    env.ui().answerQuestion(false);
+    click(load, u"Btn_Estructura"_s);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Question);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Carga de Swaps 2007"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"El archivo : CargaDatosB7_5SWAP.csv ya existe.\n¿Desea Reemplazarlo?"_s);
+}
+
 // The demo's portfolio and code lists in place of the forwards template's first sample (a domestic
 // counterparty without foreign identifier).
 QString goodForward(const QStringList& t) {

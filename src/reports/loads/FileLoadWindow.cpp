@@ -1,6 +1,7 @@
 #include "reports/loads/FileLoadWindow.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -298,11 +299,12 @@ QString FileLoadWindow::dateText(TDateTime date) {
     return core::DateToStr(date);
 }
 
+// The replace question names the template without its folder.
 void FileLoadWindow::writeSeparatedTemplate() {
     const QString separator = reports::ExcelExportSettings::read().Separador;
-    writeBlankEndedTemplate(windowTitle(),
-                            DM_Comun().directorio_temp() + separatedTemplateName() + QStringLiteral(".csv"),
-                            separatedTemplate(separator), separatedSampleEnds());
+    const QString name = separatedTemplateName() + QStringLiteral(".csv");
+    writeBlankEndedTemplate(windowTitle(), DM_Comun().directorio_temp() + name, separatedTemplate(separator),
+                            separatedSampleEnds(), name);
 }
 
 void FileLoadWindow::writeFixedTemplate() {
@@ -310,7 +312,7 @@ void FileLoadWindow::writeFixedTemplate() {
                                                  QStringLiteral("Archivos txt (*.txt)"));
     if (path.isEmpty())
         return;
-    writeBlankEndedTemplate(windowTitle(), path, fixedTemplate(), false);
+    writeBlankEndedTemplate(windowTitle(), path, fixedTemplate(), false, QFileInfo(path).fileName());
 }
 
 }  // namespace reports
