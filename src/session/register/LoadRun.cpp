@@ -18,8 +18,12 @@ namespace session::reg {
 bool LoadRun::readLines(const QString& fileName, QStringList& lines) const {
     lines.clear();
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
-        core::ui().error(missingTitle.isEmpty() ? caption_ : missingTitle,
-                         QStringLiteral("No se encontro archivo: ") + fileName);
+        const QString title = missingTitle.isEmpty() ? caption_ : missingTitle;
+        const QString text = QStringLiteral("No se encontro archivo: ") + fileName;
+        if (missingIsInformation)
+            core::ui().information(title, text);
+        else
+            core::ui().error(title, text);
         return false;
     }
     if (!QFileInfo(fileName).isFile() || !core::readAnsiLines(fileName, lines)) {

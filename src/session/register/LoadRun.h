@@ -65,8 +65,10 @@ class LoadRun {
     QList<int> widths;
     // The fields a line has at least (blanks added), so that a load may index them.
     int fieldCount = 0;
-    // Title of "No se encontro archivo: <name>" (the caption when empty).
+    // Title of "No se encontro archivo: <name>" (the caption when empty), and whether it is told as
+    // information rather than as an error.
     QString missingTitle;
+    bool missingIsInformation = false;
     // A load whose file replaces a whole set (in started) takes an empty file as an empty set
     // rather than refusing it.
     bool emptyFileLoads = false;
