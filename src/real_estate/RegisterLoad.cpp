@@ -134,7 +134,7 @@ QString RegisterLoad::loadLine(const QStringList& f, int line) {
                 {{QStringLiteral(":p"), pais}, {QStringLiteral(":d"), pais}}))
         return QStringLiteral("Pais No existe ...");
     double porcUso = 0;
-    if (!fileAmount(f[18], porcUso, session::reg::NumberKind::percentage())) return QStringLiteral("Porcentaje Uso Propio invalido ...") + f[18];
+    if (!fileAmount(f[18], porcUso, session::reg::NumberKind::percentage())) return session::reg::numberRefusal(line, 19);
     const TDateTime compra = fileDate(f[20], true);
     if (compra == core::kNullDate) return QStringLiteral("Fecha Compra invalida ...") + f[20];
     const QString prohibicion = upper(21);

@@ -189,16 +189,15 @@ TEST_F(DelimitedLoadsTest, SwapsAmountsFollowTheRegionalSettings) {
         QStringList{u"1000.5|998.56"_s});
 }
 
-// An empty file still replaces the date's rows (with none), as the register asked.
-TEST_F(DelimitedLoadsTest, SwapsAnEmptyFileEmptiesTheDate) {
-    env.exec(
-        u"INSERT INTO YQ_SUP_1835_B7_5 (EMPRESA, CARTERA, FECHA_PROCESO) VALUES ('CORDILLERA', 'VIDA01', '2024-01-31')"_s);
+// The question before an existing template is replaced names the file, not its folder.
+TEST_F(DelimitedLoadsTest, TheTemplateQuestionNamesTheFileWithoutItsFolder) {
     circular1835::b7::TFrmCargaSwaps2007 load(closing);
-    run(load, {});
-    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
-    EXPECT_FALSE(load.BTN_Abortar->isEnabled());
-    EXPECT_TRUE(
-        stored(u"SELECT CARTERA FROM YQ_SUP_1835_B7_5 WHERE FECHA_PROCESO = '2024-01-31'"_s).isEmpty());
+    ASSERT_FALSE(templateLines(load, u"CargaDatosB7_5SWAP.csv"_s).isEmpty());
+    env.ui().answerQuestion(false);
+    click(load, u"Btn_Estructura"_s);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Question);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Carga de Swaps 2007"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"El archivo : CargaDatosB7_5SWAP.csv ya existe.\n¿Desea Reemplazarlo?"_s);
 }
 
 // The demo's portfolio and code lists in place of the forwards template's first sample (a domestic
@@ -315,7 +314,12 @@ TEST_F(DelimitedLoadsTest, ForwardsAndSwapsLoadNoFileWithARefusedLine) {
         for (const QStringList& lines : {everyLineRefused, QStringList{c.good, everyLineRefused[5], c.good}}) {
             env.ui().clear();
             run(c.load, lines);
-            EXPECT_EQ(ended(), u"Proceso Finalizado con Errores"_s);
+            // A file without a good line is told as not loaded; one with some, as ended with errors.
+            if (lines.size() == 3) {
+                EXPECT_EQ(ended(), u"Proceso Finalizado con Errores"_s);
+            } else {
+                EXPECT_EQ(env.ui().lastMessage().text, u"El archivo no fue cargado: no tiene líneas válidas"_s);
+            }
             EXPECT_EQ(c.load.T_Paradox.rowCount(), lines.size() == 3 ? 1 : lines.size());
             EXPECT_EQ(c.load.Label2->text(),
                       u"Registros Grabados: 0    Registros con Errores: %1"_s.arg(c.load.T_Paradox.rowCount()));

@@ -107,6 +107,8 @@ TEST_F(CatalogueLoadTest, AnEmptyFileIsRefusedAndAMissingOneIsTold) {
     EXPECT_FALSE(env.ui().contains(u"Carga Catalogo Finalizada Exitosamente"_s));
     const QString missing = QDir(dir.path()).filePath(u"no.txt"_s);
     EXPECT_EQ(cnsf::loadSeriesCatalogue(missing, errors), LoadOutcome::Failed);
+    // Told in an information box, as the catalogue's load tells it.
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Information);
     EXPECT_EQ(env.ui().lastMessage().title, u"Carga de Catalogo"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"No se encontro archivo: "_s + missing);
     EXPECT_EQ(cnsf::loadSeriesCatalogue(u"  "_s, errors), LoadOutcome::Failed);  // no name: nothing happens

@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Rejection{{{39, "1e308"}}, "Numero no valido en Campo 40, Linea 2"},
                       Rejection{{{40, "1000000000000000"}}, "Numero no valido en Campo 41, Linea 2"},
                       Rejection{{{29, "-1e308"}}, "Numero no valido en Campo 30, Linea 2"},
-                      Rejection{{{18, "150"}}, "Porcentaje Uso Propio invalido ...150"}));
+                      // A share of own use beyond 0-100 %, with its line and field as every number.
+                      Rejection{{{18, "150"}}, "Numero no valido en Campo 19, Linea 2"},
+                      Rejection{{{18, "-1"}}, "Numero no valido en Campo 19, Linea 2"}));
 
 // Useful life and both areas read "." or "," as the decimal mark and take 0 for what is no number:
 // never an infinity, nor a NaN that the database would keep as NULL.

@@ -210,7 +210,7 @@ TEST_F(ValuesLoad, AnExistingTemplateIsReplacedOnlyWhenTheUserAgrees) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("mine"));
     f.close();
-    EXPECT_TRUE(env.ui().contains(u"El archivo : "_s + path + u" ya existe.\n¿Desea Reemplazarlo?"_s));
+    EXPECT_TRUE(env.ui().contains(u"El archivo : BBRR Valores Vigentes.csv ya existe.\n¿Desea Reemplazarlo?"_s));
     env.ui().answerQuestion(true);
     click(load, u"Btn_Estru_Csv"_s);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -75,6 +75,56 @@ TEST_F(FlowLoads, LiabilityLinesAreCheckedOneByOneAndTheRefusedListed) {
                          "NCG209|2005-12-31|58|10.5|0|-0.5|10");
 }
 
+// The file replaces the flows of its code and date only with a line to store: empty, the template's
+// heading alone or every line refused, it deletes nothing and is told as not loaded; some refused
+// lines are listed and the good ones replace the date; a database failure half way changes nothing.
+TEST_F(FlowLoads, AFileWithNothingToStoreDeletesNothing) {
+    const QByteArray heading = "PROCESO;FECHA PROCESO;ORIGEN FLUJO;CODIGO FLUJO;TRAMO;VALOR FLUJO ORIGINAL;"
+                               "GASTOS OPERACIONALES;AJUSTES;VALOR FLUJO AJUSTADO \r\n";
+    const QByteArray good = "NCG209;31/12/2005;PASIVOS;PASIVOS;55;1;0;0;1\r\n";
+    const QByteArray refused = "NCG209;31/12/2005;PASIVOS;PASIVOS;57;1.000,5;0;0;1000,5\r\n";
+    const QString notLoaded = u"El archivo no fue cargado: no tiene líneas válidas"_s;
+    const std::string replaced = "NCG209|2005-11-30|99|1|0|0|1,NCG209|2005-12-31|55|1|0|0|1";
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString said;  // the file's name follows
+        int listed;
+        bool stored;
+    } cases[] = {
+        {"empty", "", u"El archivo está vacío: "_s, 0, false},
+        {"heading only", heading, u"El archivo está vacío: "_s, 0, false},
+        {"all refused", refused + refused, notLoaded, 2, false},
+        {"some refused", good + refused, u"Proceso Finalizado"_s, 1, true},
+        {"failure mid-file", good + "NCG209;31/12/2005;PASIVOS;PASIVOS;56;1;0;0;1\r\n",
+         u"Error al Insertar Registro en Tabla YQ_SU"_s, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_PASIVOS WHERE FECHA_PROCESO = '2005-12-31';"
+                 "INSERT INTO YQ_SUP_TSA_FLUJOS_PASIVOS (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO,"
+                 " VALOR_FLUJO_ORIGINAL, GASTOS_OPERACIONALES, AJUSTES, VALOR_FLUJO_AJUSTADO) VALUES"
+                 " ('NCG209', '2005-12-31', 'PASIVOS', 'PASIVOS', 99, 1, 0, 0, 1)"_s);
+        const std::string before = pasivos();
+        if (QByteArray(c.name) == "failure mid-file")
+            test::inject(env, test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s, 2));
+        TFrm_CargaDatosPasivos w;
+        const QString path = writeFile(temp, c.file);
+        w.FilenameEdit->setText(path);
+        env.ui().clear();
+        dialogs.then([](QDialog& d) { d.reject(); });  // the error report opens by itself
+        w.BtnGeneraClick();
+        EXPECT_TRUE(env.ui().contains(c.said.startsWith(u"El archivo está"_s) ? c.said + path : c.said))
+            << env.ui().lastMessage().text.toStdString();
+        if (!c.stored) {
+            for (const core::UiMessage& m : env.ui().messages())
+                EXPECT_NE(m.text, u"Proceso Finalizado"_s);
+        }
+        EXPECT_EQ(w.T_Paradox.recordCount(), c.listed);
+        EXPECT_EQ(pasivos(), c.stored ? replaced : before);
+    }
+}
+
 TEST_F(FlowLoads, ALineThatIsNoDateStopsTheLoadBeforeAnythingIsDeleted) {
     const std::string before = pasivos();
     for (const QByteArray& content : {QByteArray("PROCESO;FECHA PROCESO;ORIGEN FLUJO;CODIGO FLUJO;TRAMO\r\n"
@@ -135,8 +185,8 @@ TEST_F(FlowLoads, TheTemplateIsTheHeadingAndTwoSampleLinesThatLoad) {
                          "NCG209;31/12/2005;PASIVOS;PASIVOS;54;82276,81;1486,22;0;83763,03 \r\n"
                          "NCG209;31/12/2005;PASIVOS;PASIVOS;55;82196,18;1485,12;0;83681,3"));
 
-    // Its sample lines, once the heading is taken away, load whole.
-    w.FilenameEdit->setText(writeFile(temp, written.mid(written.indexOf('\n') + 1)));
+    // The file as written loads whole: its heading, on the first line, is no line of the file.
+    w.FilenameEdit->setText(writeFile(temp, written));
     EXPECT_EQ(w.BtnGeneraClick(), LoadOutcome::Loaded);
     EXPECT_EQ(w.Label1->text().toStdString(), "Registros Grabados: 2    Registros con Errores: 0");
     EXPECT_EQ(pasivos(), "NCG209|2005-11-30|99|1|0|0|1,NCG209|2005-12-31|54|82276.81|1486.22|0|83763.03,"

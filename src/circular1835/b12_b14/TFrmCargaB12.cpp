@@ -271,6 +271,7 @@ TFrmCargaB12::TFrmCargaB12(TDateTime fecha, QWidget* parent)
     nameControls("Btn_Carga", "", "Btn_Estructura", "", "");
     Btn_Carga_Csv->setText(QStringLiteral("&Carga"));
     BtnErrores->setObjectName(QStringLiteral("Btn_Errores"));
+    replacesStoredRows = true;
     browseFilter.clear();
     resize(457, 185);
 }

@@ -3,7 +3,8 @@
 // separated file, one loan a line, as rows of origin "CARGA". A load replaces the rows of the
 // previous one; a line is checked field by field (the first error refuses it, a value too long for
 // its field is cut after a warning) and a loan code already stored for the date is refused. The
-// whole load is one transaction: an abort or a database error leaves the previous load in place.
+// whole load is one transaction: an abort, a database error or a file with no loan to store leaves
+// the previous load in place.
 
 #include <memory>
 
@@ -28,7 +29,6 @@ class TFrmCargaB12 : public reports::FileLoadWindow {
     void beforeLines(bool separated) override;
     void afterLines(bool separated) override;
     void loadLine(const Line& line) override;
-    bool oneTransaction() const override { return true; }
     QString errorTitle() const override {
         return QStringLiteral("Errores en carga de Datos Circular 1835 B12");
     }

@@ -53,6 +53,7 @@ TFrmCargaB14::TFrmCargaB14(TDateTime fecha, QWidget* parent)
     setObjectName(QStringLiteral("FrmCargaB14"));
     nameControls("Btn_Carga", "", "Btn_Estructura", "", "");
     BtnErrores->setObjectName(QStringLiteral("Btn_Errores"));
+    replacesStoredRows = true;
 }
 
 QStringList TFrmCargaB14::separatedTemplate(const QString& separator) const {

@@ -3,7 +3,7 @@
 // separated file, one guarantee a line, as rows of origin "CARGA". A load first deletes the date's
 // "CARGA" rows; a line is checked in order (the first failure refuses it) and one that repeats a
 // stored guarantee of the date is refused. The deletion and the rows are one transaction, so a
-// failure half way or an abort keeps the earlier load.
+// failure half way, an abort or a file with no guarantee to store keeps the earlier load.
 
 #include "core/DateTime.h"
 #include "reports/loads/FileLoadWindow.h"
@@ -20,7 +20,6 @@ class TFrmCargaB14 : public reports::FileLoadWindow {
   protected:
     void beforeLines(bool separated) override;
     void loadLine(const Line& line) override;
-    bool oneTransaction() const override { return true; }
     QString errorTitle() const override {
         return QStringLiteral("Errores en Carga de Datos Circular 1835 B14");
     }

@@ -118,6 +118,7 @@ TFrmCargaB13::TFrmCargaB13(TDateTime fecha, QWidget* parent)
     : FileLoadWindow(QStringLiteral("Carga Valores B13"), parent, 100, Forms::SeparatedOnly), dFECHA(fecha) {
     setObjectName(QStringLiteral("FrmCargaB13"));
     nameControls("Btn_Carga", "", "Btn_Estructura", "", "");
+    replacesStoredRows = true;
     BtnErrores->setObjectName(QStringLiteral("Btn_Errores"));
 }
 

@@ -2,7 +2,8 @@
 // "Carga Valores B13": the B13 work rows of the user's company and one closing date replaced from
 // a separated file, one row a line. The date's rows go first, whatever produced them; a line is
 // checked in order (the first failure refuses it) and one that repeats a roll and commune of the
-// date is refused.
+// date is refused. The deletion and the rows are one transaction, and a file with no row to store
+// deletes nothing.
 
 #include "core/DateTime.h"
 #include "reports/loads/FileLoadWindow.h"

@@ -40,6 +40,7 @@ session::reg::LoadOutcome loadSeriesCatalogue(const QString& fileName, generator
     run.separator = QLatin1Char('|');
     run.fieldCount = 4;
     run.missingTitle = QStringLiteral("Carga de Catalogo");
+    run.missingIsInformation = true;
     run.paint = hooks.progress;
     run.cancelled = hooks.cancelled;
     DateParts parts;

@@ -90,11 +90,12 @@ bool writeTemplateFile(const QString& caption, const QString& path, const QStrin
     return true;
 }
 
-bool writeBlankEndedTemplate(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds) {
+bool writeBlankEndedTemplate(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds,
+                             const QString& shownName) {
     QStringList padded;
     for (int i = 0; i < lines.size(); ++i)
         padded << (i + 1 < lines.size() || lastLineEnds ? lines[i] + QLatin1Char(' ') : lines[i]);
-    return writeTemplateFile(caption, path, padded, lastLineEnds);
+    return writeTemplateFile(caption, path, padded, lastLineEnds, shownName);
 }
 
 }  // namespace reports

@@ -38,6 +38,7 @@ TDateTime fileDate(const QString& field, bool separated);
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds = true,
                        const QString& shownName = {}, bool openWritten = true);
 // The same with one blank before every line end, as the load templates carry it.
-bool writeBlankEndedTemplate(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds);
+bool writeBlankEndedTemplate(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds,
+                             const QString& shownName = {});
 
 }  // namespace reports

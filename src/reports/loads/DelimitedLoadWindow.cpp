@@ -77,7 +77,7 @@ DelimitedLoadWindow::~DelimitedLoadWindow() = default;
 
 void DelimitedLoadWindow::replaceClosingDate() {
     replacesClosingDate_ = true;
-    emptyFileLoads = true;
+    replacesStoredRows = true;
 }
 
 void DelimitedLoadWindow::replaceLineKey(const QStringList& keyColumns) {
@@ -150,23 +150,15 @@ void DelimitedLoadWindow::afterLines(bool) {
     delete_.reset();
 }
 
-bool DelimitedLoadWindow::isTemplateHeading(const Line& line) const {
-    if (line.number != 1 || line.fields.size() < static_cast<qsizetype>(columns_.size()))
-        return false;
-    for (qsizetype i = 0; i < line.fields.size(); ++i) {
-        const QString field = line.fields.at(i).trimmed();
-        if (i < static_cast<qsizetype>(columns_.size()) ? field != QString::fromUtf8(columns_[i].heading).trimmed()
-                                                         : !field.isEmpty())
-            return false;
-    }
-    return true;
+QStringList DelimitedLoadWindow::templateHeading() const {
+    QStringList headings;
+    if (replacesClosingDate_)
+        for (const DelimitedColumn& c : columns_)
+            headings << QString::fromUtf8(c.heading);
+    return headings;
 }
 
 void DelimitedLoadWindow::loadLine(const Line& line) {
-    // A file that replaces the date's rows is taken only whole, so the template's own heading line,
-    // which every file made from it starts with, cannot stand as a refused line there.
-    if (wholeFileOnly() && isTemplateHeading(line))
-        return;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     const auto fail = [&](const LoadFailure& f) {
         addModuleError(QString::fromUtf8(f.label) + QString::number(line.number) + QLatin1Char(')'),

@@ -127,6 +127,8 @@ class DelimitedLoadWindow : public FileLoadWindow {
     bool oneTransaction() const override { return true; }
     // The date's rows are replaced only by a file whose every line is read.
     bool wholeFileOnly() const override { return replacesClosingDate_; }
+    // A file made from the template starts with its heading, which is no contract of the date.
+    QStringList templateHeading() const override;
     void beforeLines(bool separated) override;
     void afterLines(bool separated) override;
     void loadLine(const Line& line) override;
@@ -134,7 +136,6 @@ class DelimitedLoadWindow : public FileLoadWindow {
     QStringList fixedTemplate() const override { return {}; }
 
   private:
-    bool isTemplateHeading(const Line& line) const;
     QString table_;
     std::span<const DelimitedColumn> columns_;
     TDateTime closingDate_ = core::kNullDate;

@@ -1,6 +1,7 @@
 #include "reports/loads/FileLoadWindow.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -171,14 +172,16 @@ void FileLoadWindow::run(bool separated) {
         return;
     // On Oracle the run is one transaction (an abort undoes it); elsewhere each line's delete and
     // insert stand or fall together and the lines before stay.
-    const bool whole =
-        wholeFileOnly() || oneTransaction() || DM_Variables_Menu().sDriver == QLatin1String("ORACLE");
+    const bool whole = wholeFileOnly() || oneTransaction() || replacesStoredRows ||
+                       DM_Variables_Menu().sDriver == QLatin1String("ORACLE");
     session::reg::LoadRun load(windowTitle(), wholeFileOnly() ? session::reg::LoadTransaction::WholeFile
                                               : whole         ? session::reg::LoadTransaction::PerLine
                                                               : session::reg::LoadTransaction::PerRecord);
     load.separator = fileSeparator();
-    load.emptyFileLoads = emptyFileLoads;
-    if (!separated)
+    load.needsAcceptedLine = replacesStoredRows;
+    if (separated)
+        load.heading = templateHeading();
+    else
         load.widths = fixedWidths();
     bool started = false;
     int total = 0;
@@ -205,7 +208,11 @@ void FileLoadWindow::run(bool separated) {
         if (separated && loaded > 0)
             Lbl_Proceso->setText(progressText(loaded, total));
     };
-    load.progress = [&](int lines, int) { done = lines; };
+    // A line the run passed over (the template's heading) is read too.
+    load.progress = [&](int lines, int) {
+        done = lines;
+        read = qMax(read, lines);
+    };
     load.paint = [&](int, int) { showCount(); };
     load.controlCharacter = [&](int number, int field) {
         ++read;
@@ -224,10 +231,14 @@ void FileLoadWindow::run(bool separated) {
         load.run(FilenameEdit1->text().trimmed(), [&](const session::reg::LoadLine& text, core::Database&) {
             ++read;
             loaded = text.number;
-            // The load lists its own refusals; the run counts them only where one refuses the file.
+            // The load lists its own refusals; the run counts them where one refuses the file, or
+            // where a file must have a line written.
             const double listed = fCont_Errores;
+            const double written = fCont_Grabados;
             loadLine(Line{text.number, separated, text.fields});
-            return wholeFileOnly() && fCont_Errores > listed ? QStringLiteral("refused") : QString();
+            const bool refusedLine = (wholeFileOnly() && fCont_Errores > listed) ||
+                                     (replacesStoredRows && fCont_Grabados == written);
+            return refusedLine ? QStringLiteral("refused") : QString();
         });
     if (!started)
         return;  // the file's checks told the user
@@ -253,7 +264,8 @@ void FileLoadWindow::run(bool separated) {
     else if (outcome == session::reg::LoadOutcome::Failed)
         core::ui().error(windowTitle(), QStringLiteral("Proceso Terminado por Error de Base de Datos"));
     else if (outcome == session::reg::LoadOutcome::Refused)
-        core::ui().error(windowTitle(), QStringLiteral("Proceso Finalizado con Errores"));
+        core::ui().error(windowTitle(), load.accepted() == 0 ? session::reg::LoadRun::notLoaded()
+                                                             : QStringLiteral("Proceso Finalizado con Errores"));
     else
         core::ui().information(finishedTitle.isEmpty() ? windowTitle() : finishedTitle,
                                QStringLiteral("Proceso Finalizado"));
@@ -287,11 +299,12 @@ QString FileLoadWindow::dateText(TDateTime date) {
     return core::DateToStr(date);
 }
 
+// The replace question names the template without its folder.
 void FileLoadWindow::writeSeparatedTemplate() {
     const QString separator = reports::ExcelExportSettings::read().Separador;
-    writeBlankEndedTemplate(windowTitle(),
-                            DM_Comun().directorio_temp() + separatedTemplateName() + QStringLiteral(".csv"),
-                            separatedTemplate(separator), separatedSampleEnds());
+    const QString name = separatedTemplateName() + QStringLiteral(".csv");
+    writeBlankEndedTemplate(windowTitle(), DM_Comun().directorio_temp() + name, separatedTemplate(separator),
+                            separatedSampleEnds(), name);
 }
 
 void FileLoadWindow::writeFixedTemplate() {
@@ -299,7 +312,7 @@ void FileLoadWindow::writeFixedTemplate() {
                                                  QStringLiteral("Archivos txt (*.txt)"));
     if (path.isEmpty())
         return;
-    writeBlankEndedTemplate(windowTitle(), path, fixedTemplate(), false);
+    writeBlankEndedTemplate(windowTitle(), path, fixedTemplate(), false, QFileInfo(path).fileName());
 }
 
 }  // namespace reports

@@ -6,7 +6,7 @@
 // The run is the register kit's load loop: on Oracle, or for a load that asks for it, the run is one
 // transaction (an abort or a database error undoes it); elsewhere each line's writes are one
 // transaction, so an abort keeps the lines already written. A database error ends the run as failed.
-// A load that replaces a set with its file loads only a file whose every line it accepts.
+// A load whose file replaces stored rows replaces them only with a file that has a line to store.
 
 #include <QDialog>
 #include <QStringList>
@@ -113,9 +113,13 @@ class FileLoadWindow : public QDialog {
     void useModuleErrors(const QString& reportTitle, bool preview = true);
     // A refused line in that list: its module text and its error, the latest first.
     void addModuleError(const QString& modulo, const QString& error);
-    // A load whose file replaces a whole set (in beforeLines) takes an empty file as an empty set
-    // rather than refusing it.
-    bool emptyFileLoads = false;
+    // A load whose beforeLines deletes the rows its file replaces: the file is one transaction on
+    // every database, and one with no line written (the template's heading alone, every line
+    // refused) deletes nothing and is told as not loaded.
+    bool replacesStoredRows = false;
+    // The headings of the separated template when a file's first line holding them is no line of
+    // the file (none: every line is read as data).
+    virtual QStringList templateHeading() const { return {}; }
     // A load whose error list grows over its runs until the window closes.
     bool keepErrorsAcrossRuns = false;
     // Whether the error list is shown when a run ends with errors (else only "&Errores" shows it).

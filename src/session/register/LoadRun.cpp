@@ -18,8 +18,12 @@ namespace session::reg {
 bool LoadRun::readLines(const QString& fileName, QStringList& lines) const {
     lines.clear();
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
-        core::ui().error(missingTitle.isEmpty() ? caption_ : missingTitle,
-                         QStringLiteral("No se encontro archivo: ") + fileName);
+        const QString title = missingTitle.isEmpty() ? caption_ : missingTitle;
+        const QString text = QStringLiteral("No se encontro archivo: ") + fileName;
+        if (missingIsInformation)
+            core::ui().information(title, text);
+        else
+            core::ui().error(title, text);
         return false;
     }
     if (!QFileInfo(fileName).isFile() || !core::readAnsiLines(fileName, lines)) {
@@ -27,7 +31,8 @@ bool LoadRun::readLines(const QString& fileName, QStringList& lines) const {
         return false;
     }
     // A file without lines loads nothing: telling the user it was loaded would hide a wrong file.
-    if (lines.isEmpty() && !emptyFileLoads) {
+    const bool onlyHeading = lines.size() == 1 && isHeading(1, fieldsOf(lines.first()));
+    if ((lines.isEmpty() || onlyHeading) && !emptyFileLoads) {
         core::ui().error(caption_, QStringLiteral("El archivo está vacío: ") + fileName);
         return false;
     }
@@ -66,6 +71,19 @@ bool LoadRun::readFields(const QString& fileName, QList<QStringList>& lines) {
     }
     readFile_ = fileName;
     readTexts_ = std::move(texts);
+    return true;
+}
+
+QString LoadRun::notLoaded() {
+    return QStringLiteral("El archivo no fue cargado: no tiene líneas válidas");
+}
+
+bool LoadRun::isHeading(int line, const QStringList& fields) const {
+    if (line != 1 || heading.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < qMax(fields.size(), heading.size()); ++i)
+        if (fields.value(i).trimmed() != heading.value(i).trimmed())
+            return false;
     return true;
 }
 
@@ -128,6 +146,8 @@ LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
             if (cancelled && cancelled()) return LoadOutcome::Cancelled;  // the guard undoes the run's writes
             ++number;
             const LoadLine line{number, text, fieldsOf(text)};
+            if (isHeading(number, line.fields))
+                continue;
             const int badField = controlCharacterField(line.fields);
             if (badField > 0 && controlCharacter) {
                 ++refused_;
@@ -158,7 +178,9 @@ LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
             if (refused) refused(number, refusal);
         }
         report();
-        if (rule_ == LoadTransaction::WholeFile && refused_ > 0) return LoadOutcome::Refused;  // the guard undoes it
+        // The guard undoes the file.
+        if (rule_ == LoadTransaction::WholeFile && refused_ > 0) return LoadOutcome::Refused;
+        if (needsAcceptedLine && accepted_ == 0) return LoadOutcome::Refused;
         if (whole) whole->commit();
     } catch (const core::DbError& error) {
         whole.reset();

@@ -65,11 +65,23 @@ class LoadRun {
     QList<int> widths;
     // The fields a line has at least (blanks added), so that a load may index them.
     int fieldCount = 0;
-    // Title of "No se encontro archivo: <name>" (the caption when empty).
+    // Title of "No se encontro archivo: <name>" (the caption when empty), and whether it is told as
+    // information rather than as an error.
     QString missingTitle;
+    bool missingIsInformation = false;
     // A load whose file replaces a whole set (in started) takes an empty file as an empty set
     // rather than refusing it.
     bool emptyFileLoads = false;
+    // A load whose file replaces what is stored (started deletes it) keeps nothing of a file without
+    // an accepted line (every line refused): the run ends Refused with started's writes undone, so
+    // it needs a rule that holds the file in one transaction. Its caller says notLoaded().
+    bool needsAcceptedLine = false;
+    static QString notLoaded();
+    // The headings of the load's own template: a first line whose fields are these (trimmed; any
+    // further field blank) is the template's heading, passed over, neither accepted nor refused. A
+    // file holding nothing else is an empty one.
+    QStringList heading;
+    bool isHeading(int line, const QStringList& fields) const;
 
     // Called once the file passed its checks, before the first line (a window resets its list). It
     // runs inside the run's transaction, if any; a core::DbError it throws fails the run.

@@ -34,6 +34,18 @@ QString general(double value) {
 
 const QString kPasivosModulo = QStringLiteral(" Datos Incorrectos Carga de Pasivos ");
 
+QStringList pasivosHeading() {
+    return {QStringLiteral("PROCESO"),
+            QStringLiteral("FECHA PROCESO"),
+            QStringLiteral("ORIGEN FLUJO"),
+            QStringLiteral("CODIGO FLUJO"),
+            QStringLiteral("TRAMO"),
+            QStringLiteral("VALOR FLUJO ORIGINAL"),
+            QStringLiteral("GASTOS OPERACIONALES"),
+            QStringLiteral("AJUSTES"),
+            QStringLiteral("VALOR FLUJO AJUSTADO")};
+}
+
 }  // namespace
 
 bool liabilityFlowBalances(double original, double gastos, double ajustes, double ajustado) {
@@ -88,6 +100,9 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
     session::reg::LoadRun run(windowTitle(), l.rule);
     run.separator = l.separator;
     run.fieldCount = l.fieldCount;
+    run.heading = l.heading;
+    // What the file replaces is deleted only for a line to store in its place.
+    run.needsAcceptedLine = true;
 
     // The first reading: every date must be one, and the last line names what the file replaces.
     QList<QStringList> lines;
@@ -97,6 +112,8 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
     TDateTime fecha = 0;
     for (int n = 0; n < lines.size(); ++n) {
         const QStringList& fields = lines[n];
+        if (run.isHeading(n + 1, fields))
+            continue;
         const std::optional<TDateTime> d = loadDate(fields[l.dateField], true);
         if (!d) {
             core::ui().error(windowTitle(), QStringLiteral("'%1' no es una fecha válida (linea : %2)")
@@ -134,6 +151,8 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
                     QStringLiteral("    Registros con Errores: ") + general(fCont_Errores));
     if (outcome == LoadOutcome::Loaded)
         DM_Comun().MensajeBox(QStringLiteral("Lectura"), QStringLiteral("Proceso Finalizado"));
+    else if (outcome == LoadOutcome::Refused && l.rule != session::reg::LoadTransaction::AllOrNothing)
+        core::ui().error(windowTitle(), session::reg::LoadRun::notLoaded());  // no line to store
     afterLoad(outcome);
     return outcome;
 }
@@ -165,7 +184,7 @@ TFrm_CargaDatosPasivos::TFrm_CargaDatosPasivos(QWidget* parent)
 FlowLoadWindow::Layout TFrm_CargaDatosPasivos::layout() const {
     // Always ";" whatever the settings say (a TAB separates too).
     return {QStringLiteral("YQ_SUP_TSA_FLUJOS_PASIVOS"), QLatin1Char(';'), 0, 1, 9,
-            session::reg::LoadTransaction::PerLine};
+            session::reg::LoadTransaction::PerLine, pasivosHeading()};
 }
 
 void TFrm_CargaDatosPasivos::beforeLines() {
@@ -248,10 +267,7 @@ void TFrm_CargaDatosPasivos::BtnTXTClick() {
     // Each sample balances to the cent, as the load demands of every line.
     writeLoadTemplate(
         windowTitle(), QStringLiteral("Carga Datos Pasivos"), QStringLiteral("Carga Datos Pasivos.csv"),
-        {{{QStringLiteral("PROCESO"), QStringLiteral("FECHA PROCESO"), QStringLiteral("ORIGEN FLUJO"),
-           QStringLiteral("CODIGO FLUJO"), QStringLiteral("TRAMO"), QStringLiteral("VALOR FLUJO ORIGINAL"),
-           QStringLiteral("GASTOS OPERACIONALES"), QStringLiteral("AJUSTES"),
-           QStringLiteral("VALOR FLUJO AJUSTADO")}},
+        {{pasivosHeading()},
          {{QStringLiteral("NCG209"), QStringLiteral("31/12/2005"), QStringLiteral("PASIVOS"),
            QStringLiteral("PASIVOS"), QStringLiteral("54"), QStringLiteral("82276,81"),
            QStringLiteral("1486,22"), QStringLiteral("0"), QStringLiteral("83763,03")}},

@@ -2,7 +2,8 @@
 // The loads of the flows the adequacy test takes from outside the system: the liabilities of a
 // process or scenario (every line checked, the refused ones listed, the accepted ones kept
 // together) and the other assets (the first refused line ends the load and nothing changes).
-// Both replace the flows of the code and date of the file's last line in one transaction.
+// Both replace the flows of the code and date of the file's last line in one transaction, and only
+// with a file that has a line to store.
 
 #include <QWidget>
 
@@ -41,6 +42,8 @@ class FlowLoadWindow : public QWidget {
         int dateField = 0;
         int fieldCount = 0;
         session::reg::LoadTransaction rule = session::reg::LoadTransaction::PerLine;
+        // The load's template heading, passed over on a file's first line (none: every line is data).
+        QStringList heading = {};
     };
     FlowLoadWindow(const QString& caption, const QString& formName, QWidget* parent);
 
