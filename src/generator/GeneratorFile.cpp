@@ -153,6 +153,8 @@ bool exportCsv(const QString& sql, const core::Params& params, const QString& se
         return true;
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
+    } catch (const reports::ExportError& e) {
+        ui.error(caption, e.message());
     } catch (const std::exception& e) {
         ui.error(caption, QString::fromLocal8Bit(e.what()));
     }

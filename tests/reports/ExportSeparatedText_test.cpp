@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <functional>
 
 #include "ExportFixture_test.h"
 #include "core/AnsiTextFile.h"
@@ -161,6 +162,79 @@ TEST_F(SeparatedText, EmptyDataSetsGiveOnlyTheAskedHeadLines) {
                                        QString());
     EXPECT_TRUE(QFile::exists(path("nada.txt")));
     EXPECT_EQ(readBytes(path("nada.txt")), QByteArray());
+}
+
+// The files have no quoting: under the session's decimal comma, "," as separator would write the
+// record "A,1" / 0.5 as "A 1,0,5," (three fields for two). Every writer refuses it, saying why,
+// before its file is opened, so an earlier file stays; with a decimal point "," is an ordinary
+// separator.
+TEST_F(SeparatedText, TheSessionsDecimalMarkIsRefusedAsSeparatorBeforeAnythingIsWritten) {
+    env.exec("INSERT INTO T_EXPORTA VALUES ('F,3', '2024-03-18', 0.5)");
+    const QString sql = QStringLiteral("SELECT Folio, Monto FROM T_EXPORTA WHERE Monto = 0.5");
+    const QString comma = QStringLiteral(",");
+    const struct {
+        const char* writer;
+        std::function<void(const QString& file)> write;
+    } writers[] = {
+        {"QueryToTxt",
+         [&](const QString& file) {
+             reports::ExportQuery query = reports::OpenExportQuery(sql);
+             RPreview().QueryToTxt(file, comma, query);
+         }},
+        {"TableToTxt",
+         [&](const QString& file) {
+             env.exec(
+                 "CREATE TABLE IF NOT EXISTS T_MEDIO AS SELECT Folio, Monto FROM T_EXPORTA WHERE Monto = "
+                 "0.5");
+             reports::ExportTable table = reports::OpenExportTable(QStringLiteral("T_MEDIO"));
+             RPreview().TableToTxt(file, comma, table);
+         }},
+        {"TableToTxt_4",
+         [&](const QString& file) {
+             core::MemTable table(QStringLiteral("T_Medio"));
+             table.addField(QStringLiteral("Codigo"), core::FieldType::String);
+             table.addField(QStringLiteral("Tasa"), core::FieldType::Float);
+             table.append();
+             table.setValue(QStringLiteral("Codigo"), QStringLiteral("A,1"));
+             table.setValue(QStringLiteral("Tasa"), 0.5);
+             table.post();
+             RPreview().TableToTxt_4(file, comma, table);
+         }},
+        {"QueryToTxtConParametros",
+         [&](const QString& file) {
+             reports::ExportQuery query = reports::OpenExportQuery(sql);
+             RPreview().QueryToTxtConParametros(file, comma, query, true, true, QString(), QString());
+         }},
+    };
+    const QString file = path("coma.csv");
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.writer);
+        {
+            core::AnsiTextFile earlier(file);
+            ASSERT_TRUE(earlier.open());
+            earlier.writeLine(QStringLiteral("anterior"));
+            ASSERT_TRUE(earlier.commit());
+        }
+        try {
+            w.write(file);
+            ADD_FAILURE() << "written under the decimal comma";
+        } catch (const reports::ExportError& e) {
+            EXPECT_EQ(
+                e.message(),
+                QStringLiteral("No se generó el archivo: el separador \",\" es también el separador decimal "
+                               "de la sesión y partiría cada número con decimales en dos campos. Elija otro "
+                               "separador."));
+        }
+        EXPECT_EQ(readBytes(file), QByteArray("anterior\r\n"));
+    }
+
+    QLocale::setDefault(QLocale::c());  // a decimal point: the comma separates
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.writer);
+        w.write(file);
+        EXPECT_TRUE(readBytes(file).contains("0.5,")) << readBytes(file).toStdString();
+    }
+    EXPECT_TRUE(reports::separatorRefusal(QStringLiteral(";")).isEmpty());
 }
 
 TEST_F(SeparatedText, AFileThatCannotBeWrittenFailsAndFreesTheWriter) {

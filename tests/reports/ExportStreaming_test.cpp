@@ -127,7 +127,8 @@ TEST_F(ExportStreaming, SeparatedTextIsUnchanged) {
     expectSameFile(path("p.txt"), QStringLiteral("parametros.txt"));
 
     reports::ExportTable t = reports::OpenExportTable(QStringLiteral("T_RARO"));
-    RPreview().TableToTxt(path("t.txt"), QStringLiteral(","), t);
+    // The session's decimal comma is no separator (numbers would split): "|" in its place.
+    RPreview().TableToTxt(path("t.txt"), QStringLiteral("|"), t);
     expectSameFile(path("t.txt"), QStringLiteral("table.txt"));
 }
 

@@ -54,6 +54,11 @@ struct ExcelExportSettings {
     void write() const;
 };
 
+// Separated text has no quoting: a separator that is the session's decimal mark would split every
+// number with decimals into two fields. The message that refuses it (the writers of separated text
+// throw it as an ExportError before they open their file); empty when the separator may be used.
+QString separatorRefusal(const QString& sSeparador);
+
 // The workbook kind's record limit: results of this many records or more go to HTML-as-Excel.
 constexpr int kMaxWorkbookRecords = 65000;
 
@@ -104,7 +109,8 @@ class TRPreview {
 
     // ---- Separated text ---------------------------------------------------------------------------
     // A column line of field names, then one line per record; every value is followed by the
-    // separator, and a separator inside a text value is written as a blank. QueryToTxt writes a zero
+    // separator, and a separator inside a text value is written as a blank; the session's decimal
+    // mark as separator is refused (separatorRefusal) before anything is written. QueryToTxt writes a zero
     // date as "0"; TableToTxt_4 writes numbers in the general float format (a null as 0). A query or
     // database table is read as the file is written; an in-memory table is left on its first record.
     void QueryToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportQuery& Query);

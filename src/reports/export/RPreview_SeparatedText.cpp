@@ -1,5 +1,6 @@
 // Separated-text files: every value followed by the separator, one line per record. A separator
-// inside a text value is written as a blank, since the files have no quoting.
+// inside a text value is written as a blank, since the files have no quoting; a separator that is
+// the session's decimal mark is refused, since a number cannot lose its mark.
 
 #include <utility>
 
@@ -51,7 +52,30 @@ QString NumberText(const core::ConstFieldRef& field) {
     return reports::GeneralFloatText(field.asFloat(), reports::SessionDecimalSeparator());
 }
 
+// Before the file is opened: nothing is written under a separator that splits numbers.
+void RefuseSeparatorOfNumbers(const QString& sSeparador) {
+    const QString refusal = reports::separatorRefusal(sSeparador);
+    if (!refusal.isEmpty()) {
+        throw reports::ExportError(refusal);
+    }
+}
+
 }  // namespace
+
+namespace reports {
+
+QString separatorRefusal(const QString& sSeparador) {
+    const QString decimal(SessionDecimalSeparator());
+    if (sSeparador != decimal) {
+        return {};
+    }
+    return QStringLiteral(
+               "No se generó el archivo: el separador \"%1\" es también el separador decimal de "
+               "la sesión y partiría cada número con decimales en dos campos. Elija otro separador.")
+        .arg(sSeparador);
+}
+
+}  // namespace reports
 
 void TRPreview::EscribeQueryNombresColumnas(const QString& sSeparador, reports::ExportQuery& Query) {
     writeLnF(ColumnLine(Query.rows.table(), sSeparador));
@@ -66,6 +90,7 @@ void TRPreview::EscribeTableMemNombresColumnas(const QString& sSeparador, core::
 }
 
 void TRPreview::QueryToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportQuery& Query) {
+    RefuseSeparatorOfNumbers(sSeparador);
     writeFileF(sFileName, [&] {
         WriteRecords(
             Query.rows, [&] { EscribeQueryNombresColumnas(sSeparador, Query); },
@@ -82,6 +107,7 @@ void TRPreview::QueryToTxt(const QString& sFileName, const QString& sSeparador, 
 }
 
 void TRPreview::TableToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportTable& Table) {
+    RefuseSeparatorOfNumbers(sSeparador);
     writeFileF(sFileName, [&] {
         WriteRecords(
             Table.rows, [&] { EscribeTableNombresColumnas(sSeparador, Table); },
@@ -96,6 +122,7 @@ void TRPreview::TableToTxt(const QString& sFileName, const QString& sSeparador, 
 }
 
 void TRPreview::TableToTxt_4(const QString& sFileName, const QString& sSeparador, core::MemTable& Table) {
+    RefuseSeparatorOfNumbers(sSeparador);
     writeFileF(sFileName, [&] {
         reports::MemTableRows rows(Table);
         WriteRecords(
@@ -117,6 +144,7 @@ void TRPreview::QueryToTxtConParametros(const QString& sFileName, const QString&
                                         reports::ExportQuery& Query, bool bTitulosColumnas,
                                         bool bUltimoSeparador, const QString& sTitulo,
                                         const QString& sFormatoFecha) {
+    RefuseSeparatorOfNumbers(sSeparador);
     // Every value keeps its separator, whatever the record holds: a line with fewer separators
     // than columns would shift every later field of that line for the reader.
     auto separatorAfter = [&](int f, int last) {
