@@ -133,6 +133,8 @@ TEST_F(ExportStreaming, SeparatedTextIsUnchanged) {
     reports::ExportTable t = reports::OpenExportTable(QStringLiteral("T_RARO"));
     EXPECT_ANY_THROW(RPreview().TableToTxt(path("t.txt"), QStringLiteral(","), t));
     EXPECT_FALSE(QFileInfo::exists(path("t.txt")));
+    RPreview().TableToTxt(path("t.txt"), QStringLiteral("|"), t);
+    expectSameFile(path("t.txt"), QStringLiteral("table.txt"));
 }
 
 TEST_F(ExportStreaming, HtmlSheetsAreUnchanged) {
