@@ -36,6 +36,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace ifrs_notes {
 
@@ -209,7 +210,14 @@ void TNoteForm::finish() {
     connect(BTN_Excel, &QPushButton::clicked, this, [this] { BTN_ExcelClick(); });
     connect(BTN_Detalle, &QPushButton::clicked, this, [this] { BTN_DetalleClick(); });
     connect(BTN_Error, &QPushButton::clicked, this, [this] { BTN_ErrorClick(); });
-    connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
+    // While a note runs the window holds the session and refuses to close: its exit button is how
+    // the user stops the run.
+    connect(BTN_Salir, &QPushButton::clicked, this, [this] {
+        if (running_)
+            progress_->cancel();
+        else
+            close();
+    });
 }
 
 bool TNoteForm::exportRows(const QString& check, const QString& detail, TDateTime closing,
@@ -343,7 +351,8 @@ NoteRun TNoteForm::runInputs(TDateTime closing) {
 }
 
 NoteRunOutcome TNoteForm::BTN_ExcelClick() {
-    if (running_)
+    const session::RunningForm running(*this);
+    if (!running || running_)
         return NoteRunOutcome::Refused;
     bexiste_error = false;
     BTN_Error->setEnabled(false);
@@ -488,6 +497,10 @@ void TNoteForm::BTN_ErrorClick() {
 }
 
 void TNoteForm::BTN_DetalleClick() {
+    // Its export lets the events through.
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     const std::optional<TDateTime> closing = session::fields::dateOf(Ed_Fecha);
     if (!closing || *closing == 0) {
         refuse(QStringLiteral("Fecha de Cierre no Válida"));

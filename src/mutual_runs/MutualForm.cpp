@@ -27,6 +27,7 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
+#include "session/shell/RunningForm.h"
 
 namespace mutual_runs {
 
@@ -209,6 +210,10 @@ void MutualForm::enableInputs(bool enabled) {
 }
 
 void MutualForm::runOutput(const std::function<void(TDateTime)>& work) {
+    // An output lets the events through while it writes: the session's one run until it ends.
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     const TDateTime fecha = fechaCierre();
     if (fecha == core::kNullDate) {
         core::ui().warning(windowTitle(), QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));
@@ -243,6 +248,9 @@ void MutualForm::BTN_CalculoClick() {
         Lbl_registro->setText(QStringLiteral("Abortado..."));
         return;
     }
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     bAbortar = false;
     running_ = true;
     QFont negrita = BTN_Calculo->font();

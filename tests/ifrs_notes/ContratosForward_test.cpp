@@ -225,14 +225,18 @@ TEST_F(ContratosForwardTest, ARunThatFailsHalfWayKeepsThePreviousRows) {
     EXPECT_EQ(int(opener.opened().size()), files);
 }
 
-TEST_F(ContratosForwardTest, ClosingTheWindowDuringARunStopsItAndKeepsThePreviousRows) {
+TEST_F(ContratosForwardTest, SalirDuringARunStopsItAndKeepsThePreviousRows) {
     ASSERT_EQ(run(), NoteRunOutcome::Done);
     const test::TableSnapshot before(env, {u"YQ_TEMP_NOTA_8_2_6"_s});
     const int files = int(opener.opened().size());
     env.exec(u"UPDATE YQ_RES_MERCADO SET Valor_Pte_MC_Mdo = 1 WHERE Fecha_Cierre = '2024-07-04'"_s);
-    // The first time the run lets the window process its events, the user closes it.
-    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    // The first time the run lets the window process its events, the user presses "Salir".
+    QTimer::singleShot(0, window.get(), [this] {
+        EXPECT_FALSE(window->close());  // the window stays while its run goes, and says why
+        window->BTN_Salir->click();
+    });
     EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Cancelled);
+    EXPECT_TRUE(env.ui().contains(u"Hay un proceso en curso en «"_s));
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_TEMP_NOTA_8_2_6"_s}), before);
     EXPECT_EQ(int(opener.opened().size()), files);
     EXPECT_FALSE(window->running());

@@ -216,13 +216,13 @@ TEST_F(CostoRazonableTest, ARunThatFailsHalfWayKeepsThePreviousRows) {
     EXPECT_FALSE(window->BTN_Error->isEnabled());
 }
 
-TEST_F(CostoRazonableTest, ClosingTheWindowDuringARunStopsItAndKeepsThePreviousRows) {
+TEST_F(CostoRazonableTest, SalirDuringARunStopsItAndKeepsThePreviousRows) {
     ASSERT_EQ(run(), NoteRunOutcome::Done);
     const test::TableSnapshot before(env, {u"YQ_COSTO_RAZONABLE"_s});
     const int files = opener.opened().size();
     env.exec(u"UPDATE YQ_RES_MERCADO SET Valor_Pte_MC_Mdo = 1 WHERE Fecha_Cierre = '2024-12-31'"_s);
-    // The first time the run lets the window process its events, the user closes it.
-    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    // The first time the run lets the window process its events, the user presses "Salir".
+    QTimer::singleShot(0, window.get(), [this] { window->BTN_Salir->click(); });
     EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Cancelled);
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_COSTO_RAZONABLE"_s}), before);
     EXPECT_EQ(opener.opened().size(), files);

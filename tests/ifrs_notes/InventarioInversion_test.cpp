@@ -391,13 +391,13 @@ TEST_F(InventarioTest, AMaturedRecognitionBondIsValuedAtItsMaturity) {
     EXPECT_FALSE(bond());
 }
 
-TEST_F(InventarioTest, ClosingTheWindowDuringARunStopsItAndKeepsThePreviousRows) {
+TEST_F(InventarioTest, SalirDuringARunStopsItAndKeepsThePreviousRows) {
     ASSERT_EQ(run(), NoteRunOutcome::Done);
     const test::TableSnapshot before(env, {u"YQ_INVENTARIO_INVERSION"_s});
     const int files = opener.opened().size();
     env.exec(u"UPDATE YQ_RES_MERCADO SET Valor_Pte_MC_Mdo = 1 WHERE Fecha_Cierre = '2023-05-31'"_s);
-    // The first time the run lets the window process its events, the user closes it.
-    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    // The first time the run lets the window process its events, the user presses "Salir".
+    QTimer::singleShot(0, window.get(), [this] { window->BTN_Salir->click(); });
     EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Cancelled);
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_INVENTARIO_INVERSION"_s}), before);
     EXPECT_EQ(opener.opened().size(), files);

@@ -222,12 +222,12 @@ TEST_F(MovimientoCarteraTest, ACompanyInTwoHoldingsCannotTellItsAffiliatesAndThe
     EXPECT_EQ(opener.opened().size(), 0);
 }
 
-TEST_F(MovimientoCarteraTest, ClosingTheWindowDuringARunStopsItAndKeepsTheLastRunsPositions) {
+TEST_F(MovimientoCarteraTest, SalirDuringARunStopsItAndKeepsTheLastRunsPositions) {
     ASSERT_EQ(run(), NoteRunOutcome::Done);
     const test::TableSnapshot before(env, {u"YQ_TMP_NOTA13_PASO2"_s});
     window->Ed_Fecha->setText(u"30/06/2024"_s);
-    // The first time the run lets the window process its events, the user closes it.
-    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    // The first time the run lets the window process its events, the user presses "Salir".
+    QTimer::singleShot(0, window.get(), [this] { window->BTN_Salir->click(); });
     EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Cancelled);
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_TMP_NOTA13_PASO2"_s}), before);
     EXPECT_EQ(opener.opened().size(), 1);

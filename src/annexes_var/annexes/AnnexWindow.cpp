@@ -30,6 +30,7 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/fields/TypedField.h"
 #include "session/lookups/LookupSupport.h"
+#include "session/shell/RunningForm.h"
 #include "session/register/LookupField.h"
 #include "session/startup/RunId.h"
 
@@ -242,6 +243,9 @@ void AnnexWindow::setRunning(bool running) {
 }
 
 void AnnexWindow::BtnLecturaClick() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     const Annex1Inputs in = inputs();
     setRunning(true);
     BarProgress shown(*this);
@@ -262,6 +266,9 @@ void AnnexWindow::BtnErroresClick() {
 }
 
 void AnnexWindow::BtnGeneraClick() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     generator::Inputs form;
     form.cartera = Combo_Cartera->currentText();
     form.consolida = CheckBoxConsolida->isChecked();
@@ -303,6 +310,9 @@ void AnnexWindow::BtnInformeClick() {
 }
 
 void AnnexWindow::Btn_ContabilizaClick() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     const Annex1Inputs in = inputs();
     setRunning(true);
     BarProgress shown(*this);

@@ -17,6 +17,7 @@
 #include "core/Settings.h"
 #include "core/Ui.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/shell/RunningForm.h"
 
 namespace annexes_var {
 
@@ -135,6 +136,9 @@ void TfrmCargaOperacionesVaR::chooseFiles(const QStringList& archivos, const QSt
 }
 
 void TfrmCargaOperacionesVaR::Btn_CargarClick() {
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     const QString ini = DM_Variables_Menu().sArchivo_Ini;
     if (!ini.isEmpty())
         core::IniSettings(ini).writeString(kTraspasos, kDirInput, carpeta_);
