@@ -177,8 +177,9 @@ void endorsements(Session& s, QWidget& form) {
 }
 
 void limitsOfTheDemo(Session& s, QWidget& form) {
-    s.env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', 'VIDA01')"_s.arg(
-        session::RunId()));
+    s.env.exec(
+        u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', 'VIDA01')"_s.arg(
+            session::RunId()));
     session::reg::fill(form, u"Ed_Proceso"_s, u"LIM-INV"_s);
     session::reg::fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
     form.findChild<QCheckBox*>(u"Chk_Carteras"_s)->setChecked(true);
@@ -197,6 +198,7 @@ void excelFolderUnwritable(Session& s) {
     DM_Variables_Menu().sDirExcel = s.input.filePath(u"lleno/"_s);
 }
 
+// clang-format off
 const RunRow kRuns[] = {
     {"TSA liability flows load", "XJV_SU_29_01", "BtnGenera", {u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s}, liabilityFlows,
      u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s},
@@ -225,6 +227,7 @@ const RunRow kRuns[] = {
      },
      {}, {}, excelFolderUnwritable},
 };
+// clang-format on
 
 void PrintTo(const RunRow& row, std::ostream* os) {
     *os << row.name;
@@ -310,7 +313,8 @@ class Disturbance {
             pressRunOf(leaf, caption);
         // The running window's own buttons: each is refused, or does what leaves the run alone.
         for (QAbstractButton* b : running_->findChildren<QAbstractButton*>()) {
-            const bool button = qobject_cast<QPushButton*>(b) != nullptr || qobject_cast<QToolButton*>(b) != nullptr;
+            const bool button =
+                qobject_cast<QPushButton*>(b) != nullptr || qobject_cast<QToolButton*>(b) != nullptr;
             if (!button || b == runButton_ || !b->isVisibleTo(running_) || !b->isEnabled() ||
                 (stopButton_ != nullptr && b->objectName() == QLatin1String(stopButton_)))
                 continue;
@@ -320,8 +324,9 @@ class Disturbance {
                 const core::UiMessage& m = s_.ui.messages()[i];
                 if (m.kind == core::UiMessageKind::Information || m.kind == core::UiMessageKind::Warning ||
                     m.kind == core::UiMessageKind::Error) {
-                    EXPECT_TRUE(isRefusal(m, caption)) << "\"" << b->text().toStdString() << "\" of the running window said "
-                                                       << m.title.toStdString() << ": " << m.text.toStdString();
+                    EXPECT_TRUE(isRefusal(m, caption))
+                        << "\"" << b->text().toStdString() << "\" of the running window said "
+                        << m.title.toStdString() << ": " << m.text.toStdString();
                 }
             }
         }
@@ -359,8 +364,8 @@ class Disturbance {
             const qsizetype before = s_.ui.messages().size();
             way();
             ASSERT_EQ(s_.ui.messages().size(), before + 1)
-                << "the run of " << title.toStdString() << " was not refused once; last said: "
-                << s_.ui.lastMessage().text.toStdString();
+                << "the run of " << title.toStdString()
+                << " was not refused once; last said: " << s_.ui.lastMessage().text.toStdString();
             const core::UiMessage& m = s_.ui.messages().back();
             EXPECT_TRUE(isRefusal(m, running)) << m.text.toStdString();
             EXPECT_EQ(m.title, title);
@@ -386,8 +391,8 @@ class WriteCounter {
     WriteCounter(test::TestEnv& env, const QString& table, const QString& statement) : env_(env) {
         env.exec(u"CREATE TABLE RUN_WRITES (N INTEGER); INSERT INTO RUN_WRITES VALUES (0)"_s);
         env.db().query().exec(
-            u"CREATE TRIGGER RUN_WRITES_%1 AFTER %2 ON %1 BEGIN UPDATE RUN_WRITES SET N = N + 1; END"_s.arg(table,
-                                                                                                      statement));
+            u"CREATE TRIGGER RUN_WRITES_%1 AFTER %2 ON %1 BEGIN UPDATE RUN_WRITES SET N = N + 1; END"_s.arg(
+                table, statement));
     }
     int count() const { return env_.db().scalar(u"SELECT N FROM RUN_WRITES"_s).toInt(); }
 
@@ -407,8 +412,8 @@ Left runOnce(const RunRow& row, Ending ending, Company company, int* lastWrites)
     row.prepare(s, *form);
     QAbstractButton* run = buttonNamed(*form, row.runButton);
     EXPECT_NE(run, nullptr) << row.runButton;
-    EXPECT_TRUE(run != nullptr && run->isEnabled()) << row.runButton << " is not enabled; last said: "
-                                                    << s.ui.lastMessage().text.toStdString();
+    EXPECT_TRUE(run != nullptr && run->isEnabled())
+        << row.runButton << " is not enabled; last said: " << s.ui.lastMessage().text.toStdString();
     if (run == nullptr)
         return {test::TableSnapshot(s.env, {}), {}, {}};
 
@@ -424,10 +429,12 @@ Left runOnce(const RunRow& row, Ending ending, Company company, int* lastWrites)
 
     const qsizetype start = s.ui.messages().size();
     Disturbance disturbance(s, *form, *run, row.stopButton);
-    const bool disturbed = test::leaveMidRun(*form, [run] { test::pressWithMouse(*run); }, [&] {
-        if (company == Company::Disturbed)
-            disturbance();
-    });
+    const bool disturbed = test::leaveMidRun(
+        *form, [run] { test::pressWithMouse(*run); },
+        [&] {
+            if (company == Company::Disturbed)
+                disturbance();
+        });
     EXPECT_TRUE(disturbed) << "the run never let the events through";
     EXPECT_EQ(session::RunningForm::holder(), nullptr);
     if (counter)
@@ -489,18 +496,22 @@ TEST(OneRunAtATimeInItsWindow, TheLoadsOwnButtonsLeaveItsTransactionToIt) {
         const QString file = s.input.filePath(u"pasivos.csv"_s);
         writeLines(file, lines);
         form->findChild<QLineEdit*>(u"FilenameEdit"_s)->setText(file);
-        const auto stored = [&s] { return s.env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_PASIVOS"_s).toInt(); };
+        const auto stored = [&s] {
+            return s.env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_PASIVOS"_s).toInt();
+        };
         const int before = stored();
         test::inject(s.env, test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s, 2000));
 
         const QString caption = form->windowTitle();
         qsizetype from = 0;
         qsizetype to = 0;
-        ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); }, [&] {
-            from = s.ui.messages().size();
-            test::pressWithMouse(*buttonNamed(*form, c.button));
-            to = s.ui.messages().size();
-        }));
+        ASSERT_TRUE(test::leaveMidRun(
+            *form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); },
+            [&] {
+                from = s.ui.messages().size();
+                test::pressWithMouse(*buttonNamed(*form, c.button));
+                to = s.ui.messages().size();
+            }));
         EXPECT_EQ(stored(), before);
         EXPECT_TRUE(s.ui.contains(u"Error al Insertar Registro en Tabla YQ_SU"_s));
         EXPECT_FALSE(s.ui.contains(u"Proceso Finalizado"_s));
@@ -509,7 +520,8 @@ TEST(OneRunAtATimeInItsWindow, TheLoadsOwnButtonsLeaveItsTransactionToIt) {
             EXPECT_TRUE(isRefusal(s.ui.messages()[i], caption)) << s.ui.messages()[i].text.toStdString();
             EXPECT_EQ(s.ui.messages()[i].title, caption);
         }
-        EXPECT_TRUE(filesIn(s.output.path()).isEmpty()) << filesIn(s.output.path()).join(u", "_s).toStdString();
+        EXPECT_TRUE(filesIn(s.output.path()).isEmpty())
+            << filesIn(s.output.path()).join(u", "_s).toStdString();
     }
 }
 

@@ -30,8 +30,8 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/fields/TypedField.h"
 #include "session/lookups/LookupSupport.h"
-#include "session/shell/RunningForm.h"
 #include "session/register/LookupField.h"
+#include "session/shell/RunningForm.h"
 #include "session/startup/RunId.h"
 
 namespace annexes_var {
