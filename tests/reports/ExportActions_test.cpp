@@ -62,12 +62,14 @@ class ExcelActions : public ExportTest {
 };
 
 TEST_F(ExcelActions, FirstExportOfTheRunIsAuditedAndCommitted) {
-    // A transaction the caller left open is committed with the audit rows.
+    // A transaction the caller has open (a run whose window lets an export through) takes the audit
+    // rows and stays the caller's to end: the export never commits another's work.
     env.db().StartTransaction();
     reports::ExportQuery query = rows(3);
     RPreview().Genera_Excel_Qry(query, QStringLiteral("Renta Fija"));
 
-    EXPECT_FALSE(env.db().InTransaction());
+    ASSERT_TRUE(env.db().InTransaction());
+    env.db().Commit();
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("Renta_Fija1020300.XLSX"))));
     EXPECT_TRUE(RPreview().bImprimeInvisible);
     core::Query log = env.db().query();

@@ -189,7 +189,8 @@ class TRPreview {
     // The download audit, written once per program run (until bInsertado): sets dfecha_descarga,
     // snombre_descarga and p, then inserts the YQ_SYS_LOG and YQ_SYS_LOG_DET rows. With
     // ownTransaction the inserts run in a transaction that is committed at the end (a transaction
-    // the caller had open is committed with them); otherwise in the connection's current mode.
+    // the caller had open takes them, and stays the caller's to end); otherwise in the connection's
+    // current mode.
     // detailText goes before the count in the detail row.
     void auditDownload(const QString& sTitulo, int recordCount, bool ownTransaction,
                        const QString& detailText = QStringLiteral("Registros Descargados: "));

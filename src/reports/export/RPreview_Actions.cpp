@@ -201,9 +201,11 @@ void TRPreview::auditDownload(const QString& sTitulo, int recordCount, bool ownT
         }
         throw;
     }
-    // A transaction the caller had open is committed with the audit rows, as callers expect. A
-    // failed commit leaves nothing open and the audit not done, so the next export tries again.
-    if (ownTransaction && db.InTransaction()) {
+    // Only the transaction started here is committed. One found open belongs to whoever opened
+    // it (a run that lets a preview or an export of its window through): the audit rows go in with
+    // its rows, and its opener ends it. A failed commit leaves nothing open and the audit not
+    // done, so the next export tries again.
+    if (started && db.InTransaction()) {
         try {
             db.Commit();
         } catch (const core::DbError&) {

@@ -264,6 +264,10 @@ void TFrm_CargaDatosPasivos::BtnErroresClick() {
 }
 
 void TFrm_CargaDatosPasivos::BtnTXTClick() {
+    // A file written while the window's load goes would pass for part of it: refused then.
+    const session::RunningForm running(*this);
+    if (!running)
+        return;
     // Each sample balances to the cent, as the load demands of every line.
     writeLoadTemplate(
         windowTitle(), QStringLiteral("Carga Datos Pasivos"), QStringLiteral("Carga Datos Pasivos.csv"),

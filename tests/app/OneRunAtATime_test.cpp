@@ -1,0 +1,528 @@
+// One run at a time in a session. Every window shares the session's one connection and its runs let
+// the events through, so while a run goes the user can open any leaf of the menu and press its run,
+// or press the running window's other buttons. For each kind of run of the menu, started from its
+// window shown as the menu shows it: at its first event pass other leaves are opened and their runs
+// pressed (with the mouse, which the session's filter sees, and through the button's handler, which
+// it does not), and the running window's other buttons pressed. Every other run is refused with the
+// message naming the running window, and the run's rows, files and messages are exactly those of
+// the same run left alone: after a success and after a failure late in the run.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "MenuWindows.h"
+#include "core/Ui.h"
+#include "core/db/Query.h"
+#include "reports/export/GeneratedFiles.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/shell/MenuCatalog.h"
+#include "session/shell/MenuDispatch.h"
+#include "session/shell/RunningForm.h"
+#include "session/startup/RunId.h"
+#include "support/ButtonPress.h"
+#include "support/FaultInjection.h"
+#include "support/FormDriver.h"
+#include "support/LeavingMidRun.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The user of these runs goes along with what is asked: yes to every question, the first choice,
+// the file a save dialog proposes (in the output folder), the output folder itself; a file to open
+// is none (the dialog cancelled).
+class GoingAlong : public core::ScriptedUi {
+  public:
+    QString folder;
+
+    bool question(const QString& title, const QString& text, bool defaultYes) override {
+        answerQuestion(true);
+        return ScriptedUi::question(title, text, defaultYes);
+    }
+    int choice(const QString& title, const QString& text, const QStringList& buttons) override {
+        answerChoice(0);
+        return ScriptedUi::choice(title, text, buttons);
+    }
+    QString openFileName(const QString& title, const QString& dir, const QString& filter) override {
+        answerFileName(QString());
+        return ScriptedUi::openFileName(title, dir, filter);
+    }
+    QStringList openFileNames(const QString& title, const QString& dir, const QString& filter) override {
+        answerFileNames(QStringList());
+        return ScriptedUi::openFileNames(title, dir, filter);
+    }
+    QString saveFileName(const QString& title, const QString& dir, const QString& filter) override {
+        const QString name = QFileInfo(dir).fileName();
+        answerFileName(QDir(folder).filePath(name.contains(u'.') ? name : u"salida.txt"_s));
+        return ScriptedUi::saveFileName(title, dir, filter);
+    }
+    QString folderName(const QString& title, const QString& dir) override {
+        answerFileName(folder);
+        return ScriptedUi::folderName(title, dir);
+    }
+};
+
+// The demo company's session with every leaf in its menu, its main window shown, and an output
+// folder the runs write into.
+struct Session {
+    Session() {
+        previous = &core::ui();
+        core::setUi(&ui);
+        ui.folder = output.path();
+        DM_Variables_Menu().sArchivo_Ini = input.filePath(u"xjv.ini"_s);
+        DM_Variables_Menu().sDirExcel = output.path() + u'/';
+        DM_Global_Var().bExiste_Dll = true;
+        // A dialog a button opens is shown and closed again, as a user who only looks.
+        for (int i = 0; i < 50; ++i)
+            session::queueDialogDriver([](QDialog&) {});
+        main = test::demoMainWindow(QSize(1366, 768));
+        DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 6, 28) + 0.5;  // the demo closing's rates
+    }
+    ~Session() {
+        main.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        session::clearDialogDrivers();
+        core::setUi(previous);
+    }
+    QWidget* open(const char* entry) {
+        QWidget* form = main->openEntry(QString::fromLatin1(entry));
+        QApplication::processEvents();
+        return form;
+    }
+
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    QTemporaryDir input;
+    QTemporaryDir output;
+    GoingAlong ui;
+    core::Ui* previous = nullptr;
+    reports::ScopedFileOpener opener;
+    std::unique_ptr<TFRM_MenuSuper> main;
+};
+
+QAbstractButton* buttonNamed(QWidget& form, const char* name) {
+    return form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+void writeLines(const QString& path, const QStringList& lines) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join(u"\r\n"_s).toLatin1() + "\r\n");
+}
+
+// A kind of run of the menu, as a user starts it.
+struct RunRow {
+    const char* name;
+    const char* entry;      // the leaf that opens its window
+    const char* runButton;  // what starts it
+    QStringList tables;     // what it writes
+    // The user's inputs, and what must run first (the read step before its file).
+    std::function<void(Session&, QWidget&)> prepare;
+    // The failure late in the run: its last write of this kind to this table raises ...
+    QString lastWriteTable;
+    QString lastWriteStatement = u"INSERT"_s;
+    // ... or, for an output, where it puts its file is made unwritable.
+    std::function<void(Session&)> breakOutput = nullptr;
+    const char* stopButton = nullptr;  // the user's way to stop the run: not pressed
+};
+
+// The TSA liability flows of a scenario the demo lists: each line balances.
+void liabilityFlows(Session& s, QWidget& form) {
+    QStringList lines;
+    for (int tramo = 1; tramo <= 60; ++tramo)
+        lines << u"NCG209;31/12/2005;PASIVOS;PASIVOS;%1;1000;10;0;1010"_s.arg(tramo);
+    const QString file = s.input.filePath(u"pasivos.csv"_s);
+    writeLines(file, lines);
+    form.findChild<QLineEdit*>(u"FilenameEdit"_s)->setText(file);
+}
+
+void demoClosing(QWidget& form) {
+    session::reg::fill(form, u"Combo_Cartera"_s, u"VIDA01"_s);
+    session::reg::fill(form, u"Fecha_Proceso"_s, u"28/06/2024"_s);
+}
+
+// The endorsement flag of every demo mortgage loan, given again and again.
+void endorsements(Session& s, QWidget& form) {
+    core::Query q(s.env.db());
+    q.exec(u"SELECT Empresa, Folio_Interno, Item_Omd FROM YQ_TRA_OMD_DAT_BRAIZ ORDER BY 1, 2, 3"_s);
+    QStringList loans;
+    while (q.next())
+        loans << q.asString(0).trimmed() + u';' + q.asString(1).trimmed() + u';' + q.asString(2) + u";N;"_s;
+    ASSERT_FALSE(loans.isEmpty()) << "the demo holds no mortgage loan";
+    QStringList lines;
+    while (lines.size() < 60)
+        lines << loans;
+    const QString file = s.input.filePath(u"endosos.csv"_s);
+    writeLines(file, lines);
+    form.findChild<QLineEdit*>(u"FilenameEdit1"_s)->setText(file);
+}
+
+void limitsOfTheDemo(Session& s, QWidget& form) {
+    s.env.exec(
+        u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', 'VIDA01')"_s.arg(
+            session::RunId()));
+    session::reg::fill(form, u"Ed_Proceso"_s, u"LIM-INV"_s);
+    session::reg::fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
+    form.findChild<QCheckBox*>(u"Chk_Carteras"_s)->setChecked(true);
+    form.findChild<QComboBox*>(u"Combo_Cartera"_s)->setEditText(u"CONSOLIDA"_s);
+}
+
+void susesoStock(QWidget& form) {
+    session::reg::fill(form, u"Combo_Cartera"_s, u"VIDA01"_s);
+    session::reg::fill(form, u"EdFecha_Calculo"_s, u"28/06/2024"_s);
+}
+
+// A folder under a plain file: nothing can be written there.
+void excelFolderUnwritable(Session& s) {
+    QFile plain(s.input.filePath(u"lleno"_s));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    DM_Variables_Menu().sDirExcel = s.input.filePath(u"lleno/"_s);
+}
+
+// clang-format off
+const RunRow kRuns[] = {
+    {"TSA liability flows load", "XJV_SU_29_01", "BtnGenera", {u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s}, liabilityFlows,
+     u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s},
+    {"B2 read step", "XJV_SU_50_02", "BtnLectura", {u"YQ_SUP_1835_B2"_s},
+     [](Session&, QWidget& form) { demoClosing(form); }, u"YQ_SUP_1835_B2"_s},
+    {"B1 write step", "XJV_SU_50_01", "BtnGenera", {u"YQ_SUPER_B1"_s},
+     [](Session& s, QWidget& form) {
+         demoClosing(form);
+         session::reg::fill(form, u"DirectoryEdit1"_s, s.output.path());
+         buttonNamed(form, "BtnLectura")->click();
+     },
+     u"YQ_SUPER_B1"_s},
+    {"limits calculation", "XJV_SU_90_01", "BTN_Calculo", {u"YQ_SUP_251"_s, u"YQ_SUP_251_DET"_s},
+     limitsOfTheDemo, u"YQ_SUP_251_DET"_s, u"INSERT"_s, {}, "BTN_Calcelar"},
+    {"endorsements register load", "XJV_SU_10_40", "BitBtn1", {u"YQ_TRA_OMD_DAT_BRAIZ"_s}, endorsements,
+     u"YQ_TRA_OMD_DAT_BRAIZ"_s, u"UPDATE"_s},
+    {"SUSESO fixed-income stock calculation", "XJV_SUS_02_01", "BTN_Calculo", {u"YQ_SUS_STOCK_RF"_s},
+     [](Session&, QWidget& form) { susesoStock(form); }, u"YQ_SUS_STOCK_RF"_s},
+    {"SUSESO fixed-income stock Excel", "XJV_SUS_02_01", "BtnExcel", {u"YQ_SUS_STOCK_RF"_s},
+     [](Session& s, QWidget& form) {
+         susesoStock(form);
+         buttonNamed(form, "BTN_Calculo")->click();
+         // A long stock: its export lets the events through every few hundred rows.
+         for (int doubling = 0; doubling < 9; ++doubling)
+             s.env.exec(u"INSERT INTO YQ_SUS_STOCK_RF SELECT * FROM YQ_SUS_STOCK_RF"_s);
+     },
+     {}, {}, excelFolderUnwritable},
+};
+// clang-format on
+
+void PrintTo(const RunRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// The other leaves a user opens while a run goes, and what starts their runs: a window of each
+// kind of run, and every window named by the reports of runs that disturbed one another.
+struct OtherLeaf {
+    const char* entry;
+    const char* runButton;
+};
+const OtherLeaf kOtherLeaves[] = {
+    {"XJV_SU_29_01", "BtnGenera"},     // TSA liability flows load
+    {"XJV_SU_50_01", "BtnLectura"},    // file B1
+    {"XJV_SU_50_02", "BtnLectura"},    // file B2
+    {"XJV_SU_50_03", "BTNLectura"},    // file B3
+    {"XJV_SU_50_07", "BtnLectura"},    // file B7
+    {"XJV_SU_50_B12", "BtnProceso"},   // file B12
+    {"AnexoNro11", "BtnLectura"},      // annex 1
+    {"AnexoNro12", "BtnLectura"},      // annex 2
+    {"XJV_SU_70_09", "BTN_Excel"},     // IFRS note 9
+    {"XJV_SU_90_01", "BTN_Calculo"},   // limits
+    {"XJV_SUS_02_01", "BTN_Calculo"},  // SUSESO fixed-income stock
+    {"XJV_SU_10_40", "BitBtn1"},       // endorsements load
+    {"XJV_SVS_02_01", "Btn_Cargar"},   // VaR operations load, a dialog of its own
+};
+
+// What a run left: its tables' rows, the files in the output folder (a name's digits, which tell
+// the time it was written, left out) and what it said (the folders named the same whatever the
+// session's).
+struct Left {
+    test::TableSnapshot rows;
+    QStringList files;
+    QStringList said;
+};
+
+QStringList filesIn(const QString& folder) {
+    static const QRegularExpression digits(u"[0-9]+"_s);
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        QString entry = QDir(folder).relativeFilePath(f.filePath()).replace(digits, u"#"_s);
+        if (f.suffix().compare(u"xlsx"_s, Qt::CaseInsensitive) != 0) {  // a workbook carries its time
+            QFile file(f.filePath());
+            if (file.open(QIODevice::ReadOnly))
+                entry += u": "_s + QString::number(qHash(file.readAll()));
+        }
+        files << entry;
+    }
+    files.sort();
+    return files;
+}
+
+QString sayingOf(const Session& s, const core::UiMessage& m) {
+    static const QRegularExpression path(u"<(salida|entrada)>[^\\s:]*"_s);
+    static const QRegularExpression digits(u"[0-9]+"_s);
+    QString text = m.text;
+    text.replace(QDir::toNativeSeparators(s.output.path()), u"<salida>"_s)
+        .replace(s.output.path(), u"<salida>"_s)
+        .replace(s.input.path(), u"<entrada>"_s);
+    for (const QRegularExpressionMatch& named : path.globalMatch(text))
+        text.replace(named.captured(), QString(named.captured()).replace(digits, u"#"_s));
+    return QString::number(int(m.kind)) + u" | "_s + m.title + u" | "_s + text;
+}
+
+bool isRefusal(const core::UiMessage& m, const QString& running) {
+    return m.kind == core::UiMessageKind::Information &&
+           m.text == u"Hay un proceso en curso en «%1»: espere a que termine."_s.arg(running);
+}
+
+// The other leaves opened and their runs pressed, then the running window's other buttons. The
+// messages this says are cut out of the run's (where they are checked).
+class Disturbance {
+  public:
+    Disturbance(Session& s, QWidget& running, QAbstractButton& runButton, const char* stopButton)
+        : s_(s), running_(&running), runButton_(&runButton), stopButton_(stopButton) {}
+
+    void operator()() {
+        const QString caption = running_->windowTitle();
+        from_ = s_.ui.messages().size();
+        for (const OtherLeaf& leaf : kOtherLeaves)
+            pressRunOf(leaf, caption);
+        // The running window's own buttons: each is refused, or does what leaves the run alone.
+        for (QAbstractButton* b : running_->findChildren<QAbstractButton*>()) {
+            const bool button =
+                qobject_cast<QPushButton*>(b) != nullptr || qobject_cast<QToolButton*>(b) != nullptr;
+            if (!button || b == runButton_ || !b->isVisibleTo(running_) || !b->isEnabled() ||
+                (stopButton_ != nullptr && b->objectName() == QLatin1String(stopButton_)))
+                continue;
+            const qsizetype before = s_.ui.messages().size();
+            test::pressWithMouse(*b);
+            for (qsizetype i = before; i < s_.ui.messages().size(); ++i) {
+                const core::UiMessage& m = s_.ui.messages()[i];
+                if (m.kind == core::UiMessageKind::Information || m.kind == core::UiMessageKind::Warning ||
+                    m.kind == core::UiMessageKind::Error) {
+                    EXPECT_TRUE(isRefusal(m, caption))
+                        << "\"" << b->text().toStdString() << "\" of the running window said "
+                        << m.title.toStdString() << ": " << m.text.toStdString();
+                }
+            }
+        }
+        to_ = s_.ui.messages().size();
+        QApplication::processEvents();
+    }
+
+    qsizetype from() const { return from_; }
+    qsizetype to() const { return to_; }
+
+  private:
+    void pressRunOf(const OtherLeaf& leaf, const QString& running) {
+        const session::MenuEntry* entry = session::MenuCatalog::find(QString::fromLatin1(leaf.entry));
+        ASSERT_NE(entry, nullptr) << leaf.entry;
+        if (entry->formName.compare(running_->objectName(), Qt::CaseInsensitive) == 0)
+            return;  // the running window itself, brought to the front
+        SCOPED_TRACE(leaf.entry);
+        QWidget* other = nullptr;
+        if (entry->mode == session::OpenMode::Modal) {
+            // As the menu shows it, without its own loop: a dialog of its own over the main window.
+            modals_.push_back(std::unique_ptr<QWidget>(entry->create()));
+            other = modals_.back().get();
+            other->show();
+            QApplication::processEvents();
+        } else {
+            other = s_.open(leaf.entry);
+        }
+        ASSERT_NE(other, nullptr);
+        QAbstractButton* run = buttonNamed(*other, leaf.runButton);
+        ASSERT_NE(run, nullptr) << leaf.runButton;
+        ASSERT_TRUE(run->isEnabled()) << leaf.runButton;
+        const QString title = other->windowTitle();
+        const std::function<void()> ways[] = {[run] { test::pressWithMouse(*run); }, [run] { run->click(); }};
+        for (const auto& way : ways) {
+            const qsizetype before = s_.ui.messages().size();
+            way();
+            ASSERT_EQ(s_.ui.messages().size(), before + 1)
+                << "the run of " << title.toStdString()
+                << " was not refused once; last said: " << s_.ui.lastMessage().text.toStdString();
+            const core::UiMessage& m = s_.ui.messages().back();
+            EXPECT_TRUE(isRefusal(m, running)) << m.text.toStdString();
+            EXPECT_EQ(m.title, title);
+        }
+        EXPECT_EQ(session::RunningForm::holder(), running_.data());
+    }
+
+    Session& s_;
+    QPointer<QWidget> running_;
+    QPointer<QAbstractButton> runButton_;
+    const char* stopButton_;
+    std::vector<std::unique_ptr<QWidget>> modals_;  // the dialogs it showed, gone with it
+    qsizetype from_ = 0;
+    qsizetype to_ = 0;
+};
+
+enum class Ending { Success, LateFailure };
+enum class Company { Alone, Disturbed };
+
+// Counts the writes a run makes to its table, to make its last one fail in another session.
+class WriteCounter {
+  public:
+    WriteCounter(test::TestEnv& env, const QString& table, const QString& statement) : env_(env) {
+        env.exec(u"CREATE TABLE RUN_WRITES (N INTEGER); INSERT INTO RUN_WRITES VALUES (0)"_s);
+        env.db().query().exec(
+            u"CREATE TRIGGER RUN_WRITES_%1 AFTER %2 ON %1 BEGIN UPDATE RUN_WRITES SET N = N + 1; END"_s.arg(
+                table, statement));
+    }
+    int count() const { return env_.db().scalar(u"SELECT N FROM RUN_WRITES"_s).toInt(); }
+
+  private:
+    test::TestEnv& env_;
+};
+
+// Runs the row's run from its window in a new session and says what it left. lastWrites: the
+// writes of the run alone to its failing table, for the late failure.
+Left runOnce(const RunRow& row, Ending ending, Company company, int* lastWrites) {
+    Session s;
+    QWidget* form = s.open(row.entry);
+    if (form == nullptr) {
+        ADD_FAILURE() << row.entry << " opened nothing";
+        return {test::TableSnapshot(s.env, {}), {}, {}};
+    }
+    row.prepare(s, *form);
+    QAbstractButton* run = buttonNamed(*form, row.runButton);
+    EXPECT_NE(run, nullptr) << row.runButton;
+    EXPECT_TRUE(run != nullptr && run->isEnabled())
+        << row.runButton << " is not enabled; last said: " << s.ui.lastMessage().text.toStdString();
+    if (run == nullptr)
+        return {test::TableSnapshot(s.env, {}), {}, {}};
+
+    std::optional<WriteCounter> counter;
+    if (ending == Ending::LateFailure) {
+        if (!row.lastWriteTable.isEmpty())
+            test::inject(s.env, test::Fault::raise(row.lastWriteTable, *lastWrites, row.lastWriteStatement));
+        else
+            row.breakOutput(s);
+    } else if (!row.lastWriteTable.isEmpty() && company == Company::Alone) {
+        counter.emplace(s.env, row.lastWriteTable, row.lastWriteStatement);
+    }
+
+    const qsizetype start = s.ui.messages().size();
+    Disturbance disturbance(s, *form, *run, row.stopButton);
+    const bool disturbed = test::leaveMidRun(
+        *form, [run] { test::pressWithMouse(*run); },
+        [&] {
+            if (company == Company::Disturbed)
+                disturbance();
+        });
+    EXPECT_TRUE(disturbed) << "the run never let the events through";
+    EXPECT_EQ(session::RunningForm::holder(), nullptr);
+    if (counter)
+        *lastWrites = counter->count();
+
+    Left left{test::TableSnapshot(s.env, row.tables), filesIn(s.output.path()), {}};
+    for (qsizetype i = start; i < s.ui.messages().size(); ++i)
+        if (company == Company::Alone || i < disturbance.from() || i >= disturbance.to())
+            left.said << sayingOf(s, s.ui.messages()[i]);
+    return left;
+}
+
+class OneRunAtATime : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(OneRunAtATime, NoOtherRunStartsAndTheRunEndsAsItWouldAlone) {
+    const RunRow& row = GetParam();
+    int lastWrites = 0;
+    const Left alone = runOnce(row, Ending::Success, Company::Alone, &lastWrites);
+    if (!row.lastWriteTable.isEmpty()) {
+        ASSERT_GT(lastWrites, 1) << "the run wrote nothing to fail late in";
+    }
+    const Left aloneFailed = runOnce(row, Ending::LateFailure, Company::Alone, &lastWrites);
+    // The failure is one: the run fails where it would otherwise have ended well.
+    ASSERT_NE(aloneFailed.said, alone.said);
+
+    for (const Ending ending : {Ending::Success, Ending::LateFailure}) {
+        SCOPED_TRACE(ending == Ending::Success ? "after a success" : "after a late failure");
+        const Left& expected = ending == Ending::Success ? alone : aloneFailed;
+        const Left disturbed = runOnce(row, ending, Company::Disturbed, &lastWrites);
+        EXPECT_EQ(disturbed.rows, expected.rows);
+        EXPECT_EQ(disturbed.files, expected.files);
+        EXPECT_EQ(disturbed.said.join(u'\n').toStdString(), expected.said.join(u'\n').toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuRuns, OneRunAtATime, ::testing::ValuesIn(kRuns),
+                         [](const ::testing::TestParamInfo<RunRow>& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             name.replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"_"_s);
+                             return name.toStdString();
+                         });
+
+// The liability flows load's own buttons pressed while its 3,000 lines load, the 2,000th failing:
+// "Estructura" (which writes a file) is refused, and no button ends the load's transaction, so
+// nothing of the failed load stays.
+TEST(OneRunAtATimeInItsWindow, TheLoadsOwnButtonsLeaveItsTransactionToIt) {
+    const struct {
+        const char* button;
+        bool refused;
+    } cases[] = {{"BtnTXT", true}, {"BtnErrores", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Session s;
+        QWidget* form = s.open("XJV_SU_29_01");
+        ASSERT_NE(form, nullptr);
+        QStringList lines;
+        for (int tramo = 1; tramo <= 3000; ++tramo)
+            lines << u"NCG209;31/12/2005;PASIVOS;PASIVOS;%1;1000;10;0;1010"_s.arg(tramo);
+        const QString file = s.input.filePath(u"pasivos.csv"_s);
+        writeLines(file, lines);
+        form->findChild<QLineEdit*>(u"FilenameEdit"_s)->setText(file);
+        const auto stored = [&s] {
+            return s.env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_PASIVOS"_s).toInt();
+        };
+        const int before = stored();
+        test::inject(s.env, test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s, 2000));
+
+        const QString caption = form->windowTitle();
+        qsizetype from = 0;
+        qsizetype to = 0;
+        ASSERT_TRUE(test::leaveMidRun(
+            *form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); },
+            [&] {
+                from = s.ui.messages().size();
+                test::pressWithMouse(*buttonNamed(*form, c.button));
+                to = s.ui.messages().size();
+            }));
+        EXPECT_EQ(stored(), before);
+        EXPECT_TRUE(s.ui.contains(u"Error al Insertar Registro en Tabla YQ_SU"_s));
+        EXPECT_FALSE(s.ui.contains(u"Proceso Finalizado"_s));
+        EXPECT_EQ(to - from, c.refused ? 1 : 0);
+        for (qsizetype i = from; i < to; ++i) {
+            EXPECT_TRUE(isRefusal(s.ui.messages()[i], caption)) << s.ui.messages()[i].text.toStdString();
+            EXPECT_EQ(s.ui.messages()[i].title, caption);
+        }
+        EXPECT_TRUE(filesIn(s.output.path()).isEmpty())
+            << filesIn(s.output.path()).join(u", "_s).toStdString();
+    }
+}
+
+}  // namespace
