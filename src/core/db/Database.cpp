@@ -8,6 +8,7 @@
 
 #include "core/db/DatabaseFiles.h"
 #include "core/db/DbError.h"
+#include "core/db/LockWait.h"
 #include "core/db/SqliteDirect.h"
 #include "core/db/StatementPool.h"
 
@@ -117,8 +118,10 @@ QString odbcConnectionString(const ConnectionParams& params) {
         parts << QStringLiteral("DRIVER=") + driver
               << QStringLiteral("Database=") + odbcValue(params.database) << QStringLiteral("BigInt=1");
         if (!busyTimeoutGiven) {
-            // The SQLite ODBC driver runs a locked statement's wait twice (measured: 2,040 ms at
-            // Timeout=1000), so it is given half the wait a session allows.
+            // The SQLite ODBC driver waits its Timeout twice for every statement that finds the lock
+            // taken (measured by bench/db_busy: 2,050 ms at Timeout=1000 for each kind of write and
+            // for BEGIN IMMEDIATE), so it is given half the wait a session allows. It waits once only
+            // for a write after a read in a deferred transaction, which no transaction of ours is.
             parts << QStringLiteral("Timeout=%1").arg((params.busyTimeoutMilliseconds + 1) / 2);
         }
     } else if (params.database.contains(QLatin1Char('='))) {
@@ -258,6 +261,8 @@ void Database::openSqlite(const ConnectionParams& params) {
             discardConnection();
             throw DbError(text, {}, context);
         }
+        lockWait_ = std::make_unique<detail::LockWaitClock>(params.busyTimeoutMilliseconds);
+        lockWait_->install(detail::sqliteHandle(*this));
     }
     try {
         // A file that is no database shows only on the first read.
@@ -338,6 +343,7 @@ void Database::discardConnection() {
     if (db_.isValid()) {
         db_.close();
     }
+    lockWait_.reset();
     // No copy of the handle may be alive when the connection is removed.
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName_);
@@ -365,27 +371,38 @@ void Database::StartTransaction() {
     if (inTransaction_) {
         throw DbError(QStringLiteral("Ya hay una transacción abierta"));
     }
-    if (kind_ == DbKind::Sqlite && !odbc_) {
+    if (kind_ == DbKind::Sqlite) {
         // A deferred BEGIN takes the write lock at the first write, and SQLite does not wait there
-        // when another session wrote since this one's first read: the write fails at once, halfway
-        // through the work. IMMEDIATE takes it now, waiting out the busy time-out.
-        QSqlQuery begin(db_);
-        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-            throw detail::statementFailure(kind_, begin.lastError().nativeErrorCode(),
-                                           errorText(begin.lastError()), QStringLiteral("BEGIN IMMEDIATE"));
-        }
+        // when this transaction has read: the write fails at once, halfway through the work, and
+        // even after the wait, once another session wrote since that read. IMMEDIATE takes it now,
+        // waiting out the busy time-out.
+        runTransactionStatement(QStringLiteral("BEGIN IMMEDIATE"));
     } else if (!db_.transaction()) {
         throw DbError(errorText(db_.lastError()), QStringLiteral("BEGIN TRANSACTION"));
     }
     inTransaction_ = true;
 }
 
+void Database::runTransactionStatement(const QString& sql) {
+    QSqlQuery statement(db_);
+    const auto attempt = [&] { return statement.exec(sql); };
+    const bool done =
+        lockWait_ ? lockWait_->run(attempt, [&] { return detail::isBusyCode(statement.lastError().nativeErrorCode()); })
+                  : attempt();
+    if (!done) {
+        throw detail::statementFailure(kind_, statement.lastError().nativeErrorCode(),
+                                       errorText(statement.lastError()), sql);
+    }
+}
+
 void Database::Commit() {
     if (!inTransaction_) {
         throw DbError(QStringLiteral("No hay una transacción abierta que confirmar"));
     }
-    if (!db_.commit()) {
+    if (kind_ == DbKind::Sqlite) {
         // A reader of another session can keep the commit of a journal from ending.
+        runTransactionStatement(QStringLiteral("COMMIT"));
+    } else if (!db_.commit()) {
         throw detail::statementFailure(kind_, db_.lastError().nativeErrorCode(), errorText(db_.lastError()),
                                        QStringLiteral("COMMIT"));
     }
@@ -399,7 +416,12 @@ void Database::Rollback() {
     }
     inTransaction_ = false;
     dropStatementsIfCommitEndsThem();
-    if (!db_.rollback()) {
+    if (kind_ == DbKind::Sqlite) {
+        QSqlQuery statement(db_);
+        if (!statement.exec(QStringLiteral("ROLLBACK"))) {
+            throw DbError(errorText(statement.lastError()), QStringLiteral("ROLLBACK"));
+        }
+    } else if (!db_.rollback()) {
         throw DbError(errorText(db_.lastError()), QStringLiteral("ROLLBACK"));
     }
 }

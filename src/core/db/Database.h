@@ -12,6 +12,10 @@
 
 namespace core {
 
+namespace detail {
+class LockWaitClock;
+}
+
 struct ConnectionParams {
     QString driverKind;  // "SQLITE", "MSSQL" or "ORACLE"
     QString database;    // SQLite: file path or ":memory:"; ODBC: database name, or a whole
@@ -29,7 +33,7 @@ struct ConnectionParams {
     // server; a silent server would otherwise hold the program for minutes.
     int loginTimeoutSeconds = kDefaultLoginTimeoutSeconds;
     // SQLite only: how long a statement waits for another session's write to end before it fails
-    // as busy.
+    // as busy, on either driver.
     int busyTimeoutMilliseconds = kDefaultBusyTimeoutMilliseconds;
 
     static constexpr int kDefaultLoginTimeoutSeconds = 30;
@@ -78,9 +82,16 @@ class Database {
     QString connectionName() const { return connectionName_; }
 
     bool InTransaction() const { return inTransaction_; }
-    void StartTransaction();  // throws when one is already open
+    // Throws when one is already open. On SQLite (either driver) the transaction takes the write
+    // lock as it begins, waiting for another session's write to end: a transaction that read first
+    // could not wait for the lock at its first write.
+    void StartTransaction();
     void Commit();            // throws when none is open; a failed commit leaves it open to roll back
     void Rollback();          // throws when none is open; the transaction is over even when it fails
+
+    // The embedded connection's wait for another session's lock; null over ODBC, where the driver
+    // waits.
+    detail::LockWaitClock* lockWait() const { return lockWait_.get(); }
 
     Query query() const;
     // Where this connection's queries keep their prepared statements (empty when closed).
@@ -95,6 +106,7 @@ class Database {
     void requireOpen() const;
     void discardConnection();
     void dropStatementsIfCommitEndsThem();
+    void runTransactionStatement(const QString& sql);
 
     QString connectionName_;
     QSqlDatabase db_;
@@ -104,6 +116,7 @@ class Database {
     bool odbc_ = false;
     QString databaseFile_;  // the SQLite file this connection holds open, for isFileOfOpenDatabase
     std::shared_ptr<detail::StatementPool> pool_;
+    std::unique_ptr<detail::LockWaitClock> lockWait_;  // the embedded connection's busy wait
 };
 
 }  // namespace core

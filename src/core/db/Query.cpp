@@ -12,6 +12,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/LockWait.h"
 #include "core/db/SqliteDirect.h"
 #include "core/db/StatementPool.h"
 
@@ -218,6 +219,16 @@ namespace {
 // A known column of a direct statement on its row, the common case, checked without a call out.
 bool onKnownColumn(const detail::DirectRows& rows, bool known, qsizetype count, int column) {
     return known && column >= 0 && column < count && rows.onRow();
+}
+
+// The statement run by 'attempt', tried again while another session holds the lock, up to the
+// connection's busy time-out; false when it failed.
+template <class Attempt>
+bool execWaitingForLocks(const Database& db, const QSqlQuery& query, Attempt&& attempt) {
+    detail::LockWaitClock* clock = db.lockWait();
+    if (clock == nullptr)
+        return attempt();
+    return clock->run(attempt, [&query] { return detail::isBusyCode(query.lastError().nativeErrorCode()); });
 }
 
 }  // namespace
@@ -477,7 +488,7 @@ void Query::exec() {
         return;
     }
     requireConnection();
-    if (!query_.exec()) {
+    if (!execWaitingForLocks(*db_, query_, [this] { return query_.exec(); })) {
         fail();
     }
 }
@@ -494,7 +505,7 @@ void Query::exec(const QString& sql) {
     sql_ = sql;
     columnsKnown_ = false;
     requireConnection();
-    if (!query_.exec(sql)) {
+    if (!execWaitingForLocks(*db_, query_, [this, &sql] { return query_.exec(sql); })) {
         fail();
     }
 }

@@ -8,10 +8,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <future>
+#include <thread>
 
 #include "core/db/Database.h"
 #include "core/db/DatabaseFiles.h"
 #include "core/db/DbError.h"
+#include "core/db/LockWait.h"
 #include "core/db/TransactionGuard.h"
 #include "SqliteShell.h"
 #include "support/TestEnv.h"
@@ -48,10 +51,6 @@ void countInTurns(Database& db, const QString& who, int times) {
 constexpr int kTurns = 200;
 
 TEST(DatabaseSessionsTest, TwoProcessesWriteInTurnsAndTheFileStaysWhole) {
-    if (test::testsRunThroughOdbc()) {
-        GTEST_SKIP() << "SQLite's ODBC driver begins every transaction deferred; SQL Server and Oracle, "
-                        "the databases that path serves, lock rows themselves";
-    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("demo.sqlite"));
     Database db(QStringLiteral("session_one"));
@@ -134,6 +133,121 @@ TEST(DatabaseSessionsTest, AWriteWaitsForABusyDatabaseThenSaysSoAndLeavesNothing
     db.execute(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
     guard.commit();
     EXPECT_EQ(other.run(QStringLiteral("SELECT COUNT(*) FROM T;")).trimmed(), QStringLiteral("1"));
+}
+
+// Another session, on a thread of its own, that holds the write lock for a while (one row written
+// in an open transaction), then commits or rolls back.
+class LockHolder {
+  public:
+    LockHolder(const QString& path, int holdMs, bool commits) {
+        std::promise<bool> locked;
+        std::future<bool> lockTaken = locked.get_future();
+        thread_ = std::thread([path, holdMs, commits, locked = std::move(locked)]() mutable {
+            bool lockTold = false;
+            try {
+                Database other(QStringLiteral("lock_holder"));
+                ConnectionParams params = fileParams(path);
+                params.throughOdbc = false;
+                other.open(params);
+                other.StartTransaction();
+                other.execute(QStringLiteral("INSERT INTO T (A) VALUES (9)"));
+                locked.set_value(true);
+                lockTold = true;
+                QThread::msleep(static_cast<unsigned long>(holdMs));
+                if (commits)
+                    other.Commit();
+                else
+                    other.Rollback();
+            } catch (const DbError& e) {
+                qWarning("the other session failed: %s", e.what());
+                if (!lockTold)
+                    locked.set_value(false);
+            }
+        });
+        EXPECT_TRUE(lockTaken.get()) << "the other session took no lock";
+    }
+    ~LockHolder() { thread_.join(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+  private:
+    std::thread thread_;
+};
+
+// What a load does: it reads what is stored, then writes in the same transaction. Its write must
+// wait as a plain write does, and the other session's commit must not make it fail (a transaction
+// that read first can wait for neither).
+TEST(DatabaseSessionsTest, ALoadUnderAnotherSessionsLockWaitsForItAndStores) {
+    const struct {
+        const char* name;
+        int holdMs;  // of a wait of 1000 ms: past the half the ODBC driver once got
+        bool commits;
+    } cases[] = {
+        {"held longer than half the wait", 700, false},
+        {"the other session commits during the wait", 300, true},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("demo.sqlite"));
+        ConnectionParams params = fileParams(path, true);
+        params.busyTimeoutMilliseconds = 1000;
+        Database db(QStringLiteral("loading_session"));
+        db.open(params);
+        db.execute(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+
+        {
+            const LockHolder other(path, c.holdMs, c.commits);
+            try {
+                TransactionGuard guard(db);
+                const int stored = db.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt();
+                db.execute(QStringLiteral("INSERT INTO T (A) VALUES (:a)"), {{":a", stored + 1}});
+                guard.commit();
+            } catch (const DbError& e) {
+                ADD_FAILURE() << c.name << ": " << e.message().toStdString();
+            }
+        }
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE A <> 9")).toInt(), 1) << c.name;
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE A = 9")).toInt(), c.commits ? 1 : 0)
+            << c.name;
+        // It read after the other's commit: what it wrote counts the other's row.
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT MAX(A) FROM T WHERE A <> 9")).toInt(), c.commits ? 2 : 1)
+            << c.name;
+    }
+}
+
+TEST(DatabaseSessionsTest, AWaitForAnotherSessionsLockIsToldWhenItBeginsWhileItLastsAndWhenItEnds) {
+    if (test::testsRunThroughOdbc()) {
+        GTEST_SKIP() << "over ODBC the wait happens inside the driver, which tells nothing";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.sqlite"));
+    Database db(QStringLiteral("waiting_session"));
+    db.open(fileParams(path, true));
+    db.execute(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    using Wait = LockWaitListener::Wait;
+    std::vector<Wait> told;
+    const LockWaitListener listener([&told](Wait wait) {
+        // One mark for the whole of the wait's continuing.
+        if (wait != Wait::Continues || told.empty() || told.back() != Wait::Continues)
+            told.push_back(wait);
+    });
+    const std::vector<Wait> oneWait{Wait::Begins, Wait::Continues, Wait::Ends};
+
+    db.execute(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+    EXPECT_TRUE(told.empty()) << "nothing to wait for";
+    {
+        const LockHolder other(path, 200, true);
+        TransactionGuard guard(db);
+        EXPECT_EQ(told, oneWait) << "the transaction waits as it begins";
+        db.execute(QStringLiteral("INSERT INTO T (A) VALUES (2)"));
+        guard.commit();
+    }
+    {
+        const LockHolder other(path, 200, true);
+        db.execute(QStringLiteral("INSERT INTO T (A) VALUES (3)"));
+    }
+    EXPECT_EQ(told.size(), 2 * oneWait.size()) << "a write outside a transaction waits too";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 5);
 }
 
 TEST(DatabaseSessionsTest, TheOpenDatabaseFilesAreKnownByAnySpelling) {

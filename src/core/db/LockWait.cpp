@@ -1,0 +1,108 @@
+#include "core/db/LockWait.h"
+
+#include <QString>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <sqlite3.h>
+#include <vector>
+
+namespace core {
+
+namespace {
+
+// Per thread: a test's other session may wait in a thread of its own.
+thread_local std::vector<const LockWaitListener*> listeners;
+
+void tellAll(LockWaitListener::Wait wait) {
+    // A listener may go while told (its window closed by an event let through): tell a copy of
+    // the list, and only those still there.
+    const std::vector<const LockWaitListener*> told = listeners;
+    for (const LockWaitListener* listener : told) {
+        if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end())
+            listener->tell(wait);
+    }
+}
+
+qint64 nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// SQLite's own steps: short at first, when most locks end, then a tenth of a second.
+int sleepMs(int attempt) {
+    static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int kCount = int(sizeof kSteps / sizeof kSteps[0]);
+    return kSteps[std::min(attempt, kCount - 1)];
+}
+
+void sleepUpTo(qint64 left, int attempt) {
+    QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, std::min<qint64>(left, sleepMs(attempt)))));
+}
+
+}  // namespace
+
+LockWaitListener::LockWaitListener(std::function<void(Wait)> told) : told_(std::move(told)) {
+    listeners.push_back(this);
+}
+
+LockWaitListener::~LockWaitListener() {
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), this), listeners.end());
+}
+
+void LockWaitListener::tell(Wait wait) const {
+    if (told_)
+        told_(wait);
+}
+
+QString lockWaitText() {
+    return QStringLiteral("Esperando que otra sesión termine de grabar en la base de datos");
+}
+
+namespace detail {
+
+bool isBusyCode(const QString& nativeCode) {
+    bool numeric = false;
+    const int code = nativeCode.toInt(&numeric);
+    return numeric && (code & 0xFF) == SQLITE_BUSY;
+}
+
+void LockWaitClock::install(sqlite3* handle) {
+    if (handle != nullptr)
+        sqlite3_busy_handler(handle, &LockWaitClock::onBusy, this);
+}
+
+bool LockWaitClock::retry(const std::function<bool()>& attempt, const std::function<bool()>& busy) {
+    const qint64 started = nowMs();
+    tellAll(LockWaitListener::Wait::Begins);
+    bool done = false;
+    for (int tries = 0;; ++tries) {
+        const qint64 left = timeoutMs_ - (nowMs() - started);
+        if (left <= 0)
+            break;
+        tellAll(LockWaitListener::Wait::Continues);
+        sleepUpTo(left, tries);
+        done = attempt();
+        if (done || !busy())
+            break;
+    }
+    tellAll(LockWaitListener::Wait::Ends);
+    return done;
+}
+
+int LockWaitClock::onBusy(void* clock, int attempt) {
+    auto* self = static_cast<LockWaitClock*>(clock);
+    if (self->attemptsAlone_)
+        return 0;
+    // SQLite counts the attempts of one wait from 0.
+    if (attempt == 0)
+        self->startedMs_ = nowMs();
+    const qint64 left = self->timeoutMs_ - (nowMs() - self->startedMs_);
+    if (left <= 0)
+        return 0;
+    sleepUpTo(left, attempt);
+    return 1;
+}
+
+}  // namespace detail
+}  // namespace core

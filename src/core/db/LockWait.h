@@ -1,0 +1,83 @@
+#pragma once
+// A statement that finds another session's write lock waits for it, up to the connection's busy
+// time-out, and the run stands still meanwhile. On the embedded connection the statements of Query
+// and the start and end of a transaction wait in a loop of ours between attempts, where the windows
+// that show a run's progress hear that the run waits, may paint and let the window system's events
+// through, and hear when the wait is over. Over ODBC the wait happens inside the driver, which
+// tells nothing.
+
+#include <QtGlobal>
+#include <functional>
+
+struct sqlite3;
+
+namespace core {
+
+// Hears the waits of the thread that made it, for as long as it lives; every live listener of the
+// thread hears.
+class LockWaitListener {
+  public:
+    enum class Wait { Begins, Continues, Ends };
+
+    // Continues comes between attempts, at most a tenth of a second apart.
+    explicit LockWaitListener(std::function<void(Wait)> told);
+    ~LockWaitListener();
+    LockWaitListener(const LockWaitListener&) = delete;
+    LockWaitListener& operator=(const LockWaitListener&) = delete;
+
+    void tell(Wait wait) const;
+
+  private:
+    std::function<void(Wait)> told_;
+};
+
+// What a window says while its run waits.
+QString lockWaitText();
+
+namespace detail {
+
+// The embedded connection's wait for a busy database, one per connection and alive as long as it.
+// A statement run through run() is tried again in a loop of ours until it no longer finds the lock
+// taken or the time-out is over, the listeners told; any other statement waits inside SQLite, as
+// its own busy time-out does, without a word.
+class LockWaitClock {
+  public:
+    explicit LockWaitClock(int timeoutMs) : timeoutMs_(timeoutMs) {}
+    void install(sqlite3* handle);
+
+    // 'attempt' runs the statement and says whether it succeeded; 'busy' whether its failure was
+    // another session's lock. False when the statement failed (the last attempt's error stands).
+    template <class Attempt, class Busy>
+    bool run(Attempt&& attempt, Busy&& busy) {
+        const AttemptsAlone alone(*this);
+        if (attempt())
+            return true;
+        return busy() && retry(std::function<bool()>(attempt), std::function<bool()>(busy));
+    }
+
+  private:
+    // SQLite's own wait is off while run() tries: an attempt fails at once on a lock.
+    struct AttemptsAlone {
+        explicit AttemptsAlone(LockWaitClock& clock) : clock_(clock), before_(clock.attemptsAlone_) {
+            clock.attemptsAlone_ = true;
+        }
+        ~AttemptsAlone() { clock_.attemptsAlone_ = before_; }
+        AttemptsAlone(const AttemptsAlone&) = delete;
+        AttemptsAlone& operator=(const AttemptsAlone&) = delete;
+        LockWaitClock& clock_;
+        bool before_;
+    };
+
+    bool retry(const std::function<bool()>& attempt, const std::function<bool()>& busy);
+    static int onBusy(void* clock, int attempt);
+
+    int timeoutMs_;
+    bool attemptsAlone_ = false;
+    qint64 startedMs_ = 0;  // of SQLite's own wait
+};
+
+// SQLite's "busy" among the primary result codes in a driver's native error code.
+bool isBusyCode(const QString& nativeCode);
+
+}  // namespace detail
+}  // namespace core
