@@ -172,6 +172,10 @@ void TFrmAccCuotas_Suscritas::deleteRow() {
 }
 
 void TFrmAccCuotas_Suscritas::exportList() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     // A fresh selection of the filters, exported; the grid stays as it is.
     const std::optional<SuscritasFilter> f = filter();
     if (!f) return;

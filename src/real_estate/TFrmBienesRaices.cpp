@@ -222,7 +222,13 @@ void TFrmBienesRaices::buildToolbar(QVBoxLayout* layout) {
     connect(Btn_Reutilizar, &QPushButton::clicked, this, &TFrmBienesRaices::reuseRol);
     connect(BTN_Confirma, &QPushButton::clicked, this, [this] { save(); });
     connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { remove(); });
-    connect(planilla, &QPushButton::clicked, this, [this] { exportPropertySheet(text(Ed_Rol)); });
+    connect(planilla, &QPushButton::clicked, this, [this] {
+        // The export lets the window's events through: the window stays until it ends.
+        const session::RunningForm run(*this);
+        if (!run)
+            return;
+        exportPropertySheet(text(Ed_Rol));
+    });
 }
 
 // The portfolio, rol and validity that key a property.

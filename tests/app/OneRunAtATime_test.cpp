@@ -525,4 +525,49 @@ TEST(OneRunAtATimeInItsWindow, TheLoadsOwnButtonsLeaveItsTransactionToIt) {
     }
 }
 
+// A window's export pressed while the same window's load goes would read rows the load has not
+// committed, and leave the window free to close under either: it is refused with the message.
+TEST(OneRunAtATimeInItsWindow, AnExportPressedDuringItsWindowsLoadIsRefused) {
+    const struct {
+        const char* name;
+        const char* entry;
+        const char* fileEdit;
+        const char* loadButton;
+        const char* exportButton;
+    } cases[] = {
+        {"default by rating and duration", "XJV_SU_23_04", "FilenameEdit", "BtnGenera", "BTN_Excel"},
+        {"loans", "XJV_SU_10_26", "FilenameEdit1", "BitBtn1", "BTN_Excel1"},
+        {"property register", "XJV_SU_10_07", "FilenameEdit1", "Btn_Carga", "Btn_Planilla"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        QWidget* form = s.open(c.entry);
+        ASSERT_NE(form, nullptr);
+        // Lines the load refuses one by one: it lets the events through before its first.
+        const QString file = s.input.filePath(u"carga.csv"_s);
+        writeLines(file, QStringList(20, u"x;y;z"_s));
+        form->findChild<QLineEdit*>(QString::fromLatin1(c.fileEdit))->setText(file);
+        QAbstractButton* load = buttonNamed(*form, c.loadButton);
+        QAbstractButton* exportButton = buttonNamed(*form, c.exportButton);
+        ASSERT_NE(load, nullptr);
+        ASSERT_NE(exportButton, nullptr);
+        ASSERT_TRUE(exportButton->isEnabled());
+
+        const QString caption = form->windowTitle();
+        qsizetype from = 0;
+        qsizetype to = 0;
+        ASSERT_TRUE(test::leaveMidRun(*form, [load] { load->click(); }, [&] {
+            from = s.ui.messages().size();
+            test::pressWithMouse(*exportButton);
+            to = s.ui.messages().size();
+        }));
+        EXPECT_EQ(to - from, 1) << "last said: " << s.ui.lastMessage().text.toStdString();
+        if (to == from)
+            continue;
+        EXPECT_TRUE(isRefusal(s.ui.messages()[from], caption)) << s.ui.messages()[from].text.toStdString();
+        EXPECT_EQ(s.ui.messages()[from].title, caption);
+    }
+}
+
 }  // namespace

@@ -622,6 +622,10 @@ bool TFrmValoresB12::BTN_EliminarClick() {
 }
 
 void TFrmValoresB12::BTN_Excel1Click() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     reports::runShowingFailure(windowTitle(), [&] {
         const QString sql = QStringLiteral("SELECT * FROM YQ_SUP_PRESTAMOS");
         if (generator::countRows(sql, {}) == 0)

@@ -23,6 +23,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/params/TFrmMatrizVersion.h"
 #include "tsa/params/WindowButtons.h"
 
@@ -433,6 +434,10 @@ TFrm_MantenedorBienesRaices::TFrm_MantenedorBienesRaices(QWidget* parent)
 }
 
 void TFrm_MantenedorBienesRaices::BTN_ExcelClick() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     if (session::fields::isBlank(EdFECHA_PROCESO))
         return;
     const TDateTime fecha = session::reg::fieldDate(EdFECHA_PROCESO);

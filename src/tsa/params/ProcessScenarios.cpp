@@ -22,6 +22,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/params/WindowButtons.h"
 
 namespace tsa::params {
@@ -322,6 +323,10 @@ bool TFrmEscenariosProcesosTSA::BTN_EliminarClick() {
 }
 
 void TFrmEscenariosProcesosTSA::BTN_ImprimirClick() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     reports::runShowingFailure(kCaption, [&] {
         TDateTime fecha = 0;
         bool ok = false;

@@ -23,6 +23,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/params/WindowButtons.h"
 
 namespace tsa::params {
@@ -258,6 +259,10 @@ bool TFrmTasaReinversion::BTN_EliminarClick() {
 }
 
 void TFrmTasaReinversion::BTN_ImprimirClick() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     reports::runShowingFailure(windowTitle(), [&] {
         TDateTime fecha = 0;
         bool ok = false;

@@ -29,6 +29,7 @@
 #include "session/lookups/DM_Ayuda_Nemotecnicos.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/RunningForm.h"
 
 namespace tsa::params {
 
@@ -375,6 +376,10 @@ void TFrmGestionTSA::BTN_ImprimirClick() {
 }
 
 void TFrmGestionTSA::Button1Click() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const TDateTime fecha = session::reg::fieldDate(EdFecha_Desde);
     reports::runShowingFailure(windowTitle(), [&] {
         reports::ExportQuery all = reports::OpenExportQuery(

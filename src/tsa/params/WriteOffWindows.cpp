@@ -16,6 +16,7 @@
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
 #include "session/register/LookupField.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/params/MatrixRowsModel.h"
 
 namespace tsa::params {
@@ -290,6 +291,10 @@ TFrm_Castigo_Duration_New::TFrm_Castigo_Duration_New(QWidget* parent)
 }
 
 void TFrm_Castigo_Duration_New::BTN_ExcelClick() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     QString sql = QStringLiteral("SELECT * FROM YQ_SUP_CAS_CLARIESGO_DET");
     core::Params params;
     const VersionKey key = currentKey();

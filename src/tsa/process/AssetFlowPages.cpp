@@ -19,6 +19,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/fields/TypedField.h"
+#include "session/shell/RunningForm.h"
 #include "tsa/process/ResultGrid.h"
 #include "tsa/process/TFrm_ProcesoNuevoTSA.h"
 #include "tsa/reports/MonthGrid.h"
@@ -322,6 +323,10 @@ void TFrm_ProcesoNuevoTSA::PopupMenu1Popup() {
 // The statement's rows, read again, under the titles the grid shows for the table's fields.
 void TFrm_ProcesoNuevoTSA::exporta(const tsa::ConsultaFlujos& consulta, const core::MemTable* campos,
                                    const QTableWidget& grilla, const QString& titulo) {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     if (consulta.sql.isEmpty())
         return;
     reports::runShowingFailure(titulo, [&] {
@@ -362,6 +367,10 @@ void TFrm_ProcesoNuevoTSA::Excel3Click() {
 }
 
 void TFrm_ProcesoNuevoTSA::MenuItem4Click() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const int i = Paginas_Resumido->currentIndex();
     const QString titulo = i < kPaginasResumido.size()
                                ? tsa::tituloResumido(kPaginasResumido[i])

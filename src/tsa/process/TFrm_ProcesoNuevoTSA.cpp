@@ -675,6 +675,10 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Suficiencia_de_Activos() {
 }
 
 void TFrm_ProcesoNuevoTSA::exportaSuficiencia() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const int p = Paginas_Suficiencia->currentIndex();
     core::MemTable t = tsa::tablaDeGrilla(*Resultados[p].grilla, QStringLiteral("Suficiencia"));
     const QList<tsa::PaginaSuficiencia> paginas{
@@ -789,6 +793,10 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Aporte_Resumido() {
 }
 
 void TFrm_ProcesoNuevoTSA::exportaAporte() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     const bool detalle = Paginas_Aporte->currentIndex() == 0;
     core::MemTable t =
         tsa::tablaDeGrilla(detalle ? *Grilla_AporteDet : *Grilla_AporteRes, QStringLiteral("Aporte"));

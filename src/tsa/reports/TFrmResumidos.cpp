@@ -139,6 +139,10 @@ bool TFrmResumidos::Button1Click() {
 }
 
 bool TFrmResumidos::Button2Click() {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return false;
     if (!session::fields::checkField(EdfechaProceso, windowTitle()))
         return false;
     const TDateTime fecha = session::fields::dateOf(EdfechaProceso).value_or(0);

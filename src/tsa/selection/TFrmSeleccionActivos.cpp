@@ -407,6 +407,10 @@ void TFrmSeleccionActivos::CheckBox2Click() {
 }
 
 void TFrmSeleccionActivos::exportaExcel(AssetPage pagina) {
+    // The export lets the window's events through: the window stays until it ends.
+    const session::RunningForm run(*this);
+    if (!run)
+        return;
     core::MemTable tabla = seleccion_.exportTable(pagina);
     reports::runShowingFailure(windowTitle(), [&] {
         RPreview().Genera_Excel_Table(tabla, tsa::AssetSelection::exportTitle(pagina));
