@@ -191,6 +191,11 @@ void ReadStep::readRows() {
         body_.beforeRun(run, errores_);
         tx.emplace(db());
         const Scope scope = body_.scope(run, QString(), true);
+        // The deletion and the count take seconds on a large work table or selection: each is said
+        // before it starts, so the window does not stand still after the replace question.
+        progress_->start(QStringLiteral("Eliminando registros anteriores del Archivo ") + file_.archivo +
+                             QStringLiteral(" ..."),
+                         0);
         core::Query del = db().query();
         del.prepare(QStringLiteral("DELETE FROM ") + file_.workTable +
                     QStringLiteral(" WHERE Fecha_Proceso = :Fecha_Proceso") + scope.sql);
@@ -198,12 +203,13 @@ void ReadStep::readRows() {
         del.bindDate(QStringLiteral(":Fecha_Proceso"), run.form.fechaProceso);
         del.exec();
 
+        const QString reading =
+            file_.reading.isEmpty() ? QStringLiteral("Procesando Archivo ") + file_.archivo : file_.reading;
+        progress_->start(reading, 0);
         setUp = true;
         body_.setUp(run);
         const int total = body_.count(run);
-        progress_->start(
-            file_.reading.isEmpty() ? QStringLiteral("Procesando Archivo ") + file_.archivo : file_.reading,
-            total);
+        progress_->start(reading, total);
         core::Query source(db());
         body_.open(run, source);
         if (!nextRow(source)) {

@@ -15,6 +15,7 @@
 #include "caches/SupervisorValuationCaches.h"
 #include "circular1835/b1/B1ReadStep.h"
 #include "circular1835/b1/TFrmGeneracionb1.h"
+#include "circular1835/support/PhaseRecorder.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "reports/preview/TFrmRPreview.h"
@@ -352,26 +353,14 @@ TEST_F(B1ReadStepTest, NoHoldingsStopTheRunWithTheEarlierRowsKept) {
 // then the selection of the holdings, said before it is opened and counted.
 TEST_F(B1ReadStepTest, TheProgressSaysEachSlowStatementBeforeItRuns) {
     filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
-    // Each phase's text, marked while the earlier row is still there.
-    class AnotaFases : public core::NullProgress {
-      public:
-        AnotaFases(QStringList& fases, test::TestEnv& env) : fases_(fases), env_(env) {}
-        void start(const QString& text, int total) override {
-            NullProgress::start(text, total);
-            const bool previa =
-                env_.db()
-                    .scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B1 WHERE Folio_interno = '900'"_s)
-                    .toInt() > 0;
-            if (fases_.isEmpty() || !fases_.last().startsWith(text))
-                fases_ << text + (previa ? u" [fila previa]"_s : QString());
-        }
-
-      private:
-        QStringList& fases_;
-        test::TestEnv& env_;
-    };
     QStringList fases;
-    window->opcionesLectura.abreProgreso = [&](bool) { return std::make_unique<AnotaFases>(fases, env); };
+    window->opcionesLectura.abreProgreso = [&](bool) {
+        return std::make_unique<test::PhaseRecorder>(fases, [this] {
+            return env.db()
+                       .scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B1 WHERE Folio_interno = '900'"_s)
+                       .toInt() > 0;
+        });
+    };
     QString dichoAlSeleccionar;
     const auto abrePosiciones = window->opcionesLectura.abrePosiciones;
     window->opcionesLectura.abrePosiciones = [&](const circular1835::B1RunState& r, core::Query& q) {

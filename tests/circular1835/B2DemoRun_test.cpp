@@ -10,6 +10,7 @@
 
 #include "circular1835/MenuEntries.h"
 #include "circular1835/support/B2DemoClosing.h"
+#include "circular1835/support/PhaseRecorder.h"
 #include "session/shell/MenuCatalog.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -175,6 +176,29 @@ TEST(B2DemoRun, TheProgressTotalIsTheRowsRead) {
             .toInt();
     EXPECT_EQ(total, posiciones + 1);
     EXPECT_EQ(leidos, total);
+}
+
+// After "Sí" to the replace question the window says the deletion of the earlier rows before it
+// runs, and the reading before the selection is set up and counted: on a large work table each
+// takes seconds, and the window would stand still for them.
+TEST(B2DemoRun, TheProgressSaysTheDeletionAndTheReadingBeforeThem) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    env.exec(u"INSERT INTO YQ_SUP_1835_B2 (Empresa, Cartera, Fecha_Proceso, Nemotecnico)"
+             " VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'PREVIA')"_s);
+    const auto previa = [&env] {
+        return env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B2 WHERE Nemotecnico = 'PREVIA'"_s).toInt() >
+               0;
+    };
+    QStringList fases;
+    test::B2DemoClosing demo{env};
+    demo.window->opcionesLectura.abreProgreso = [&](bool) {
+        return std::make_unique<test::PhaseRecorder>(fases, previa);
+    };
+    env.ui().answerQuestion(true);  // "Generacion de Archivo Ya Existe, Reemplaza"
+    demo.read();
+    EXPECT_EQ(fases, (QStringList{u"Eliminando registros anteriores del Archivo B2 ... [fila previa]"_s,
+                                  u"Procesando Archivo B2"_s}));
+    EXPECT_FALSE(previa());
 }
 
 // The operations' items come in the order of their stored tickers, which need not be the order of

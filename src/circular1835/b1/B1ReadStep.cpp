@@ -36,7 +36,6 @@ namespace {
 
 const QString kCaptionPregunta = QStringLiteral("Generación Archivo B1");
 const QString kSinDatos = QStringLiteral("No existen datos para Procesar (Valorización)");
-const QString kSeleccionando = QStringLiteral("Seleccionando Registros OMD's ...");
 
 core::Database& db() {
     return dmBaseDatos().Conexion_BaseDatos;
@@ -287,14 +286,11 @@ void B1ReadBody::beforeRun(const generator::ReadRun& r, generator::ErrorList&) {
                                                                               QStringLiteral("ADMINIS_MH"));
     run.bImplicancia_BRVencidos = DM_FuncionesMemory().transaccion_implica_Mem(run.empresaUsuario.trimmed(),
                                                                                QStringLiteral("BRVENCIDOS"));
-    // The step deletes the scope's earlier rows next.
-    progreso_->start(QStringLiteral("Eliminando registros anteriores del Archivo B1 ..."), 0);
 }
 
 // The holdings' statement runs here, once, and stays open for the loop: the count comes with their
 // first row (or from the options' own count).
 int B1ReadBody::count(const generator::ReadRun&) {
-    progreso_->start(kSeleccionando, 0);
     posiciones_.emplace(db());
     posiciones_->setDirect(true);  // one row per holding, a few dozen of its columns read
     op_.abrePosiciones(run_, *posiciones_);
@@ -538,7 +534,7 @@ B1ReadOutcome ejecutaLecturaB1(const B1FormInputs& form, B1ErrorList& errores,
     file.noRowsTitle = kCaptionGeneracionB1;
     file.replaceQuestion = QStringLiteral("Generación de Archivo Ya Existe, Reemplaza");
     file.questionCaption = kCaptionPregunta;
-    file.reading = kSeleccionando;
+    file.reading = QStringLiteral("Seleccionando Registros OMD's ...");
     file.finished.clear();
     file.custodyProcess = QStringLiteral("SUPERB1");
     file.consolidationSkipsGrupo = true;
