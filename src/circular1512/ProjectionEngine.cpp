@@ -674,7 +674,8 @@ void desarrollaEnTransaccion(Proyeccion& c) {
         }
     } catch (const core::DbError& e) {
         DM_Comun().ShowError_SQL(e, QStringList{e.sql()}, QString());
-        projection_engine::errorRow(c.run, QString(), e.sql(), kModulo, e.driverText());
+        // The failure belongs to no holding: the holding's column stays empty.
+        projection_engine::errorRow(c.run, QString(), QString(), kModulo, e.driverText());
         dm.bFallido = true;
     }
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");

@@ -10,9 +10,13 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "SsnStockFixture.h"
+#include "core/db/Database.h"
+#include "core/db/LockWait.h"
+#include "reports/progress/TFrmMensajesProcesos.h"
 #include "argentina/ssn/TfrmGenera_Archivo_Posicion_SSN_Argentina.h"
 #include "session/dialogs/DialogButtons.h"
 #include "session/dialogs/ModalDialog.h"
@@ -126,4 +130,64 @@ TEST(SsnStockWindow, StaysAndRunsOnceWhileItsRunGoes) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
     EXPECT_TRUE(sub.isNull());
+}
+
+// Another session holds the write lock: the run's progress window, which shows only once the work
+// begins, shows while the run waits and says why, and goes with the run that then fails.
+TEST(SsnStockWindow, UnderAnotherSessionsLockItsProgressWindowSaysTheRunWaits) {
+    test::TestEnv env;
+    test::ssnReferenceRows(env);
+    env.exec(
+        u"INSERT INTO YQ_FIN_CARTERAS (Cod_Empresa, Cod_Cartera, Descripcion) VALUES ('AR01', 'CART1', 'Cartera');"
+        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Descripcion_Moneda, Tipo_Moneda) VALUES ('ARS', 'Peso', 'M');"
+        "INSERT INTO YQ_GAAP_DPART1 (Empresa, Fecha_de_cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior,"
+        " Tipo_conversion, Moneda_conversion) VALUES ('AR01', '2024-03-31', '2023-12-31', '2023-10-01',"
+        " 'Moneda_Cartera', 'ARS')"_s);
+    // Two sessions need a file: the test's database goes into one.
+    QTemporaryDir dir;
+    core::ConnectionParams params;
+    params.driverKind = u"SQLITE"_s;
+    params.database = dir.filePath(u"ssn.sqlite"_s);
+    params.throughOdbc = test::testsRunThroughOdbc();
+    params.busyTimeoutMilliseconds = 300;
+    env.db().execute(u"VACUUM INTO '%1'"_s.arg(params.database));
+    env.db().open(params);
+
+    TfrmGenera_Archivo_Posicion_SSN_Argentina form;
+    form.FormShow();
+    form.edMoneda->setEditText(u"ARS"_s);
+    session::DialogScript script;
+    script.then([](QDialog& d) { session::acceptButton(static_cast<TFrmBusqueda&>(d).Botones)->click(); });
+    form.BtnBuscaFechaCierreClick();
+    form.Ed_Cartera->setEditText(u"CART1"_s);
+
+    core::Database other(u"otra_sesion"_s);
+    other.open(params);
+    other.StartTransaction();
+    other.execute(u"DELETE FROM YQ_SYS_MONEDAS WHERE Cod_Moneda = 'XXX'"_s);
+    const auto progressWindows = [] {
+        QList<TFrmMensajesProcesos*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* ventana = qobject_cast<TFrmMensajesProcesos*>(w))
+                found << ventana;
+        return found;
+    };
+    QStringList said;  // what a shown progress window said while the run waited
+    const core::LockWaitListener listener([&](core::LockWaitListener::Wait wait) {
+        if (wait != core::LockWaitListener::Wait::Continues)
+            return;
+        for (TFrmMensajesProcesos* ventana : progressWindows())
+            if (ventana->isVisible())
+                said << ventana->panelText(0);
+    });
+    EXPECT_EQ(form.BTN_ProcesoClick(), RunOutcome::Failed);
+    other.Rollback();
+
+    if (!test::testsRunThroughOdbc()) {  // over ODBC the driver waits without a word
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_EQ(said.front(), core::lockWaitText());
+    }
+    EXPECT_TRUE(env.ui().contains(u"La base de datos está ocupada por otro proceso"_s));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(progressWindows().isEmpty()) << "the run's window goes with it";
 }

@@ -356,6 +356,10 @@ TEST_P(CouponCalculationFaults, FailTheRunAndKeepTheTable) {
     EXPECT_TRUE(test::TableSnapshot(env, {u"YQ_RES_VCTO_CUPONES"_s}) == antes);
     EXPECT_FALSE(env.db().InTransaction());
     EXPECT_FALSE(registros.isEmpty());
+    // The failure belongs to no holding: its row names none, nor the statement in its place.
+    EXPECT_TRUE(registros.contains(QString()));
+    for (const QString& registro : registros)
+        EXPECT_FALSE(registro.contains(u"YQ_"_s)) << registro.toStdString();
     EXPECT_TRUE(form.BTN_Proceso->isEnabled());
 }
 

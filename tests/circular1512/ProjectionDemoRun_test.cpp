@@ -206,6 +206,9 @@ TEST_P(ProjectionDemoRunFaults, FailTheRunAndKeepTheEarlierResults) {
     EXPECT_TRUE(test::TableSnapshot(env, {u"YQ_RES_PROY_VCTOS"_s}) == antes);
     EXPECT_FALSE(env.db().InTransaction());
     EXPECT_FALSE(errores.isEmpty());
+    // A failure that belongs to no holding names none, nor the statement in its place.
+    for (const QString& e : errores)
+        EXPECT_FALSE(e.section(u" | "_s, 0, 0).contains(u"YQ_"_s)) << e.toStdString();
     EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_TEMP_PROYVCTO_SUPER2"_s).toInt(), 0);
 }
 

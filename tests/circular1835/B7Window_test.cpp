@@ -14,6 +14,8 @@
 #include "circular1835/b7/TFrmGeneracionB7.h"
 #include "circular1835/support/RegisterChecks.h"
 #include "core/AnsiTextFile.h"
+#include "core/db/Database.h"
+#include "core/db/LockWait.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/fields/TypedField.h"
 #include "support/DemoSession.h"
@@ -167,6 +169,46 @@ TEST(B7Window, AFailedReadKeepsTheFileFromBeingWrittenUntilAReadEndsWell) {
     w.BtnGeneraClick();
     EXPECT_FALSE(env.ui().contains(u"procese nuevamente"_s));
     EXPECT_FALSE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Another session holds the write lock: the read waits for it once and says so once, and its error
+// report opens without waiting for the lock again.
+TEST(B7Window, UnderAnotherSessionsLockTheReadWaitsOnce) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    startSession();
+    QTemporaryDir dir;
+    core::ConnectionParams params;
+    params.driverKind = u"SQLITE"_s;
+    params.database = dir.filePath(u"b7.sqlite"_s);
+    params.throughOdbc = test::testsRunThroughOdbc();
+    params.busyTimeoutMilliseconds = 300;
+    env.db().execute(u"VACUUM INTO '%1'"_s.arg(params.database));
+    env.db().open(params);
+    TFrmGeneracionB7 w;
+    w.Combo_Cartera->setEditText(u"VIDA01"_s);
+    w.Fecha_Proceso->setText(u"28/06/2024"_s);
+    w.DirectoryEdit1->setText(dir.path());
+    bool reportShown = false;
+    session::DialogScript reports;
+    reports.then([&reportShown](QDialog& d) {
+        reportShown = true;
+        d.reject();
+    });
+    core::Database other(u"otra_sesion"_s);
+    other.open(params);
+    other.StartTransaction();
+    other.execute(u"DELETE FROM YQ_SUP_1835_B7_6 WHERE Fecha_Proceso = '1900-01-01'"_s);
+
+    // Over ODBC the driver waits, out of the program's sight.
+    const core::detail::LockWaitClock* clock = env.db().lockWait();
+    const int waitsBefore = clock != nullptr ? clock->fullWaits() : 0;
+    w.BtnLecturaClick();
+    other.Rollback();
+    if (clock != nullptr)
+        EXPECT_EQ(clock->fullWaits() - waitsBefore, 1);
+    EXPECT_EQ(test::databaseErrorBoxes(env), 1);
+    EXPECT_TRUE(reportShown);
+    EXPECT_FALSE(env.db().InTransaction());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/db/Database.h"
+#include "core/db/LockWait.h"
 #include "core/db/Query.h"
 #include "core/db/SqlScript.h"
 #include "reports/export/GeneratedFiles.h"
@@ -249,9 +250,10 @@ TEST_F(PreviewWindow, AFailedViewAuditIsToldOnceByTheWindow) {
     EXPECT_FALSE(env.db().InTransaction());
 }
 
-// Two sessions on one database file: while the other holds its write lock, the window waits once for
-// the view audit and shows the report with nothing over it, however often it is activated; the
-// audit is not written, and a later window of the report logs it.
+// Two sessions on one database file: while the other holds its write lock, the window shows the
+// report with nothing over it and without waiting out the lock (on the embedded connection; over
+// ODBC the driver waits), however often it is activated; the audit is not written, and a later
+// window of the report logs it.
 TEST(PreviewWindowOfASharedDatabase, AnotherSessionsLockLeavesTheViewUnloggedWithoutAWord) {
     test::TestEnv env;
     QTemporaryDir dir;
@@ -278,8 +280,12 @@ TEST(PreviewWindowOfASharedDatabase, AnotherSessionsLockLeavesTheViewUnloggedWit
     TFrmRPreview window;
     window.setReport(&a);
     env.ui().clear();
+    const core::detail::LockWaitClock* clock = env.db().lockWait();
+    const int waitsBefore = clock != nullptr ? clock->fullWaits() : 0;
     for (int activation = 0; activation < 3; ++activation)
         EXPECT_NO_THROW(window.FormActivate());
+    if (clock != nullptr)
+        EXPECT_EQ(clock->fullWaits(), waitsBefore);
     EXPECT_TRUE(env.ui().messages().empty());
     EXPECT_FALSE(env.db().InTransaction());
     other.Rollback();

@@ -560,8 +560,9 @@ void Tdm_Calculo_Vctos_Cupones::Proyeccion_Cupones(TDateTime dFecha_Cierre, bool
         transaccion.commit();
     } catch (const core::DbError& e) {
         DM_Comun().ShowError_SQL(e, QStringList{e.sql()}, QString());
+        // The failure belongs to no holding: the holding's column stays empty.
         Mensajes_Procesos::Insertar_Registro_Errores(empresa, kProceso, run.dFecha_Hora_Servidor, menu.sidentidad_usuario,
-                                                     e.sql().left(120), kModulo, e.driverText());
+                                                     QString(), kModulo, e.driverText());
         bFallido = true;
         iFilas = 0;
     }

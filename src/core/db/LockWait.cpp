@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 #include <vector>
 
+#include "core/db/Database.h"
+
 namespace core {
 
 namespace {
@@ -59,6 +61,16 @@ QString lockWaitText() {
     return QStringLiteral("Esperando que otra sesión termine de grabar en la base de datos");
 }
 
+BriefLockWait::BriefLockWait(const Database& db, int ms) : clock_(db.lockWait()) {
+    if (clock_ != nullptr)
+        before_ = clock_->setBriefWait(std::max(0, ms));
+}
+
+BriefLockWait::~BriefLockWait() {
+    if (clock_ != nullptr)
+        clock_->setBriefWait(before_);
+}
+
 namespace detail {
 
 bool isBusyCode(const QString& nativeCode) {
@@ -74,19 +86,26 @@ void LockWaitClock::install(sqlite3* handle) {
 
 bool LockWaitClock::retry(const std::function<bool()>& attempt, const std::function<bool()>& busy) {
     const qint64 started = nowMs();
-    tellAll(LockWaitListener::Wait::Begins);
+    const int limit = limitMs();
+    const bool told = briefMs_ < 0;
+    if (told) {
+        ++fullWaits_;
+        tellAll(LockWaitListener::Wait::Begins);
+    }
     bool done = false;
     for (int tries = 0;; ++tries) {
-        const qint64 left = timeoutMs_ - (nowMs() - started);
+        const qint64 left = limit - (nowMs() - started);
         if (left <= 0)
             break;
-        tellAll(LockWaitListener::Wait::Continues);
+        if (told)
+            tellAll(LockWaitListener::Wait::Continues);
         sleepUpTo(left, tries);
         done = attempt();
         if (done || !busy())
             break;
     }
-    tellAll(LockWaitListener::Wait::Ends);
+    if (told)
+        tellAll(LockWaitListener::Wait::Ends);
     return done;
 }
 
@@ -95,9 +114,11 @@ int LockWaitClock::onBusy(void* clock, int attempt) {
     if (self->attemptsAlone_)
         return 0;
     // SQLite counts the attempts of one wait from 0.
-    if (attempt == 0)
+    if (attempt == 0) {
         self->startedMs_ = nowMs();
-    const qint64 left = self->timeoutMs_ - (nowMs() - self->startedMs_);
+        self->fullWaits_ += self->briefMs_ < 0 ? 1 : 0;
+    }
+    const qint64 left = self->limitMs() - (nowMs() - self->startedMs_);
     if (left <= 0)
         return 0;
     sleepUpTo(left, attempt);

@@ -7,7 +7,9 @@
 // tells nothing.
 
 #include <QtGlobal>
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 struct sqlite3;
 
@@ -54,6 +56,12 @@ class LockWaitClock {
             return true;
         return busy() && retry(std::function<bool()>(attempt), std::function<bool()>(busy));
     }
+    // While 'ms' is not negative a statement waits for another session's lock at most that long,
+    // told to nobody (see BriefLockWait); returns what it was.
+    int setBriefWait(int ms) { return std::exchange(briefMs_, ms); }
+    // The waits begun on this connection that may last its whole busy time-out, ours and SQLite's
+    // own: how often a step made the user wait for another session.
+    int fullWaits() const { return fullWaits_; }
 
   private:
     // SQLite's own wait is off while run() tries: an attempt fails at once on a lock.
@@ -70,8 +78,11 @@ class LockWaitClock {
 
     bool retry(const std::function<bool()>& attempt, const std::function<bool()>& busy);
     static int onBusy(void* clock, int attempt);
+    int limitMs() const { return briefMs_ < 0 ? timeoutMs_ : std::min(briefMs_, timeoutMs_); }
 
     int timeoutMs_;
+    int briefMs_ = -1;
+    int fullWaits_ = 0;
     bool attemptsAlone_ = false;
     qint64 startedMs_ = 0;  // of SQLite's own wait
 };
@@ -80,4 +91,24 @@ class LockWaitClock {
 bool isBusyCode(const QString& nativeCode);
 
 }  // namespace detail
+
+class Database;
+
+// Within its scope the statements of the embedded connection wait for another session's lock only
+// as long as another session's single write lasts, and without a word: for a write that must not
+// hold the user a second time (the audit of a report's view after a run that failed on the lock).
+// Over ODBC the driver waits all the same.
+class BriefLockWait {
+  public:
+    static constexpr int kMilliseconds = 250;
+    explicit BriefLockWait(const Database& db, int ms = kMilliseconds);
+    ~BriefLockWait();
+    BriefLockWait(const BriefLockWait&) = delete;
+    BriefLockWait& operator=(const BriefLockWait&) = delete;
+
+  private:
+    detail::LockWaitClock* clock_;
+    int before_ = -1;
+};
+
 }  // namespace core

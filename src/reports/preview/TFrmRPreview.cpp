@@ -26,6 +26,7 @@
 #include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
+#include "core/db/LockWait.h"
 #include "core/db/Query.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
@@ -33,6 +34,7 @@
 #include "reports/preview/PreviewIcons.h"
 #include "session/DM_Comun.h"
 #include "session/dialogs/ModalDialog.h"
+#include "session/dmBaseDatos.h"
 #include "session/shell/RunningForm.h"
 
 namespace {
@@ -432,10 +434,11 @@ void TFrmRPreview::recordView() {
     // The audit routine writes only the first download of a run; a preview logs every report that
     // differs from the one a preview logged last.
     const bool logs = !(module.bInsertado && module.event_ant == event);
-    // Another session's write lock makes the audit wait the database's time and fail: tried again
-    // at every activation, it would freeze the window and cover the report with the same error, the
-    // error's own box activating the window again. One attempt per window and report; a busy
-    // database leaves the view unlogged without a word over the report.
+    // Another session's write lock makes the audit fail: tried again at every activation, it would
+    // cover the report with the same error, the error's own box activating the window again. One
+    // attempt per window and report; a busy database leaves the view unlogged without a word over
+    // the report, and soon: the report opens without waiting out the other session (a run that
+    // just failed on that lock would make the user wait for it twice before seeing its errors).
     if (logs && viewAuditFailed_ == event) {
         return;
     }
@@ -444,6 +447,7 @@ void TFrmRPreview::recordView() {
         module.bInsertado = false;
     }
     try {
+        const core::BriefLockWait brief(dmBaseDatos().Conexion_BaseDatos);
         module.auditDownload(name, sourceRecordCount(), true);
     } catch (const core::DbError& error) {
         module.bInsertado = wasInserted;

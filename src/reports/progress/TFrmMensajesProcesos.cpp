@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "reports/progress/LockWaitSign.h"
 #include "reports/progress/MemTableModel.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/ProgressBarSteps.h"
@@ -119,6 +120,8 @@ TFrmMensajesProcesos::TFrmMensajesProcesos(QWidget* parent)
     Timer1->start();
 
     paced_ = std::make_unique<core::PacedProgress>(std::make_unique<reports::ProcessWindowPainter>(this));
+    // A run may keep its window hidden until its work begins: a wait before that shows it too.
+    lockWaitSign_ = std::make_unique<reports::LockWaitSign>(panels_[0], [this] { return !bTermino; }, true);
 }
 
 TFrmMensajesProcesos::~TFrmMensajesProcesos() = default;
@@ -179,7 +182,8 @@ void TFrmMensajesProcesos::reject() {
 }
 
 bool TFrmMensajesProcesos::mayClose() const {
-    return bTermino || (bCancelar && Boton_Cancelar_Salir->isEnabled());
+    // A window its run never showed (the run ended before its work began) is nobody's to keep.
+    return bTermino || (bCancelar && Boton_Cancelar_Salir->isEnabled()) || !isVisible();
 }
 
 void TFrmMensajesProcesos::showEvent(QShowEvent* event) {

@@ -23,6 +23,7 @@ namespace core {
 class PacedProgress;
 }
 namespace reports {
+class LockWaitSign;
 class MemTableModel;
 }
 
@@ -97,4 +98,5 @@ class TFrmMensajesProcesos : public QDialog {
     TDateTime elapsed_ = 0;
     // The routines' records and messages reach the window at the pace a user can follow.
     std::unique_ptr<core::PacedProgress> paced_;
+    std::unique_ptr<reports::LockWaitSign> lockWaitSign_;  // the message line says when the run waits
 };

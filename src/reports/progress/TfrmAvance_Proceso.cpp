@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "reports/progress/Genera_Informe_Super.h"
+#include "reports/progress/LockWaitSign.h"
 #include "reports/progress/ProgressOwner.h"
 #include "reports/progress/ProgressTexts.h"
 #include "session/DM_Comun.h"
@@ -58,7 +59,11 @@ TfrmAvance_Proceso::TfrmAvance_Proceso(QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &TfrmAvance_Proceso::Timer1Timer);
+    // A window kept hidden (a run for the web front end) stays so.
+    lockWaitSign_ = std::make_unique<reports::LockWaitSign>(Label_Avance, nullptr, false);
 }
+
+TfrmAvance_Proceso::~TfrmAvance_Proceso() = default;
 
 void TfrmAvance_Proceso::Timer1Timer() {
     // A window left open after the session's modules are gone has nothing left to show.

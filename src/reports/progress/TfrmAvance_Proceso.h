@@ -5,14 +5,20 @@
 // the progress to the front end's progress file instead. Closing destroys the window.
 
 #include <QDialog>
+#include <memory>
 
 #include "core/QtForward.h"
+
+namespace reports {
+class LockWaitSign;
+}
 
 class TfrmAvance_Proceso : public QDialog {
     Q_OBJECT
   public:
     // Without a parent it belongs to the window the run started from (reports::progressOwner()).
     explicit TfrmAvance_Proceso(QWidget* parent = nullptr);
+    ~TfrmAvance_Proceso() override;
 
     QLabel* Label_Procesando = nullptr;
     QLabel* Label_Procesados = nullptr;
@@ -30,4 +36,6 @@ class TfrmAvance_Proceso : public QDialog {
 
   private:
     void writeWebProgress(const QString& line);
+
+    std::unique_ptr<reports::LockWaitSign> lockWaitSign_;  // the status line says when the run waits
 };

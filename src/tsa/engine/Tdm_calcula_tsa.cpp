@@ -302,7 +302,8 @@ bool Tdm_calcula_tsa::corre() {
         }
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
-        errorRow(e.sql(), kModulo, e.driverText());
+        // The failure belongs to no holding: the holding's column stays empty.
+        errorRow(QString(), kModulo, e.driverText());
         resultado = Resultado::Fallido;
         mostrar(QStringLiteral("Proceso Fallido"));
         Mensajes_Procesos::Termino_proceso(Mensajes_Procesos::RunEnd::Failed);

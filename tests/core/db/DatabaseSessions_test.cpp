@@ -182,9 +182,12 @@ TEST(DatabaseSessionsTest, ALoadUnderAnotherSessionsLockWaitsForItAndStores) {
         const char* name;
         int holdMs;  // of a wait of 1000 ms: past the half the ODBC driver once got
         bool commits;
+        bool reads;  // a load; else a plain write
     } cases[] = {
-        {"held longer than half the wait", 700, false},
-        {"the other session commits during the wait", 300, true},
+        {"a write, held longer than half the wait", 700, false, false},
+        {"a load, held longer than half the wait", 700, false, true},
+        {"a load, the other session commits during the wait", 300, true, true},
+        {"a write, the other session commits during the wait", 300, true, false},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
@@ -198,10 +201,14 @@ TEST(DatabaseSessionsTest, ALoadUnderAnotherSessionsLockWaitsForItAndStores) {
         {
             const LockHolder other(path, c.holdMs, c.commits);
             try {
-                TransactionGuard guard(db);
-                const int stored = db.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt();
-                db.execute(QStringLiteral("INSERT INTO T (A) VALUES (:a)"), {{":a", stored + 1}});
-                guard.commit();
+                if (c.reads) {
+                    TransactionGuard guard(db);
+                    const int stored = db.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt();
+                    db.execute(QStringLiteral("INSERT INTO T (A) VALUES (:a)"), {{":a", stored + 1}});
+                    guard.commit();
+                } else {
+                    db.execute(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+                }
             } catch (const DbError& e) {
                 ADD_FAILURE() << c.name << ": " << e.message().toStdString();
             }
@@ -210,8 +217,9 @@ TEST(DatabaseSessionsTest, ALoadUnderAnotherSessionsLockWaitsForItAndStores) {
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE A = 9")).toInt(), c.commits ? 1 : 0)
             << c.name;
         // It read after the other's commit: what it wrote counts the other's row.
-        EXPECT_EQ(db.scalar(QStringLiteral("SELECT MAX(A) FROM T WHERE A <> 9")).toInt(), c.commits ? 2 : 1)
-            << c.name;
+        if (c.reads)
+            EXPECT_EQ(db.scalar(QStringLiteral("SELECT MAX(A) FROM T WHERE A <> 9")).toInt(), c.commits ? 2 : 1)
+                << c.name;
     }
 }
 
@@ -248,6 +256,40 @@ TEST(DatabaseSessionsTest, AWaitForAnotherSessionsLockIsToldWhenItBeginsWhileItL
     }
     EXPECT_EQ(told.size(), 2 * oneWait.size()) << "a write outside a transaction waits too";
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 5);
+}
+
+// A write that must not hold the user (a report's view audit) gives up on another session's lock
+// after its own short wait, told to nobody, whatever the connection's time-out; after it the
+// connection waits its time again.
+TEST(DatabaseSessionsTest, ABriefWaitGivesUpBeforeTheConnectionsTimeOutWithoutAWord) {
+    if (test::testsRunThroughOdbc()) {
+        GTEST_SKIP() << "over ODBC the wait happens inside the driver";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.sqlite"));
+    ConnectionParams params = fileParams(path, true);
+    params.busyTimeoutMilliseconds = 60000;
+    Database db(QStringLiteral("briefly_waiting_session"));
+    db.open(params);
+    db.execute(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    int told = 0;
+    const LockWaitListener listener([&told](LockWaitListener::Wait) { ++told; });
+    {
+        // Released long before the connection's time-out: a full wait would end in a stored row.
+        const LockHolder other(path, 1000, false);
+        const BriefLockWait brief(db, 0);
+        EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO T (A) VALUES (1)")), DbError);
+        EXPECT_THROW(TransactionGuard{db}, DbError);
+    }
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(db.lockWait()->fullWaits(), 0);
+    EXPECT_FALSE(db.InTransaction());
+    {
+        const LockHolder other(path, 100, false);
+        db.execute(QStringLiteral("INSERT INTO T (A) VALUES (2)"));
+    }
+    EXPECT_EQ(db.lockWait()->fullWaits(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT A FROM T")).toInt(), 2);
 }
 
 TEST(DatabaseSessionsTest, TheOpenDatabaseFilesAreKnownByAnySpelling) {
