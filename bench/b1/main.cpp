@@ -6,12 +6,21 @@
 // asserted.
 //
 //     bench_b1 [holdings]
+//
+// Under `valgrind --tool=callgrind --collect-atstart=no` it counts the instructions of the read step,
+// of the render and of the floor, each in a dump of its own ("read", "render" and "floor").
 
 #include <QCoreApplication>
 #include <QString>
 #include <chrono>
 #include <cstdio>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include "../support/B1Holdings.h"
 #include "../support/SqliteFloor.h"
@@ -100,7 +109,10 @@ int main(int argc, char** argv) {
     DM_Global_Var().bCierre = true;
     double cpu = bench_floor::cpuNow();
     auto start = std::chrono::steady_clock::now();
+    CALLGRIND_TOGGLE_COLLECT;
     const circular1835::B1ReadOutcome outcome = circular1835::ejecutaLecturaB1(form, errores, opciones);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("read");
     const double tLectura = seconds(std::chrono::steady_clock::now() - start);
     const double cpuLectura = bench_floor::cpuNow() - cpu;
 
@@ -114,6 +126,7 @@ int main(int argc, char** argv) {
     QString primerError;
     cpu = bench_floor::cpuNow();
     start = std::chrono::steady_clock::now();
+    CALLGRIND_TOGGLE_COLLECT;
     {
         const circular1835::B1Company empresa{96000000, u"K"_s, u"Compañía de Seguros Cordillera"_s};
         core::WorkTableReader rows(db(), u"SELECT "_s + core::selectColumns(circular1835::B1WorkRow::table()) +
@@ -133,7 +146,10 @@ int main(int argc, char** argv) {
                 const size_t desde = tramos.empty() ? 0 : tramos.back().first + size_t(tramos.back().second);
                 if (desde + size_t(record.size()) > escritos.size())
                     escritos.resize(2 * (desde + size_t(record.size())));
-                std::copy_n(record.utf16(), record.size(), escritos.data() + desde);
+                // Same character type on both sides: one block copy, so the bench's own copy is not
+                // taken for rendering.
+                std::copy_n(reinterpret_cast<const char16_t*>(record.constData()), record.size(),
+                            escritos.data() + desde);
                 tramos.emplace_back(desde, record.size());
                 caracteres += record.size();
             } else if (primerError.isEmpty()) {
@@ -141,6 +157,8 @@ int main(int argc, char** argv) {
             }
         }
     }
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("render");
     const double tRender = seconds(std::chrono::steady_clock::now() - start);
     const double cpuTotal = cpuLectura + bench_floor::cpuNow() - cpu;
     size_t huella = 0;
@@ -150,7 +168,10 @@ int main(int argc, char** argv) {
 
     // The floor: the run's own work rows written again, bare, from the same pages.
     bench_floor::deleteRows(db(), filasEscritas);
+    CALLGRIND_TOGGLE_COLLECT;
     const bench_floor::Seconds piso = bench_floor::timedInsert(db(), filasEscritas);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("floor");
     const double tPiso = piso.wall;
 
     const double total = tLectura + tRender;

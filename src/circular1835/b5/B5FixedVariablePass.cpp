@@ -328,11 +328,7 @@ B5ReadBody::CarteraDeuda& B5ReadBody::carteraDeuda(Deuda& d) {
 }
 
 bool B5ReadBody::deriveFixedVariable(const FilaDeuda& r, ErrorList& errores) {
-    Deuda d{r, errores, serieDeuda(r)};
-    d.nemo = r.Nemotecnico.str();
-    d.emisor = r.EMISOR.str();
-    d.instrumento = r.INSTRUMENTO.str();
-    d.serie = r.SERIE.str();
+    Deuda d{r, errores, serieDeuda(r), r.Nemotecnico.str(), r.EMISOR.str(), r.INSTRUMENTO.str(), r.SERIE.str()};
     d.item = r.Item_OMD;
     errores.setHolding(d.nemo, d.emisor, d.instrumento, d.serie);
     d.margen = r.Activo_Margen == QLatin1String("S") ? QStringLiteral("M") : QString();

@@ -6,7 +6,9 @@
 #include <QSet>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <string>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "caches/B1IdentityCaches.h"
 #include "caches/SupervisorValuationCaches.h"
 #include "circular1835/b3_b4_b6/B4WorkRow.h"
+#include "circular1835/b5/B5CodeTable.h"
 #include "circular1835/b5/B5ReadAheadRows.h"
 #include "circular1835/b5/B5ReadStep.h"
 #include "circular1835/b5/B5WorkRows.h"
@@ -168,8 +171,9 @@ class B5ReadBody : public generator::ReadBody {
         const FilaDeuda& r;
         ErrorList& errores;
         SerieDeuda& s;
+        // The row's own texts, which no phase changes.
+        const QString &nemo, &emisor, &instrumento, &serie;
         CarteraDeuda* c = nullptr;
-        QString nemo{}, emisor{}, instrumento{}, serie{};
         double item = 0;
         QString margen{};
         bool tsa = false;
@@ -224,8 +228,9 @@ class B5ReadBody : public generator::ReadBody {
     struct Accion {
         const FilaAccion& r;
         ErrorList& errores;
-        QString empresa{}, cartera{}, nemo{}, instrumento{}, instrumentoEquiv{}, emisorFila{}, tipo{},
-            paisFila{}, serie{};
+        // The row's own texts, which no phase changes.
+        const QString &empresa, &cartera, &nemo, &instrumento, &instrumentoEquiv, &emisorFila, &tipo, &paisFila,
+            &serie;
         QString metodo{};
         QString moneda{}, codigoMoneda{}, run{}, dvRun{};
         bool tsa = false;
@@ -350,14 +355,13 @@ class B5ReadBody : public generator::ReadBody {
         bool hay = false;
         bool identidadNula = true, descripcionNula = true;
         QString identidad, descripcion;
-        QString desde;  // of the rows read together: the earliest one stays
     };
-    // Kept until the next ticker the run has not read yet.
     const FilaRvari& filaRvari(const QString& nemotecnico) const;
     bool puedeTener(const QString& sql, const QString& codigo, const core::Params& params = {}) const;
     bool nombreEmisor(const QString& emisor, const QString& nemotecnico, const FilaRvari& fila,
                       ErrorList& errores, QString& nombre);
     static bool numeroLlano(const core::Query& q, int column, double& valor);
+    static bool numeroLlano(const core::WorkTableReader& q, int column, double& valor);
     // The closing's market rows of the user's company by transaction, folio and item, read once.
     struct FilaMercado {
         int filas = 0;  // more than one (or a value the sum would read otherwise): ask the table
@@ -393,12 +397,27 @@ class B5ReadBody : public generator::ReadBody {
     mutable QHash<QString, QString> paises_, razones_, fantasias_, incrementos_;
     mutable QHash<QString, QString> nombresBolsa_, naciones_, unidadesMoneda_, nombres_;
     mutable QHash<QString, std::optional<QString>> riesgosCustodia_, criterios_, relaciones_;
-    mutable QHash<QString, FilaRvari> rvari_;
+    // Each ticker's master row: one of rvariFilas_, which the tickers mostly share, and the date it
+    // holds from (of the rows read together, the earliest one stays).
+    struct NemoRvari {
+        std::size_t fila = 0;
+        std::string desde;
+    };
+    mutable CodeTable<NemoRvari> rvari_;
+    mutable std::deque<FilaRvari> rvariFilas_;
     mutable bool rvariLeido_ = false;
     mutable std::vector<std::pair<QString, QHash<QString, QString>>> equivalentes_;  // by object
-    mutable QHash<QString, QHash<QString, QString>> clasificaciones_;                // ticker's node by code
+    // The description of each ticker's node under a classification code.
+    struct Clasificacion {
+        CodeTable<std::size_t> nemos;  // the description's place plus one
+        std::vector<QString> descripciones;
+        void pon(const CodeKey& nemo, const QString& descripcion);
+        QString de(const QString& nemo) const;
+    };
+    mutable std::vector<std::pair<QString, std::unique_ptr<Clasificacion>>> clasificaciones_;  // by code
+    static std::unique_ptr<Clasificacion> clasificacionPorNodos(const QString& codigo, qsizetype previstos);
     // The code last asked as given, and its nodes: a holding asks the run's one code.
-    mutable std::optional<std::pair<QString, const QHash<QString, QString>*>> ultimaClasificacion_;
+    mutable std::optional<std::pair<QString, const Clasificacion*>> ultimaClasificacion_;
     mutable std::optional<QSet<QString>> cuiNemos_, cuiCarteras_;
     mutable QHash<QString, bool> carterasEmpresa_;
     mutable std::optional<QHash<QString, std::optional<PrecioCierre>>> cierres_;
@@ -446,20 +465,10 @@ class B5ReadBody : public generator::ReadBody {
     mutable QHash<Par, QString> reguladores_;                // by issuer and instrument
     mutable std::optional<std::pair<Par, QString>> ultimoRegulador_;
     mutable QHash<Par, QString> custodios_;  // by custodian and legal kind
-    struct ClaveMercado {
-        QString transaccion, folio;
-        quint64 item = 0;  // the item's bits; the statement compares it as a number, minus zero as zero
-        // The folio tells the closing's rows apart: the transaction, mostly one for all, is only
-        // compared.
-        bool operator==(const ClaveMercado& o) const {
-            return item == o.item && folio == o.folio && transaccion == o.transaccion;
-        }
-        friend size_t qHash(const ClaveMercado& k, size_t start = 0) noexcept {
-            return qHashMulti(start, k.folio, k.item);
-        }
-    };
-    static ClaveMercado claveMercado(const QString& transaccion, const QString& folio, double item);
-    mutable std::optional<QHash<ClaveMercado, FilaMercado>> mercado_;
+    // By transaction, folio and item (its bits; the statement compares it as a number, minus zero as
+    // zero).
+    static const CodeKey& claveMercado(const QString& transaccion, const QString& folio, double item);
+    mutable std::optional<CodeTable<FilaMercado>> mercado_;
     struct ClaveEfecto {
         QString empresa, cartera, emisor, instrumento, serie, motivo;
         bool operator==(const ClaveEfecto&) const = default;

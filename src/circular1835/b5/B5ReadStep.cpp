@@ -41,6 +41,56 @@ core::Database& db() {
 
 const QString kSvs = QStringLiteral("SVS-1835");
 
+// A column's text in a statement read once a run, as core::Query reads it (NULL the null text),
+// made only when its characters differ from the row before's: the rows mostly repeat it.
+class TextoLeido {
+  public:
+    // True when the column's text is not the one read before.
+    bool lee(const core::WorkTableReader& q, int column) {
+        QByteArrayView bytes;
+        if (!q.utf8(column, bytes)) {  // NULL, or a row of the driver's own
+            QString texto = q.text(column);
+            const bool otro = !leido_ || texto.isNull() != texto_.isNull() || texto != texto_;
+            texto_ = std::move(texto);
+            bytes_.clear();
+            conBytes_ = false;
+            leido_ = true;
+            return otro;
+        }
+        if (leido_ && conBytes_ && bytes == QByteArrayView(bytes_))
+            return false;
+        bytes_.assign(bytes.data(), static_cast<std::size_t>(bytes.size()));
+        conBytes_ = true;
+        leido_ = true;
+        texto_ = QString::fromUtf8(bytes);
+        if (texto_.isNull())
+            texto_ = QString(0, Qt::Uninitialized);  // a blank text is not NULL
+        return true;
+    }
+    const QString& texto() const { return texto_; }
+    bool nulo() const { return texto_.isNull(); }
+
+  private:
+    bool leido_ = false, conBytes_ = false;
+    std::string bytes_;
+    QString texto_;
+};
+
+// A date as a parameter binds it as core::Query::bindDate does.
+QVariant comoFecha(TDateTime fecha) {
+    return core::DateOf(fecha) == fecha ? QVariant(core::ToQDate(fecha)) : QVariant(core::ToQDateTime(fecha));
+}
+
+// Whether the date text 'a' comes before 'b' as two QStrings compare.
+bool masTemprana(const std::string& a, const std::string& b) {
+    const auto ascii = [](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (ascii(a) && ascii(b))
+        return a < b;
+    return QString::fromStdString(a) < QString::fromStdString(b);
+}
+
 }  // namespace
 
 bool B5ReadBody::accepts(const ReadRun& run, generator::Control& foco) {
@@ -180,6 +230,7 @@ void B5ReadBody::setUp(const ReadRun& run) {
     for (auto* memo : {&riesgosCustodia_, &criterios_, &relaciones_})
         memo->clear();
     rvari_.clear();
+    rvariFilas_.clear();
     rvariLeido_ = false;
     memoAccion_.reset();
     equivalentes_.clear();
@@ -691,10 +742,35 @@ std::optional<double> nodoNumerico(const QVariant& v) {
     }
 }
 
+// The code's key: its bytes as the reader gives them, else its text.
+const CodeKey& claveDe(const core::WorkTableReader& q, int column, CodeKey& clave) {
+    QByteArrayView bytes;
+    if (q.utf8(column, bytes))
+        return clave.clear().add(bytes);
+    return clave.clear().add(q.text(column));
+}
+
+}  // namespace
+
+// A later row of a ticker takes its place, as it would in a hash by ticker.
+void B5ReadBody::Clasificacion::pon(const CodeKey& nemo, const QString& descripcion) {
+    if (descripciones.empty() || descripciones.back() != descripcion ||
+        descripciones.back().isNull() != descripcion.isNull())
+        descripciones.push_back(descripcion);
+    bool nuevo = false;
+    nemos.add(nemo, nuevo) = descripciones.size();
+}
+
+QString B5ReadBody::Clasificacion::de(const QString& nemo) const {
+    const std::size_t* lugar = nemos.find(core::Trim(nemo));
+    return lugar == nullptr ? QString() : descripciones[*lugar - 1];
+}
+
 // The description of each ticker's node under the code, the ticker as the tables compare it. A
 // classification has few nodes: they are read once and matched here, not looked up per ticker.
 // None when a node is stored as text, which only the database compares as it would.
-std::optional<QHash<QString, QString>> clasificacionPorNodos(const QString& codigo, qsizetype previstos) {
+std::unique_ptr<B5ReadBody::Clasificacion> B5ReadBody::clasificacionPorNodos(const QString& codigo,
+                                                                             qsizetype previstos) {
     QHash<double, QString> descripciones;
     core::Query nodos = db().query();
     nodos.prepare(
@@ -704,49 +780,58 @@ std::optional<QHash<QString, QString>> clasificacionPorNodos(const QString& codi
     while (nodos.next()) {
         const std::optional<double> nodo = nodoNumerico(nodos.value(0));
         if (!nodo)
-            return std::nullopt;
+            return nullptr;
         descripciones.insert(*nodo, nodos.asString(1));
     }
-    QHash<QString, QString> leidos;
-    leidos.reserve(previstos);
-    core::Query q = db().query();
-    q.setDirect(true);
-    q.prepare(QStringLiteral(
-        "SELECT Elemento, Nodo FROM YQ_SYS_CLASIF_OBJ WHERE Objeto = 'NEMRVAR' AND Codigo_Clasif = :codigo"));
-    q.bind(QStringLiteral(":codigo"), codigo);
-    q.exec();
+    auto leidos = std::make_unique<Clasificacion>();
+    leidos->nemos.reserve(previstos);
+    core::WorkTableReader q(db(),
+                            QStringLiteral("SELECT Elemento, Nodo FROM YQ_SYS_CLASIF_OBJ"
+                                           " WHERE Objeto = 'NEMRVAR' AND Codigo_Clasif = :codigo"),
+                            {{QStringLiteral(":codigo"), codigo}});
+    CodeKey clave;
     while (q.next()) {
-        const std::optional<double> nodo = nodoNumerico(q.value(1));
-        if (!nodo)
-            return std::nullopt;
-        const auto descripcion = descripciones.constFind(*nodo);
+        if (!q.isNumber(1))
+            return nullptr;
+        const auto descripcion = descripciones.constFind(q.number(1) + 0.0);
         if (descripcion != descripciones.cend() && !q.isNull(0))
-            leidos.insert(sinBlancosFinales(q.asString(0)), *descripcion);
+            leidos->pon(claveDe(q, 0, clave), *descripcion);
     }
     return leidos;
 }
 
-}  // namespace
-
 // The node of the ticker's classification under the code; every ticker's of the code in one read.
 QString B5ReadBody::clasificacionNemrvar(const QString& nemotecnico, const QString& codigo) const {
     if (ultimaClasificacion_ && ultimaClasificacion_->first == codigo)
-        return ultimaClasificacion_->second->value(sinBlancosFinales(core::Trim(nemotecnico)));
+        return ultimaClasificacion_->second->de(nemotecnico);
     const QString clave = core::Trim(codigo);
-    auto nodos = clasificaciones_.constFind(clave);
+    auto nodos = std::find_if(clasificaciones_.cbegin(), clasificaciones_.cend(),
+                              [&](const auto& leida) { return leida.first == clave; });
     if (nodos == clasificaciones_.cend()) {
         // Room for about a ticker per row of the selection.
-        std::optional<QHash<QString, QString>> leidos = clasificacionPorNodos(clave, aheadAccion_.total);
-        if (!leidos)
-            leidos = leeCodigos(
+        std::unique_ptr<Clasificacion> leidos = clasificacionPorNodos(clave, aheadAccion_.total);
+        if (!leidos) {
+            leidos = std::make_unique<Clasificacion>();
+            core::WorkTableReader q(
+                db(),
                 QStringLiteral("SELECT a.Elemento, b.Descripcion_Nodo FROM YQ_SYS_CLASIF_OBJ a,"
                                " YQ_SYS_EST_CLA b WHERE a.Objeto = 'NEMRVAR' AND a.Codigo_Clasif ="
                                " :codigo AND b.Codigo_Objeto = a.Codigo_Clasif AND b.Nodo = a.Nodo"),
                 {{QStringLiteral(":codigo"), clave}});
-        nodos = clasificaciones_.insert(clave, *std::move(leidos));
+            CodeKey nemo;
+            TextoLeido descripcion;
+            while (q.next()) {
+                if (q.isNull(0))
+                    continue;
+                descripcion.lee(q, 1);
+                leidos->pon(claveDe(q, 0, nemo), descripcion.texto());
+            }
+        }
+        clasificaciones_.emplace_back(clave, std::move(leidos));
+        nodos = std::prev(clasificaciones_.cend());
     }
-    ultimaClasificacion_.emplace(codigo, &*nodos);
-    return nodos->value(sinBlancosFinales(core::Trim(nemotecnico)));
+    ultimaClasificacion_.emplace(codigo, nodos->second.get());
+    return nodos->second->de(nemotecnico);
 }
 
 // The number as SUM() over the one value gives it; false for text that is no number, which only
@@ -780,45 +865,73 @@ bool B5ReadBody::numeroLlano(const core::Query& q, int column, double& valor) {
     return ok;
 }
 
-B5ReadBody::ClaveMercado B5ReadBody::claveMercado(const QString& transaccion, const QString& folio,
-                                                  double item) {
-    ClaveMercado clave{sinBlancosFinales(transaccion), sinBlancosFinales(folio)};
-    item += 0.0;
-    std::memcpy(&clave.item, &item, sizeof item);
-    return clave;
+// The same over the work-table reader, as core::Query reads the column.
+bool B5ReadBody::numeroLlano(const core::WorkTableReader& q, int column, double& valor) {
+    try {
+        valor = q.number(column);
+    } catch (const core::DbError&) {
+        valor = 0;
+        return false;
+    }
+    if (valor != 0)
+        return true;
+    valor = 0;
+    if (q.isNull(column))
+        return true;
+    // A stored number's text reads as it; a text must.
+    QByteArrayView bytes;
+    bool ok = false;
+    if (q.utf8(column, bytes))
+        QString::fromUtf8(bytes).toDouble(&ok);
+    else
+        q.text(column).toDouble(&ok);
+    return ok;
+}
+
+const CodeKey& B5ReadBody::claveMercado(const QString& transaccion, const QString& folio, double item) {
+    thread_local CodeKey clave;
+    return clave.clear().add(transaccion).add(folio).add(item);
 }
 
 // A holding's market rows as its own statements would find them; null when there are none.
 const B5ReadBody::FilaMercado* B5ReadBody::filaMercado(const QString& transaccion, const QString& folio,
                                                        double item) const {
     if (!mercado_) {
-        QHash<ClaveMercado, FilaMercado> filas;
+        CodeTable<FilaMercado> filas;  // kept only when read whole
         filas.reserve(aheadDeuda_.total);  // a row for each debt holding, mostly
-        core::Query q = db().query();
-        q.setDirect(true);
-        q.prepare(
+        core::WorkTableReader q(
+            db(),
             QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Motivo_Inv, Valor_Nominal, Duration "
-                           "FROM YQ_RES_MERCADO"
-                           " WHERE Fecha_Cierre = :fecha AND Empresa = :empresa"));
-        q.bindDate(QStringLiteral(":fecha"), fecha_);
-        q.bind(QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario);
-        q.exec();
+                           "FROM YQ_RES_MERCADO WHERE Fecha_Cierre = :fecha AND Empresa = :empresa"),
+            {{QStringLiteral(":fecha"), comoFecha(fecha_)},
+             {QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario}});
+        CodeKey clave;
+        TextoLeido motivo;
         while (q.next()) {
             double item = 0;
             if (!numeroLlano(q, 2, item) || (item == 0 && q.isNull(2)))
                 continue;  // no item a holding binds compares equal to it
-            FilaMercado& f = filas[claveMercado(q.asString(0), q.asString(1), item)];
+            clave.clear();
+            for (int column : {0, 1}) {
+                QByteArrayView bytes;
+                if (q.utf8(column, bytes))
+                    clave.add(bytes);
+                else
+                    clave.add(q.text(column));
+            }
+            bool nueva = false;
+            FilaMercado& f = filas.add(clave.add(item), nueva);
             if (++f.filas > 1)
                 continue;
-            f.motivo = q.asString(3);
+            motivo.lee(q, 3);
+            f.motivo = motivo.texto();
             f.motivoNulo = f.motivo.isEmpty() && q.isNull(3);
             if (!numeroLlano(q, 4, f.nominal) || !numeroLlano(q, 5, f.duracion))
                 f.filas = 2;
         }
         mercado_ = std::move(filas);
     }
-    const auto it = mercado_->constFind(claveMercado(transaccion, folio, item));
-    return it == mercado_->cend() ? nullptr : &*it;
+    return mercado_->find(claveMercado(transaccion, folio, item));
 }
 
 // False when no row of the statement's first column holds the code: the holding's own look-up in
@@ -841,54 +954,55 @@ bool B5ReadBody::puedeTener(const QString& sql, const QString& codigo, const cor
 // shares selection reads (foreign, or a national fund) are read together, through a join that grows
 // with those rows, not with the master; any other ticker (a fund of file B1) is looked up by itself.
 const B5ReadBody::FilaRvari& B5ReadBody::filaRvari(const QString& nemotecnico) const {
-    const auto fila = [](const core::Query& q, int desde) {
-        FilaRvari f;
-        f.hay = true;
-        f.identidadNula = q.isNull(desde);
-        f.descripcionNula = q.isNull(desde + 1);
-        f.identidad = q.asString(desde);
-        f.descripcion = q.asString(desde + 1);
-        return f;
-    };
     if (!rvariLeido_) {
         rvariLeido_ = true;
         rvari_.reserve(aheadAccion_.total);  // mostly a ticker per row of the selection
         const generator::Scope s = generator::scopeOf(run_, QStringLiteral("b."));
         const core::InList fondos = core::makeInList(QStringLiteral("fondoRvari_"), kFondosB5);
-        core::Query q = db().query();
-        q.setDirect(true);
-        q.prepare(
+        core::Params params = s.params;
+        params << fondos.params;
+        params.append({QStringLiteral(":fecha"), core::ToQDate(core::DateOf(fecha_))});
+        core::WorkTableReader q(
+            db(),
             QStringLiteral("SELECT r.Codigo_Nemotecnico, r.Fecha_Desde, r.Codigo_Identidad, r.Descripcion"
                            " FROM YQ_SUP_1835_B2 b JOIN YQ_FIN_NEM_RVARI r"
                            " ON r.Codigo_Nemotecnico = b.Nemotecnico WHERE b.Fecha_Proceso = :fecha"
                            " AND (b.Pais <> 'CL' OR b.Instrumento_Equiv IN ") +
-            fondos.sql + QStringLiteral(")") + s.sql);
-        q.bindAll(s.params);
-        q.bindAll(fondos.params);
-        q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha_));
-        q.exec();
+                fondos.sql + QStringLiteral(")") + s.sql,
+            params);
+        TextoLeido identidad, descripcion;
         // A ticker comes once per row of the file and once per row of its master: the earliest
         // master row stays, as the table's order by ticker and date gives it first.
         while (q.next()) {
-            QString desde = q.asString(1);
-            FilaRvari& kept = rvari_[sinBlancosFinales(q.asString(0))];  // a new one has none
-            if (kept.hay && !(desde < kept.desde))
+            QByteArrayView bytes;
+            bool nuevo = false;
+            NemoRvari& kept =
+                q.utf8(0, bytes) ? rvari_.add(bytes, nuevo) : rvari_.add(q.text(0), nuevo);
+            const std::string desde = q.utf8(1, bytes) ? std::string(bytes.data(), static_cast<std::size_t>(bytes.size()))
+                                                       : q.text(1).toStdString();
+            if (!nuevo && !masTemprana(desde, kept.desde))
                 continue;
-            kept = fila(q, 2);
-            kept.desde = std::move(desde);
+            kept.desde = desde;
+            const bool otra = identidad.lee(q, 2) | descripcion.lee(q, 3);
+            if (otra || rvariFilas_.empty())
+                rvariFilas_.push_back(
+                    FilaRvari{true, identidad.nulo(), descripcion.nulo(), identidad.texto(), descripcion.texto()});
+            kept.fila = rvariFilas_.size();
         }
     }
-    const QString clave = sinBlancosFinales(nemotecnico);
-    auto kept = rvari_.constFind(clave);
-    if (kept == rvari_.cend()) {
+    bool nuevo = false;
+    NemoRvari& kept = rvari_.add(nemotecnico, nuevo);
+    if (nuevo) {
         core::Query q = db().query();
         q.prepare(QStringLiteral(
             "SELECT Codigo_Identidad, Descripcion FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
         q.bind(QStringLiteral(":nemo"), nemotecnico);
         q.exec();
-        kept = rvari_.insert(clave, q.next() ? fila(q, 0) : FilaRvari{});
+        rvariFilas_.push_back(q.next() ? FilaRvari{true, q.isNull(0), q.isNull(1), q.asString(0), q.asString(1)}
+                                       : FilaRvari{});
+        kept.fila = rvariFilas_.size();
     }
-    return *kept;
+    return rvariFilas_[kept.fila - 1];
 }
 
 QString B5ReadBody::grupoCartera(const QString& cartera) const {

@@ -409,16 +409,17 @@ const B5ReadBody::FaseAccion B5ReadBody::kFasesAccion[] = {
 };
 
 bool B5ReadBody::deriveShares(const FilaAccion& r, ErrorList& errores) {
-    Accion a{r, errores};
-    a.empresa = r.EMPRESA;
-    a.cartera = r.CARTERA;
-    a.nemo = r.Nemotecnico.str();
-    a.instrumento = r.Instrumento.str();
-    a.instrumentoEquiv = r.Instrumento_Equiv.str();
-    a.emisorFila = r.EMISOR.str();
-    a.tipo = r.Tipo;
-    a.paisFila = r.Pais;
-    a.serie = r.Serie;
+    Accion a{r,
+             errores,
+             r.EMPRESA.str(),
+             r.CARTERA.str(),
+             r.Nemotecnico.str(),
+             r.Instrumento.str(),
+             r.Instrumento_Equiv.str(),
+             r.EMISOR.str(),
+             r.Tipo.str(),
+             r.Pais.str(),
+             r.Serie.str()};
     errores.setHolding(a.nemo, a.emisorFila, a.instrumento, a.serie);
     a.metodo = hayMetodoEeff_ ? metodoEeff_ : QStringLiteral("VR");
     a.moneda = r.Moneda_Instrum;

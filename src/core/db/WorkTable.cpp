@@ -64,6 +64,9 @@ class WorkTableReader::Backend {
         }
     }
     virtual bool asciiText(int, int, QLatin1StringView&) const { return false; }
+    virtual bool utf8(int, QByteArrayView&) const { return false; }
+    virtual bool isNull(int column) const = 0;
+    virtual bool isNumber(int column) const = 0;
     virtual double number(int column) const = 0;
     virtual TDateTime date(int column) const = 0;
 };
@@ -343,6 +346,20 @@ class SqliteReader final : public WorkTableReader::Backend {
         out = QLatin1StringView(reinterpret_cast<const char*>(begin), std::min<qsizetype>(end - begin, width));
         return true;
     }
+    bool utf8(int column, QByteArrayView& out) const override {
+        sqlite3_value* value = valueAt(column);
+        const unsigned char* chars = sqlite3_value_text(value);
+        if (chars == nullptr) {
+            return false;
+        }
+        out = QByteArrayView(chars, sqlite3_value_bytes(value));
+        return true;
+    }
+    bool isNull(int column) const override { return sqlite3_value_type(valueAt(column)) == SQLITE_NULL; }
+    bool isNumber(int column) const override {
+        const int type = sqlite3_value_type(valueAt(column));
+        return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+    }
     double number(int column) const override {
         sqlite3_value* value = valueAt(column);
         switch (sqlite3_value_type(value)) {
@@ -435,6 +452,17 @@ class QueryReader final : public WorkTableReader::Backend {
     }
     bool next() override { return query_.next(); }
     QString text(int column) const override { return query_.asString(column); }
+    bool isNull(int column) const override { return query_.isNull(column); }
+    bool isNumber(int column) const override {
+        switch (query_.value(column).typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Double:
+                return true;
+            default:
+                return false;
+        }
+    }
     double number(int column) const override { return query_.asDouble(column); }
     TDateTime date(int column) const override { return query_.asDate(column); }
 
@@ -479,6 +507,9 @@ void WorkTableReader::text(int column, int width, QString& into) const {
 bool WorkTableReader::asciiText(int column, int width, QLatin1StringView& out) const {
     return backend_->asciiText(column, width, out);
 }
+bool WorkTableReader::utf8(int column, QByteArrayView& out) const { return backend_->utf8(column, out); }
+bool WorkTableReader::isNull(int column) const { return backend_->isNull(column); }
+bool WorkTableReader::isNumber(int column) const { return backend_->isNumber(column); }
 double WorkTableReader::number(int column) const { return backend_->number(column); }
 TDateTime WorkTableReader::date(int column) const { return backend_->date(column); }
 

@@ -4,6 +4,7 @@
 // the connection's handle: values bound and read by position in UTF-8, no QVariant per value. Over
 // ODBC they take the connection's own binding, with the same calls.
 
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
 #include <memory>
@@ -67,6 +68,13 @@ class WorkTableReader {
     // The same as the database holds it, when it is plain ASCII and no NULL: a view of its own
     // bytes, valid until next(). False for any other text, which text() reads.
     bool asciiText(int column, int width, QLatin1StringView& out) const;
+    // The column's characters as the database gives them in UTF-8 (a number as its text), untrimmed:
+    // a view valid until next(). False for NULL, and for every column where the rows come through
+    // the connection's own driver, which text() reads.
+    bool utf8(int column, QByteArrayView& out) const;
+    bool isNull(int column) const;
+    // Whether the column holds a number (an integer or a real) rather than a text, NULL or a blob.
+    bool isNumber(int column) const;
     double number(int column) const;
     TDateTime date(int column) const;  // throws DbError for text that is no date
 
