@@ -155,30 +155,31 @@ bool changesSchema(const QString& sql) {
     return pattern.match(sql).hasMatch();
 }
 
-// The DATE columns of every table, by the table's name in lower case: asked in one statement the
-// first time a script needs them, and kept while no statement changes the schema, so that a folder
-// of scripts asks once and not once per table of each file.
+// The DATE columns of the tables a script writes, by the table's name in lower case: each table is
+// asked the first time a script of the run writes it, and kept while no statement changes the
+// schema, so that a folder of scripts asks once per table and not once per table of each file.
 class DateColumns {
   public:
     const QStringList& of(Query& query, const QString& table) {
-        if (!known_) {
-            byTable_.clear();
-            query.exec(QStringLiteral("SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c"
-                                      " WHERE m.type = 'table' AND upper(c.type) = 'DATE' ORDER BY m.name, c.cid"));
+        const QString key = table.toLower();
+        auto it = byTable_.constFind(key);
+        if (it == byTable_.constEnd()) {
+            query.prepare(
+                QStringLiteral("SELECT name FROM pragma_table_info(:table) WHERE upper(type) = 'DATE'"));
+            query.bind(QStringLiteral(":table"), table);
+            query.exec();
+            QStringList columns;
             while (query.next()) {
-                byTable_[query.asString(0).toLower()] << query.asString(1);
+                columns << query.asString(0);
             }
-            known_ = true;
+            it = byTable_.insert(key, columns);
         }
-        const auto it = byTable_.constFind(table.toLower());
-        return it == byTable_.constEnd() ? none_ : it.value();
+        return it.value();
     }
-    void forget() { known_ = false; }
+    void forget() { byTable_.clear(); }
 
   private:
-    bool known_ = false;
     QHash<QString, QStringList> byTable_;
-    const QStringList none_;
 };
 
 // The program writes a whole day as 'YYYY-MM-DD', and SQLite compares dates as text, so a day
