@@ -7,6 +7,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "caches/SupervisorValuationCaches.h"
+#include "circular1835/CountedSelection.h"
 #include "circular1835/RowRefusal.h"
 #include "circular1835/WorkRowReadBody.h"
 #include "circular1835/b1/B1Run.h"
@@ -179,9 +180,13 @@ class B3ReadBody : public WorkRowReadBody<B3WorkRow> {
     void beforeRun(const ReadRun& run, ErrorList& errores) override;
     void setUp(const ReadRun& run) override;
     int count(const ReadRun& run) override;
-    void open(const ReadRun& run, core::Query& q) override;
+    void open(const ReadRun&, core::Query& q) override { filas_.handTo(q); }
+    bool nextRow(const ReadRun&, core::Query& q) override { return filas_.nextIn(q); }
     bool derive(const core::Query& row, ErrorList& errores) override;
-    void tearDown(const ReadRun& run) override { DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso); }
+    void tearDown(const ReadRun& run) override {
+        filas_.close();
+        DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso);
+    }
 
   private:
     // One holding's values its phases share: the source row, what both sides read of it, and what
@@ -276,6 +281,7 @@ class B3ReadBody : public WorkRowReadBody<B3WorkRow> {
     bool hayMetodoDefecto_ = false;
     QString origen_, tipoClasif_;  // the rating lookups' origin and kind, kept from row to row
     B1Statements sentencias_;
+    CountedSelection filas_;
     bool avisoSinFechaTsa_ = false;  // the automatic run's warning, listed once the list is emptied
 };
 
@@ -351,18 +357,7 @@ void B3ReadBody::setUp(const ReadRun& run) {
 
 int B3ReadBody::count(const ReadRun& run) {
     const Selection s = selectionB3(run);
-    core::Query q = db().query();
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + s.sql + QStringLiteral(") t"));
-    q.bindAll(s.params);
-    q.exec();
-    return q.next() ? q.asInt(0) : 0;
-}
-
-void B3ReadBody::open(const ReadRun& run, core::Query& q) {
-    const Selection s = selectionB3(run);
-    q.prepare(s.sql + QStringLiteral(" ORDER BY 1"));
-    q.bindAll(s.params);
-    q.exec();
+    return filas_.open(s.sql, s.params, QStringLiteral("Lado"));
 }
 
 const B3ReadBody::Phase B3ReadBody::kRentaFija[] = {

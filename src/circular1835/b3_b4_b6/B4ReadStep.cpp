@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/CountedSelection.h"
 #include "circular1835/RowRefusal.h"
 #include "circular1835/WorkRowReadBody.h"
 #include "circular1835/b1/B1Run.h"
@@ -78,7 +79,9 @@ class B4ReadBody : public WorkRowReadBody<B4WorkRow> {
     bool accepts(const ReadRun& run, generator::Control& foco) override;
     void setUp(const ReadRun& run) override;
     int count(const ReadRun& run) override;
-    void open(const ReadRun& run, core::Query& q) override;
+    void open(const ReadRun&, core::Query& q) override { filas_.handTo(q); }
+    bool nextRow(const ReadRun&, core::Query& q) override { return filas_.nextIn(q); }
+    void tearDown(const ReadRun&) override { filas_.close(); }
     bool derive(const core::Query& row, ErrorList& errores) override;
 
   private:
@@ -122,6 +125,7 @@ class B4ReadBody : public WorkRowReadBody<B4WorkRow> {
     QString monedaCartera_;
     bool reportaSinValores_ = false;
     B1Statements sentencias_;
+    CountedSelection filas_;
 };
 
 bool B4ReadBody::accepts(const ReadRun& run, generator::Control&) {
@@ -155,14 +159,7 @@ void B4ReadBody::setUp(const ReadRun&) { DM_FuncionesMemory().Carga_Valores_Equi
 
 int B4ReadBody::count(const ReadRun& run) {
     const Selection s = selectionB4(run);
-    return generator::countRows(s.sql, s.params);
-}
-
-void B4ReadBody::open(const ReadRun& run, core::Query& q) {
-    const Selection s = selectionB4(run);
-    q.prepare(s.sql);
-    q.bindAll(s.params);
-    q.exec();
+    return filas_.open(s.sql, s.params);
 }
 
 bool B4ReadBody::derive(const core::Query& row, ErrorList& errores) {

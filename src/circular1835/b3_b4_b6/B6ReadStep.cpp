@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/CountedSelection.h"
 #include "circular1835/WorkRowReadBody.h"
 #include "circular1835/b3_b4_b6/B6Layout.h"
 #include "circular1835/b3_b4_b6/B6WorkRow.h"
@@ -69,14 +70,11 @@ class B6ReadBody : public WorkRowReadBody<B6WorkRow> {
     }
     int count(const ReadRun& run) override {
         const Selection s = selectionB6(run);
-        return generator::countRows(s.sql, s.params);
+        return filas_.open(s.sql, s.params);
     }
-    void open(const ReadRun& run, core::Query& q) override {
-        const Selection s = selectionB6(run);
-        q.prepare(s.sql);
-        q.bindAll(s.params);
-        q.exec();
-    }
+    void open(const ReadRun&, core::Query& q) override { filas_.handTo(q); }
+    bool nextRow(const ReadRun&, core::Query& q) override { return filas_.nextIn(q); }
+    void tearDown(const ReadRun&) override { filas_.close(); }
     bool derive(const core::Query& r, ErrorList& errores) override;
 
   private:
@@ -93,6 +91,7 @@ class B6ReadBody : public WorkRowReadBody<B6WorkRow> {
     QString empresaUsuario_;
     QHash<QString, FundClass> fondos_;
     B6Regulators reguladores_;
+    CountedSelection filas_;
 };
 
 // The portfolio's node of 'CLAFON-132', else of 'GRUPO'.

@@ -1,6 +1,7 @@
 #include "circular1835/b7/B7Derivations.h"
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/CountedSelection.h"
 #include "generator/GeneratorErrorList.h"
 #include "core/Progress.h"
 #include "core/db/Database.h"
@@ -270,24 +271,18 @@ B7Contract contractOf(const core::Query& q, const QString& motivo) {
     return c;
 }
 
-int walkContracts(const QString& countSql, const QString& selectSql,
+int walkContracts(const QString& selectSql,
                   const std::function<void(core::Query&)>& bindAndRun, core::Progress* progress,
                   const std::function<bool(const core::Query&)>& row) {
-    core::Query count = db().query();
-    count.prepare(QStringLiteral("SELECT COUNT(*)") + countSql);
-    bindAndRun(count);
-    const int total = count.next() ? count.asInt(0) : 0;
-    count.finish();
+    CountedSelection rows;
+    const int total = rows.open(selectSql, bindAndRun);
     if (progress)
         progress->start(QStringLiteral("Procesando Archivo B7"), total);
-    core::Query q = db().query();
-    q.prepare(selectSql);
-    bindAndRun(q);
     int leidos = 0, escritos = 0;
-    while (q.next()) {
+    while (rows.next()) {
         if (progress)
             progress->setRecord(++leidos);
-        if (row(q))
+        if (row(rows.row()))
             ++escritos;
     }
     return escritos;

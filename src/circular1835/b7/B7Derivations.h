@@ -74,9 +74,9 @@ double margenAsignado(qint64 pid, TDateTime fecha, const QString& empresa, const
 // The contract's own columns as a derivative selection gives them, its motive under 'motivo'.
 B7Contract contractOf(const core::Query& q, const QString& motivo);
 
-// Counts the selection ("SELECT COUNT(*)" + countSql), then hands each row of selectSql to 'row'
-// with the record progress; 'bindAndRun' binds a statement and runs it. The rows 'row' wrote.
-int walkContracts(const QString& countSql, const QString& selectSql,
+// Hands each row of the selection to 'row' with the record progress, its count read with its first
+// row; 'bindAndRun' binds the statement and runs it. The rows 'row' wrote.
+int walkContracts(const QString& selectSql,
                   const std::function<void(core::Query&)>& bindAndRun, core::Progress* progress,
                   const std::function<bool(const core::Query&)>& row);
 

@@ -143,7 +143,7 @@ int ForwardRows::run() {
         q.bindAll(sc.params);
         q.exec();
     };
-    return walkContracts(QStringLiteral(" FROM (") + sql + QStringLiteral(") t"), sql, bindAll, run_.progress,
+    return walkContracts(sql, bindAll, run_.progress,
                          [this](const core::Query& q) { return row(q); });
 }
 

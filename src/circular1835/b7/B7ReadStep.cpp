@@ -2,6 +2,7 @@
 #include "circular1835/b7/B7ReadStep.h"
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/CountedSelection.h"
 #include "circular1835/b7/B7ForwardRows.h"
 #include "circular1835/b7/B7SwapRows.h"
 #include "generator/GeneratorFile.h"
@@ -352,17 +353,9 @@ void B7Read::repoRows() {
         q.bindAll(params);
         q.exec();
     };
-    core::Query count = db().query();
-    count.prepare(QStringLiteral("SELECT COUNT(*)") + from + where);
-    bindAll(count);
-    const int total = count.next() ? count.asInt(0) : 0;
-    count.finish();
-    if (progress_)
-        progress_->start(QStringLiteral("Procesando Archivo B7"), total);
-
-    core::Query q = db().query();
     // The item's share of the operation: whole amounts on both sides must not divide as integers.
-    q.prepare(
+    CountedSelection rows;
+    const int total = rows.open(
         QStringLiteral(
             "SELECT c.*, b.Valor_Invertido_MC AS Item_Invertido_MC, b.Valor_Pactado_UM, b.Valor_Pactado_MC,"
             " b.Tasa_Mercado AS Tir_Compra, a.Contraparte, a.Moneda_Operacion, b.Moneda_Pacto AS "
@@ -372,11 +365,14 @@ void B7Read::repoRows() {
             " CASE WHEN a.Valor_Invertido_MC = 0 THEN 0 ELSE ") +
         db().dialect().quotient(QStringLiteral("b.Valor_Invertido_MC"),
                                 QStringLiteral("a.Valor_Invertido_MC")) +
-        QStringLiteral(" * a.Valor_Invertido_UM END AS Valor_Invertido_UM_Item") + from + where);
-    bindAll(q);
+        QStringLiteral(" * a.Valor_Invertido_UM END AS Valor_Invertido_UM_Item") + from + where,
+        bindAll);
+    if (progress_)
+        progress_->start(QStringLiteral("Procesando Archivo B7"), total);
     core::Query ins = db().query();
     int leidos = 0;
-    while (q.next()) {
+    while (rows.next()) {
+        const core::Query& q = rows.row();
         ++leidos;
         if (progress_) {
             progress_->setRecord(leidos);

@@ -168,7 +168,6 @@ int SwapRows::run() {
         q.exec();
     };
     return walkContracts(
-        sql,
         QStringLiteral("SELECT a.*, '' AS Nemotecnico, '' AS Emisor, '' AS Instrumento, '' AS Serie,"
                        " b.Nombre_Fanta_Mat, b.Credencial, c.Motivo_Inv,"
                        " CASE WHEN e.Folio_Interno IS NULL THEN 0 ELSE 1 END AS Con_Margen") +

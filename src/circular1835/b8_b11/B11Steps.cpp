@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/CountedSelection.h"
 #include "circular1835/WorkRowReadBody.h"
 #include "circular1835/b8_b11/B11Layout.h"
 #include "circular1835/b8_b11/B11WorkRow.h"
@@ -76,12 +77,10 @@ class B11ReadBody : public WorkRowReadBody<B11WorkRow> {
             params_.append({QStringLiteral(":periodo"), periodOf(fecha_)});
         }
     }
-    int count(const ReadRun&) override { return generator::countRows(sql_, params_); }
-    void open(const ReadRun&, core::Query& q) override {
-        q.prepare(sql_);
-        q.bindAll(params_);
-        q.exec();
-    }
+    int count(const ReadRun&) override { return filas_.open(sql_, params_); }
+    void open(const ReadRun&, core::Query& q) override { filas_.handTo(q); }
+    bool nextRow(const ReadRun&, core::Query& q) override { return filas_.nextIn(q); }
+    void tearDown(const ReadRun&) override { filas_.close(); }
     bool derive(const core::Query& r, ErrorList& errores) override {
         row_.reset();
         const QString codigo = r.asString(2).trimmed();
@@ -107,6 +106,7 @@ class B11ReadBody : public WorkRowReadBody<B11WorkRow> {
     TDateTime fecha_ = 0;
     QString sql_;
     core::Params params_;
+    CountedSelection filas_;
 };
 
 class B11WriteBody : public generator::WriteBody {

@@ -1,6 +1,7 @@
 #include "circular1835/b8_b11/B8ReadStep.h"
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/CountedSelection.h"
 #include "circular1835/WorkRowReadBody.h"
 #include "circular1835/b8_b11/B8Selection.h"
 #include "circular1835/b8_b11/B8WorkRow.h"
@@ -35,17 +36,25 @@ class B8ReadBody : public WorkRowReadBody<B8WorkRow> {
     int count(const ReadRun&) override {
         const B8Statement totals = b8TotalsStatement(scope_);
         totalsEmpty_ = generator::countRows(totals.sql, totals.params) == 0;
-        if (totalsEmpty_)
+        if (totalsEmpty_) {
+            filas_.close();
             return 0;
+        }
         const B8Statement summed = b8SummedStatement(scope_);
-        return generator::countRows(summed.sql, summed.params);
+        return filas_.open(summed.sql, summed.params);
     }
     void open(const ReadRun&, core::Query& q) override {
-        const B8Statement s = totalsEmpty_ ? b8TotalsStatement(scope_) : b8SummedStatement(scope_);
+        if (!totalsEmpty_) {
+            filas_.handTo(q);
+            return;
+        }
+        const B8Statement s = b8TotalsStatement(scope_);
         q.prepare(s.sql);
         q.bindAll(s.params);
         q.exec();
     }
+    bool nextRow(const ReadRun&, core::Query& q) override { return totalsEmpty_ ? q.next() : filas_.nextIn(q); }
+    void tearDown(const ReadRun&) override { filas_.close(); }
     bool derive(const core::Query& r, ErrorList&) override {
         row_.reset();
         row_.EMPRESA = r.asString(0);
@@ -74,6 +83,7 @@ class B8ReadBody : public WorkRowReadBody<B8WorkRow> {
     TDateTime fecha_ = 0;
     bool dl1092_ = false;
     bool totalsEmpty_ = false;
+    CountedSelection filas_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
@@ -147,20 +148,47 @@ QString writtenTable(const QString& sql) {
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// Whether a statement may change a table's columns: the date columns known so far are then asked again.
+bool changesSchema(const QString& sql) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^\s*(?:CREATE|ALTER|DROP)\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(sql).hasMatch();
+}
+
+// The DATE columns of the tables a script writes, by the table's name in lower case: each table is
+// asked the first time a script of the run writes it, and kept while no statement changes the
+// schema, so that a folder of scripts asks once per table and not once per table of each file.
+class DateColumns {
+  public:
+    const QStringList& of(Query& query, const QString& table) {
+        const QString key = table.toLower();
+        auto it = byTable_.constFind(key);
+        if (it == byTable_.constEnd()) {
+            query.prepare(
+                QStringLiteral("SELECT name FROM pragma_table_info(:table) WHERE upper(type) = 'DATE'"));
+            query.bind(QStringLiteral(":table"), table);
+            query.exec();
+            QStringList columns;
+            while (query.next()) {
+                columns << query.asString(0);
+            }
+            it = byTable_.insert(key, columns);
+        }
+        return it.value();
+    }
+    void forget() { byTable_.clear(); }
+
+  private:
+    QHash<QString, QStringList> byTable_;
+};
+
 // The program writes a whole day as 'YYYY-MM-DD', and SQLite compares dates as text, so a day
 // written from outside as '2024-06-28 00:00:00' would sort after the day it is and fail every
 // "on or before the date" test. Such midnight stamps in the DATE columns of the written tables are
 // cut to the day, which is the same value; a real time of day is kept.
-void normaliseMidnightDays(Query& query, const QStringList& tables) {
+void normaliseMidnightDays(Query& query, const QStringList& tables, DateColumns& dateColumns) {
     for (const QString& table : tables) {
-        query.prepare(
-            QStringLiteral("SELECT name FROM pragma_table_info(:table) WHERE upper(type) = 'DATE'"));
-        query.bind(QStringLiteral(":table"), table);
-        query.exec();
-        QStringList columns;
-        while (query.next()) {
-            columns << query.asString(0);
-        }
+        const QStringList columns = dateColumns.of(query, table);
         for (const QString& column : columns) {
             query.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = date(\"%2\")"
                                       " WHERE typeof(\"%2\") = 'text' AND length(\"%2\") > 10"
@@ -170,7 +198,8 @@ void normaliseMidnightDays(Query& query, const QStringList& tables) {
     }
 }
 
-void runStatements(Database& db, const QList<SqlStatement>& statements, const QString& sourceName) {
+void runStatements(Database& db, const QList<SqlStatement>& statements, const QString& sourceName,
+                   DateColumns& dateColumns) {
     TransactionGuard guard(db);
     Query query = db.query();
     QStringList writtenTables;
@@ -183,6 +212,9 @@ void runStatements(Database& db, const QList<SqlStatement>& statements, const QS
                           QStringLiteral("%1, instrucción %2 (línea %3)")
                               .arg(sourceName, QString::number(i + 1), QString::number(statement.line)));
         }
+        if (changesSchema(statement.sql)) {
+            dateColumns.forget();
+        }
         const QString table = writtenTable(statement.sql);
         if (!table.isEmpty() && !writtenTables.contains(table, Qt::CaseInsensitive)) {
             writtenTables << table;
@@ -190,7 +222,7 @@ void runStatements(Database& db, const QList<SqlStatement>& statements, const QS
     }
     if (db.kind() == DbKind::Sqlite) {
         try {
-            normaliseMidnightDays(query, writtenTables);
+            normaliseMidnightDays(query, writtenTables, dateColumns);
         } catch (const DbError& error) {
             throw DbError(error.driverText(), error.sql(), sourceName);
         }
@@ -209,14 +241,24 @@ QList<SqlStatement> splitNamed(const QString& script, const QString& sourceName)
 
 }  // namespace
 
-void runSqlScript(Database& db, const QString& filePath) {
+namespace {
+
+void runFile(Database& db, const QString& filePath, DateColumns& dateColumns) {
     const QString fileName = QDir::toNativeSeparators(filePath);
-    runStatements(db, splitNamed(readUtf8File(filePath), fileName), fileName);
+    runStatements(db, splitNamed(readUtf8File(filePath), fileName), fileName, dateColumns);
+}
+
+}  // namespace
+
+void runSqlScript(Database& db, const QString& filePath) {
+    DateColumns dateColumns;
+    runFile(db, filePath, dateColumns);
 }
 
 void runSqlText(Database& db, const QString& script, const QString& sourceName) {
     const QString name = sourceName.isEmpty() ? QStringLiteral("texto SQL") : sourceName;
-    runStatements(db, splitNamed(script, name), name);
+    DateColumns dateColumns;
+    runStatements(db, splitNamed(script, name), name, dateColumns);
 }
 
 void runSqlDirectory(Database& db, const QString& dir) {
@@ -227,8 +269,10 @@ void runSqlDirectory(Database& db, const QString& dir) {
     QStringList files = folder.entryList({QStringLiteral("*.sql")}, QDir::Files);
     // Plain code-point order, whatever the locale.
     std::sort(files.begin(), files.end());
+    // The schema stays as it is from file to file unless a file changes it.
+    DateColumns dateColumns;
     for (const QString& file : files) {
-        runSqlScript(db, folder.filePath(file));
+        runFile(db, folder.filePath(file), dateColumns);
     }
 }
 

@@ -151,4 +151,23 @@ TEST_F(SqlScriptTest, MidnightStampsOfDateColumnsBecomeTheDay) {
     EXPECT_EQ(db.scalar("SELECT CAST(D AS TEXT) FROM R WHERE K = 5").toString(), QStringLiteral("2024-07-01"));
 }
 
+// A folder's files share what they know of the date columns, until a file changes a table: a
+// column a later file adds is normalised too, and one a file creates with its rows as well.
+TEST_F(SqlScriptTest, MidnightStampsInAFolderFollowItsSchemaChanges) {
+    writeFile(path("01_table.sql"), "CREATE TABLE R (K INTEGER, D DATE);\n"
+                                    "INSERT INTO R VALUES (1, '2024-06-28 00:00:00');\n");
+    writeFile(path("02_rows.sql"), "INSERT INTO R VALUES (2, '2024-06-29 00:00:00');\n");
+    writeFile(path("03_column.sql"), "ALTER TABLE R ADD COLUMN E DATE;\n"
+                                     "UPDATE R SET E = '2024-07-01 00:00:00';\n"
+                                     "CREATE TABLE S (F DATE);\n"
+                                     "INSERT INTO S VALUES ('2024-07-02 00:00:00');\n");
+    writeFile(path("04_rows.sql"), "INSERT INTO R VALUES (3, '2024-06-30 00:00:00', '2024-07-03 00:00:00');\n");
+    runSqlDirectory(db, dir.path());
+    EXPECT_EQ(db.scalar("SELECT GROUP_CONCAT(CAST(D AS TEXT) || '/' || CAST(E AS TEXT), ' ') FROM"
+                        " (SELECT D, E FROM R ORDER BY K)")
+                  .toString(),
+              QStringLiteral("2024-06-28/2024-07-01 2024-06-29/2024-07-01 2024-06-30/2024-07-03"));
+    EXPECT_EQ(db.scalar("SELECT CAST(F AS TEXT) FROM S").toString(), QStringLiteral("2024-07-02"));
+}
+
 }  // namespace
