@@ -194,6 +194,9 @@ int main(int argc, char** argv) {
         std::printf("  WARNING: the SSN stock run ended %d, %d error rows\n", static_cast<int>(resultado),
                     erroresSsn.T_Errores.recordCount());
     report("SSN stock run", conVentana, sin, filasSsn);
+    // The engine's own cost per position is counted under callgrind, collecting inside computeStock
+    // (--toggle-collect='argentina::ssn::computeStock*'): its headless share divided by these.
+    std::printf("SSN stock positions classified a run: %d\n", nada.record());
     ventanaSsn.close();
     core::setUi(nullptr);
     return 0;
