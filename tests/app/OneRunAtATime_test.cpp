@@ -570,4 +570,63 @@ TEST(OneRunAtATimeInItsWindow, AnExportPressedDuringItsWindowsLoadIsRefused) {
     }
 }
 
+// A record button of a window pressed while the same window's load goes would write inside the
+// load's transaction: the record would be undone with a failed load, or kept by a load that
+// commits it. It is refused with the message and writes nothing; the load ends as it would alone.
+TEST(OneRunAtATimeInItsWindow, ARecordWrittenDuringItsWindowsLoadIsRefused) {
+    for (const Ending ending : {Ending::Success, Ending::LateFailure}) {
+        SCOPED_TRACE(ending == Ending::Success ? "after a success" : "after a late failure");
+        Session s;
+        QWidget* form = s.open("XJV_SU_10_22");  // subscribed shares: a record shown, its load
+        ASSERT_NE(form, nullptr);
+        const auto stored = [&s] {
+            return test::TableSnapshot(s.env, {u"YQ_FIN_SUSCRITAS"_s});
+        };
+        const test::TableSnapshot before = stored();
+        QStringList lines;
+        for (int day = 1; day <= 28; ++day)
+            lines << u"%1/02/2020;CMPC;%2"_s.arg(day, 2, 10, QChar(u'0')).arg(day * 10);
+        const QString file = s.input.filePath(u"suscritas.csv"_s);
+        writeLines(file, lines);
+        if (ending == Ending::LateFailure)
+            test::inject(s.env, test::Fault::raise(u"YQ_FIN_SUSCRITAS"_s, 25));
+        s.ui.answerFileName(file);
+        QAbstractButton* eliminar = buttonNamed(*form, "BTN_Eliminar");
+        ASSERT_NE(eliminar, nullptr);
+
+        const QString caption = form->windowTitle();
+        QStringList refusals;
+        QStringList others;
+        ASSERT_TRUE(test::leaveMidRun(
+            *form, [&] { test::pressWithMouse(*buttonNamed(*form, "BTN_Cargar")); },
+            [&] {
+                const qsizetype from = s.ui.messages().size();
+                test::pressWithMouse(*eliminar);
+                for (qsizetype i = from; i < s.ui.messages().size(); ++i) {
+                    const core::UiMessage& m = s.ui.messages()[i];
+                    if (m.kind == core::UiMessageKind::Question)
+                        continue;
+                    (isRefusal(m, caption) && m.title == caption ? refusals : others) << m.title + u": "_s + m.text;
+                }
+            }));
+        EXPECT_EQ(refusals.size(), 1);
+        EXPECT_TRUE(others.isEmpty()) << others.join(u'\n').toStdString();
+        EXPECT_EQ(session::RunningForm::holder(), nullptr);
+        if (ending == Ending::LateFailure) {
+            EXPECT_EQ(stored(), before);
+            EXPECT_TRUE(s.ui.contains(test::kInjectedFault));
+        } else {
+            // Every earlier record is there, beside the 28 loaded.
+            const auto count = [&s](const QString& where) {
+                return s.env.db().scalar(u"SELECT COUNT(*) FROM YQ_FIN_SUSCRITAS WHERE "_s + where).toInt();
+            };
+            const qsizetype earlier = before.rows().at(u"YQ_FIN_SUSCRITAS"_s).size();
+            ASSERT_GT(earlier, 0);
+            EXPECT_EQ(count(u"Fecha_Vigencia < '2020-02-01' OR Fecha_Vigencia > '2020-02-28'"_s), earlier);
+            EXPECT_EQ(count(u"Fecha_Vigencia BETWEEN '2020-02-01' AND '2020-02-28'"_s), 28);
+            EXPECT_TRUE(s.ui.contains(u"Carga Finalizada sin Errores. "_s));
+        }
+    }
+}
+
 }  // namespace

@@ -26,9 +26,12 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/shell/MenuCatalog.h"
+#include "session/shell/RunningForm.h"
+#include "support/ButtonPress.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
+#include "support/LeavingMidRun.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -182,6 +185,35 @@ TEST_F(MatchingForm, VerGivesEveryTrancheOfTheGroupItsLiabilityRow) {
                   .scalar(u"SELECT COUNT(*) FROM YQ_FIN_IND_CALCE_PASIVOS WHERE GRUPO_PASIVOS = 'G1'"_s)
                   .toInt(),
               10);
+}
+
+// A tranche deleted while the window's calculation goes would be deleted inside the calculation's
+// transaction and end with it: it is refused with the run's message, and the calculation ends as
+// it would alone.
+TEST_F(MatchingForm, ATrancheDeletedDuringTheCalculationIsRefused) {
+    matching_test::insertaProyeccion(env);
+    auto form = abre();
+    session::reg::click(*form, u"Btn_Calcular"_s);
+    const QStringList tablas{u"YQ_FIN_IND_CALCE"_s, u"YQ_FIN_IND_CALCE_PASIVOS"_s, u"YQ_FIN_IND_CALCE_DET"_s};
+    const test::TableSnapshot calculado(env, tablas);
+    ASSERT_GT(form->DBGrid1->rowCount(), 0);
+    form->DBGrid1->setCurrentCell(0, 0);
+    env.ui().clear();
+    QStringList dicho;
+    ASSERT_TRUE(test::leaveMidRun(
+        *form, [&] { session::reg::click(*form, u"Btn_Calcular"_s); },
+        [&] {
+            const qsizetype desde = env.ui().messages().size();
+            test::pressWithMouse(*form->BTN_Eliminar);
+            for (qsizetype i = desde; i < env.ui().messages().size(); ++i)
+                if (env.ui().messages()[i].kind != core::UiMessageKind::Question)
+                    dicho << env.ui().messages()[i].title + u": "_s + env.ui().messages()[i].text;
+        }));
+    EXPECT_EQ(dicho.join(u'\n').toStdString(), (form->windowTitle() + u": Hay un proceso en curso en «"_s +
+                                                 form->windowTitle() + u"»: espere a que termine."_s)
+                                                    .toStdString());
+    EXPECT_EQ(session::RunningForm::holder(), nullptr);
+    EXPECT_TRUE(test::TableSnapshot(env, tablas) == calculado);
 }
 
 TEST_F(MatchingForm, ADatabaseFailureHalfWayKeepsThePreviousCalculation) {

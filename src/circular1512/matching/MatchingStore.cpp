@@ -9,6 +9,7 @@
 #include "core/db/TransactionGuard.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
+#include "session/register/RegisterChecks.h"
 
 namespace circular1512 {
 
@@ -56,6 +57,8 @@ QString dondeClave(const QString& tramo) {
 }
 
 bool enTransaccion(const std::function<void()>& escribe) {
+    // The window's record buttons write here; during its calculation they would join its transaction.
+    if (!session::reg::mayWrite()) return false;
     try {
         core::TransactionGuard guard(db());
         escribe();

@@ -1,6 +1,9 @@
 #include "session/register/RegisterChecks.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <limits>
 
 #include "core/Strings.h"
@@ -10,6 +13,7 @@
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/NumberText.h"
+#include "session/shell/RunningForm.h"
 
 namespace session::reg {
 
@@ -41,9 +45,26 @@ struct StoreRefusal {
     QString text;
 };
 
+// The window whose button asked for a write: where the focus is, else the frame's active child.
+const QWidget* askingWindow() {
+    if (const QWidget* focus = QApplication::focusWidget()) return focus;
+    QWidget* active = QApplication::activeWindow();
+    if (active == nullptr) return nullptr;
+    if (const auto* area = active->findChild<QMdiArea*>())
+        if (const QMdiSubWindow* child = area->activeSubWindow()) return child->widget();
+    return active;
+}
+
 }  // namespace
 
+bool mayWrite() {
+    if (RunningForm::holder() == nullptr) return true;
+    RunningForm::refuse(askingWindow());
+    return false;
+}
+
 bool saveAtomically(const std::function<void(core::Database&)>& write) {
+    if (!mayWrite()) return false;
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     try {
         core::TransactionGuard guard(db);

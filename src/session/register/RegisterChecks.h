@@ -27,9 +27,14 @@ QString dateText(TDateTime date);
 // A text that is no number reads NaN, never 0: the window's save refuses it first (checkFields).
 double fieldAmount(const QLineEdit* field);
 
+// False, with the run guard's one message, while a run of the session holds the connection: a
+// record written then would join the run's transaction and end with it.
+bool mayWrite();
+
 // Runs write on the program's connection inside one transaction (joining one already open) and
 // commits. A database error rolls everything back, is reported through ShowError and gives false;
-// one raised inside refuseOnError() is shown as the refusal it names instead.
+// one raised inside refuseOnError() is shown as the refusal it names instead. Refused, writing
+// nothing, while a run holds the session (mayWrite).
 bool saveAtomically(const std::function<void(core::Database&)>& write);
 
 // Runs a statement of a store whose database error the register names with its own message ("Error

@@ -35,6 +35,7 @@
 #include "session/dialogs/RadioGroup.h"
 #include "session/dmBaseDatos.h"
 #include "session/register/LookupField.h"
+#include "session/register/RegisterChecks.h"
 #include "session/shell/RunningForm.h"
 #include "session/startup/RunId.h"
 
@@ -535,6 +536,10 @@ void Tfrm_Mant_Indices_de_calce::Btn_CalcularClick() {
 }
 
 void Tfrm_Mant_Indices_de_calce::editaTramo(bool modifica) {
+    // Refused before anything is asked while the window's calculation goes.
+    if (!session::reg::mayWrite()) {
+        return;
+    }
     if (!Validar_Datos_Iniciales()) {
         return;
     }
@@ -559,6 +564,9 @@ void Tfrm_Mant_Indices_de_calce::BTN_InsertarClick() { editaTramo(false); }
 void Tfrm_Mant_Indices_de_calce::BTN_ModificarClick() { editaTramo(true); }
 
 void Tfrm_Mant_Indices_de_calce::BTN_EliminarClick() {
+    if (!session::reg::mayWrite()) {
+        return;
+    }
     if (!Validar_Datos_Iniciales()) {
         return;
     }
