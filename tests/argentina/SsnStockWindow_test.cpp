@@ -145,11 +145,7 @@ TEST(SsnStockWindow, UnderAnotherSessionsLockItsProgressWindowSaysTheRunWaits) {
         " 'Moneda_Cartera', 'ARS')"_s);
     // Two sessions need a file: the test's database goes into one.
     QTemporaryDir dir;
-    core::ConnectionParams params;
-    params.driverKind = u"SQLITE"_s;
-    params.database = dir.filePath(u"ssn.sqlite"_s);
-    params.throughOdbc = test::testsRunThroughOdbc();
-    params.busyTimeoutMilliseconds = 300;
+    core::ConnectionParams params = test::sharedFileParams(dir, u"ssn.sqlite"_s, 300);
     env.db().execute(u"VACUUM INTO '%1'"_s.arg(params.database));
     env.db().open(params);
 

@@ -177,11 +177,7 @@ TEST(B7Window, UnderAnotherSessionsLockTheReadWaitsOnce) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     startSession();
     QTemporaryDir dir;
-    core::ConnectionParams params;
-    params.driverKind = u"SQLITE"_s;
-    params.database = dir.filePath(u"b7.sqlite"_s);
-    params.throughOdbc = test::testsRunThroughOdbc();
-    params.busyTimeoutMilliseconds = 300;
+    core::ConnectionParams params = test::sharedFileParams(dir, u"b7.sqlite"_s, 300);
     env.db().execute(u"VACUUM INTO '%1'"_s.arg(params.database));
     env.db().open(params);
     TFrmGeneracionB7 w;

@@ -289,11 +289,7 @@ TEST(CalculoLimitesWindow, HowARunEnds) {
 TEST(CalculoLimitesWindow, UnderAnotherSessionsLockTheRunFailsOnceAndStoresNothing) {
     test::TestEnv env;
     QTemporaryDir dir;
-    core::ConnectionParams params;
-    params.driverKind = u"SQLITE"_s;
-    params.database = dir.filePath(u"demo.sqlite"_s);
-    params.throughOdbc = test::testsRunThroughOdbc();
-    params.busyTimeoutMilliseconds = 200;
+    core::ConnectionParams params = test::sharedFileParams(dir, u"demo.sqlite"_s, 200);
     session::buildDatabaseFile(params.database, test::sourcePath(u"schema"_s), test::sourcePath(u"demo"_s));
     env.db().open(params);
     demoSession(env);

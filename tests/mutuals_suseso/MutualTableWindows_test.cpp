@@ -142,12 +142,8 @@ TEST(MutualTableWindows, TheFileWindowsAskForTheirFolderAndListTheDemosMissingRa
 TEST(MutualTableWindows, ChoicesStoredUnderAnotherSessionsLockAreToldOnceAndKeepTheOldOnes) {
     test::TestEnv env;
     QTemporaryDir dir;
-    core::ConnectionParams params;
-    params.driverKind = u"SQLITE"_s;
-    params.database = dir.filePath(u"compartida.sqlite"_s);
+    core::ConnectionParams params = test::sharedFileParams(dir, u"compartida.sqlite"_s, 200);
     params.createIfMissing = true;
-    params.throughOdbc = test::testsRunThroughOdbc();
-    params.busyTimeoutMilliseconds = 200;
     env.db().open(params);
     for (const char* table : {"YQ_SYS_PARAM_PROCESO", "YQ_SYS_PERFIL", "YQ_FIN_CARTERAS"})
         core::runSqlScript(env.db(), test::sourcePath(u"schema/%1.sql"_s.arg(QString::fromLatin1(table))));

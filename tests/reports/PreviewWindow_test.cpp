@@ -257,12 +257,8 @@ TEST_F(PreviewWindow, AFailedViewAuditIsToldOnceByTheWindow) {
 TEST(PreviewWindowOfASharedDatabase, AnotherSessionsLockLeavesTheViewUnloggedWithoutAWord) {
     test::TestEnv env;
     QTemporaryDir dir;
-    core::ConnectionParams params;
-    params.driverKind = QStringLiteral("SQLITE");
-    params.database = dir.filePath(QStringLiteral("compartida.sqlite"));
+    core::ConnectionParams params = test::sharedFileParams(dir, QStringLiteral("compartida.sqlite"), 200);
     params.createIfMissing = true;
-    params.throughOdbc = test::testsRunThroughOdbc();
-    params.busyTimeoutMilliseconds = 200;
     env.db().open(params);
     core::runSqlDirectory(env.db(), test::sourcePath(QStringLiteral("schema")));
     core::runSqlScript(env.db(), test::sourcePath(QStringLiteral("demo/070_commands.sql")));

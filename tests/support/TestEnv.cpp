@@ -34,6 +34,15 @@ core::ConnectionParams testDatabaseParams(const QTemporaryDir& dir) {
     return params;
 }
 
+core::ConnectionParams sharedFileParams(const QTemporaryDir& dir, const QString& fileName, int busyMilliseconds) {
+    core::ConnectionParams params;
+    params.driverKind = QStringLiteral("SQLITE");
+    params.database = dir.filePath(fileName);
+    params.throughOdbc = testsRunThroughOdbc();
+    params.busyTimeoutMilliseconds = busyMilliseconds;
+    return params;
+}
+
 TestEnv::TestEnv(Data data) {
     previousUi_ = core::currentUi();
     core::setUi(&ui_);

@@ -55,4 +55,8 @@ QString sourcePath(const QString& relative);  // a path inside the source tree
 bool testsRunThroughOdbc();
 core::ConnectionParams testDatabaseParams(const QTemporaryDir& dir);
 
+// A database file 'fileName' in 'dir' that another session can open too, on this pass's connection;
+// a write waits 'busyMilliseconds' for another session's lock.
+core::ConnectionParams sharedFileParams(const QTemporaryDir& dir, const QString& fileName, int busyMilliseconds);
+
 }  // namespace test

@@ -27,11 +27,7 @@ using Wait = core::LockWaitListener::Wait;
 TEST(TsaUnderAnotherSessionsLock, TheWindowSaysTheRunWaitsAndTheFailureNamesNoHolding) {
     test::TestEnv env;
     QTemporaryDir dir;
-    core::ConnectionParams params;
-    params.driverKind = u"SQLITE"_s;
-    params.database = dir.filePath(u"demo.sqlite"_s);
-    params.throughOdbc = test::testsRunThroughOdbc();
-    params.busyTimeoutMilliseconds = 300;
+    core::ConnectionParams params = test::sharedFileParams(dir, u"demo.sqlite"_s, 300);
     session::buildDatabaseFile(params.database, test::sourcePath(u"schema"_s), test::sourcePath(u"demo"_s));
     env.db().open(params);
     test::startDemoUserSession();
