@@ -66,7 +66,12 @@ QHash<FinancialKey, QString> financialData(TDateTime cierre) {
     q.exec();
     QHash<FinancialKey, QString> out;
     while (q.next()) {
-        FinancialKey key{rtrimmed(q.asString(0)), q.asDouble(1), rtrimmed(q.asString(2))};
+        // An item that is no number matches no holding's item, as the look-up by item found nothing.
+        bool numero = false;
+        const double item = q.value(1).toDouble(&numero);
+        if (!numero)
+            continue;
+        FinancialKey key{rtrimmed(q.asString(0)), item, rtrimmed(q.asString(2))};
         if (!out.contains(key))
             out.insert(std::move(key), q.asString(3));
     }
