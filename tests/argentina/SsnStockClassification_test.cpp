@@ -229,7 +229,8 @@ TEST(SsnStockClassification, EachRowOfARunGetsItsOwnLookups) {
         " Valor_Invertido_UM, Valor_Invertido_MC) VALUES ('AR01', 'COMPRA', '100', 1, 1000, 985, 985000);"
         "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Valor_Nominal,"
         " Valor_Invertido_UM, Valor_Invertido_MC) VALUES ('AR01', 'COMPRA', '200', 1, 2000, 1960, 1960000);"
-        // Folio 100: "1" from this year on, "0" before it. Folio 200: "1" only after the closing.
+        // Folio 100: "1" from this year on, "0" before it. Folio 200: "1" only after the closing. Folio
+        // 300: "1", its keys stored with trailing blanks. Item 100-2: "1" of another company only.
         "INSERT INTO YQ_TRA_OMD_DATADI_UNI (Empresa, Transaccion, Folio_Interno, Item_Omd, Tipo_Dato,"
         " Fecha_Desde, Fecha_Hasta, Valor) VALUES ('AR01', 'COMPRA', '100', 1, 'FINANCIERO', '2020-01-01',"
         " '2023-12-31', '0');"
@@ -238,6 +239,12 @@ TEST(SsnStockClassification, EachRowOfARunGetsItsOwnLookups) {
         " NULL, '1');"
         "INSERT INTO YQ_TRA_OMD_DATADI_UNI (Empresa, Transaccion, Folio_Interno, Item_Omd, Tipo_Dato,"
         " Fecha_Desde, Fecha_Hasta, Valor) VALUES ('AR01', 'COMPRA', '200', 1, 'FINANCIERO', '2024-04-01',"
+        " NULL, '1');"
+        "INSERT INTO YQ_TRA_OMD_DATADI_UNI (Empresa, Transaccion, Folio_Interno, Item_Omd, Tipo_Dato,"
+        " Fecha_Desde, Fecha_Hasta, Valor) VALUES ('AR01', 'COMPRA  ', '300 ', 1, 'FINANCIERO', '2024-01-01',"
+        " NULL, '1');"
+        "INSERT INTO YQ_TRA_OMD_DATADI_UNI (Empresa, Transaccion, Folio_Interno, Item_Omd, Tipo_Dato,"
+        " Fecha_Desde, Fecha_Hasta, Valor) VALUES ('OTRA', 'COMPRA', '100', 2, 'FINANCIERO', '2024-01-01',"
         " NULL, '1')"_s);
     generator::RunErrorList errors;
     StockClassifier classifier(test::ssnInputs(), {}, errors);
@@ -254,7 +261,7 @@ TEST(SsnStockClassification, EachRowOfARunGetsItsOwnLookups) {
     const Row rows[] = {
         {"100", 1, "TESORO", 1, 1000, argentina::ssn::generalNumber(98.5), 1},
         {"200", 1, "OTRO", 0, 2000, argentina::ssn::generalNumber(98), 0},
-        {"300", 1, "TESORO", 1, 0, QString(), 0},
+        {"300", 1, "TESORO", 1, 0, QString(), 1},
         {"100", 2, "OTRO", 0, 0, QString(), 0},
         {"100", 1, "TESORO", 1, 1000, argentina::ssn::generalNumber(98.5), 1},
     };
@@ -278,5 +285,5 @@ TEST(SsnStockClassification, EachRowOfARunGetsItsOwnLookups) {
     // A financial government bond at technical value is valued at its market price: none here.
     const QString sinPrecio =
         u"Precio de Mercado | No se encontro Precio de Mercado al 31/03/2024, Nemotecnico : BONO24"_s;
-    EXPECT_EQ(errorTexts(errors), (QStringList{sinPrecio, sinPrecio}));
+    EXPECT_EQ(errorTexts(errors), (QStringList{sinPrecio, sinPrecio, sinPrecio}));
 }

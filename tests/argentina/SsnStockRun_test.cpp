@@ -125,6 +125,28 @@ TEST(SsnStockWorkSet, SettledHoldingsAreCorrectedByTradesNotSettled) {
     EXPECT_EQ(rows(u"SELECT PID FROM YQ_SSN_TEMP_POSICION"_s), QStringList{u"RECIENTE"_s});
 }
 
+// More purchases not settled than one statement's list of folios takes: the holdings are then
+// sought without the list, and the work set is the same, row for row and in its order.
+TEST(SsnStockWorkSet, ManyPurchasesNotSettledGiveTheSameWorkSet) {
+    test::TestEnv env;
+    holdings(env);
+    const SsnInputs in = test::ssnInputs();
+    const WorkSetKey key{in.closing, {u"CART1"_s}, u"77"_s, test::dmy(1, 4, 2024)};
+    const QString workSet = u"SELECT * FROM YQ_SSN_TEMP_POSICION WHERE PID = '77'"_s;
+    insertWorkSet(key, {});
+    const QStringList few = rows(workSet);
+    ASSERT_EQ(rows(u"SELECT COUNT(*) FROM YQ_SSN_TEMP_POSICION WHERE PID = '77' AND FOLIO_INTERNO = '200'"_s),
+              QStringList{u"3"_s});
+    deleteWorkRows(key);
+    env.exec(
+        u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600)"
+        " INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Fecha_De_Pago,"
+        " Codigo_Bolsa, Custodia_Destino) SELECT 'AR01', 'COMPRA', 'X' || i, '2024-03-20', 'CART1', '2024-04-02',"
+        " 'BCBA', 'CAJA' FROM n"_s);
+    insertWorkSet(key, {});
+    EXPECT_EQ(text(rows(workSet)), text(few));
+}
+
 TEST(SsnStockRun, CommitsTheClassifiedStockOrKeepsThePreviousRun) {
     test::TestEnv env;
     holdings(env);

@@ -43,7 +43,40 @@ bool isInteger(const QString& text) {
 // The look-ups' parameters, in the order each names them.
 enum GrupoParam { kGrupoEmpresa, kGrupoEmisor };
 enum CompraParam { kCompraFolio, kCompraItem, kCompraTransaccion, kCompraEmpresa };
-enum DatoParam { kDatoFolio, kDatoItem, kDatoTransaccion, kDatoEmpresa, kDatoTipo, kDatoDesde, kDatoHasta };
+
+// Trailing blanks not counted, as the database compares the keys.
+QString rtrimmed(const QString& text) {
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == u' ')
+        --n;
+    return n == text.size() ? text : text.left(n);
+}
+
+// Busca_Datos_Universales's answers for the user's company at the closing, all read at once: of
+// each item the "FINANCIERO" datum in force with the latest start.
+QHash<FinancialKey, QString> financialData(TDateTime cierre) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral("SELECT Folio_Interno, Item_Omd, Transaccion, Valor FROM YQ_TRA_OMD_DATADI_UNI"
+                             " WHERE Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato AND ") +
+              session::lookups::validOnDay(QString(), QStringLiteral("fecha")) +
+              QStringLiteral(" ORDER BY Fecha_Desde DESC"));
+    q.bind(QStringLiteral(":Empresa"), core::Trim(DM_Variables_Menu().sEmpresa_Usuario));
+    q.bind(QStringLiteral(":Tipo_Dato"), QStringLiteral("FINANCIERO"));
+    session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), cierre);
+    q.exec();
+    QHash<FinancialKey, QString> out;
+    while (q.next()) {
+        // An item that is no number matches no holding's item, as the look-up by item found nothing.
+        bool numero = false;
+        const double item = q.value(1).toDouble(&numero);
+        if (!numero)
+            continue;
+        FinancialKey key{rtrimmed(q.asString(0)), item, rtrimmed(q.asString(2))};
+        if (!out.contains(key))
+            out.insert(std::move(key), q.asString(3));
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -62,23 +95,7 @@ StockClassifier::StockClassifier(const SsnInputs& inputs, const StockSwitches& s
                              " AND Item_Omd = :item AND Transaccion = :transaccion AND Empresa = :empresa"),
               {QStringLiteral(":folio"), QStringLiteral(":item"), QStringLiteral(":transaccion"),
                QStringLiteral(":empresa")}),
-      // Busca_Datos_Universales's statement: of the user's company at the closing, only the item's
-      // keys change from row to row.
-      datoFinanciero_(dmBaseDatos().Conexion_BaseDatos,
-                      QStringLiteral("SELECT Valor FROM YQ_TRA_OMD_DATADI_UNI"
-                                     " WHERE Folio_Interno = :Folio_Interno AND Item_Omd = :Item_Omd"
-                                     "   AND Transaccion = :Transaccion AND Empresa = :Empresa AND Tipo_Dato = "
-                                     ":Tipo_Dato AND ") +
-                          session::lookups::validOnDay(QString(), QStringLiteral("fecha")) +
-                          QStringLiteral(" ORDER BY Fecha_Desde DESC"),
-                      {QStringLiteral(":Folio_Interno"), QStringLiteral(":Item_Omd"), QStringLiteral(":Transaccion"),
-                       QStringLiteral(":Empresa"), QStringLiteral(":Tipo_Dato"), QStringLiteral(":fecha_desde"),
-                       QStringLiteral(":fecha_hasta")}) {
-    datoFinanciero_.bind(kDatoEmpresa, core::Trim(DM_Variables_Menu().sEmpresa_Usuario));
-    datoFinanciero_.bind(kDatoTipo, QStringLiteral("FINANCIERO"));
-    // In force at the closing's day, as bindValidOnDay binds it.
-    datoFinanciero_.bindDate(kDatoDesde, core::DateOf(inputs_.closing.cierre));
-    datoFinanciero_.bindDate(kDatoHasta, core::DateOf(inputs_.closing.cierre));
+      financieros_(financialData(inputs.closing.cierre)) {
     origenPrecio_ =
         DM_Codigos_generales().default_codgen(QStringLiteral("ORIGEN"), QStringLiteral("FI"), QString());
 }
@@ -97,12 +114,7 @@ bool StockClassifier::inEconomicGroup(const QString& empresa, const QString& emi
 
 // The item's "FINANCIERO" universal datum in force at the closing, as Busca_Datos_Universales reads it.
 QString StockClassifier::financialDatum(const StockWorkRow& w) {
-    datoFinanciero_.bind(kDatoFolio, core::Trim(w.FOLIO_INTERNO.str()));
-    datoFinanciero_.bind(kDatoItem, w.ITEM_OMD);
-    datoFinanciero_.bind(kDatoTransaccion, core::Trim(w.TRANSACCION.str()));
-    QString valor = datoFinanciero_.first() ? datoFinanciero_.asString(0) : QString();
-    datoFinanciero_.finish();
-    return valor;
+    return financieros_.value({core::Trim(w.FOLIO_INTERNO.str()), w.ITEM_OMD, core::Trim(w.TRANSACCION.str())});
 }
 
 QString StockClassifier::equivalence(const QString& proceso, const QString& objeto, const QString& codigo,

@@ -15,10 +15,23 @@
 
 namespace argentina::ssn {
 
+// An operation item's key, as a financial datum names it.
+struct FinancialKey {
+    QString folio;
+    double item = 0;
+    QString transaccion;
+    friend bool operator==(const FinancialKey& a, const FinancialKey& b) {
+        return a.item == b.item && a.folio == b.folio && a.transaccion == b.transaccion;
+    }
+    friend size_t qHash(const FinancialKey& k, size_t seed = 0) {
+        return qHashMulti(seed, k.folio, k.item, k.transaccion);
+    }
+};
+
 class StockClassifier {
   public:
-    // Prepares the run's look-ups (economic group, purchase detail, the item's financial datum) once:
-    // on the embedded database they are stepped straight on SQLite. Throws core::DbError.
+    // Prepares the run's look-ups (economic group, purchase detail) once, stepped straight on SQLite on
+    // the embedded database, and reads the items' financial data at once. Throws core::DbError.
     StockClassifier(const SsnInputs& inputs, const StockSwitches& switches, generator::RunErrorList& errors);
 
     // False for a row whose species is not reported ("PF", "PAG", "NO_SSN"). Throws DbError.
@@ -64,7 +77,7 @@ class StockClassifier {
     generator::RunErrorList& errors_;
     core::LookupStatement grupo_;
     core::LookupStatement compra_;
-    core::LookupStatement datoFinanciero_;
+    QHash<FinancialKey, QString> financieros_;  // the items' "FINANCIERO" data in force at the closing
     // The group's answer by company and issuer: a run asks the same few pairs again and again.
     QHash<std::pair<QString, QString>, bool> enGrupo_;
     QString origenPrecio_;

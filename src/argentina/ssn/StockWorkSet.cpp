@@ -45,6 +45,8 @@ QString unsettledOperations(const QString& alias, const QString& implicancia, co
         .arg(alias, carteras.sql, implicancia);
 }
 
+const qsizetype kFolioFilterMax = 500;
+
 }  // namespace
 
 StockSwitches stockSwitches() {
@@ -188,15 +190,37 @@ void unsettledSales(const WorkSet& w) {
 // W6 to W8: purchases not settled at the closing, first as they stand ('N'), then taken off
 // the settled holding they created ('L'), the market value prorated to the purchase.
 void unsettledPurchases(const WorkSet& w) {
+    // The folios of the purchases not settled, found first: without any, no statement has a row to
+    // give; with a few, a holding row is told by its folio before any other of its conditions, rather
+    // than every holding of every closing sought among the operations.
+    QStringList folios;
+    {
+        core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+        q.prepare(QStringLiteral("SELECT DISTINCT b.Folio_Interno FROM YQ_TRA_OMD b WHERE") +
+                  unsettledOperations(QStringLiteral("b"), QStringLiteral("COMPRA"), w.carteras));
+        q.bindAll(w.period);
+        q.exec();
+        while (q.next())
+            folios.append(q.asString(0));
+    }
+    if (folios.isEmpty())
+        return;
+    // Within what one statement's list of parameters takes on every database kind.
+    const core::InList byFolio = core::makeInList(QStringLiteral("folio"), folios);
+    const QString folioFilter =
+        folios.size() <= kFolioFilterMax ? QStringLiteral("a.Folio_Interno IN ") + byFolio.sql + QStringLiteral(" AND ")
+                                         : QString();
     core::Params purchases = w.period;
     purchases.append(w.gaap.params);
+    if (!folioFilter.isEmpty())
+        purchases.append(byFolio.params);
     struct Purchase {
         QString holding;
         QString details;
         QString join;
         bool mercado;
     };
-    const QString byItem = QStringLiteral(
+    const QString byItem = folioFilter + QStringLiteral(
         "a.Folio_Interno = c.Folio_Interno AND a.Item_OMD = c.Item_Omd AND a.Transaccion = c.Transaccion"
         " AND a.Empresa = c.Empresa");
     const Purchase statements[] = {
