@@ -436,7 +436,7 @@ class B5ReadBody : public generator::ReadBody {
     // The rows of types 2 and 3 derived and not yet written: a pass writes them a batch at a time,
     // in their order. Deriving a holding and inserting a row each run much code: alternated at every
     // holding, each evicts the other's from the processor's instruction cache.
-    static constexpr std::size_t kLote = 16;
+    static constexpr std::size_t kLote = 32;
     template <class Row>
     struct Lote {
         std::array<Row, kLote> filas{};
