@@ -273,7 +273,7 @@ struct B5ReadBody::MemoDeuda {
     std::unordered_map<ClaveSerieDeuda, SerieDeuda, HashClaveDeuda> series;
     const ClaveSerieDeuda* ultimaClave = nullptr;
     SerieDeuda* ultima = nullptr;
-    const CarteraDeuda* enFila = nullptr;  // whose shared columns row2_ holds
+    std::array<const CarteraDeuda*, kLote> enFila{};  // whose shared columns each type-2 slot holds
     // The codes of the tables a holding may have rows in, each read on its first use.
     std::optional<QHash<QString, QString>> foliosTsa, foliosPacto, foliosCobertura, foliosGarantia,
         foliosDeterioro;
@@ -767,10 +767,11 @@ bool B5ReadBody::filaDeudaClaves(Deuda& d) {
     const FilaDeuda& r = d.r;
     if (!d.c->fila)
         d.c->fila = filaDeCartera(d);
-    B5FixedVariableRow& o = row2_;
-    if (memoDeuda_->enFila != d.c) {  // the other columns are the holding's, each set below
+    B5FixedVariableRow& o = lote2_.actual();
+    const CarteraDeuda*& enFila = memoDeuda_->enFila[lote2_.llenas];
+    if (enFila != d.c) {  // the other columns are the holding's, each set below
         o = *d.c->fila;
-        memoDeuda_->enFila = d.c;
+        enFila = d.c;
     }
     const auto cortoA = [this](int n) { return [this, n](const QString& t) { return corto(t, n); }; };
     toma(o.FOLIO_INTERNO, r.Folio_interno, cortoA(15));
@@ -792,7 +793,7 @@ bool B5ReadBody::filaDeudaClaves(Deuda& d) {
 // The row's amounts, rates and what the holding's phases settled.
 bool B5ReadBody::filaDeudaValores(Deuda& d) {
     const FilaDeuda& r = d.r;
-    B5FixedVariableRow& o = row2_;
+    B5FixedVariableRow& o = lote2_.actual();
     o.TASA_COMPRA = r.Tasa_Compra_Sel;
     o.VALOR_PTE_UM_CPA = r.Valor_Pte_MC_Cpa / 1000;
     o.PROV_VOLUNTARIA = redondeoDeuda(kClp, r.Provision_MC / 1000);

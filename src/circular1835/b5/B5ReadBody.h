@@ -433,8 +433,22 @@ class B5ReadBody : public generator::ReadBody {
     QHash<QString, QString> grupos_;  // 'GRUPO' node by portfolio
 
     Pass pass_ = Pass::FixedVariable;
-    B5FixedVariableRow row2_;
-    B5SharesRow row3_;
+    // The rows of types 2 and 3 derived and not yet written: a pass writes them a batch at a time,
+    // in their order. Deriving a holding and inserting a row each run much code: alternated at every
+    // holding, each evicts the other's from the processor's instruction cache.
+    static constexpr std::size_t kLote = 32;
+    template <class Row>
+    struct Lote {
+        std::array<Row, kLote> filas{};
+        std::size_t llenas = 0;
+        // The row the holding being derived writes: a type-2 slot keeps what it last held.
+        Row& actual() { return filas[llenas]; }
+    };
+    Lote<B5FixedVariableRow> lote2_;
+    Lote<B5SharesRow> lote3_;
+    core::WorkTableWriter* writer2_ = nullptr;  // the frame's, for type 2
+    void escribeLote2();
+    void escribeLote3();
     B5RealEstateRow row4_;
     // The current pass's selection, stepped as the rows are derived, and its row as last read.
     std::unique_ptr<core::WorkTableReader> reader_;

@@ -245,6 +245,7 @@ void B5ReadBody::setUp(const ReadRun& run) {
     bolsas_.reset();
     aheadDeuda_.forget();
     aheadAccion_.forget();
+    lote2_.llenas = lote3_.llenas = 0;
     pass_ = Pass::FixedVariable;
 }
 
@@ -382,11 +383,13 @@ void B5ReadBody::open(const ReadRun& run, core::Query&) {
 bool B5ReadBody::nextPass(const ReadRun& run, core::Query&) {
     switch (pass_) {
         case Pass::FixedVariable:
+            escribeLote2();
             aheadDeuda_.rows.clear();
             writer3_ = std::make_unique<core::WorkTableWriter>(db(), B5SharesRow::table());
             openPass(run, Pass::Shares);
             return true;
         case Pass::Shares:
+            escribeLote3();
             aheadAccion_.rows.clear();
             writer4_ = std::make_unique<core::WorkTableWriter>(db(), B5RealEstateRow::table());
             openPass(run, Pass::RealEstate);
@@ -435,11 +438,13 @@ bool B5ReadBody::derive(const core::Query&, ErrorList& errores) {
 void B5ReadBody::insert(core::WorkTableWriter& writer) {
     switch (pass_) {
         case Pass::FixedVariable:
-            writer.insert(row2_);
+            writer2_ = &writer;
+            if (++lote2_.llenas == kLote)
+                escribeLote2();
             return;
         case Pass::Shares:
-            writer3_->insert(row3_);
-            row3_ = B5SharesRow{};  // shares no text with the row the reader fills next
+            if (++lote3_.llenas == kLote)
+                escribeLote3();
             return;
         case Pass::RealEstate:
             writer4_->insert(row4_);
@@ -447,7 +452,29 @@ void B5ReadBody::insert(core::WorkTableWriter& writer) {
     }
 }
 
+// A type-2 slot keeps its row for the holding that takes it next.
+void B5ReadBody::escribeLote2() {
+    for (std::size_t i = 0; i < lote2_.llenas; ++i)
+        writer2_->insert(lote2_.filas[i]);
+    lote2_.llenas = 0;
+}
+
+// A shares row is released once written: it shares no text with the row the reader fills next,
+// and the next holding starts from an empty row.
+void B5ReadBody::escribeLote3() {
+    for (std::size_t i = 0; i < lote3_.llenas; ++i) {
+        writer3_->insert(lote3_.filas[i]);
+        lote3_.filas[i] = B5SharesRow{};
+    }
+    lote3_.llenas = 0;
+}
+
 void B5ReadBody::tearDown(const ReadRun&) {
+    // Rows a failed run did not write go with it.
+    lote2_.llenas = 0;
+    lote3_.llenas = 0;
+    lote3_.filas.fill(B5SharesRow{});
+    writer2_ = nullptr;
     reader_.reset();
     aheadDeuda_.forget();
     aheadAccion_.forget();

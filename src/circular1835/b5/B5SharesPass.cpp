@@ -428,7 +428,7 @@ bool B5ReadBody::deriveShares(const FilaAccion& r, ErrorList& errores) {
     a.dvRun = r.Dv_Run_txt;
     for (const FaseAccion fase : kFasesAccion) {
         if (!(this->*fase)(a)) {
-            row3_ = B5SharesRow{};  // the next holding starts from an empty row, as after an insert
+            lote3_.actual() = B5SharesRow{};  // the next holding starts from an empty row, as after a write
             return false;
         }
     }
@@ -926,7 +926,7 @@ bool B5ReadBody::simultaneaYSuscritas(Accion& a) {
 // they repeat.
 bool B5ReadBody::filaAccionClaves(Accion& a) {
     const FilaAccion& r = a.r;
-    B5SharesRow& o = row3_;
+    B5SharesRow& o = lote3_.actual();
     MemoAccion& m = memoAccion();
     const auto corte = [&](Repetido columna, const QString& text, int n) -> const QString& {
         return m.cortes[static_cast<std::size_t>(columna)].de(text, [&] { return corto(text, n); });
@@ -974,7 +974,7 @@ bool B5ReadBody::filaAccionClaves(Accion& a) {
 // The row's units, values and what the phases settled.
 bool B5ReadBody::filaAccionValores(Accion& a) {
     const FilaAccion& r = a.r;
-    B5SharesRow& o = row3_;
+    B5SharesRow& o = lote3_.actual();
     o.UNIDADES = r.Unidades;
     o.PRESENCIA_BURSATIL = core::Cut(a.presencia, 10);
     o.VALOR_BURSATIL_UNI = a.precioUnitario;
