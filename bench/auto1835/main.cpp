@@ -6,9 +6,13 @@
 //
 //     bench_auto1835 [copies]          (default 100: 100 and 1,000 copies)
 //     bench_auto1835 --dump DIR [copies]
+//     bench_auto1835 --counts [copies]
 //
 // With --dump, one run at the given copies (default 1) writes its files into DIR/files and every
 // row of the supervisor tables, sorted, into DIR/tables.txt, to compare two builds' outputs.
+// With --counts, one run at the given copies (default 1,000) also prints the time the database
+// spent in statements that count rows apart from reading them ("SELECT COUNT(*) ..."), by its own
+// profile of each statement from its first step to its end (to the millisecond), and the costliest.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,8 +25,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "../support/DemoDatabase.h"
 #include "../support/SqliteFloor.h"
@@ -51,6 +58,60 @@ QStringList textos(const QString& sql) {
     return out;
 }
 
+// The database's own time in each separate count, summed per statement text.
+class PerfilConteos {
+  public:
+    explicit PerfilConteos(sqlite3* h) : h_(h) {
+        if (h_)
+            sqlite3_trace_v2(h_, SQLITE_TRACE_PROFILE, &PerfilConteos::anota, this);
+    }
+    ~PerfilConteos() {
+        if (h_)
+            sqlite3_trace_v2(h_, 0, nullptr, nullptr);
+    }
+    PerfilConteos(const PerfilConteos&) = delete;
+    PerfilConteos& operator=(const PerfilConteos&) = delete;
+
+    void informa() const {
+        if (!h_) {
+            std::printf("Separate counts: the connection cannot be watched\n");
+            return;
+        }
+        double total = 0;
+        int veces = 0;
+        std::vector<std::pair<double, const std::string*>> orden;
+        for (const auto& [texto, t] : conteos_) {
+            total += t.ns;
+            veces += t.veces;
+            orden.emplace_back(t.ns, &texto);
+        }
+        std::sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::printf("Separate counts: %d statements, %.1f ms\n", veces, total / 1e6);
+        for (size_t i = 0; i < orden.size() && i < 8; ++i) {
+            const Tiempo& t = conteos_.at(*orden[i].second);
+            std::printf("  %8.1f ms %5d x  %.110s\n", orden[i].first / 1e6, t.veces, orden[i].second->c_str());
+        }
+    }
+
+  private:
+    struct Tiempo {
+        double ns = 0;
+        int veces = 0;
+    };
+    static int anota(unsigned, void* self, void* statement, void* ns) {
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql == nullptr || sqlite3_strnicmp(sql, "SELECT COUNT(*)", 15) != 0)
+            return 0;
+        Tiempo& t = static_cast<PerfilConteos*>(self)->conteos_[sql];
+        t.ns += static_cast<double>(*static_cast<sqlite3_int64*>(ns));
+        ++t.veces;
+        return 0;
+    }
+
+    sqlite3* h_;
+    std::map<std::string, Tiempo> conteos_;
+};
+
 struct Resultado {
     double segundos = 0;
     double cpu = 0;  // the process's: steadier than the wall clock on a shared machine
@@ -61,8 +122,9 @@ struct Resultado {
 };
 
 // One automatic run, read and write, of the demo closing copied 'copias' times, on a database of
-// its own. With 'volcado' the files and the supervisor tables are kept there.
-Resultado corre(int copias, const QString& volcado) {
+// its own. With 'volcado' the files and the supervisor tables are kept there; with 'conteos' the
+// run's separate counts are printed.
+Resultado corre(int copias, const QString& volcado, bool conteos = false) {
     session::ModuleRegistry registry;
     core::ScriptedUi ui(core::ScriptedUi::Echo::Off);
     core::setUi(&ui);
@@ -89,7 +151,12 @@ Resultado corre(int copias, const QString& volcado) {
         ventana.DirectoryEdit1->setText(carpeta);
         ventana.Chk_Marca->setChecked(true);
         ventana.Chk_MarcaClick();
+        std::unique_ptr<PerfilConteos> perfil;
+        if (conteos)
+            perfil = std::make_unique<PerfilConteos>(bench_floor::handle(db()));
         const bench_floor::Seconds t = bench_floor::timed([&] { ventana.Boton_EjecutarClick(); });
+        if (perfil)
+            perfil->informa();
         r.segundos = t.wall;
         r.cpu = t.cpu;
         r.fallidos = ventana.fallidos;
@@ -146,7 +213,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QString volcado;
-    if (!args.isEmpty() && args.front() == u"--dump"_s) {
+    bool conteos = false;
+    if (!args.isEmpty() && args.front() == u"--counts"_s) {
+        conteos = true;
+        args = args.mid(1);
+    } else if (!args.isEmpty() && args.front() == u"--dump"_s) {
         if (args.size() < 2) {
             std::fprintf(stderr, "usage: bench_auto1835 --dump DIR [copies]\n");
             return 2;
@@ -154,13 +225,13 @@ int main(int argc, char** argv) {
         volcado = args.at(1);
         args = args.mid(2);
     }
-    const int copias = args.isEmpty() ? (volcado.isEmpty() ? 100 : 1) : args.front().toInt();
+    const int copias = args.isEmpty() ? (conteos ? 1000 : volcado.isEmpty() ? 100 : 1) : args.front().toInt();
     if (copias < 1) {
         std::fprintf(stderr, "usage: bench_auto1835 [copies >= 1]\n");
         return 2;
     }
-    if (!volcado.isEmpty()) {
-        const Resultado r = corre(copias, volcado);
+    if (!volcado.isEmpty() || conteos) {
+        const Resultado r = corre(copias, volcado, conteos);
         informa(copias, r);
         return r.fallidos.isEmpty() ? 0 : 1;
     }

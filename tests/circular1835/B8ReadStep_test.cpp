@@ -285,6 +285,8 @@ TEST(B8ReadStep, WithoutSourceRowsSaysSoAndLeavesOnlyTheKeptRows) {
     test::TestEnv env;
     test::startDemoUserSession();
     env.exec(kKeptRows);
+    // Shares of this relation enter the split by class but no total: without totals nothing is summed.
+    env.exec(b2("ACO", "ACC", "CL", "NA OTRO", "CA", 45));
     env.ui().answerQuestion(true);
     const ReadRun run = read(u"P1"_s);
     EXPECT_NE(run.outcome.fin, ReadOutcome::Fin::Terminado);

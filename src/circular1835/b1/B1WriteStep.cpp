@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/CountedSelection.h"
 #include "circular1835/b1/B1Layout.h"
 #include "core/RecordRenderer.h"
 #include "core/Ui.h"
@@ -563,12 +564,15 @@ class B1WriteBody : public generator::WriteBody {
     QString groupLetter(const generator::WriteRun& run) override {
         return generator::groupLetter(run.form.consolida, run.form.cartera, run.carteras);
     }
+    // The selection runs once: its count comes with its first row.
     int count(const generator::WriteRun&) override {
-        core::Query count = db().query();
-        count.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + selection_.sql + QStringLiteral(") t"));
-        bindSelection(count, selection_);
-        count.exec();
-        return count.next() ? count.asInt(0) : 0;
+        return selected_.open(
+            selection_.sql,
+            [this](core::Query& q) {
+                bindSelection(q, selection_);
+                q.exec();
+            },
+            QStringLiteral("Instrumento_Equiv, Folio_interno, Item_OMD"));
     }
     void begin(const generator::WriteRun& run) override {
         company_ = run.company;
@@ -579,12 +583,9 @@ class B1WriteBody : public generator::WriteBody {
     }
     void open(const generator::WriteRun&) override {
         rows_ = std::make_unique<core::Query>(db());
-        rows_->prepare(selection_.sql +
-                       QStringLiteral(" ORDER BY Instrumento_Equiv, Folio_interno, Item_OMD"));
-        bindSelection(*rows_, selection_);
-        rows_->exec();
+        selected_.handTo(*rows_);
     }
-    bool next() override { return rows_->next(); }
+    bool next() override { return selected_.nextIn(*rows_); }
     bool write(const std::function<void(const QString&)>& line, QString& error) override {
         core::RecordValues row = b1RowValues(*rows_);
         if (!rows_->isNull(QStringLiteral("Fecha_Operacion"))) {
@@ -616,6 +617,7 @@ class B1WriteBody : public generator::WriteBody {
     const bool var_;
     const QString insertText_ = insertSql();
     Selection selection_;
+    CountedSelection selected_;
     B1Company company_;
     TDateTime fecha_ = 0;
     B1DetailMemo memo_;

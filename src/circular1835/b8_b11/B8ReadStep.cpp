@@ -7,7 +7,6 @@
 #include "circular1835/b8_b11/B8WorkRow.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
-#include "generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
 
@@ -32,28 +31,19 @@ class B8ReadBody : public WorkRowReadBody<B8WorkRow> {
         // Asked of the user's company, whatever company a consolidated row is of.
         dl1092_ = DM_FuncionesMemory().transaccion_implica_Mem(run.empresaUsuario, QStringLiteral("DL1092"));
     }
-    // No totals: nothing is summed, the class statements are not run.
+    // No totals: nothing is summed, even where the split gives rows.
     int count(const ReadRun&) override {
-        const B8Statement totals = b8TotalsStatement(scope_);
-        totalsEmpty_ = generator::countRows(totals.sql, totals.params) == 0;
+        const B8Statement summed = b8SummedStatement(scope_);
+        const int rows = filas_.open(summed.sql, summed.params);
+        totalsEmpty_ = rows == 0 || filas_.row().asInt(QStringLiteral("Hay_Totales")) == 0;
         if (totalsEmpty_) {
             filas_.close();
             return 0;
         }
-        const B8Statement summed = b8SummedStatement(scope_);
-        return filas_.open(summed.sql, summed.params);
+        return rows;
     }
-    void open(const ReadRun&, core::Query& q) override {
-        if (!totalsEmpty_) {
-            filas_.handTo(q);
-            return;
-        }
-        const B8Statement s = b8TotalsStatement(scope_);
-        q.prepare(s.sql);
-        q.bindAll(s.params);
-        q.exec();
-    }
-    bool nextRow(const ReadRun&, core::Query& q) override { return totalsEmpty_ ? q.next() : filas_.nextIn(q); }
+    void open(const ReadRun&, core::Query& q) override { filas_.handTo(q); }
+    bool nextRow(const ReadRun&, core::Query& q) override { return !totalsEmpty_ && filas_.nextIn(q); }
     void tearDown(const ReadRun&) override { filas_.close(); }
     bool derive(const core::Query& r, ErrorList&) override {
         row_.reset();

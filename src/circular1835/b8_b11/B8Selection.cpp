@@ -237,7 +237,8 @@ const QList<Branch>& cachedBranches() {
     return branches;
 }
 
-QString select(const Block& b, const QString& scopeSql) {
+// 'extra': columns after the amounts (", 1 AS Es_Total").
+QString select(const Block& b, const QString& scopeSql, const QString& extra = {}) {
     QString sql = QStringLiteral("SELECT x.Empresa AS Empresa, x.Cartera AS Cartera, ") + b.code +
                   QStringLiteral(" AS Tipo_Inversion");
     for (int i = 0; i < 8; ++i) {
@@ -246,20 +247,25 @@ QString select(const Block& b, const QString& scopeSql) {
             (i == b.target ? QStringLiteral("SUM(") + b.amount + QLatin1Char(')') : QStringLiteral("0.00")) +
             QStringLiteral(" AS ") + QLatin1String(kAmountColumns[i]);
     }
-    return sql + QStringLiteral(" FROM ") + b.from +
+    return sql + extra + QStringLiteral(" FROM ") + b.from +
            QStringLiteral(" WHERE x.Fecha_Proceso = :Fecha_Proceso AND ") + b.test + scopeSql +
            QStringLiteral(" GROUP BY x.Empresa, x.Cartera") + b.groupBy;
 }
 
-B8Statement statement(const QList<Block>& blocks, const B8Scope& scope) {
+// With 'totals' >= 0, each row also says in Es_Total whether a block of the totals, the first
+// 'totals' blocks, gave it.
+B8Statement statement(const QList<Block>& blocks, const B8Scope& scope, qsizetype totals = -1) {
     const generator::Scope s =
         generator::scopeOf(scope.consolida, scope.empresa, scope.cartera, scope.empresas, scope.carteras,
                            QStringLiteral("x."), QString());
     B8Statement out;
-    for (const Block& b : blocks) {
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
         if (!out.sql.isEmpty())
             out.sql += QStringLiteral(" UNION ALL ");
-        out.sql += select(b, s.sql);
+        out.sql += select(blocks[i], s.sql,
+                          totals < 0    ? QString()
+                          : i < totals ? QStringLiteral(", 1 AS Es_Total")
+                                       : QStringLiteral(", 0 AS Es_Total"));
     }
     out.params.append({QStringLiteral(":Fecha_Proceso"), core::ToQDate(scope.fechaProceso)});
     out.params << s.params;
@@ -314,10 +320,6 @@ QString b8Sum(const QString& expr) {
                : sum;
 }
 
-B8Statement b8TotalsStatement(const B8Scope& scope) {
-    return statement(cachedTotals(), scope);
-}
-
 B8Statement Seleccion_datos_2078(int iNro_Campo, const QString& sCodigo_Campo, const B8Scope& scope) {
     B8Statement s = statement(splitBlocks(iNro_Campo, sCodigo_Campo), scope);
     s.params.append({QStringLiteral(":Codigo_Campo"), sCodigo_Campo.trimmed()});
@@ -334,7 +336,7 @@ B8Statement b8SummedStatement(const B8Scope& scope) {
             b.test.replace(QStringLiteral(":Codigo_Campo"), name);
         blocks << split;
     }
-    B8Statement s = statement(blocks, scope);
+    B8Statement s = statement(blocks, scope, cachedTotals().size());
     QString sums;
     const char* const summed[][2] = {{"Valor_Final", "Valor_Final"},
                                      {"Valor_Costo_Amortizado", "Valor_Costo_Amortizado"},
@@ -347,8 +349,10 @@ B8Statement b8SummedStatement(const B8Scope& scope) {
     for (const auto& [column, as] : summed)
         sums +=
             QStringLiteral(", ") + b8Sum(QLatin1String(column)) + QStringLiteral(" AS ") + QLatin1String(as);
-    s.sql = QStringLiteral("SELECT Empresa, Cartera, Tipo_Inversion") + sums + QStringLiteral(" FROM (") +
-            s.sql + QStringLiteral(") t GROUP BY Empresa, Cartera, Tipo_Inversion");
+    // Whether the totals gave any row rides on every row, so the read step need not run them apart.
+    s.sql = QStringLiteral("SELECT Empresa, Cartera, Tipo_Inversion") + sums +
+            QStringLiteral(", MAX(MAX(Es_Total)) OVER () AS Hay_Totales FROM (") + s.sql +
+            QStringLiteral(") t GROUP BY Empresa, Cartera, Tipo_Inversion");
     for (const B8SplitCall& call : kB8SplitCalls) {
         s.params.append({QStringLiteral(":Codigo_Campo%1").arg(call.iNro_Campo),
                          QString::fromLatin1(call.sCodigo_Campo)});

@@ -34,9 +34,6 @@ struct B8Statement {
     core::Params params;
 };
 
-// The totals per code, one row per block of the work tables that gives one.
-B8Statement b8TotalsStatement(const B8Scope& scope);
-
 // The amounts of one column of the split: 1 "CA", 2 "VR", 3 "EE", 4 "CUI", 5 "OTRCLA" compare the
 // accounting class; 6 "FI" and 7 "CO" the relation with the issuer, as codes "X41" and "X42".
 B8Statement Seleccion_datos_2078(int iNro_Campo, const QString& sCodigo_Campo, const B8Scope& scope);
@@ -51,7 +48,8 @@ inline constexpr B8SplitCall kB8SplitCalls[] = {{1, "CA"},     {2, "VR"}, {3, "E
 
 // The totals and the seven split statements added up per company, portfolio and code: Empresa,
 // Cartera, Tipo_Inversion, Valor_Final, Valor_Costo_Amortizado, Valor_Razonable, Valor_EEFF,
-// Valor_Cui, Valor_OtrCla, Valor_Filial, Valor_Coligada.
+// Valor_Cui, Valor_OtrCla, Valor_Filial, Valor_Coligada, and Hay_Totales: on every row, 1 when the
+// totals give any row and 0 when only the split does.
 B8Statement b8SummedStatement(const B8Scope& scope);
 
 }  // namespace circular1835
