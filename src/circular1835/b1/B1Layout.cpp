@@ -146,6 +146,12 @@ const bool kRegistered = [] {
     return true;
 }();
 
+// The work row's columns some SourceColumn names, marked as each is made.
+std::vector<char>& namedColumns() {
+    static std::vector<char> named(B1WorkRow::table().columns.size(), 0);
+    return named;
+}
+
 // A column of the B1 selection that the detail values read: by name in a selected row, by position in
 // a work row (-1 for a column only the selection joins).
 struct SourceColumn {
@@ -154,6 +160,7 @@ struct SourceColumn {
         for (size_t i = 0; i < columns.size(); ++i) {
             if (name == QLatin1String(columns[i].name)) {
                 position = static_cast<int>(i);
+                namedColumns()[i] = 1;
             }
         }
     }
@@ -585,6 +592,30 @@ RecordValues b1RowValues(const B1WorkRow& row) {
     RecordValues values;
     row.recordValues(values);
     return values;
+}
+
+const std::vector<char>& b1DetailColumns() {
+    // The derivation reads a work row through its SourceColumns alone: the plain columns' and those
+    // named at namespace scope here, all made by the time anything renders.
+    static const std::vector<char> columns = [] {
+        plainColumns();
+        return namedColumns();
+    }();
+    return columns;
+}
+
+QString b1DetailSelectColumns(const QString& prefix) {
+    // A bare NULL, named after no column: an ORDER BY or WHERE of the selection still finds the
+    // table's own column by its name, not a NULL aliased over it.
+    QString out;
+    const auto& columns = B1WorkRow::table().columns;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) {
+            out += QStringLiteral(", ");
+        }
+        out += b1DetailColumns()[i] ? prefix + QString::fromLatin1(columns[i].name) : QStringLiteral("NULL");
+    }
+    return out;
 }
 
 const RecordLayout& b1HeaderLayout() {

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <vector>
 
 #include "circular1835/b1/B1WorkRow.h"
 #include "generator/GeneratorFile.h"
@@ -58,6 +59,13 @@ core::RecordValues b1DetailValues(const core::RecordValues& row, const B1Company
 // texts view the row's and the company's: render before either changes.
 void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
                          core::FieldValues& out);
+// The work row's columns the detail values read, a mark by position: a row read back for its detail
+// record needs no other (B1WorkRow::readFrom(reader, b1DetailColumns())).
+const std::vector<char>& b1DetailColumns();
+// The work table's select list for detail records: the columns b1DetailColumns marks, NULL in
+// place of the others, so that the database decodes none of them. 'prefix' as for
+// core::selectColumns.
+QString b1DetailSelectColumns(const QString& prefix = {});
 void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
                          B1DetailMemo& memo, core::FieldValues& out);
 
