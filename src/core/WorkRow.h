@@ -126,16 +126,6 @@ class WorkTableReader;
 #define XJV_WORK_ROW_NUMBER_READ(name, field) name = reader.number(column++);
 #define XJV_WORK_ROW_DATE_READ(name, field) name = reader.date(column++);
 
-#define XJV_WORK_ROW_TEXT_READ_SOME(name, width, field) \
-    if (read[static_cast<size_t>(column)]) name.read(reader, column);        \
-    ++column;
-#define XJV_WORK_ROW_NUMBER_READ_SOME(name, field) \
-    if (read[static_cast<size_t>(column)]) name = reader.number(column); \
-    ++column;
-#define XJV_WORK_ROW_DATE_READ_SOME(name, field) \
-    if (read[static_cast<size_t>(column)]) name = reader.date(column); \
-    ++column;
-
 // The column table, the binding into a writer, the reading from a reader, and the values a record
 // layout renders, keyed by column name.
 #define XJV_WORK_ROW_DEFINE(Row, COLUMNS, tableName)                                               \
@@ -166,13 +156,4 @@ class WorkTableReader;
         values.resize(table().columns.size());                                                     \
         size_t column = 0;                                                                         \
         COLUMNS(XJV_WORK_ROW_TEXT_FIELD, XJV_WORK_ROW_NUMBER_FIELD, XJV_WORK_ROW_DATE_FIELD)       \
-    }
-
-// For a row read back by a use that reads only some of its columns: those 'read' marks by position
-// (one per column), the others left as they were. Declared in the row as
-//     void readFrom(const core::WorkTableReader& reader, const std::vector<char>& read);
-#define XJV_WORK_ROW_DEFINE_READ_SOME(Row, COLUMNS)                                                 \
-    void Row::readFrom(const ::core::WorkTableReader& reader, const std::vector<char>& read) {     \
-        int column = 0;                                                                            \
-        COLUMNS(XJV_WORK_ROW_TEXT_READ_SOME, XJV_WORK_ROW_NUMBER_READ_SOME, XJV_WORK_ROW_DATE_READ_SOME) \
     }

@@ -303,22 +303,20 @@ TEST(B1Detail, AWorkRowRendersByPositionAsByKey) {
     }
     EXPECT_EQ(read, static_cast<int>(rows.size()));
 
-    // Read back with only the columns the detail values read, the others selected as NULL and left
-    // unread, every row renders the same record.
+    // Read from the reader as the values ask, the columns they never read selected as NULL, every
+    // row renders the same record.
     core::WorkTableReader narrow(env.db(), QStringLiteral("SELECT ") + circular1835::b1DetailSelectColumns() +
                                                QStringLiteral(" FROM YQ_SUP_1835_B1 ORDER BY Folio_interno"));
-    circular1835::B1WorkRow some;
     circular1835::B1DetailMemo narrowMemo;
     core::FieldValues ofNarrow(circular1835::b1DetailLayout());
     core::RecordRenderer narrowRenderer(circular1835::b1DetailLayout());
     size_t n = 0;
     while (narrow.next()) {
-        some.readFrom(narrow, circular1835::b1DetailColumns());
-        circular1835::b1DetailFieldValues(some, kCompany, kProcessDate, narrowMemo, ofNarrow);
+        circular1835::b1DetailFieldValues(narrow, kCompany, kProcessDate, narrowMemo, ofNarrow);
         QString record, error;
         ASSERT_TRUE(narrowRenderer.render(ofNarrow, record, &error)) << error.toStdString();
         ASSERT_LT(n, records.size());
-        EXPECT_EQ(record, records[n]) << some.Folio_interno.str().toStdString();
+        EXPECT_EQ(record, records[n]) << n;
         ++n;
     }
     EXPECT_EQ(n, records.size());

@@ -6,7 +6,6 @@ namespace circular1835 {
 
 XJV_WORK_ROW_DEFINE(B1WorkRow, XJV_B1_WORK_COLUMNS, "YQ_SUP_1835_B1")
 XJV_WORK_ROW_DEFINE_COLUMN_VALUES(B1WorkRow, XJV_B1_WORK_COLUMNS)
-XJV_WORK_ROW_DEFINE_READ_SOME(B1WorkRow, XJV_B1_WORK_COLUMNS)
 
 // In place, column by column, without a whole new row: most texts a holding leaves null are so
 // already, and only one that holds a text is let go.

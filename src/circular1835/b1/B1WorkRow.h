@@ -135,7 +135,6 @@ struct B1WorkRow {
     static const core::WorkTable& table();
     void bindInto(core::WorkTableWriter& writer) const;
     void readFrom(const core::WorkTableReader& reader);
-    void readFrom(const core::WorkTableReader& reader, const std::vector<char>& read);
     void recordValues(core::RecordValues& values) const;
     void columnValues(std::vector<core::FieldValue>& values) const;
     void reset();  // every column back to its empty value
