@@ -129,17 +129,15 @@ int main(int argc, char** argv) {
     CALLGRIND_TOGGLE_COLLECT;
     {
         const circular1835::B1Company empresa{96000000, u"K"_s, u"Compañía de Seguros Cordillera"_s};
-        core::WorkTableReader rows(db(), u"SELECT "_s + core::selectColumns(circular1835::B1WorkRow::table()) +
+        core::WorkTableReader rows(db(), u"SELECT "_s + circular1835::b1DetailSelectColumns() +
                                              u" FROM YQ_SUP_1835_B1 ORDER BY Empresa, Cartera, FECHA_PROCESO, Transaccion,"
                                              " Folio_interno, Item_OMD"_s);
-        circular1835::B1WorkRow row;
         circular1835::B1DetailMemo memo;
         core::FieldValues values(circular1835::b1DetailLayout());
         core::RecordRenderer renderer(circular1835::b1DetailLayout());
         QString record;
         while (rows.next()) {
-            rows.read(row);
-            circular1835::b1DetailFieldValues(row, empresa, kFecha, memo, values);
+            circular1835::b1DetailFieldValues(rows, empresa, kFecha, memo, values);
             QString error;
             if (renderer.render(values, record, &error)) {
                 ++registros;

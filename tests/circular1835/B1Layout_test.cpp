@@ -275,6 +275,7 @@ TEST(B1Detail, AWorkRowRendersByPositionAsByKey) {
     core::RecordRenderer runRenderer(circular1835::b1DetailLayout()),
         runRendererByKey(circular1835::b1DetailLayout());
     int read = 0;
+    std::vector<QString> records;
     while (reader.next()) {
         reader.read(back);
         const std::string folio = back.Folio_interno.str().toStdString();
@@ -297,9 +298,31 @@ TEST(B1Detail, AWorkRowRendersByPositionAsByKey) {
                                     recordOfRunByKey, &error))
             << error.toStdString();
         EXPECT_EQ(recordOfRunByKey, recordByKey) << folio;
+        records.push_back(recordByKey);
         ++read;
     }
     EXPECT_EQ(read, static_cast<int>(rows.size()));
+
+    // Read from the reader as the values ask, the columns they never read selected as NULL, every
+    // row renders the same record.
+    core::WorkTableReader narrow(env.db(), QStringLiteral("SELECT ") + circular1835::b1DetailSelectColumns() +
+                                               QStringLiteral(" FROM YQ_SUP_1835_B1 ORDER BY Folio_interno"));
+    circular1835::B1DetailMemo narrowMemo;
+    core::FieldValues ofNarrow(circular1835::b1DetailLayout());
+    core::RecordRenderer narrowRenderer(circular1835::b1DetailLayout());
+    size_t n = 0;
+    while (narrow.next()) {
+        circular1835::b1DetailFieldValues(narrow, kCompany, kProcessDate, narrowMemo, ofNarrow);
+        QString record, error;
+        ASSERT_TRUE(narrowRenderer.render(ofNarrow, record, &error)) << error.toStdString();
+        ASSERT_LT(n, records.size());
+        EXPECT_EQ(record, records[n]) << n;
+        ++n;
+    }
+    EXPECT_EQ(n, records.size());
+    // Columns no detail field derives from are among those left unread.
+    EXPECT_FALSE(circular1835::b1DetailColumns()[0]);  // Empresa
+    EXPECT_TRUE(circular1835::b1DetailColumns()[14]);  // Instrumento_Equiv
 }
 
 TEST(B1HeaderAndTrailer, CarryTheCompanyThePeriodAndTheRecordCount) {

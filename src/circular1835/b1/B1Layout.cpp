@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "core/db/WorkTable.h"
 #include "generator/LayoutShorthand.h"
 #include "session/DM_Comun.h"
 
@@ -146,6 +147,12 @@ const bool kRegistered = [] {
     return true;
 }();
 
+// The work row's columns some SourceColumn names, marked as each is made.
+std::vector<char>& namedColumns() {
+    static std::vector<char> named(B1WorkRow::table().columns.size(), 0);
+    return named;
+}
+
 // A column of the B1 selection that the detail values read: by name in a selected row, by position in
 // a work row (-1 for a column only the selection joins).
 struct SourceColumn {
@@ -154,6 +161,7 @@ struct SourceColumn {
         for (size_t i = 0; i < columns.size(); ++i) {
             if (name == QLatin1String(columns[i].name)) {
                 position = static_cast<int>(i);
+                namedColumns()[i] = 1;
             }
         }
     }
@@ -277,7 +285,6 @@ class NamedFields {
     RecordValues& out_;
 };
 
-// A work row's values by column position; its texts are views of the row's.
 // The last text a typed row read as a number, with its number: the rows of a series share their
 // rate's text.
 struct TextNumber {
@@ -285,14 +292,29 @@ struct TextNumber {
     double number = 0;
 };
 
+// The current row of a work-table reader as the derivation reads it: each column read when first
+// asked for, so that a holding reads none of the columns only other kinds of holding carry. Texts
+// are read into buffers kept from row to row and viewed.
+struct ReadColumns {
+    ReadColumns() : values(table.size()), texts(table.size()), read(table.size(), 0) {}
+    const std::vector<core::WorkColumn>& table = B1WorkRow::table().columns;
+    std::vector<core::FieldValue> values;
+    std::vector<QString> texts;
+    std::vector<char> read;
+};
+
+// A work row's values by column position, whole or read from a reader as asked; its texts are views
+// of the row's.
 class TypedRow {
   public:
     using Value = core::FieldValue;
     TypedRow(const std::vector<core::FieldValue>& columns, TextNumber& last)
         : columns_(columns), last_(last) {}
+    TypedRow(const core::WorkTableReader& reader, ReadColumns& columns, TextNumber& last)
+        : columns_(columns.values), last_(last), reader_(&reader), readColumns_(&columns) {}
     bool has(const SourceColumn& c) const { return c.position >= 0; }
     core::FieldValue value(const SourceColumn& c) const {
-        return c.position >= 0 ? columns_[static_cast<size_t>(c.position)] : core::FieldValue();
+        return c.position >= 0 ? at(static_cast<size_t>(c.position)) : core::FieldValue();
     }
     QStringView text(const SourceColumn& c) const {
         const core::FieldValue v = value(c);
@@ -313,11 +335,35 @@ class TypedRow {
         return last_.number;
     }
 
-    const core::FieldValue& at(size_t column) const { return columns_[column]; }
+    const core::FieldValue& at(size_t column) const {
+        if (readColumns_ != nullptr && !readColumns_->read[column]) {
+            readColumn(column);
+        }
+        return columns_[column];
+    }
 
   private:
+    // As the work row's own reading stores the column (core/WorkRow.h), then viewed as its
+    // columnValues views it.
+    void readColumn(size_t column) const {
+        const core::WorkColumn& c = readColumns_->table[column];
+        const int at = static_cast<int>(column);
+        core::FieldValue& v = readColumns_->values[column];
+        switch (c.kind) {
+            case core::WorkColumnKind::Text:
+                reader_->text(at, c.width, readColumns_->texts[column]);
+                v = core::FieldValue::ofText(readColumns_->texts[column]);
+                break;
+            case core::WorkColumnKind::Number: v = core::FieldValue::ofNumber(reader_->number(at)); break;
+            case core::WorkColumnKind::Date: v = core::FieldValue::ofNumber(reader_->date(at)); break;
+        }
+        readColumns_->read[column] = 1;
+    }
+
     const std::vector<core::FieldValue>& columns_;
     TextNumber& last_;
+    const core::WorkTableReader* reader_ = nullptr;
+    ReadColumns* readColumns_ = nullptr;
     mutable std::list<QString> converted_;
 };
 
@@ -587,6 +633,30 @@ RecordValues b1RowValues(const B1WorkRow& row) {
     return values;
 }
 
+const std::vector<char>& b1DetailColumns() {
+    // The derivation reads a work row through its SourceColumns alone: the plain columns' and those
+    // named at namespace scope here, all made by the time anything renders.
+    static const std::vector<char> columns = [] {
+        plainColumns();
+        return namedColumns();
+    }();
+    return columns;
+}
+
+QString b1DetailSelectColumns(const QString& prefix) {
+    // A bare NULL, named after no column: an ORDER BY or WHERE of the selection still finds the
+    // table's own column by its name, not a NULL aliased over it.
+    QString out;
+    const auto& columns = B1WorkRow::table().columns;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) {
+            out += QStringLiteral(", ");
+        }
+        out += b1DetailColumns()[i] ? prefix + QString::fromLatin1(columns[i].name) : QStringLiteral("NULL");
+    }
+    return out;
+}
+
 const RecordLayout& b1HeaderLayout() {
     return kHeader;
 }
@@ -653,6 +723,22 @@ void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTi
     }
     TypedFields fields{out};
     deriveDetail(TypedRow{columns, ultimoNumero}, fields, company, fechaProceso, memo);
+}
+
+void b1DetailFieldValues(const core::WorkTableReader& reader, const B1Company& company, TDateTime fechaProceso,
+                         B1DetailMemo& memo, core::FieldValues& out) {
+    thread_local ReadColumns columns;
+    thread_local TextNumber ultimoNumero;
+    std::fill(columns.read.begin(), columns.read.end(), 0);
+    if (out.size() != kDetail.fields.size()) {
+        out = core::FieldValues(kDetail);
+    } else {
+        for (const size_t f : unfedFields()) {
+            out[f] = core::FieldValue();
+        }
+    }
+    TypedFields fields{out};
+    deriveDetail(TypedRow{reader, columns, ultimoNumero}, fields, company, fechaProceso, memo);
 }
 
 }  // namespace circular1835

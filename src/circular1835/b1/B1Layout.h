@@ -5,12 +5,17 @@
 
 #include <QHash>
 #include <QString>
+#include <vector>
 
 #include "circular1835/b1/B1WorkRow.h"
 #include "generator/GeneratorFile.h"
 #include "core/DateTime.h"
 #include "core/RecordLayout.h"
 #include "core/db/Query.h"
+
+namespace core {
+class WorkTableReader;
+}
 
 namespace circular1835 {
 
@@ -58,6 +63,17 @@ core::RecordValues b1DetailValues(const core::RecordValues& row, const B1Company
 // texts view the row's and the company's: render before either changes.
 void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
                          core::FieldValues& out);
+// The same from the current row of a work-table reader over a selection b1DetailSelectColumns
+// lists, each column read only when the values ask for it: a holding reads none of the columns only
+// other kinds of holding carry. Its texts view buffers kept for the thread: render before the next.
+void b1DetailFieldValues(const core::WorkTableReader& reader, const B1Company& company,
+                         TDateTime fechaProceso, B1DetailMemo& memo, core::FieldValues& out);
+// The work row's columns the detail values may read, a mark by position.
+const std::vector<char>& b1DetailColumns();
+// The work table's select list for detail records: the columns b1DetailColumns marks, NULL in
+// place of the others, so that the database decodes none of them. 'prefix' as for
+// core::selectColumns.
+QString b1DetailSelectColumns(const QString& prefix = {});
 void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
                          B1DetailMemo& memo, core::FieldValues& out);
 
