@@ -118,8 +118,16 @@ QString StockClassifier::financialDatum(const StockWorkRow& w) {
 }
 
 QString StockClassifier::equivalence(const QString& proceso, const QString& objeto, const QString& codigo,
-                                     bool& found) const {
-    return ssnEquivalence(proceso, objeto, codigo, inputs_.closing.cierre, found);
+                                     bool& found) {
+    EquivalenceKey key{proceso, objeto, codigo};
+    auto known = equivalences_.constFind(key);
+    if (known == equivalences_.cend()) {
+        Equivalence e;
+        e.code = ssnEquivalence(proceso, objeto, codigo, inputs_.closing.cierre, e.found);
+        known = equivalences_.insert(std::move(key), std::move(e));
+    }
+    found = known->found;
+    return known->code;
 }
 
 // 1 in 'from' as 'to' at the closing ("BC"); 0, with the error listed, when no value exists.
@@ -290,9 +298,18 @@ void StockClassifier::tipoValuacion(Classification& c) {
     QString& m = c.metodo;
     bool found = false;
     const TDateTime cierre = inputs_.closing.cierre;
-    v = valuationType({inputs_.procesoValuacion, w.CARTERA.str(), w.SERIE.str(), w.EMISOR.str(),
-                       w.INSTRUMENTO.str(), w.MOTIVO.str(), cierre, c.fixedIncome},
-                      inputs_.closing.cierre, m);
+    ValuationKey key{w.CARTERA.str(), w.SERIE.str(), w.EMISOR.str(), w.INSTRUMENTO.str(), w.MOTIVO.str(),
+                     c.fixedIncome};
+    auto known = valuations_.constFind(key);
+    if (known == valuations_.cend()) {
+        Valuation answer;
+        answer.tipo = valuationType({inputs_.procesoValuacion, key.cartera, key.serie, key.emisor,
+                                     key.instrumento, key.motivo, cierre, key.fixedIncome},
+                                    inputs_.closing.cierre, answer.interno);
+        known = valuations_.insert(std::move(key), std::move(answer));
+    }
+    v = known->tipo;
+    m = known->interno;
     if (v.size() > 1) {
         errors_.Inserta_Errores(QStringLiteral("Campo TIPO_VALUACION Inválido."),
                                 tooLong(QStringLiteral("TIPO_VALUACION"), v, 1));
@@ -507,11 +524,11 @@ void computeStock(const RunContext& ctx) {
     StockClassifier classifier(ctx.inputs, switches, ctx.errors);
     DM_FuncionesMemory().Carga_Metodos_Valuacion_Mem();
     deleteWorkRows(key);
-    insertWorkSet(key, switches);
+    int total = insertWorkSet(key, switches);
 
     const QString where = QStringLiteral(" FROM YQ_SSN_TEMP_POSICION WHERE PID = :pid");
-    int total = 0;
-    {
+    if (total < 0) {
+        total = 0;
         core::Query count = db.query();
         count.prepare(QStringLiteral("SELECT COUNT(*)") + where);
         count.bind(QStringLiteral(":pid"), key.pid);
@@ -520,11 +537,13 @@ void computeStock(const RunContext& ctx) {
             total = count.asInt(0);
     }
     ctx.progress.start(QStringLiteral("Generación registros SSN Stock"), total);
-    // The classification never reads the row's creation time: its stamp is not parsed row by row.
+    // The classification never reads the row's run id nor its creation time: neither is converted
+    // row by row.
     core::WorkTableReader reader(db,
                                  QStringLiteral("SELECT ") +
                                      core::selectColumns(StockWorkRow::table(), QString(),
-                                                         {{QStringLiteral("FECHA_CREACION"), QStringLiteral("NULL")}}) +
+                                                         {{QStringLiteral("PID"), QStringLiteral("NULL")},
+                                                          {QStringLiteral("FECHA_CREACION"), QStringLiteral("NULL")}}) +
                                      where,
                                  {{QStringLiteral(":pid"), key.pid}});
     core::WorkTableWriter writer(db, StockRow::table());

@@ -28,6 +28,29 @@ struct FinancialKey {
     }
 };
 
+// A code's equivalence as the process cache answers it at the closing.
+struct EquivalenceKey {
+    QString proceso, objeto, codigo;
+    friend bool operator==(const EquivalenceKey& a, const EquivalenceKey& b) {
+        return a.codigo == b.codigo && a.objeto == b.objeto && a.proceso == b.proceso;
+    }
+    // The code alone tells the keys apart well enough: a code is asked under a few processes.
+    friend size_t qHash(const EquivalenceKey& k, size_t seed = 0) { return qHash(k.codigo, seed); }
+};
+
+// A holding's valuation types, as far as they depend on it within a run.
+struct ValuationKey {
+    QString cartera, serie, emisor, instrumento, motivo;
+    bool fixedIncome = false;
+    friend bool operator==(const ValuationKey& a, const ValuationKey& b) {
+        return a.instrumento == b.instrumento && a.fixedIncome == b.fixedIncome && a.serie == b.serie &&
+               a.emisor == b.emisor && a.cartera == b.cartera && a.motivo == b.motivo;
+    }
+    friend size_t qHash(const ValuationKey& k, size_t seed = 0) {
+        return qHashMulti(seed, k.instrumento, k.serie, k.emisor, k.cartera, k.motivo, k.fixedIncome);
+    }
+};
+
 class StockClassifier {
   public:
     // Prepares the run's look-ups (economic group, purchase detail) once, stepped straight on SQLite on
@@ -39,7 +62,7 @@ class StockClassifier {
 
   private:
     QString equivalence(const QString& proceso, const QString& objeto, const QString& codigo,
-                        bool& found) const;
+                        bool& found);
     double factor(const QString& from, const QString& to);
     bool inEconomicGroup(const QString& empresa, const QString& emisor);
     QString financialDatum(const StockWorkRow& w);
@@ -81,6 +104,16 @@ class StockClassifier {
     // The group's answer by company and issuer: a run asks the same few pairs again and again.
     QHash<std::pair<QString, QString>, bool> enGrupo_;
     QString origenPrecio_;
+    // The cache's answers, asked once a run: the rows repeat a few instruments, tickers and portfolios.
+    struct Equivalence {
+        QString code;
+        bool found = false;
+    };
+    QHash<EquivalenceKey, Equivalence> equivalences_;
+    struct Valuation {
+        QString tipo, interno;
+    };
+    QHash<ValuationKey, Valuation> valuations_;
 };
 
 // The stock data set of a run: work set, classification, insert. Throws core::DbError.
