@@ -5,6 +5,7 @@
 // fails as a whole.
 
 #include <QHash>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -26,16 +27,6 @@ struct FinancialKey {
     friend size_t qHash(const FinancialKey& k, size_t seed = 0) {
         return qHashMulti(seed, k.folio, k.item, k.transaccion);
     }
-};
-
-// A code's equivalence as the process cache answers it at the closing.
-struct EquivalenceKey {
-    QString proceso, objeto, codigo;
-    friend bool operator==(const EquivalenceKey& a, const EquivalenceKey& b) {
-        return a.codigo == b.codigo && a.objeto == b.objeto && a.proceso == b.proceso;
-    }
-    // The code alone tells the keys apart well enough: a code is asked under a few processes.
-    friend size_t qHash(const EquivalenceKey& k, size_t seed = 0) { return qHash(k.codigo, seed); }
 };
 
 // A holding's valuation types, as far as they depend on it within a run.
@@ -61,8 +52,22 @@ class StockClassifier {
     bool classify(const StockWorkRow& work, StockRow& out);
 
   private:
-    QString equivalence(const QString& proceso, const QString& objeto, const QString& codigo,
-                        bool& found);
+    // The equivalences a row asks for, by process and object.
+    enum Equivalent {
+        kTipoEspecie,
+        kCodigoSsn,
+        kAfectacion,
+        kValuacionInstrumento,
+        kCotizacionNemotecnico,
+        kCotizacionMetodo,
+        kDisponibilidadNemotecnico,
+        kDisponibilidadMotivo,
+        kCustodia,
+        kFinancieroNemotecnico,
+        kFinancieroInstrumento,
+        kEquivalents
+    };
+    QString equivalence(Equivalent which, const QString& codigo, bool& found);
     double factor(const QString& from, const QString& to);
     bool inEconomicGroup(const QString& empresa, const QString& emisor);
     QString financialDatum(const StockWorkRow& w);
@@ -109,7 +114,7 @@ class StockClassifier {
         QString code;
         bool found = false;
     };
-    QHash<EquivalenceKey, Equivalence> equivalences_;
+    std::array<QHash<QString, Equivalence>, kEquivalents> equivalences_;
     struct Valuation {
         QString tipo, interno;
     };
