@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include "SsnStockFixture.h"
@@ -238,6 +240,25 @@ TEST(SsnStockRun, AStopByTheUserRollsTheRunBack) {
               RunOutcome::Stopped);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM YQ_SSN_POSICION"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM YQ_SSN_TEMP_POSICION"_s), QStringList{u"0"_s});
+}
+
+// The run asks each code's equivalence once, yet every row that lacks one lists its own error.
+TEST(SsnStockRun, AMissingEquivalenceIsListedForEachRowThatLacksIt) {
+    test::TestEnv env;
+    holdings(env);
+    env.exec(u"DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso IN ('SSN_AFECTA', 'SSN_CODSSN')"
+             " AND Codigo_Sistema IN ('CART1', 'BONO24')"_s);
+    generator::RunErrorList errors;
+    core::NullProgress progress;
+    EXPECT_EQ(runDataSet(stockMember(), test::ssnInputs(), errors, progress, computeStock).outcome,
+              RunOutcome::WithErrors);
+    const QStringList texts = listed(errors).split(u'\n');
+    const auto count = [&](const QString& code) {
+        return std::count_if(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(code); });
+    };
+    // The six rows are all in the portfolio; all but the equity are of the bond.
+    EXPECT_EQ(count(u"\"CART1\""_s), 6) << text(texts);
+    EXPECT_EQ(count(u"\"BONO24\""_s), 5) << text(texts);
 }
 
 TEST(SsnStockDemo, TheDemoClosingGivesTheBranchStock) {

@@ -117,9 +117,29 @@ QString StockClassifier::financialDatum(const StockWorkRow& w) {
     return financieros_.value({core::Trim(w.FOLIO_INTERNO.str()), w.ITEM_OMD, core::Trim(w.TRANSACCION.str())});
 }
 
-QString StockClassifier::equivalence(const QString& proceso, const QString& objeto, const QString& codigo,
-                                     bool& found) const {
-    return ssnEquivalence(proceso, objeto, codigo, inputs_.closing.cierre, found);
+QString StockClassifier::equivalence(Equivalent which, const QString& codigo, bool& found) {
+    static const std::pair<QString, QString> kAsked[kEquivalents] = {
+        {QStringLiteral("SSN_TIPESP"), QStringLiteral("INSTRUM")},
+        {QStringLiteral("SSN_CODSSN"), QStringLiteral("NEMOTECNIC")},
+        {QStringLiteral("SSN_AFECTA"), QStringLiteral("CARTERA")},
+        {QStringLiteral("SSNVALUAC"), QStringLiteral("INSTRUM")},
+        {QStringLiteral("SSNCOTIZ"), QStringLiteral("NEMOTECNIC")},
+        {QStringLiteral("SSNCOTIZ"), QStringLiteral("METVALUAC")},
+        {QStringLiteral("SSNMOTDISP"), QStringLiteral("NEMOTECNIC")},
+        {QStringLiteral("SSNMOTDISP"), QStringLiteral("MOTIVO")},
+        {QStringLiteral("SSN_CUSTOD"), QStringLiteral("IDENTIDAD")},
+        {QStringLiteral("FINANCIERO"), QStringLiteral("NEMOTECNIC")},
+        {QStringLiteral("FINANCIERO"), QStringLiteral("INSTRUM")}};
+    QHash<QString, Equivalence>& answers = equivalences_[which];
+    auto known = answers.constFind(codigo);
+    if (known == answers.cend()) {
+        Equivalence e;
+        e.code = ssnEquivalence(kAsked[which].first, kAsked[which].second, codigo, inputs_.closing.cierre,
+                                e.found);
+        known = answers.insert(codigo, std::move(e));
+    }
+    found = known->found;
+    return known->code;
 }
 
 // 1 in 'from' as 'to' at the closing ("BC"); 0, with the error listed, when no value exists.
@@ -201,7 +221,7 @@ bool StockClassifier::especie(Classification& c) {
     StockRow& r = c.r;
     QString& t = c.especie;
     bool found = false;
-    t = equivalence(QStringLiteral("SSN_TIPESP"), QStringLiteral("INSTRUM"), w.INSTRUMENTO, found);
+    t = equivalence(kTipoEspecie, w.INSTRUMENTO, found);
     if (!found)
         errors_.Inserta_Errores(QStringLiteral("Equivalencia INSTRUM Tipo Especie SSN"),
                                 noEquivalence(w.INSTRUMENTO, QStringLiteral("SSN_TIPESP")));
@@ -224,8 +244,7 @@ void StockClassifier::codigoSsn(Classification& c) {
     const StockWorkRow& w = c.w;
     StockRow& r = c.r;
     bool found = false;
-    QString codigo =
-        equivalence(QStringLiteral("SSN_CODSSN"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
+    QString codigo = equivalence(kCodigoSsn, w.NEMOTECNICO, found);
     if (!found) {
         errors_.Inserta_Errores(QStringLiteral("Equivalencia NEMOTECNIC Codigo SSN"),
                                 noEquivalence(w.NEMOTECNICO, QStringLiteral("SSN_CODSSN")));
@@ -261,7 +280,7 @@ void StockClassifier::afectacion(Classification& c) {
     StockRow& r = c.r;
     bool found = false;
     TDataModule_Comun& comun = DM_Comun();
-    QString a = equivalence(QStringLiteral("SSN_AFECTA"), QStringLiteral("CARTERA"), w.CARTERA, found);
+    QString a = equivalence(kAfectacion, w.CARTERA, found);
     const QString modulo = QStringLiteral("Equivalencia código de afectación ");
     if (!found) {
         errors_.Inserta_Errores(QStringLiteral("Equivalencia CARTERA Codigo Afectación SSN"),
@@ -290,16 +309,24 @@ void StockClassifier::tipoValuacion(Classification& c) {
     QString& m = c.metodo;
     bool found = false;
     const TDateTime cierre = inputs_.closing.cierre;
-    v = valuationType({inputs_.procesoValuacion, w.CARTERA.str(), w.SERIE.str(), w.EMISOR.str(),
-                       w.INSTRUMENTO.str(), w.MOTIVO.str(), cierre, c.fixedIncome},
-                      inputs_.closing.cierre, m);
+    ValuationKey key{w.CARTERA.str(), w.SERIE.str(), w.EMISOR.str(), w.INSTRUMENTO.str(), w.MOTIVO.str(),
+                     c.fixedIncome};
+    auto known = valuations_.constFind(key);
+    if (known == valuations_.cend()) {
+        Valuation answer;
+        answer.tipo = valuationType({inputs_.procesoValuacion, key.cartera, key.serie, key.emisor,
+                                     key.instrumento, key.motivo, cierre, key.fixedIncome},
+                                    inputs_.closing.cierre, answer.interno);
+        known = valuations_.insert(std::move(key), std::move(answer));
+    }
+    v = known->tipo;
+    m = known->interno;
     if (v.size() > 1) {
         errors_.Inserta_Errores(QStringLiteral("Campo TIPO_VALUACION Inválido."),
                                 tooLong(QStringLiteral("TIPO_VALUACION"), v, 1));
         v.clear();
     }
-    const QString e =
-        equivalence(QStringLiteral("SSNVALUAC"), QStringLiteral("INSTRUM"), w.INSTRUMENTO, found);
+    const QString e = equivalence(kValuacionInstrumento, w.INSTRUMENTO, found);
     if (found) {
         v = e;
         if (e.size() > 1)
@@ -320,9 +347,9 @@ void StockClassifier::cotizacion(Classification& c) {
     bool found = false;
     q = QStringLiteral("0");
     if (v != u"T") {
-        q = equivalence(QStringLiteral("SSNCOTIZ"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
+        q = equivalence(kCotizacionNemotecnico, w.NEMOTECNICO, found);
         if (!found)
-            q = equivalence(QStringLiteral("SSNCOTIZ"), QStringLiteral("METVALUAC"), m, found);
+            q = equivalence(kCotizacionMetodo, m, found);
         if (!found)
             q = QStringLiteral("1");
     }
@@ -346,9 +373,9 @@ void StockClassifier::libreDisponibilidad(Classification& c) {
     const StockWorkRow& w = c.w;
     StockRow& r = c.r;
     bool found = false;
-    QString d = equivalence(QStringLiteral("SSNMOTDISP"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
+    QString d = equivalence(kDisponibilidadNemotecnico, w.NEMOTECNICO, found);
     if (!found)
-        d = equivalence(QStringLiteral("SSNMOTDISP"), QStringLiteral("MOTIVO"), w.MOTIVO, found);
+        d = equivalence(kDisponibilidadMotivo, w.MOTIVO, found);
     if (!found) {
         const QString text =
             noEquivalence(w.MOTIVO, QStringLiteral("SSNMOTDISP")) +
@@ -414,8 +441,7 @@ void StockClassifier::custodia(Classification& c) {
     } else if (w.CUSTODIA_DESTINO.isEmpty()) {
         r.EN_CUSTODIA = 1;
     } else {
-        QString k =
-            equivalence(QStringLiteral("SSN_CUSTOD"), QStringLiteral("IDENTIDAD"), w.CUSTODIA_DESTINO, found);
+        QString k = equivalence(kCustodia, w.CUSTODIA_DESTINO, found);
         if (!found) {
             errors_.Inserta_Errores(modulo, noEquivalence(w.CUSTODIA_DESTINO, QStringLiteral("SSN_CUSTOD")));
             k = QStringLiteral("0");
@@ -448,11 +474,9 @@ void StockClassifier::financiero(Classification& c) {
     if (c.settled) {
         QString fin = financialDatum(w);
         if (fin.isEmpty() || fin == u" ") {
-            fin =
-                equivalence(QStringLiteral("FINANCIERO"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
+            fin = equivalence(kFinancieroNemotecnico, w.NEMOTECNICO, found);
             if (!found)
-                fin = equivalence(QStringLiteral("FINANCIERO"), QStringLiteral("INSTRUM"), w.INSTRUMENTO,
-                                  found);
+                fin = equivalence(kFinancieroInstrumento, w.INSTRUMENTO, found);
             if (!found)
                 fin = q;
         }
@@ -507,11 +531,11 @@ void computeStock(const RunContext& ctx) {
     StockClassifier classifier(ctx.inputs, switches, ctx.errors);
     DM_FuncionesMemory().Carga_Metodos_Valuacion_Mem();
     deleteWorkRows(key);
-    insertWorkSet(key, switches);
+    int total = insertWorkSet(key, switches);
 
     const QString where = QStringLiteral(" FROM YQ_SSN_TEMP_POSICION WHERE PID = :pid");
-    int total = 0;
-    {
+    if (total < 0) {
+        total = 0;
         core::Query count = db.query();
         count.prepare(QStringLiteral("SELECT COUNT(*)") + where);
         count.bind(QStringLiteral(":pid"), key.pid);
@@ -520,11 +544,13 @@ void computeStock(const RunContext& ctx) {
             total = count.asInt(0);
     }
     ctx.progress.start(QStringLiteral("Generación registros SSN Stock"), total);
-    // The classification never reads the row's creation time: its stamp is not parsed row by row.
+    // The classification never reads the row's run id nor its creation time: neither is converted
+    // row by row.
     core::WorkTableReader reader(db,
                                  QStringLiteral("SELECT ") +
                                      core::selectColumns(StockWorkRow::table(), QString(),
-                                                         {{QStringLiteral("FECHA_CREACION"), QStringLiteral("NULL")}}) +
+                                                         {{QStringLiteral("PID"), QStringLiteral("NULL")},
+                                                          {QStringLiteral("FECHA_CREACION"), QStringLiteral("NULL")}}) +
                                      where,
                                  {{QStringLiteral(":pid"), key.pid}});
     core::WorkTableWriter writer(db, StockRow::table());

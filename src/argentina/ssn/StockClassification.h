@@ -5,6 +5,7 @@
 // fails as a whole.
 
 #include <QHash>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -28,6 +29,19 @@ struct FinancialKey {
     }
 };
 
+// A holding's valuation types, as far as they depend on it within a run.
+struct ValuationKey {
+    QString cartera, serie, emisor, instrumento, motivo;
+    bool fixedIncome = false;
+    friend bool operator==(const ValuationKey& a, const ValuationKey& b) {
+        return a.instrumento == b.instrumento && a.fixedIncome == b.fixedIncome && a.serie == b.serie &&
+               a.emisor == b.emisor && a.cartera == b.cartera && a.motivo == b.motivo;
+    }
+    friend size_t qHash(const ValuationKey& k, size_t seed = 0) {
+        return qHashMulti(seed, k.instrumento, k.serie, k.emisor, k.cartera, k.motivo, k.fixedIncome);
+    }
+};
+
 class StockClassifier {
   public:
     // Prepares the run's look-ups (economic group, purchase detail) once, stepped straight on SQLite on
@@ -38,8 +52,22 @@ class StockClassifier {
     bool classify(const StockWorkRow& work, StockRow& out);
 
   private:
-    QString equivalence(const QString& proceso, const QString& objeto, const QString& codigo,
-                        bool& found) const;
+    // The equivalences a row asks for, by process and object.
+    enum Equivalent {
+        kTipoEspecie,
+        kCodigoSsn,
+        kAfectacion,
+        kValuacionInstrumento,
+        kCotizacionNemotecnico,
+        kCotizacionMetodo,
+        kDisponibilidadNemotecnico,
+        kDisponibilidadMotivo,
+        kCustodia,
+        kFinancieroNemotecnico,
+        kFinancieroInstrumento,
+        kEquivalents
+    };
+    QString equivalence(Equivalent which, const QString& codigo, bool& found);
     double factor(const QString& from, const QString& to);
     bool inEconomicGroup(const QString& empresa, const QString& emisor);
     QString financialDatum(const StockWorkRow& w);
@@ -81,6 +109,16 @@ class StockClassifier {
     // The group's answer by company and issuer: a run asks the same few pairs again and again.
     QHash<std::pair<QString, QString>, bool> enGrupo_;
     QString origenPrecio_;
+    // The cache's answers, asked once a run: the rows repeat a few instruments, tickers and portfolios.
+    struct Equivalence {
+        QString code;
+        bool found = false;
+    };
+    std::array<QHash<QString, Equivalence>, kEquivalents> equivalences_;
+    struct Valuation {
+        QString tipo, interno;
+    };
+    QHash<ValuationKey, Valuation> valuations_;
 };
 
 // The stock data set of a run: work set, classification, insert. Throws core::DbError.

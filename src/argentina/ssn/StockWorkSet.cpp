@@ -11,11 +11,13 @@ namespace argentina::ssn {
 
 namespace {
 
-void run(const QString& sql, const core::Params& params) {
+// The rows the statement changed; negative when the driver does not tell.
+int run(const QString& sql, const core::Params& params) {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(sql);
     q.bindAll(params);
     q.exec();
+    return q.numRowsAffected();
 }
 
 QString insertInto() {
@@ -74,6 +76,13 @@ struct WorkSet {
     core::Params period;    // the run, the portfolios and the period's dates
     core::Params withGaap;  // the run, the portfolios and the closing's condition
     QString mv, mon, mercado;
+    mutable int inserted = 0;  // negative once a statement's count is unknown
+
+    // Runs an insert of the work set, counting its rows.
+    void insert(const QString& sql, const core::Params& params) const {
+        const int n = run(sql, params);
+        inserted = n < 0 || inserted < 0 ? -1 : inserted + n;
+    }
 
     WorkSet(const WorkSetKey& k, const StockSwitches& s)
         : key(k),
@@ -99,7 +108,7 @@ struct WorkSet {
 void settledHoldings(const WorkSet& w) {
     for (const QString& source : {QStringLiteral("YQ_GAAP_DPART1 a"), QStringLiteral("YQ_GAAP_DAPART1 a")}) {
         const bool second = source.startsWith(QLatin1String("YQ_GAAP_DAPART1"));
-        run(insertInto() + QStringLiteral("SELECT :pid, :creacion, 'L', a.Empresa, a.Tipo_conversion, "
+        w.insert(insertInto() + QStringLiteral("SELECT :pid, :creacion, 'L', a.Empresa, a.Tipo_conversion, "
                                           "a.Moneda_conversion, a.Transaccion,"
                                           " a.Folio_Interno, a.Item_OMD, a.Emisor, a.Instrumento, a.Serie, "
                                           "a.Nemotecnico, a.Cartera,"
@@ -117,7 +126,7 @@ void settledHoldings(const WorkSet& w) {
 // W3: settled equities of the second table; with the financial value, one row per ticker.
 void settledEquities(const WorkSet& w) {
     if (w.sw.valFin) {
-        run(insertInto() +
+        w.insert(insertInto() +
                 QStringLiteral(
                     "SELECT :pid, :creacion, 'L', a.Empresa, a.Tipo_conversion, a.Moneda_conversion, "
                     "a.Transaccion,"
@@ -138,7 +147,7 @@ void settledEquities(const WorkSet& w) {
                     .arg(w.gaap.sql, w.carteras.sql),
             w.withGaap);
     } else {
-        run(insertInto() +
+        w.insert(insertInto() +
                 QStringLiteral(
                     "SELECT :pid, :creacion, 'L', a.Empresa, a.Tipo_conversion, a.Moneda_conversion, "
                     "a.Transaccion,"
@@ -162,7 +171,7 @@ void unsettledSales(const WorkSet& w) {
     if (w.key.closing.byCurrency())
         sales.append({QStringLiteral(":moneda_s"), w.key.closing.monedaConversion});
     for (const bool equities : {false, true}) {
-        run(insertInto() +
+        w.insert(insertInto() +
                 QStringLiteral(
                     "SELECT :pid, :creacion, 'N', a.Empresa, :tipo_s, %1, b.Transaccion, b.Folio_Interno,"
                     " b.Item_Omd, b.Emisor, b.Instrumento, b.Serie, b.Nemotecnico, a.Cartera, "
@@ -237,7 +246,7 @@ void unsettledPurchases(const WorkSet& w) {
             const QString value = p.mercado ? w.mv : QStringLiteral("a.Market_Value");
             const QString currency = p.mercado ? w.mon : QStringLiteral("a.Moneda_Instrum");
             const QString sign = correction ? QStringLiteral("-1 * ") : QString();
-            run(insertInto() +
+            w.insert(insertInto() +
                     QStringLiteral(
                         "SELECT :pid, :creacion, '%1', a.Empresa, a.Tipo_conversion, a.Moneda_conversion,"
                         " a.Transaccion, a.Folio_Interno, a.Item_OMD, a.Emisor, a.Instrumento, a.Serie, "
@@ -268,10 +277,11 @@ const Phase kWorkSetPhases[] = {settledHoldings, settledEquities, unsettledSales
 
 }  // namespace
 
-void insertWorkSet(const WorkSetKey& key, const StockSwitches& sw) {
+int insertWorkSet(const WorkSetKey& key, const StockSwitches& sw) {
     const WorkSet w(key, sw);
     for (const Phase phase : kWorkSetPhases)
         phase(w);
+    return w.inserted;
 }
 
 }  // namespace argentina::ssn

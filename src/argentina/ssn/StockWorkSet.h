@@ -29,7 +29,7 @@ struct WorkSetKey {
 // The run's work rows and those older than a day before 'creacion'. Throws core::DbError.
 void deleteWorkRows(const WorkSetKey& key);
 // Settled holdings, unsettled sales, then unsettled purchases as 'N' rows and as 'L' corrections.
-// Throws core::DbError.
-void insertWorkSet(const WorkSetKey& key, const StockSwitches& switches);
+// Gives the rows inserted, negative when the driver does not tell. Throws core::DbError.
+int insertWorkSet(const WorkSetKey& key, const StockSwitches& switches);
 
 }  // namespace argentina::ssn
