@@ -271,18 +271,41 @@ B5ReadBody::Selection B5ReadBody::selection(const ReadRun& run, Pass pass) const
 namespace {
 
 // A selection row's columns kept into, and read back from, a selection's rows read ahead. A text
-// of plain ASCII is kept as the database holds it; any other is made the row's text first, as the
-// reader makes it.
-#define XJV_B5_KEEP_TEXT(name, width, field)              \
-    if (reader.asciiText(column, width, ascii)) {         \
-        rows.addAscii(ascii);                             \
-    } else {                                              \
-        row.name.read(reader, column);                    \
-        rows.addText(row.name.str());                     \
-    }                                                     \
-    ++column;
-#define XJV_B5_KEEP_NUMBER(name, field) rows.addNumber(reader.number(column++));
-#define XJV_B5_KEEP_DATE(name, field) rows.addNumber(reader.date(column++));
+// of plain ASCII is kept as the database holds it; any other is made a text first, as the reader
+// makes it. Keeping runs one loop over the columns' kinds: unrolled column by column it
+// was some 13 KB of code per row, which the selection's own stepping pushed out of the
+// instruction cache at every row.
+enum class Guardada : unsigned char { Texto, Numero, Fecha };
+struct ColumnaGuardada {
+    Guardada tipo;
+    int ancho;
+};
+#define XJV_B5_KEEP_TEXT(name, width, field) ColumnaGuardada{Guardada::Texto, width},
+#define XJV_B5_KEEP_NUMBER(name, field) ColumnaGuardada{Guardada::Numero, 0},
+#define XJV_B5_KEEP_DATE(name, field) ColumnaGuardada{Guardada::Fecha, 0},
+constexpr ColumnaGuardada kColumnasDeuda[] = {
+    XJV_B5_DEBT_SELECTION(XJV_B5_KEEP_TEXT, XJV_B5_KEEP_NUMBER, XJV_B5_KEEP_DATE)};
+constexpr ColumnaGuardada kColumnasAccion[] = {
+    XJV_B5_SHARES_SELECTION(XJV_B5_KEEP_TEXT, XJV_B5_KEEP_NUMBER, XJV_B5_KEEP_DATE)};
+
+template <std::size_t N>
+void guardaFila(const core::WorkTableReader& reader, const ColumnaGuardada (&columnas)[N],
+                ReadAheadRows& rows, QString& texto) {
+    QLatin1StringView ascii;
+    for (int column = 0; column < static_cast<int>(N); ++column) {
+        const ColumnaGuardada& c = columnas[column];
+        if (c.tipo == Guardada::Texto) {
+            if (reader.asciiText(column, c.ancho, ascii)) {
+                rows.addAscii(ascii);
+            } else {
+                reader.text(column, c.ancho, texto);
+                rows.addText(texto);
+            }
+        } else {
+            rows.addNumber(c.tipo == Guardada::Numero ? reader.number(column) : reader.date(column));
+        }
+    }
+}
 #define XJV_B5_GIVE_TEXT(name, width, field) \
     if (!rows.sameAsAbove(column))           \
         row.name.read(rows, column);         \
@@ -290,11 +313,11 @@ namespace {
 #define XJV_B5_GIVE_NUMBER(name, field) row.name = rows.number(column++);
 #define XJV_B5_GIVE_DATE(name, field) row.name = rows.date(column++);
 
-// Every row of the statement, each kept by 'keep' from the reader ('row' its scratch). A row the
+// Every row of the statement, each kept by 'keep' from the reader. A row the
 // reader cannot hand over (a column that is no number or date) fails the pass where it stands, the
 // row left unended; the rows after it are counted.
-template <class Row, class Keep>
-int readWhole(const QString& sql, const core::Params& params, Row& row, ReadAheadRows& rows, Keep keep) {
+template <class Keep>
+int readWhole(const QString& sql, const core::Params& params, ReadAheadRows& rows, Keep keep) {
     core::WorkTableReader reader(db(), sql, params);
     int total = 0;
     while (reader.next()) {
@@ -302,7 +325,7 @@ int readWhole(const QString& sql, const core::Params& params, Row& row, ReadAhea
         if (rows.failed())
             continue;
         try {
-            keep(reader, row);
+            keep(reader);
         } catch (const core::DbError&) {
             rows.failHere(std::current_exception());
             continue;
@@ -333,20 +356,15 @@ B5ReadBody::ReadAhead& B5ReadBody::readAhead(const ReadRun& run, Pass pass) {
     ahead.rows.clear();
     ReadAheadRows& rows = ahead.rows;
     const Selection s = selection(run, pass);
+    QString texto;  // a text that is not plain ASCII, made as the reader makes it
     if (pass == Pass::FixedVariable) {
-        ahead.total =
-            readWhole(s.sql, s.params, deuda_, rows, [&rows](const core::WorkTableReader& reader, FilaDeuda& row) {
-                int column = 0;
-                QLatin1StringView ascii;
-                XJV_B5_DEBT_SELECTION(XJV_B5_KEEP_TEXT, XJV_B5_KEEP_NUMBER, XJV_B5_KEEP_DATE)
-            });
+        ahead.total = readWhole(s.sql, s.params, rows, [&rows, &texto](const core::WorkTableReader& reader) {
+            guardaFila(reader, kColumnasDeuda, rows, texto);
+        });
     } else {
-        ahead.total =
-            readWhole(s.sql, s.params, accion_, rows, [&rows](const core::WorkTableReader& reader, FilaAccion& row) {
-                int column = 0;
-                QLatin1StringView ascii;
-                XJV_B5_SHARES_SELECTION(XJV_B5_KEEP_TEXT, XJV_B5_KEEP_NUMBER, XJV_B5_KEEP_DATE)
-            });
+        ahead.total = readWhole(s.sql, s.params, rows, [&rows, &texto](const core::WorkTableReader& reader) {
+            guardaFila(reader, kColumnasAccion, rows, texto);
+        });
     }
     ahead.read = true;
     return ahead;
