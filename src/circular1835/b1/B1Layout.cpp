@@ -452,6 +452,18 @@ const std::vector<size_t>& unfedFields() {
     return fields;
 }
 
+// The record's values made ready for the next row: the fields no column feeds are emptied, the others
+// are each written by the derivation.
+void clearDetailValues(core::FieldValues& out) {
+    if (out.size() != kDetail.fields.size()) {
+        out = core::FieldValues(kDetail);
+    } else {
+        for (const size_t f : unfedFields()) {
+            out[f] = core::FieldValue();
+        }
+    }
+}
+
 template <class Row, class Fields>
 void copyPlainColumns(const Row& row, Fields& out) {
     copyColumns(row, plainColumns(), out);
@@ -714,13 +726,7 @@ void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTi
     thread_local std::vector<core::FieldValue> columns;
     thread_local TextNumber ultimoNumero;
     row.columnValues(columns);
-    if (out.size() != kDetail.fields.size()) {
-        out = core::FieldValues(kDetail);
-    } else {
-        for (const size_t f : unfedFields()) {
-            out[f] = core::FieldValue();
-        }
-    }
+    clearDetailValues(out);
     TypedFields fields{out};
     deriveDetail(TypedRow{columns, ultimoNumero}, fields, company, fechaProceso, memo);
 }
@@ -730,13 +736,7 @@ void b1DetailFieldValues(const core::WorkTableReader& reader, const B1Company& c
     thread_local ReadColumns columns;
     thread_local TextNumber ultimoNumero;
     std::fill(columns.read.begin(), columns.read.end(), 0);
-    if (out.size() != kDetail.fields.size()) {
-        out = core::FieldValues(kDetail);
-    } else {
-        for (const size_t f : unfedFields()) {
-            out[f] = core::FieldValue();
-        }
-    }
+    clearDetailValues(out);
     TypedFields fields{out};
     deriveDetail(TypedRow{reader, columns, ultimoNumero}, fields, company, fechaProceso, memo);
 }
