@@ -21,26 +21,21 @@ struct FinancialKey {
     QString folio;
     double item = 0;
     QString transaccion;
-    friend bool operator==(const FinancialKey& a, const FinancialKey& b) {
-        return a.item == b.item && a.folio == b.folio && a.transaccion == b.transaccion;
-    }
-    friend size_t qHash(const FinancialKey& k, size_t seed = 0) {
-        return qHashMulti(seed, k.folio, k.item, k.transaccion);
-    }
+    bool operator==(const FinancialKey&) const = default;
 };
+inline size_t qHash(const FinancialKey& key, size_t start = 0) {
+    return qHashMulti(start, key.folio, key.item, key.transaccion);
+}
 
 // A holding's valuation types, as far as they depend on it within a run.
 struct ValuationKey {
     QString cartera, serie, emisor, instrumento, motivo;
     bool fixedIncome = false;
-    friend bool operator==(const ValuationKey& a, const ValuationKey& b) {
-        return a.instrumento == b.instrumento && a.fixedIncome == b.fixedIncome && a.serie == b.serie &&
-               a.emisor == b.emisor && a.cartera == b.cartera && a.motivo == b.motivo;
-    }
-    friend size_t qHash(const ValuationKey& k, size_t seed = 0) {
-        return qHashMulti(seed, k.instrumento, k.serie, k.emisor, k.cartera, k.motivo, k.fixedIncome);
-    }
+    bool operator==(const ValuationKey&) const = default;
 };
+inline size_t qHash(const ValuationKey& key, size_t start = 0) {
+    return qHashMulti(start, key.instrumento, key.serie, key.emisor, key.cartera, key.motivo, key.fixedIncome);
+}
 
 class StockClassifier {
   public:
