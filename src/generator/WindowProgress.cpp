@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QLabel>
 #include <QProgressBar>
 
+#include "reports/progress/Genera_Informe_Super.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "reports/progress/TfrmAvance_Proceso.h"
 #include "reports/progress/WindowProgress.h"
+#include "session/DM_Global_Var.h"
 
 namespace generator {
 
@@ -44,10 +47,14 @@ WindowPainter::WindowPainter(WindowProgress::Paso paso, bool bCierre, QProgressB
     // to the one the run started from, and open centred on it.
     QWidget* dueno = barra && barra->window()->isVisible() ? barra->window() : nullptr;
     if (bCierre) {
-        auto* avance = new TfrmAvance_Proceso(dueno);
-        avance->setAttribute(Qt::WA_DeleteOnClose);
-        if (paso == Paso::Lectura) avance->setWindowTitle(QStringLiteral("Procesando Archivo ") + archivo + QStringLiteral(" (1835)"));
-        avance->show();
+        // The window's timer shows what the step publishes: nothing of an earlier step's count.
+        DM_Global_Var().iNum_Reg = 0;
+        DM_Global_Var().iMax_Num_Regs = 0;
+        const QString titulo = paso == Paso::Lectura
+                                   ? QStringLiteral("Procesando Archivo ") + archivo + QStringLiteral(" (1835)")
+                                   : QStringLiteral("Procesando");
+        auto* avance = Genera_Informe_Super::Despliega_Avance(titulo, dueno);
+        avance->setWindowTitle(titulo);
         avance->move(avance->x() + 110, avance->y());
         small_ = avance;
         inner_ = std::make_unique<reports::PublishedProgress>();
@@ -68,7 +75,11 @@ WindowPainter::~WindowPainter() {
 
 void WindowPainter::start(const QString& text, int total) {
     // The write step names its file only when it starts: the small window takes that as its caption.
-    if (small_ && paso_ == WindowProgress::Paso::Escritura) small_->setWindowTitle(text);
+    if (small_ && paso_ == WindowProgress::Paso::Escritura) {
+        small_->setWindowTitle(text);
+        small_->Label_Procesando->setText(text);
+        Genera_Informe_Super::xTitulo = text;
+    }
     if (barra_) {
         barra_->setMaximum(total > 0 ? total : 1);
         barra_->setValue(0);

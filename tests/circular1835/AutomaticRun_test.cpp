@@ -1,11 +1,12 @@
 // The automatic run of files B1 to B11: its refusals, the bar and messages of a one-file run, and
 // on the demo closing (VIDA01, 28/06/2024) the whole run against each window run alone by a user
 // with the same inputs, then a run whose B6 read step fails half way, runs whose failed read
-// leaves the files that read its rows unwritten, and a disk that fills before files B9 and B10 are
-// written a second time.
+// leaves the files that read its rows unwritten, aborted runs, and a disk that fills before files
+// B9 and B10 are written a second time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "circular1835/b8_b11/TFrmGeneracionb10.h"
 #include "circular1835/b8_b11/TFrmgeneracionb11.h"
 #include "circular1835/support/RegisterChecks.h"
+#include "core/FileReplacement.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
@@ -273,32 +275,63 @@ TEST(AutomaticRun, ClosingTheWindowDuringTheRunSaysItFinishesFirst) {
     EXPECT_FALSE(closed);
 }
 
-TEST(AutomaticRun, AnAbortSkipsEveryEntryNotStartedInBothPhases) {
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    QTemporaryDir dir;
-    AutoRunSession run(env);
-    run.window->DirectoryEdit1->setText(dir.path());
-    run.tick({0, 2, 3, 9});
-    QStringList steps;
-    run.window->alAlimentar = [&](int entry, circular1835::automatic::Phase phase,
-                                  generator::GeneratorWindow&) {
-        steps << QString::number(entry) +
-                     (phase == circular1835::automatic::Phase::Lectura ? u"L"_s : u"G"_s);
-        if (entry == 2)
-            run.window->Boton_AbortarClick();  // while B3 is read
+// "Abortar" lets the step under way finish and skips every entry not started, in both phases; the
+// run then says which ticked files it wrote (or, reading alone, which it read) and which not.
+TEST(AutomaticRun, AnAbortSkipsEveryEntryNotStartedAndSaysWhatItLeft) {
+    using circular1835::automatic::Phase;
+    struct Case {
+        const char* name;
+        int opcion;
+        std::vector<int> ticked;
+        QString abortAt;  // the step during which "Abortar" is clicked
+        QStringList steps;
+        QStringList files;  // prefixes of the files left in the folder
+        QString said;
     };
-    env.ui().clear();
-    run.window->Boton_EjecutarClick();
-    test::closeProgressWindows();
+    const Case cases[] = {
+        {"during a read", 0, {0, 2, 3, 9}, u"2L"_s, {u"0L"_s, u"2L"_s}, {},
+         u"Proceso Abortado, no se generaron: Archivo B1, Archivo B3, Archivo B4, Archivo B11"_s},
+        {"during a write", 0, {0, 9}, u"0G"_s, {u"0L"_s, u"9L"_s, u"0G"_s}, {u"I240628"_s},
+         u"Proceso Abortado, se generaron: Archivo B1; no se generaron: Archivo B11"_s},
+        // Files B9 and B10 are written by their read step: they are this run's.
+        {"after files B9 and B10 were read", 0, {8, 9}, u"9L"_s, {u"8L"_s, u"9L"_s},
+         {u"D240628"_s, u"T240628"_s},
+         u"Proceso Abortado, se generaron: Archivo B9 y B10; no se generaron: Archivo B11"_s},
+        {"reading alone", 1, {0, 2, 3}, u"2L"_s, {u"0L"_s, u"2L"_s}, {},
+         u"Proceso Abortado, se procesaron: Archivo B1, Archivo B3; no se procesaron: Archivo B4"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        QTemporaryDir dir;
+        AutoRunSession run(env);
+        run.window->DirectoryEdit1->setText(dir.path());
+        run.window->RG_OpcionesItems[c.opcion]->setChecked(true);
+        run.tick(c.ticked);
+        QStringList steps;
+        run.window->alAlimentar = [&](int entry, Phase phase, generator::GeneratorWindow&) {
+            steps << QString::number(entry) + (phase == Phase::Lectura ? u"L"_s : u"G"_s);
+            if (steps.last() == c.abortAt)
+                run.window->Boton_AbortarClick();
+        };
+        env.ui().clear();
+        run.window->Boton_EjecutarClick();
+        test::closeProgressWindows();
 
-    EXPECT_EQ(steps, (QStringList{u"0L"_s, u"2L"_s}));
-    EXPECT_EQ(run.window->Label_Mensaje->text(), u"Procesando : Abortado..."_s);
-    EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(run.window->ProgressBar1->value(), 20);
-    EXPECT_TRUE(run.window->Boton_Ejecutar->isEnabled());
-    EXPECT_FALSE(run.window->Boton_Abortar->isEnabled());
-    EXPECT_FALSE(DM_Global_Var().bCierre);
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(run.window->Label_Mensaje->text(), u"Procesando : Abortado..."_s);
+        EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
+        EXPECT_EQ(env.ui().lastMessage().title, u"Cierre Contable R.V."_s);
+        EXPECT_EQ(env.ui().lastMessage().text, c.said);
+        QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        for (QString& f : files)
+            f.truncate(7);
+        EXPECT_EQ(files, c.files);
+        EXPECT_EQ(run.window->ProgressBar1->value(), run.window->ProgressBar1->maximum());
+        EXPECT_TRUE(run.window->Boton_Ejecutar->isEnabled());
+        EXPECT_FALSE(run.window->Boton_Abortar->isEnabled());
+        EXPECT_FALSE(DM_Global_Var().bCierre);
+    }
 }
 
 TEST(AutomaticRun, WritesEveryFileAsItsWindowAloneAndAFailedReadWritesNothing) {
@@ -460,39 +493,63 @@ TEST(AutomaticRun, AFileThatReadsTheRowsOfAFailedReadIsNotWritten) {
     }
 }
 
-// The disk fills after the read phase wrote files B9 and B10: their second writing cannot take its
-// lock, and the files left are the ones this run wrote, so the run does not say they are missing.
-TEST(AutomaticRun, FilesTheReadPhaseWroteAreNotReportedMissingWhenTheirSecondWritingFails) {
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    QTemporaryDir dir;
-    AutoRunSession run(env);
-    run.window->DirectoryEdit1->setText(dir.path());
-    run.tick({8});
-    QMap<QString, QByteArray> leidos;
-    std::optional<test::FileSizeLimit> lleno;
-    run.window->alAlimentar = [&](int, circular1835::automatic::Phase phase, generator::GeneratorWindow&) {
-        if (phase == circular1835::automatic::Phase::Generacion) {
-            leidos = filesIn(dir.path());
-            lleno.emplace(1);
-        }
-    };
-    env.ui().clear();
-    run.window->Boton_EjecutarClick();
-    lleno.reset();
-    test::closeProgressWindows();
+// Fills the disk when a replacement is noted: the file noted takes its lock, the next one cannot.
+std::optional<test::FileSizeLimit> fullDisk;
+bool fillAtNoted = false;
+void fillTheDiskOnceNoted(const char* step) {
+    if (fillAtNoted && std::strcmp(step, "noted") == 0) {
+        fillAtNoted = false;
+        fullDisk.emplace(1);
+    }
+}
 
-    EXPECT_EQ(leidos.keys(), (QStringList{u"D240628S.TXT"_s, u"T240628S.TXT"_s}));
-    EXPECT_EQ(filesIn(dir.path()), leidos);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), leidos.keys());
-    EXPECT_TRUE(env.ui().contains(u"No se pudo escribir en la carpeta del archivo"_s));
-    EXPECT_EQ(run.window->fallidos, QStringList());
-    EXPECT_FALSE(env.ui().contains(u"no se generaron"_s));
-    EXPECT_EQ(run.window->Label_Mensaje->text(), u"Procesando : Terminado con Errores..."_s);
-    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado con Errores"_s);
-    ASSERT_FALSE(run.window->T_Errores.empty());
-    EXPECT_EQ(run.window->T_Errores.back().modulo, u"B9 y B10: Proceso Automatico"_s);
-    EXPECT_TRUE(run.window->T_Errores.back().error.contains(u"quedan los archivos"_s))
-        << run.window->T_Errores.back().error.toStdString();
+// The disk fills after the read phase wrote files B9 and B10, before their second writing takes
+// its first lock or once it took file D's: the files left are the ones this run wrote, so the run
+// does not say they are missing, and the step's message says that both were left as they were,
+// whichever of the two it names.
+TEST(AutomaticRun, FilesTheReadPhaseWroteAreNotReportedMissingWhenTheirSecondWritingFails) {
+    for (const bool afterFirstLock : {false, true}) {
+        SCOPED_TRACE(afterFirstLock ? "after file D's lock" : "before any lock");
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        QTemporaryDir dir;
+        AutoRunSession run(env);
+        run.window->DirectoryEdit1->setText(dir.path());
+        run.tick({8});
+        QMap<QString, QByteArray> leidos;
+        run.window->alAlimentar = [&](int, circular1835::automatic::Phase phase, generator::GeneratorWindow&) {
+            if (phase == circular1835::automatic::Phase::Generacion) {
+                leidos = filesIn(dir.path());
+                if (afterFirstLock)
+                    fillAtNoted = true;
+                else
+                    fullDisk.emplace(1);
+            }
+        };
+        core::FileReplacement::setStepHook(&fillTheDiskOnceNoted);
+        env.ui().clear();
+        run.window->Boton_EjecutarClick();
+        core::FileReplacement::setStepHook(nullptr);
+        fillAtNoted = false;
+        fullDisk.reset();
+        test::closeProgressWindows();
+
+        EXPECT_EQ(leidos.keys(), (QStringList{u"D240628S.TXT"_s, u"T240628S.TXT"_s}));
+        EXPECT_EQ(filesIn(dir.path()), leidos);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), leidos.keys());
+        const QString failed = QDir::toNativeSeparators(dir.filePath(afterFirstLock ? u"T240628S.TXT"_s
+                                                                                   : u"D240628S.TXT"_s));
+        EXPECT_TRUE(env.ui().contains(u"No se pudo escribir en la carpeta del archivo "_s + failed +
+                                      u"; los archivos D240628S.TXT y T240628S.TXT no se modificaron"_s))
+            << env.ui().messages().front().text.toStdString();
+        EXPECT_EQ(run.window->fallidos, QStringList());
+        EXPECT_FALSE(env.ui().contains(u"no se generaron"_s));
+        EXPECT_EQ(run.window->Label_Mensaje->text(), u"Procesando : Terminado con Errores..."_s);
+        EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado con Errores"_s);
+        ASSERT_FALSE(run.window->T_Errores.empty());
+        EXPECT_EQ(run.window->T_Errores.back().modulo, u"B9 y B10: Proceso Automatico"_s);
+        EXPECT_TRUE(run.window->T_Errores.back().error.contains(u"quedan los archivos"_s))
+            << run.window->T_Errores.back().error.toStdString();
+    }
 }
 
 TEST(AutomaticRun, TheWindowOpensFromTheMenu) {

@@ -10,7 +10,10 @@
 #include <QPushButton>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "circular1835/b1/TFrmGeneracionb1.h"
 #include "circular1835/b2/TFrmGeneracionb2.h"
@@ -348,6 +351,67 @@ TEST(GeneratorWindow, TheAutomaticRunsProgressWindowsOpenCentredOnTheStartingWin
         progress.finish();
     }
     QApplication::setActiveWindow(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The small window of each step of the automatic run shows, every half second, what the step
+// reports: the step's text, and its count against its total or, with no total yet, a bar that
+// moves one step a tick.
+TEST(GeneratorWindow, TheAutomaticRunsProgressWindowsShowTheStepsProgressEveryHalfSecond) {
+    test::TestEnv env;
+    QWidget fileWindow;  // never shown, as the run's file windows
+    auto* bar = new QProgressBar(&fileWindow);
+    // Waits for the window's next tick: ticks come only from its own timer.
+    const auto nextTick = [](TfrmAvance_Proceso* small) {
+        int ticks = 0;
+        const auto counted = QObject::connect(small->Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
+        QElapsedTimer waited;
+        waited.start();
+        while (ticks == 0 && waited.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QObject::disconnect(counted);
+        return ticks > 0;
+    };
+    struct Case {
+        generator::WindowProgress::Paso paso;
+        QString text;
+        QString caption;
+    };
+    const Case cases[] = {
+        {generator::WindowProgress::Paso::Lectura, u"Seleccionando Registros OMD's ..."_s,
+         u"Procesando Archivo B1 (1835)"_s},
+        {generator::WindowProgress::Paso::Escritura, u"Generando Archivo /tmp/I240628S.TXT"_s,
+         u"Generando Archivo /tmp/I240628S.TXT"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        DM_Global_Var().iMax_Num_Regs = 40;  // an earlier step's count
+        DM_Global_Var().iNum_Reg = 40;
+        generator::WindowProgress progress(c.paso, true, bar, u"B1"_s);
+        TfrmAvance_Proceso* small = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<TfrmAvance_Proceso*>(w); found && found->isVisible())
+                small = found;
+        ASSERT_NE(small, nullptr);
+        EXPECT_TRUE(small->Timer1->isActive());
+        EXPECT_EQ(small->Timer1->interval(), 500);
+
+        progress.start(c.text, 0);
+        EXPECT_EQ(small->windowTitle(), c.caption);
+        EXPECT_EQ(small->Label_Procesando->text(), c.caption);
+        const int before = small->ProgressBar1->value();
+        ASSERT_TRUE(nextTick(small));
+        EXPECT_EQ(small->Label_Avance->text(), c.text);
+        EXPECT_EQ(small->ProgressBar1->value(), before + 1);
+
+        progress.start(c.text, 8);
+        progress.setRecord(3);
+        ASSERT_TRUE(nextTick(small));
+        EXPECT_EQ(small->ProgressBar1->maximum(), 8);
+        EXPECT_EQ(small->ProgressBar1->value(), 3);
+        EXPECT_EQ(small->Label_Procesados->text(), u"3 de 8 - 38%"_s);
+        progress.finish();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

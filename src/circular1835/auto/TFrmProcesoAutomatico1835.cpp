@@ -321,8 +321,10 @@ void TFrmProcesoAutomatico1835::Boton_EjecutarClick() {
             fallidos << runEntries()[static_cast<size_t>(i)].texto;
     if (!fallidos.isEmpty())
         BTN_Error->setEnabled(true);
-    if (bAbortar)
+    if (bAbortar) {
+        core::ui().warning(kRunEndCaption, abortedMessage(op, estados));
         return;
+    }
     if (!fallidos.isEmpty()) {
         // A file missing is no finished run, whatever the others did.
         Label_Mensaje->setText(QStringLiteral("Procesando : Fallido..."));
@@ -335,6 +337,28 @@ void TFrmProcesoAutomatico1835::Boton_EjecutarClick() {
         Label_Mensaje->setText(QStringLiteral("Procesando : Terminado..."));
         core::ui().information(kRunEndCaption, QStringLiteral("Proceso Finalizado"));
     }
+}
+
+// A file is this run's once its write step ended, or its read step for files that step writes; with
+// reading alone, an entry is done once its read step ended.
+QString TFrmProcesoAutomatico1835::abortedMessage(int opcion, const EntryStates& estados) const {
+    const bool soloProceso = opcion == 1;
+    QStringList hechos, pendientes;
+    for (int i = 0; i < kRunEntries; ++i) {
+        if (ListaInformes->item(i)->checkState() != Qt::Checked)
+            continue;
+        const auto e = static_cast<size_t>(i);
+        const bool hecho = soloProceso ? estados.leido[e] : estados.escrito[e] || estados.escritoAlLeer[e];
+        (hecho ? hechos : pendientes) << runEntries()[e].texto;
+    }
+    const QString verbo = soloProceso ? QStringLiteral("procesaron") : QStringLiteral("generaron");
+    QString texto = QStringLiteral("Proceso Abortado");
+    if (!hechos.isEmpty())
+        texto += QStringLiteral(", se ") + verbo + QStringLiteral(": ") + hechos.join(QStringLiteral(", "));
+    if (!pendientes.isEmpty())
+        texto += (hechos.isEmpty() ? QStringLiteral(", no se ") : QStringLiteral("; no se ")) + verbo +
+                 QStringLiteral(": ") + pendientes.join(QStringLiteral(", "));
+    return texto;
 }
 
 // The entries of one phase in list order. An entry whose read step did not end is marked in
@@ -378,6 +402,8 @@ void TFrmProcesoAutomatico1835::runPhase(Phase phase, const RunInputs& in, Entry
                 copia.modulo = (entry.prefijo + row.modulo).left(60);
                 T_Errores.push_back(copia);
             }
+            if (r.terminado)
+                (phase == Phase::Lectura ? estados.leido : estados.escrito)[static_cast<size_t>(i)] = true;
             if (r.terminado && phase == Phase::Lectura && entry.escribeAlLeer) {
                 estados.escritoAlLeer[static_cast<size_t>(i)] = true;
             } else if (!r.terminado && phase == Phase::Generacion &&

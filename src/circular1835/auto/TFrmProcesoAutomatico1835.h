@@ -64,7 +64,11 @@ class TFrmProcesoAutomatico1835 : public QWidget {
         std::array<bool, circular1835::automatic::kRunEntries> fallo{};  // its file was not generated
         // Its read step wrote its files (B9 and B10): they are this run's whatever the write phase does.
         std::array<bool, circular1835::automatic::kRunEntries> escritoAlLeer{};
+        std::array<bool, circular1835::automatic::kRunEntries> leido{};    // its read step ended
+        std::array<bool, circular1835::automatic::kRunEntries> escrito{};  // its write step ended
     };
+    // What an aborted run leaves: the ticked entries whose work this run finished, and the others.
+    QString abortedMessage(int opcion, const EntryStates& estados) const;
     void runPhase(circular1835::automatic::Phase phase, const circular1835::automatic::RunInputs& in,
                   EntryStates& estados);
     void FormShow();

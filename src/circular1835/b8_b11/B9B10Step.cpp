@@ -131,6 +131,23 @@ QString closingCaption(const QString& phase, const QString& path) {
     return titulo.startsWith(QLatin1Char('P')) ? titulo + phase : titulo + path.trimmed();
 }
 
+// What a writing that failed before the new files took their place left of each file: the one it
+// found, or none. The failure names one file; both stay as they were.
+QString leftAsTheyWere(const QString& b9, const QString& b10) {
+    const bool hay9 = QFileInfo::exists(b9);
+    const bool hay10 = QFileInfo::exists(b10);
+    const QString d = QFileInfo(b9).fileName();
+    const QString t = QFileInfo(b10).fileName();
+    if (hay9 == hay10)
+        return QStringLiteral("los archivos %1 y %2 %3")
+            .arg(d, t, hay9 ? QStringLiteral("no se modificaron") : QStringLiteral("no se generaron"));
+    const auto one = [](const QString& name, bool existed) {
+        return QStringLiteral("el archivo %1 %2")
+            .arg(name, existed ? QStringLiteral("no se modificó") : QStringLiteral("no se generó"));
+    };
+    return one(d, hay9) + QStringLiteral(" y ") + one(t, hay10);
+}
+
 class B9B10Run {
   public:
     B9B10Run(const B9Inputs& in, bool bCierre, ErrorList& errores, TmpDescB9& lista, core::Ui& ui,
@@ -588,13 +605,17 @@ B9Outcome B9B10Run::run() {
         core::FileReplacement b9(db, out_.archivoB9);
         core::FileReplacement b10(db, out_.archivoB10);
         QString error;
+        const auto notWritten = [&] {
+            ui_.error(kCaptionGeneracionB9B10,
+                      error + QStringLiteral("; ") + leftAsTheyWere(out_.archivoB9, out_.archivoB10));
+        };
         if (!b9.begin(&error) || !b10.begin(&error)) {
-            ui_.error(kCaptionGeneracionB9B10, error);
+            notWritten();
             return out_;
         }
         for (core::FileReplacement* r : {&b9, &b10}) {
             if (!r->file().open(&error)) {
-                ui_.error(kCaptionGeneracionB9B10, error);
+                notWritten();
                 return out_;
             }
         }
@@ -616,7 +637,11 @@ B9Outcome B9B10Run::run() {
         // File B10 is written from B9's descriptors: both are published together or neither is.
         core::TransactionGuard guard(db);
         if (!core::FileReplacement::commitAll({&b9, &b10}, guard, &error)) {
-            ui_.error(kCaptionGeneracionB9B10, error);
+            // Once committed, the new files are the rows' own: the next start puts them in place.
+            if (guard.committed())
+                ui_.error(kCaptionGeneracionB9B10, error);
+            else
+                notWritten();
             out_.fin = Fin::Fallido;
             progress_.finish();
             return out_;

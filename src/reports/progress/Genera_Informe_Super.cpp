@@ -13,11 +13,15 @@
 namespace Genera_Informe_Super {
 
 void Despliega_Avance(const QString& sTitulo) {
+    Despliega_Avance(sTitulo, nullptr);
+}
+
+TfrmAvance_Proceso* Despliega_Avance(const QString& sTitulo, QWidget* owner) {
     // Only one window reads the globals: an orphan would keep writing the web progress file.
     if (frmAvance_Proceso != nullptr) {
         frmAvance_Proceso->close();
     }
-    auto* window = new TfrmAvance_Proceso;
+    auto* window = new TfrmAvance_Proceso(owner);
     frmAvance_Proceso = window;
     window->Timer1->start();
 
@@ -46,6 +50,7 @@ void Despliega_Avance(const QString& sTitulo) {
     if (globals.sQuienPide != QStringLiteral("WEB")) {
         window->show();
     }
+    return window;
 }
 
 }  // namespace Genera_Informe_Super

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+class QWidget;
 class TfrmAvance_Proceso;
 
 namespace Genera_Informe_Super {
@@ -15,5 +16,7 @@ inline int iFase = 0;                                   // phase number shown wh
 // Creates the window for the run titled sTitulo and starts its timer; the window is shown unless
 // the web front end asked for the run. A window of an earlier run still open is closed first.
 void Despliega_Avance(const QString& sTitulo);
+// The same window owned by 'owner' (null: the window the run started from); it is the one returned.
+TfrmAvance_Proceso* Despliega_Avance(const QString& sTitulo, QWidget* owner);
 
 }  // namespace Genera_Informe_Super
