@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -22,6 +23,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QPointer>
 
 #include "circular1835/auto/TFrmProcesoAutomatico1835.h"
 #include "circular1835/b1/TFrmGeneracionb1.h"
@@ -36,6 +40,7 @@
 #include "circular1835/b8_b11/TFrmgeneracionb11.h"
 #include "circular1835/support/RegisterChecks.h"
 #include "core/FileReplacement.h"
+#include "reports/progress/TfrmAvance_Proceso.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
@@ -178,6 +183,69 @@ TEST(AutomaticRun, OneFileReadAndWrittenMovesTheBarThroughBothPhases) {
     EXPECT_TRUE(files[0].startsWith(u"E240628"_s)) << files[0].toStdString();
     EXPECT_FALSE(DM_Global_Var().bCierre);
     EXPECT_TRUE(run.window->Boton_Ejecutar->isEnabled());
+}
+
+// Each file's small progress window shows its step as it goes: once its half-second tick comes, the
+// step's text and a bar that has moved.
+TEST(AutomaticRun, EachFilesProgressWindowShowsItsStepAsItGoes) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    QTemporaryDir dir;
+    AutoRunSession run(env);
+    run.window->DirectoryEdit1->setText(dir.path());
+    run.tick({0});
+    struct Seen {
+        QString caption;
+        QString text;
+        int value;
+        QString procesados;
+        int done;  // what the step published
+        int total;
+    };
+    QList<Seen> seen;
+    QList<QPointer<TfrmAvance_Proceso>> watched;
+    // At the first event pass a step lets through with its window open, the step is held until
+    // the window's timer has ticked (a step of the demo's few rows is over within a tick).
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* small = qobject_cast<TfrmAvance_Proceso*>(w);
+            if (!small || !small->isVisible() || watched.contains(small))
+                continue;
+            watched << small;
+            bool ticked = false;
+            const auto tick = QObject::connect(small->Timer1, &QTimer::timeout, small, [&seen, &ticked, small] {
+                const TDM_Global_Var& g = DM_Global_Var();
+                seen << Seen{small->windowTitle(), small->Label_Avance->text(), small->ProgressBar1->value(),
+                             small->Label_Procesados->text(), g.iNum_Reg, g.iMax_Num_Regs};
+                ticked = true;
+            });
+            QElapsedTimer held;
+            held.start();
+            while (!ticked && held.elapsed() < 2000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QObject::disconnect(tick);
+        }
+    });
+    watcher.start(0);
+    env.ui().clear();
+    run.window->Boton_EjecutarClick();
+    watcher.stop();
+    test::closeProgressWindows();
+
+    ASSERT_EQ(seen.size(), 2) << watched.size() << " " << env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(seen[0].caption, u"Procesando Archivo B1 (1835)"_s);
+    EXPECT_TRUE(seen[1].caption.startsWith(u"Generando Archivo "_s)) << seen[1].caption.toStdString();
+    for (const Seen& s : seen) {
+        SCOPED_TRACE(s.caption.toStdString());
+        EXPECT_FALSE(s.text.isEmpty());
+        if (s.total > 0) {
+            EXPECT_EQ(s.value, s.done);
+            EXPECT_EQ(s.procesados, u"%1 de %2 - "_s.arg(s.done).arg(s.total) +
+                                        QString::number(std::lround(100.0 * s.done / s.total)) + u"%"_s);
+        } else {
+            EXPECT_GT(s.value, 0);  // a step a tick
+        }
+    }
 }
 
 // Each window alone, as a user runs it (or in its question-free mode), with the inputs the run
