@@ -77,7 +77,8 @@ class LockWaitClock {
     // told to nobody (see BriefLockWait); returns what it was.
     int setBriefWait(int ms) { return std::exchange(briefMs_, ms); }
     // The waits begun on this connection that may last its whole busy time-out, ours and SQLite's
-    // own: how often a step made the user wait for another session.
+    // own (over ODBC: the statements the driver gave back busy after its wait): how often a step
+    // made the user wait for another session.
     int fullWaits() const { return fullWaits_; }
 
   private:
