@@ -195,13 +195,14 @@ TEST(B7Window, UnderAnotherSessionsLockTheReadWaitsOnce) {
     other.StartTransaction();
     other.execute(u"DELETE FROM YQ_SUP_1835_B7_6 WHERE Fecha_Proceso = '1900-01-01'"_s);
 
-    // Over ODBC the driver waits, out of the program's sight.
+    // Over ODBC each wait is the driver's whole time-out: the view of the error report must not
+    // make a second.
     const core::detail::LockWaitClock* clock = env.db().lockWait();
-    const int waitsBefore = clock != nullptr ? clock->fullWaits() : 0;
+    ASSERT_NE(clock, nullptr);
+    const int waitsBefore = clock->fullWaits();
     w.BtnLecturaClick();
     other.Rollback();
-    if (clock != nullptr)
-        EXPECT_EQ(clock->fullWaits() - waitsBefore, 1);
+    EXPECT_EQ(clock->fullWaits() - waitsBefore, 1);
     EXPECT_EQ(test::databaseErrorBoxes(env), 1);
     EXPECT_TRUE(reportShown);
     EXPECT_FALSE(env.db().InTransaction());

@@ -251,9 +251,8 @@ TEST_F(PreviewWindow, AFailedViewAuditIsToldOnceByTheWindow) {
 }
 
 // Two sessions on one database file: while the other holds its write lock, the window shows the
-// report with nothing over it and without waiting out the lock (on the embedded connection; over
-// ODBC the driver waits), however often it is activated; the audit is not written, and a later
-// window of the report logs it.
+// report with nothing over it and without waiting out the lock, on either connection, however
+// often it is activated; the audit is not written, and a later window of the report logs it.
 TEST(PreviewWindowOfASharedDatabase, AnotherSessionsLockLeavesTheViewUnloggedWithoutAWord) {
     test::TestEnv env;
     QTemporaryDir dir;
@@ -277,11 +276,11 @@ TEST(PreviewWindowOfASharedDatabase, AnotherSessionsLockLeavesTheViewUnloggedWit
     window.setReport(&a);
     env.ui().clear();
     const core::detail::LockWaitClock* clock = env.db().lockWait();
-    const int waitsBefore = clock != nullptr ? clock->fullWaits() : 0;
+    ASSERT_NE(clock, nullptr);
+    const int waitsBefore = clock->fullWaits();
     for (int activation = 0; activation < 3; ++activation)
         EXPECT_NO_THROW(window.FormActivate());
-    if (clock != nullptr)
-        EXPECT_EQ(clock->fullWaits(), waitsBefore);
+    EXPECT_EQ(clock->fullWaits(), waitsBefore);
     EXPECT_TRUE(env.ui().messages().empty());
     EXPECT_FALSE(env.db().InTransaction());
     other.Rollback();

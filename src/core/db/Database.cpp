@@ -247,6 +247,12 @@ void Database::openSqlite(const ConnectionParams& params) {
     // A read-only look at a file is the embedded driver's: the ODBC driver has no such mode.
     if (params.throughOdbc && !params.readOnly) {
         openOdbc(params);
+        if (!inMemory) {
+            // A transaction of this connection holds or takes the lock itself: nothing to look at.
+            lockWait_ = std::make_unique<detail::LockWaitClock>(
+                params.busyTimeoutMilliseconds,
+                [this, path](int ms) { return inTransaction_ || detail::writeLockFreeWithin(path, ms); });
+        }
     } else {
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         registered_ = true;

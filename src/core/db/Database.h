@@ -89,8 +89,8 @@ class Database {
     void Commit();            // throws when none is open; a failed commit leaves it open to roll back
     void Rollback();          // throws when none is open; the transaction is over even when it fails
 
-    // The embedded connection's wait for another session's lock; null over ODBC, where the driver
-    // waits.
+    // A SQLite file's wait for another session's lock (over ODBC the driver waits, and this counts
+    // its waits and keeps brief ones brief); null for another kind of database.
     detail::LockWaitClock* lockWait() const { return lockWait_.get(); }
 
     Query query() const;
@@ -116,7 +116,7 @@ class Database {
     bool odbc_ = false;
     QString databaseFile_;  // the SQLite file this connection holds open, for isFileOfOpenDatabase
     std::shared_ptr<detail::StatementPool> pool_;
-    std::unique_ptr<detail::LockWaitClock> lockWait_;  // the embedded connection's busy wait
+    std::unique_ptr<detail::LockWaitClock> lockWait_;  // a SQLite file's busy wait
 };
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "core/db/LockWait.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QThread>
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
 
 namespace core {
 
@@ -36,6 +39,15 @@ int sleepMs(int attempt) {
     static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
     constexpr int kCount = int(sizeof kSteps / sizeof kSteps[0]);
     return kSteps[std::min(attempt, kCount - 1)];
+}
+
+// The run stands still while it waits, but the program does not: the events other than the user's
+// (paints, timers, the status bar's clock) get through between attempts, whatever run waits and
+// whether or not it shows a window yet. The user's input waits for the run, as during its work.
+void letEventsThrough() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app != nullptr && QThread::currentThread() == app->thread())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void sleepUpTo(qint64 left, int attempt) {
@@ -73,6 +85,26 @@ BriefLockWait::~BriefLockWait() {
 
 namespace detail {
 
+bool writeLockFreeWithin(const QString& file, int ms) {
+    sqlite3* look = nullptr;
+    const QByteArray name = file.toUtf8();
+    if (sqlite3_open_v2(name.constData(), &look, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(look);
+        return true;  // the statement itself tells what is wrong with the file
+    }
+    sqlite3_busy_timeout(look, std::max(0, ms));
+    const int rc = sqlite3_exec(look, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        sqlite3_exec(look, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(look);
+    return (rc & 0xFF) != SQLITE_BUSY;
+}
+
+void LockWaitClock::awaitBriefly() const {
+    if (!lockFreeWithin_(limitMs()))
+        throw DbError(failureSentence(DbKind::Sqlite, QString::number(SQLITE_BUSY)));
+}
+
 bool isBusyCode(const QString& nativeCode) {
     bool numeric = false;
     const int code = nativeCode.toInt(&numeric);
@@ -97,9 +129,11 @@ bool LockWaitClock::retry(const std::function<bool()>& attempt, const std::funct
         const qint64 left = limit - (nowMs() - started);
         if (left <= 0)
             break;
-        if (told)
+        if (told) {
             tellAll(LockWaitListener::Wait::Continues);
-        sleepUpTo(left, tries);
+            letEventsThrough();
+        }
+        sleepUpTo(limit - (nowMs() - started), tries);
         done = attempt();
         if (done || !busy())
             break;

@@ -1,6 +1,5 @@
 #include "reports/progress/LockWaitSign.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 namespace reports {
@@ -38,7 +37,6 @@ void LockWaitSign::told(core::LockWaitListener::Wait wait) {
             before_ = line_->text();
             line_->setText(text);
         }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return;
     }
     showing_ = false;

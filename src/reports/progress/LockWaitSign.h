@@ -1,8 +1,8 @@
 #pragma once
 // A progress window's message line that says, while its run waits for another session's write
-// lock, that the run waits; the line's own text comes back when the wait is over. While the run
-// waits the window system's events other than the user's (the window's showing, its paint) get
-// through, so the line is seen even on a window shown just before.
+// lock, that the run waits; the line's own text comes back when the wait is over. The wait lets the
+// window system's events other than the user's through (the window's showing, its paint), so the
+// line is seen even on a window shown just before.
 
 #include <QPointer>
 #include <QString>

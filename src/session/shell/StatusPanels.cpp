@@ -22,7 +22,8 @@ QLabel* addPanel(QStatusBar& bar, const char* name, int stretch) {
 
 }  // namespace
 
-StatusPanels::StatusPanels(QStatusBar& bar) {
+StatusPanels::StatusPanels(QStatusBar& bar)
+    : bar_(&bar), lockWait_([this](core::LockWaitListener::Wait wait) { told(wait); }) {
     usuario_ = addPanel(bar, "Panel_Usuario", 2);
     empresa_ = addPanel(bar, "Panel_Empresa", 2);
     fecha_ = addPanel(bar, "Panel_Fecha", 0);
@@ -33,6 +34,19 @@ StatusPanels::StatusPanels(QStatusBar& bar) {
     desarrollo_->setStyleSheet(
         QStringLiteral("QLabel { color: white; background: #b00020; font-weight: bold; }"));
     desarrollo_->setVisible(false);
+}
+
+void StatusPanels::told(core::LockWaitListener::Wait wait) {
+    using Wait = core::LockWaitListener::Wait;
+    // A wait may begin inside another (a timer's statement let through during the first).
+    waits_ += wait == Wait::Begins ? 1 : wait == Wait::Ends ? -1 : 0;
+    if (bar_ == nullptr)
+        return;
+    const QString text = core::lockWaitText();
+    if (wait == Wait::Begins || (wait == Wait::Continues && bar_->currentMessage().isEmpty()))
+        bar_->showMessage(text);
+    else if (wait == Wait::Ends && waits_ == 0 && bar_->currentMessage() == text)  // a message given since stays
+        bar_->clearMessage();
 }
 
 QString StatusPanels::developmentModeText() {

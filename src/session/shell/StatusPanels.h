@@ -1,8 +1,13 @@
 #pragma once
 // The main window's status bar: user, company, date, time and build, refreshed by the window's
-// one-second timer, and a warning panel while the session runs in development mode.
+// one-second timer, and a warning panel while the session runs in development mode. While a run
+// of the session waits for another session's write lock its message says so, whichever window the
+// run belongs to and whether or not that window shows the run's progress yet.
 
+#include <QPointer>
 #include <QString>
+
+#include "core/db/LockWait.h"
 
 #include "core/QtForward.h"
 
@@ -24,12 +29,17 @@ class StatusPanels {
     static QString developmentModeText();
 
   private:
+    void told(core::LockWaitListener::Wait wait);
+
+    QPointer<QStatusBar> bar_;
     QLabel* usuario_ = nullptr;
     QLabel* empresa_ = nullptr;
     QLabel* fecha_ = nullptr;
     QLabel* hora_ = nullptr;
     QLabel* version_ = nullptr;
     QLabel* desarrollo_ = nullptr;
+    int waits_ = 0;                    // of another session's lock, going on now
+    core::LockWaitListener lockWait_;  // last: it goes first
 };
 
 }  // namespace session
