@@ -535,3 +535,46 @@ TEST(B1WriteStep, UnderConsolidationTheRunsCompaniesAndPortfoliosAreWritten) {
 }
 
 }  // namespace
+
+// An insert that fails mid-file, on an internal row after external ones: the run fails with the one
+// database error box, which names the as-written insert by its columns' parameters, and leaves no
+// file and the earlier as-written rows.
+TEST(B1WriteStep, AnInsertFailingMidFileSaysTheAsWrittenInsertAndKeepsTheEarlierRows) {
+    Fixture fx;
+    insertHolding(fx.env, kBond);
+    ASSERT_TRUE(fx.run().ok);
+    QFile::remove(QDir(fx.dir.path()).filePath(QStringLiteral("I240628A.TXT")));
+    insertHolding(fx.env, kRepo);
+    for (const char* folio : {"121", "122", "123"}) {
+        Holding more = kBond;
+        more.folio = QLatin1String(folio);
+        insertHolding(fx.env, more);
+    }
+    fx.env.exec(QStringLiteral(
+        "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGAEXT');"
+        "INSERT INTO YQ_EXTERNA_B1 (PERIODO, CODIGO_OPERACION, FOLIO_OPERACION, ITEM_OPERACION, TIPO_INSTRUMENTO, PAIS)"
+        " VALUES (202406, 'EXT', '1', 1, 'BCU', 'CL'), (202406, 'EXT', '2', 1, 'BCU', 'CL')"));
+    const test::TableSnapshot table(fx.env, {QStringLiteral("YQ_SUPER_B1")});
+    fx.env.ui().clear();
+    // The file's order: the external BCU 1 and 2, then the bonds 120 to 123, then the repo.
+    test::inject(fx.env, test::Fault::raise(QStringLiteral("YQ_SUPER_B1"), 4));
+
+    EXPECT_FALSE(fx.run().ok);
+    const auto& said = fx.env.ui().messages();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_EQ(said.front().title, QStringLiteral("Error en Base de Datos"));
+    QStringList parameters;
+    for (const QString& c : circular1835::b1AsWrittenColumns())
+        parameters << QLatin1Char(':') + c;
+    const QString insert = QStringLiteral("INSERT INTO YQ_SUPER_B1 (%1) VALUES (%2)")
+                               .arg(circular1835::b1AsWrittenColumns().join(QStringLiteral(", ")),
+                                    parameters.join(QStringLiteral(", ")));
+    EXPECT_TRUE(said.front().text.startsWith(QStringLiteral("Número de errores: 1\nMensaje.........: ")));
+    EXPECT_TRUE(said.front().text.contains(test::kInjectedFault));
+    EXPECT_TRUE(said.front().text.endsWith(QStringLiteral("\nEl error se produjo en la instrucción\n\n") + insert +
+                                           QLatin1Char('\n')))
+        << said.front().text.toStdString();
+    EXPECT_TRUE(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(test::TableSnapshot(fx.env, {QStringLiteral("YQ_SUPER_B1")}) == table);
+    EXPECT_FALSE(fx.env.db().InTransaction());
+}
