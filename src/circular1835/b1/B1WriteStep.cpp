@@ -570,11 +570,28 @@ QString numberText(double number) {
     return QVariant(number).toString();
 }
 
+// A text's number as toDouble reads it: plain digits (a folio, a tax number) are read here, anything
+// else by toDouble.
+double numberOfText(QStringView text) {
+    if (text.isEmpty() || text.size() > 15) {
+        return text.toDouble();
+    }
+    qint64 n = 0;
+    for (const QChar c : text) {
+        const char16_t d = c.unicode();
+        if (d < u'0' || d > u'9') {
+            return text.toDouble();
+        }
+        n = n * 10 + (d - u'0');
+    }
+    return static_cast<double>(n);
+}
+
 // A field's value as a row by name reads it: as a number (toDouble) and as a text (toString).
 double numberOf(const core::FieldValue& v) {
     switch (v.kind) {
         case core::FieldValue::Kind::Number: return v.number;
-        case core::FieldValue::Kind::Text: return v.text.toDouble();
+        case core::FieldValue::Kind::Text: return numberOfText(v.text);
         default: return 0;
     }
 }
