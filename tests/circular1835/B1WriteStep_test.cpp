@@ -578,3 +578,45 @@ TEST(B1WriteStep, AnInsertFailingMidFileSaysTheAsWrittenInsertAndKeepsTheEarlier
     EXPECT_TRUE(test::TableSnapshot(fx.env, {QStringLiteral("YQ_SUPER_B1")}) == table);
     EXPECT_FALSE(fx.env.db().InTransaction());
 }
+
+namespace {
+
+// The purchase value is the item's invested amount times the holding's original nominal over the
+// item's nominal: 2,000,000 x 1,000 / 4,000 = 500,000 for the bond. The original nominal is summed
+// over the holding's rows, one in the ordinary file, so a NULL gives no nominal (0) and a text that
+// is no number reads as 0; in the VaR variant a holding marked twice for the date sums it twice.
+TEST(B1WriteStep, ThePurchaseValueTakesTheHoldingsOriginalNominal) {
+    struct Case {
+        const char* name;
+        const char* original;  // SQL of VALOR_NOMINAL_ORIGINAL
+        int marks;             // VaR marks of the date; 0: the ordinary file
+        qint64 valorCompra;
+    };
+    const Case cases[] = {
+        {"a number", "1000", 0, 500000},
+        {"NULL", "NULL", 0, 0},
+        {"a text that is no number", "'n/a'", 0, 0},
+        {"a text that is a number, stored as one", "'2000'", 0, 1000000},
+        {"marked once for VaR", "1000", 1, 500000},
+        {"marked twice for VaR", "1000", 2, 1000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture fx;
+        insertHolding(fx.env, kBond);
+        fx.env.exec(QStringLiteral("UPDATE YQ_SUP_1835_B1 SET VALOR_NOMINAL_ORIGINAL = %1").arg(QLatin1String(c.original)));
+        for (int m = 0; m < c.marks; ++m)
+            fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '120', 1, '2024-06-28')"));
+        const auto outcome = fx.run(c.marks > 0);
+        ASSERT_TRUE(outcome.ok) << fx.env.ui().lastMessage().text.toStdString();
+        const QStringList records = fx.records(QFileInfo(outcome.archivo).fileName());
+        ASSERT_EQ(records.size(), 3);
+        EXPECT_EQ(at(records[1], 802, 13), digits(double(c.valorCompra), 13));
+        core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+        q.exec(QStringLiteral("SELECT valor_compra FROM YQ_SUPER_B1"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.asDouble(0), double(c.valorCompra));
+    }
+}
+
+}  // namespace
