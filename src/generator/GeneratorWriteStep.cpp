@@ -65,6 +65,14 @@ void AsWrittenInsert::text(int column, const QString& value) {
     writer_->text(column, value);
 }
 
+void AsWrittenInsert::text(int column, QStringView value) {
+    writer_->text(column, value);
+}
+
+void AsWrittenInsert::date(int column, TDateTime value) {
+    writer_->date(column, value);
+}
+
 void AsWrittenInsert::number(int column, double value) {
     writer_->number(column, value);
 }

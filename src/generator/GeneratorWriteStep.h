@@ -115,7 +115,9 @@ class AsWrittenInsert {
     // The same row from values a file holds typed: each column by its position in 'columns', then
     // exec() inserts it. Throws DbError.
     void text(int column, const QString& value);
+    void text(int column, QStringView value);  // the characters are bound before it returns
     void number(int column, double value);
+    void date(int column, TDateTime value);  // as Query::bindDate binds it
     void exec();
 
   private:

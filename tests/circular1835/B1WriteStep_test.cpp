@@ -535,3 +535,88 @@ TEST(B1WriteStep, UnderConsolidationTheRunsCompaniesAndPortfoliosAreWritten) {
 }
 
 }  // namespace
+
+// An insert that fails mid-file, on an internal row after external ones: the run fails with the one
+// database error box, which names the as-written insert by its columns' parameters, and leaves no
+// file and the earlier as-written rows.
+TEST(B1WriteStep, AnInsertFailingMidFileSaysTheAsWrittenInsertAndKeepsTheEarlierRows) {
+    Fixture fx;
+    insertHolding(fx.env, kBond);
+    ASSERT_TRUE(fx.run().ok);
+    QFile::remove(QDir(fx.dir.path()).filePath(QStringLiteral("I240628A.TXT")));
+    insertHolding(fx.env, kRepo);
+    for (const char* folio : {"121", "122", "123"}) {
+        Holding more = kBond;
+        more.folio = QLatin1String(folio);
+        insertHolding(fx.env, more);
+    }
+    fx.env.exec(QStringLiteral(
+        "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGAEXT');"
+        "INSERT INTO YQ_EXTERNA_B1 (PERIODO, CODIGO_OPERACION, FOLIO_OPERACION, ITEM_OPERACION, TIPO_INSTRUMENTO, PAIS)"
+        " VALUES (202406, 'EXT', '1', 1, 'BCU', 'CL'), (202406, 'EXT', '2', 1, 'BCU', 'CL')"));
+    const test::TableSnapshot table(fx.env, {QStringLiteral("YQ_SUPER_B1")});
+    fx.env.ui().clear();
+    // The file's order: the external BCU 1 and 2, then the bonds 120 to 123, then the repo.
+    test::inject(fx.env, test::Fault::raise(QStringLiteral("YQ_SUPER_B1"), 4));
+
+    EXPECT_FALSE(fx.run().ok);
+    const auto& said = fx.env.ui().messages();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_EQ(said.front().title, QStringLiteral("Error en Base de Datos"));
+    QStringList parameters;
+    for (const QString& c : circular1835::b1AsWrittenColumns())
+        parameters << QLatin1Char(':') + c;
+    const QString insert = QStringLiteral("INSERT INTO YQ_SUPER_B1 (%1) VALUES (%2)")
+                               .arg(circular1835::b1AsWrittenColumns().join(QStringLiteral(", ")),
+                                    parameters.join(QStringLiteral(", ")));
+    EXPECT_TRUE(said.front().text.startsWith(QStringLiteral("Número de errores: 1\nMensaje.........: ")));
+    EXPECT_TRUE(said.front().text.contains(test::kInjectedFault));
+    EXPECT_TRUE(said.front().text.endsWith(QStringLiteral("\nEl error se produjo en la instrucción\n\n") + insert +
+                                           QLatin1Char('\n')))
+        << said.front().text.toStdString();
+    EXPECT_TRUE(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(test::TableSnapshot(fx.env, {QStringLiteral("YQ_SUPER_B1")}) == table);
+    EXPECT_FALSE(fx.env.db().InTransaction());
+}
+
+namespace {
+
+// The purchase value is the item's invested amount times the holding's original nominal over the
+// item's nominal: 2,000,000 x 1,000 / 4,000 = 500,000 for the bond. The original nominal is summed
+// over the holding's rows, one in the ordinary file, so a NULL gives no nominal (0) and a text that
+// is no number reads as 0; in the VaR variant a holding marked twice for the date sums it twice.
+TEST(B1WriteStep, ThePurchaseValueTakesTheHoldingsOriginalNominal) {
+    struct Case {
+        const char* name;
+        const char* original;  // SQL of VALOR_NOMINAL_ORIGINAL
+        int marks;             // VaR marks of the date; 0: the ordinary file
+        qint64 valorCompra;
+    };
+    const Case cases[] = {
+        {"a number", "1000", 0, 500000},
+        {"NULL", "NULL", 0, 0},
+        {"a text that is no number", "'n/a'", 0, 0},
+        {"a text that is a number, stored as one", "'2000'", 0, 1000000},
+        {"marked once for VaR", "1000", 1, 500000},
+        {"marked twice for VaR", "1000", 2, 1000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture fx;
+        insertHolding(fx.env, kBond);
+        fx.env.exec(QStringLiteral("UPDATE YQ_SUP_1835_B1 SET VALOR_NOMINAL_ORIGINAL = %1").arg(QLatin1String(c.original)));
+        for (int m = 0; m < c.marks; ++m)
+            fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '120', 1, '2024-06-28')"));
+        const auto outcome = fx.run(c.marks > 0);
+        ASSERT_TRUE(outcome.ok) << fx.env.ui().lastMessage().text.toStdString();
+        const QStringList records = fx.records(QFileInfo(outcome.archivo).fileName());
+        ASSERT_EQ(records.size(), 3);
+        EXPECT_EQ(at(records[1], 802, 13), digits(double(c.valorCompra), 13));
+        core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+        q.exec(QStringLiteral("SELECT valor_compra FROM YQ_SUPER_B1"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.asDouble(0), double(c.valorCompra));
+    }
+}
+
+}  // namespace

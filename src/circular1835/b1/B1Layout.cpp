@@ -153,6 +153,13 @@ std::vector<char>& namedColumns() {
     return named;
 }
 
+// The columns some SourceColumn names that only the selection joins to the work row, in the order
+// they were named: by position they follow the work row's.
+QStringList& joinedColumns() {
+    static QStringList joined;
+    return joined;
+}
+
 // A column of the B1 selection that the detail values read: by name in a selected row, by position in
 // a work row (-1 for a column only the selection joins).
 struct SourceColumn {
@@ -163,6 +170,15 @@ struct SourceColumn {
                 position = static_cast<int>(i);
                 namedColumns()[i] = 1;
             }
+        }
+        if (position < 0) {
+            QStringList& joined = joinedColumns();
+            qsizetype at = joined.indexOf(name);
+            if (at < 0) {
+                at = joined.size();
+                joined << name;
+            }
+            position = static_cast<int>(columns.size() + static_cast<size_t>(at));
         }
     }
     QString name;
@@ -312,9 +328,17 @@ class TypedRow {
         : columns_(columns), last_(last) {}
     TypedRow(const core::WorkTableReader& reader, ReadColumns& columns, TextNumber& last)
         : columns_(columns.values), last_(last), reader_(&reader), readColumns_(&columns) {}
-    bool has(const SourceColumn& c) const { return c.position >= 0; }
+    // A row without the joined columns has none of them; a whole row lacks a column it holds
+    // missing (a NULL of a selection row), as a row by name lacks it.
+    bool has(const SourceColumn& c) const {
+        if (c.position < 0 || static_cast<size_t>(c.position) >= columns_.size()) {
+            return false;
+        }
+        return readColumns_ != nullptr ||
+               columns_[static_cast<size_t>(c.position)].kind != core::FieldValue::Kind::Missing;
+    }
     core::FieldValue value(const SourceColumn& c) const {
-        return c.position >= 0 ? at(static_cast<size_t>(c.position)) : core::FieldValue();
+        return has(c) ? at(static_cast<size_t>(c.position)) : core::FieldValue();
     }
     QStringView text(const SourceColumn& c) const {
         const core::FieldValue v = value(c);
@@ -726,6 +750,23 @@ void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTi
     thread_local std::vector<core::FieldValue> columns;
     thread_local TextNumber ultimoNumero;
     row.columnValues(columns);
+    clearDetailValues(out);
+    TypedFields fields{out};
+    deriveDetail(TypedRow{columns, ultimoNumero}, fields, company, fechaProceso, memo);
+}
+
+const QSet<QString>& b1SelectionDateColumns() {
+    return dateColumns();
+}
+
+const QStringList& b1DetailJoinedColumns() {
+    b1DetailColumns();
+    return joinedColumns();
+}
+
+void b1SelectionFieldValues(const std::vector<core::FieldValue>& columns, const B1Company& company,
+                            TDateTime fechaProceso, B1DetailMemo& memo, core::FieldValues& out) {
+    thread_local TextNumber ultimoNumero;
     clearDetailValues(out);
     TypedFields fields{out};
     deriveDetail(TypedRow{columns, ultimoNumero}, fields, company, fechaProceso, memo);

@@ -4,7 +4,9 @@
 // to it).
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "circular1835/b1/B1WorkRow.h"
@@ -76,5 +78,17 @@ const std::vector<char>& b1DetailColumns();
 QString b1DetailSelectColumns(const QString& prefix = {});
 void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
                          B1DetailMemo& memo, core::FieldValues& out);
+
+// The columns of a selection over the work table that a row by name reads as dates.
+const QSet<QString>& b1SelectionDateColumns();
+// The columns the detail values read that only the write step's selection joins to the work row
+// (the operation item's and the operation's), by their names in the selection.
+const QStringList& b1DetailJoinedColumns();
+// The same values from an internal row of that selection by position: the work row's columns in its
+// table's order, then b1DetailJoinedColumns(); a NULL is missing (a date's is null), as a row by
+// name lacks it, and a value is as the database holds it (a number stored as text is a text). Its
+// texts view the row's: render before they change.
+void b1SelectionFieldValues(const std::vector<core::FieldValue>& columns, const B1Company& company,
+                            TDateTime fechaProceso, B1DetailMemo& memo, core::FieldValues& out);
 
 }  // namespace circular1835

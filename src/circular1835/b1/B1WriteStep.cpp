@@ -2,10 +2,11 @@
 
 #include <QSet>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
-#include "circular1835/CountedSelection.h"
 #include "circular1835/b1/B1Layout.h"
 #include "core/RecordRenderer.h"
 #include "core/Ui.h"
@@ -13,12 +14,14 @@
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
+#include "core/db/WorkTable.h"
 #include "generator/GeneratorFile.h"
 #include "generator/GeneratorWriteStep.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/startup/RunId.h"
 
 namespace circular1835 {
 
@@ -194,15 +197,28 @@ const SelectionColumn kSelection[] = {
 // Fund and exchange-traded instruments never reach file B1.
 const char* const kExcludedInstruments[] = {"CFIE", "CFICE", "ETF", "ETFA", "ETFB", "ETFC", "CFMIE", "CFM"};
 
-// The first union member groups (summing the original nominal); the second takes the repos ("BR" and "CBR")
-// ungrouped.
-QString internalPart(bool grouped, bool var, const QString& scope, const QString& suffix) {
+// The original nominal of one work row as SUM gives it over a group of that row alone: a whole number
+// stays whole, anything else stored (a text) becomes the real number SUM reads in it, and NULL stays NULL.
+QString soleSum(const QString& column) {
+    if (db().kind() != core::DbKind::Sqlite) {
+        return column;
+    }
+    return QStringLiteral("CASE WHEN typeof(%1) IN ('text', 'blob') THEN CAST(%1 AS REAL) ELSE %1 END").arg(column);
+}
+
+// The first union member sums the original nominal over its groups; the second takes the repos
+// ("BR" and "CBR") ungrouped. A group of the first holds one work row (the work table's key is among
+// the grouped columns and every join is on the joined table's key), so it groups only in the VaR
+// variant, whose chosen holdings may repeat a holding.
+QString internalPart(bool first, bool var, const QString& scope, const QString& suffix) {
+    const bool grouped = first && var;
     QStringList select, groupBy;
     for (const SelectionColumn& c : kSelection) {
         QString expr;
         if (c.internal == nullptr) {
-            expr =
-                grouped ? QStringLiteral("SUM(a.Valor_Nominal_Original)") : QStringLiteral("a.Valor_Nominal");
+            expr = grouped ? QStringLiteral("SUM(a.Valor_Nominal_Original)")
+                           : first ? soleSum(QStringLiteral("a.Valor_Nominal_Original"))
+                                   : QStringLiteral("a.Valor_Nominal");
         } else {
             expr = QLatin1String(c.internal);
             if (grouped && expr.size() > 2 && expr[1] == QLatin1Char('.')) {
@@ -235,7 +251,7 @@ QString internalPart(bool grouped, bool var, const QString& scope, const QString
         QStringLiteral(
             "WHERE a.FECHA_PROCESO = :fecha%1 AND a.Pais_Emisor = 'CL' AND a.Instrumento_Equiv NOT IN (%2) ")
             .arg(suffix, excluded.join(QStringLiteral(", ")));
-    sql += grouped ? QStringLiteral("AND a.Instrumento_Equiv NOT IN ('BR', 'CBR') ")
+    sql += first ? QStringLiteral("AND a.Instrumento_Equiv NOT IN ('BR', 'CBR') ")
                    : QStringLiteral("AND a.Instrumento_Equiv IN ('BR', 'CBR') ");
     sql += scope;
     if (grouped) {
@@ -308,18 +324,35 @@ const QSet<QString>& dateParams() {
     return names;
 }
 
-// Binds the selection's values; the null date of the external part appears once per use.
-void bindSelection(core::Query& q, const Selection& s) {
+// The selection in the file's order. Rows of the same instrument, folio and item follow each other
+// in the order of their other columns, as the union hands them over.
+QString selectionText(const Selection& s) {
+    return QStringLiteral("SELECT * FROM (") + s.sql +
+           QStringLiteral(") s ORDER BY Instrumento_Equiv, Folio_interno, Item_OMD");
+}
+
+// A date parameter's value as Query::bindDate binds it.
+QVariant dateParam(TDateTime value) {
+    if (db().kind() == core::DbKind::Sqlite) {
+        return value == core::kNullDate ? QStringLiteral("1899-12-30") : core::ToIsoText(value);
+    }
+    if (value == core::kNullDate) {
+        return QDate(1899, 12, 30);
+    }
+    const QDateTime dateTime = core::ToQDateTime(value);
+    return dateTime.time() == QTime(0, 0) ? QVariant(dateTime.date()) : QVariant(dateTime);
+}
+
+// The selection's values, bound as Query binds them; the null date of the external part once per use.
+core::Params selectionParams(const Selection& s) {
+    core::Params params;
     for (const auto& [name, value] : s.params) {
-        if (dateParams().contains(name)) {
-            q.bindDate(name, value.toDouble());
-        } else {
-            q.bind(name, value);
-        }
+        params << qMakePair(name, dateParams().contains(name) ? dateParam(value.toDouble()) : value);
     }
     for (int n = 0; s.sql.contains(QStringLiteral(":fecha_nula_x%1 ").arg(n)); ++n) {
-        q.bindDate(QStringLiteral(":fecha_nula_x%1").arg(n), 0);
+        params << qMakePair(QStringLiteral(":fecha_nula_x%1").arg(n), dateParam(0));
     }
+    return params;
 }
 
 // Whether the VaR selection holds any holding of these companies for the date.
@@ -520,18 +553,148 @@ const QSet<QString>& asWrittenDates() {
     return dates;
 }
 
-void bindAsWritten(core::Query& insert, const core::RecordValues& columns) {
-    for (const QString& c : b1AsWrittenColumns()) {
-        const QVariant v = columns.value(c);
-        if (asWrittenDates().contains(c)) {
-            insert.bindDate(QLatin1Char(':') + c, v.toDouble());
-        } else if (v.typeId() == QMetaType::QString) {
-            insert.bind(QLatin1Char(':') + c, v.toString());
-        } else {
-            insert.bind(QLatin1Char(':') + c, v.toDouble());
+int selectionColumn(const QString& name) {
+    for (size_t i = 0; i < std::size(kSelection); ++i) {
+        if (name == QLatin1String(kSelection[i].name)) {
+            return static_cast<int>(i);
         }
     }
+    return -1;
 }
+
+// A number as a row by name shows it in a text: a whole one as the integer the database holds.
+QString numberText(double number) {
+    if (std::fabs(number) < 1e15 && number == std::trunc(number)) {
+        return QString::number(static_cast<qint64>(number));
+    }
+    return QVariant(number).toString();
+}
+
+// A text's number as toDouble reads it: plain digits (a folio, a tax number) are read here, anything
+// else by toDouble.
+double numberOfText(QStringView text) {
+    if (text.isEmpty() || text.size() > 15) {
+        return text.toDouble();
+    }
+    qint64 n = 0;
+    for (const QChar c : text) {
+        const char16_t d = c.unicode();
+        if (d < u'0' || d > u'9') {
+            return text.toDouble();
+        }
+        n = n * 10 + (d - u'0');
+    }
+    return static_cast<double>(n);
+}
+
+// A field's value as a row by name reads it: as a number (toDouble) and as a text (toString).
+double numberOf(const core::FieldValue& v) {
+    switch (v.kind) {
+        case core::FieldValue::Kind::Number: return v.number;
+        case core::FieldValue::Kind::Text: return numberOfText(v.text);
+        default: return 0;
+    }
+}
+QStringView textOf(const core::FieldValue& v, QString& scratch) {
+    switch (v.kind) {
+        case core::FieldValue::Kind::Text: return v.text;
+        case core::FieldValue::Kind::Number: scratch = numberText(v.number); return scratch;
+        default: return {};
+    }
+}
+
+// What the as-written row takes from a detail record, column by column.
+struct AsWrittenColumn {
+    enum class Put {
+        Tipo,          // 2
+        Date,          // the field's date
+        Text,          // the field's text cut to 'width' and trimmed
+        WholeText,     // the field's text as it is
+        Number,        // the field's number, its absolute value with 'absolute'
+        PteUm,         // the row's own value in units at purchase
+        TasaPacto,     // the absolute repo rate
+        ComercialUm,   // 0 for leasing
+        ComercialMc,   // the whole pesos
+        MonedaPacto,   // the row's repo currency, cut to 4, when no repo
+        FuentePrecio,  // the check digit of the price source, empty for syndicated credits
+    };
+    Put put = Put::Number;
+    int field = -1;
+    int width = 0;
+    bool absolute = false;
+};
+
+std::vector<AsWrittenColumn> asWrittenPlan() {
+    const QHash<QString, int> cuts{{QStringLiteral("unidad_monetaria"), 15},
+                                   {QStringLiteral("nombre_custodia"), 50},
+                                   {QStringLiteral("nombre_deudor"), 30},
+                                   {QStringLiteral("dv_deudor_mh_txt"), 10},
+                                   {QStringLiteral("CODIGO_ACTIVIDAD_ECONOMICA"), 6},
+                                   {QStringLiteral("GRUPO_ECONOMICO"), 3},
+                                   {QStringLiteral("RUT_FUENTE_PRECIO"), 9}};
+    const core::RecordLayout& layout = b1DetailLayout();
+    std::vector<AsWrittenColumn> plan;
+    for (const QString& name : b1AsWrittenColumns()) {
+        AsWrittenColumn c;
+        using Put = AsWrittenColumn::Put;
+        c.field = core::fieldPosition(layout, name);
+        const core::RecordField* field = c.field >= 0 ? &layout.fields[static_cast<size_t>(c.field)] : nullptr;
+        if (name == QLatin1String("tipo")) {
+            c.put = Put::Tipo;
+        } else if (asWrittenDates().contains(name)) {
+            c.put = Put::Date;
+        } else if (name == QLatin1String("CODIGO_ACTIVIDAD_ECONOMICA") || name == QLatin1String("GRUPO_ECONOMICO") ||
+                   name == QLatin1String("RUT_FUENTE_PRECIO")) {
+            c.put = Put::Text;  // a number's digits, kept as text
+            c.width = cuts.value(name);
+        } else if (name == QLatin1String("valor_pte_tir_compra_um")) {
+            c.put = Put::PteUm;
+        } else if (name == QLatin1String("tasa_pacto")) {
+            c.put = Put::TasaPacto;
+        } else if (name == QLatin1String("valor_comercial_um")) {
+            c.put = Put::ComercialUm;
+        } else if (name == QLatin1String("valor_comercial_mc")) {
+            c.put = Put::ComercialMc;
+        } else if (name == QLatin1String("unidad_monetaria_pacto")) {
+            c.put = Put::MonedaPacto;
+            c.width = field ? field->width : 0;
+        } else if (name == QLatin1String("DV_RUT_FUENTE_PRECIO")) {
+            c.put = Put::FuentePrecio;
+            c.width = field ? field->width : 0;
+        } else if (field != nullptr && field->kind == core::FieldKind::Text) {
+            c.put = name == QLatin1String("SUBYACENTE") ? Put::WholeText : Put::Text;
+            c.width = cuts.value(name, field->width);
+        } else {
+            c.put = Put::Number;
+            c.absolute = field != nullptr && (field->rules & core::field_rule::Absolute) &&
+                         !isOneOf(name, {"valor_pactado", "DEUDA_GARANTIA_OTOR", "DEUDA_GARANTIA_PER"});
+        }
+        plan.push_back(c);
+    }
+    return plan;
+}
+
+// A value of an internal row, kept from the selection until its record is written: as the database
+// holds it (a NULL missing, a date's null), its text in the run's store of characters.
+struct Cell {
+    double number = 0;
+    quint32 offset = 0;
+    quint32 size = 0;
+    core::FieldValue::Kind kind = core::FieldValue::Kind::Missing;
+};
+
+// A row of the selection read ahead.
+struct ReadRow {
+    bool external = false;
+    size_t index = 0;  // among the internal rows' cells, or the external rows
+};
+
+// A column of the typed row: where the selection has it, and whether it is a date.
+struct TypedColumn {
+    int position = 0;  // in the typed row
+    int selection = -1;
+    bool date = false;
+};
 
 class B1WriteBody : public generator::WriteBody {
   public:
@@ -564,67 +727,265 @@ class B1WriteBody : public generator::WriteBody {
     QString groupLetter(const generator::WriteRun& run) override {
         return generator::groupLetter(run.form.consolida, run.form.cartera, run.carteras);
     }
-    // The selection runs once: its count comes with its first row.
+    // Every row is read before the first is written, so their count is known before the header.
     int count(const generator::WriteRun&) override {
-        return selected_.open(
-            selection_.sql,
-            [this](core::Query& q) {
-                bindSelection(q, selection_);
-                q.exec();
-            },
-            QStringLiteral("Instrumento_Equiv, Folio_interno, Item_OMD"));
+        readAhead();
+        return static_cast<int>(rows_.size());
     }
     void begin(const generator::WriteRun& run) override {
         company_ = run.company;
         fecha_ = run.form.fechaProceso;
         memo_ = B1DetailMemo();
-        insert_ = std::make_unique<core::Query>(db());
-        insert_->prepare(insertText_);
+        insert_ = std::make_unique<generator::AsWrittenInsert>(QStringLiteral("YQ_SUPER_B1"), b1AsWrittenColumns());
     }
-    void open(const generator::WriteRun&) override {
-        rows_ = std::make_unique<core::Query>(db());
-        selected_.handTo(*rows_);
-    }
-    bool next() override { return selected_.nextIn(*rows_); }
+    void open(const generator::WriteRun&) override { current_ = -1; }
+    bool next() override { return ++current_ < static_cast<qsizetype>(rows_.size()); }
     bool write(const std::function<void(const QString&)>& line, QString& error) override {
-        core::RecordValues row = b1RowValues(*rows_);
-        if (!rows_->isNull(QStringLiteral("Fecha_Operacion"))) {
-            row.insert(QStringLiteral("Fecha_Operacion"), rows_->asDate(QStringLiteral("Fecha_Operacion")));
-        }
-        const DetailRecord detail = detailRecord(row, company_, fecha_, memo_);
-        const bool externalRow =
-            row.value(QStringLiteral("Tipo_de_Dato")).toString().trimmed() == QLatin1String("EXTERNA");
-        QString record;
-        if (!(externalRow ? external_ : internal_).render(detail.file, record, &error)) {
-            error = QStringLiteral("Folio %1 ítem %2: %3")
-                        .arg(rows_->asString(QStringLiteral("Folio_interno")).trimmed(),
-                             rows_->asString(QStringLiteral("Item_OMD")), error);
-            return false;
-        }
-        line(record);
-        bindAsWritten(*insert_, detail.columns);
+        const ReadRow& row = rows_[static_cast<size_t>(current_)];
         try {
-            insert_->exec();
+            return row.external ? writeExternal(externals_[row.index], line, error)
+                                : writeInternal(row.index, line, error);
         } catch (const core::DbError& e) {
             DM_Comun().ShowError_SQL(e, insertText_.split(QLatin1Char('\n')), QString());
             error.clear();
             return false;
         }
-        return true;
     }
 
   private:
+    // The selection's rows in its order, each internal one as the values its record reads and each
+    // external one by name.
+    void readAhead() {
+        const int columns = static_cast<int>(std::size(kSelection));
+        const int tipoDeDato = selectionColumn(QStringLiteral("Tipo_de_Dato"));
+        fechaOperacion_ = selectionColumn(QStringLiteral("Fecha_Operacion"));
+        typedColumns();
+        rows_.clear();
+        cells_.clear();
+        externals_.clear();
+        texts_.clear();
+        fechasOperacion_.clear();
+        core::WorkTableReader rows(db(), selectionText(selection_), selectionParams(selection_));
+        size_t internals = 0;
+        while (rows.next()) {
+            QLatin1StringView kind;
+            const bool external = rows.asciiText(tipoDeDato, columns, kind)
+                                      ? kind == QLatin1String("EXTERNA")
+                                      : rows.text(tipoDeDato).trimmed() == QLatin1String("EXTERNA");
+            if (external) {
+                rows_.push_back({true, externals_.size()});
+                externals_.push_back(namedRow(rows));
+                continue;
+            }
+            rows_.push_back({false, internals++});
+            fechasOperacion_.push_back(rows.isNull(fechaOperacion_) ? 0.0 : rows.date(fechaOperacion_));
+            for (const TypedColumn& c : needed_) {
+                cells_.push_back(cellOf(rows, c));
+            }
+        }
+    }
+
+    // The typed row's columns the record reads, each found in the selection by its name.
+    void typedColumns() {
+        const auto& work = B1WorkRow::table().columns;
+        const QStringList& joined = b1DetailJoinedColumns();
+        const std::vector<char>& read = b1DetailColumns();
+        needed_.clear();
+        for (size_t p = 0; p < work.size() + static_cast<size_t>(joined.size()); ++p) {
+            const bool isWork = p < work.size();
+            if (isWork && !read[p])
+                continue;
+            const QString name = isWork ? QString::fromLatin1(work[p].name) : joined[static_cast<qsizetype>(p - work.size())];
+            needed_.push_back({static_cast<int>(p), selectionColumn(name), b1SelectionDateColumns().contains(name)});
+        }
+        typed_.assign(work.size() + static_cast<size_t>(joined.size()), core::FieldValue());
+        pteUm_ = position(QStringLiteral("Valor_Pte_UM_Cpa"));
+        monedaPacto_ = position(QStringLiteral("Moneda_Equiv_Pacto"));
+        folio_ = position(QStringLiteral("Folio_interno"));
+        item_ = position(QStringLiteral("Item_OMD"));
+        instrumento_ = position(QStringLiteral("Instrumento_Equiv"));
+        transaccion_ = position(QStringLiteral("Transaccion"));
+    }
+    static int position(const QString& workColumn) {
+        const auto& work = B1WorkRow::table().columns;
+        for (size_t p = 0; p < work.size(); ++p) {
+            if (workColumn == QLatin1String(work[p].name))
+                return static_cast<int>(p);
+        }
+        return -1;
+    }
+
+    Cell cellOf(const core::WorkTableReader& rows, const TypedColumn& c) {
+        Cell cell;
+        if (c.selection < 0)
+            return cell;
+        if (rows.isNull(c.selection)) {
+            cell.kind = c.date ? core::FieldValue::Kind::Null : core::FieldValue::Kind::Missing;
+            return cell;
+        }
+        if (c.date || rows.isNumber(c.selection)) {
+            cell.kind = core::FieldValue::Kind::Number;
+            cell.number = c.date ? rows.date(c.selection) : rows.number(c.selection);
+            return cell;
+        }
+        cell.kind = core::FieldValue::Kind::Text;
+        cell.offset = static_cast<quint32>(texts_.size());
+        QByteArrayView bytes;
+        unsigned char any = 0;
+        if (rows.utf8(c.selection, bytes)) {
+            for (const char b : bytes)
+                any |= static_cast<unsigned char>(b);
+        }
+        if (!bytes.isNull() && any < 0x80) {
+            texts_.insert(texts_.end(), bytes.begin(), bytes.end());
+        } else {
+            const QString text = bytes.isNull() ? rows.text(c.selection) : QString::fromUtf8(bytes);
+            texts_.insert(texts_.end(), text.utf16(), text.utf16() + text.size());
+        }
+        cell.size = static_cast<quint32>(texts_.size() - cell.offset);
+        return cell;
+    }
+
+    // An external row as a selection row by name gives it.
+    core::RecordValues namedRow(const core::WorkTableReader& rows) const {
+        core::RecordValues values;
+        values.reserve(static_cast<qsizetype>(std::size(kSelection)));
+        for (int i = 0; i < static_cast<int>(std::size(kSelection)); ++i) {
+            const QString name = QLatin1String(kSelection[i].name);
+            const bool date = b1SelectionDateColumns().contains(name);
+            QVariant value = rows.value(i);
+            if (value.isNull()) {
+                // A null date is kept: the file prints it as the null date, not as a field left empty.
+                if (date)
+                    values.insert(name, QVariant(QMetaType::fromType<double>()));
+                continue;
+            }
+            if (date) {
+                TDateTime day = core::kNullDate;
+                const bool iso = value.typeId() == QMetaType::QString &&
+                                 core::TryFromIsoText(*static_cast<const QString*>(value.constData()), day);
+                value = iso ? day : rows.date(i);
+            }
+            values.insert(name, std::move(value));
+        }
+        if (!rows.isNull(fechaOperacion_))
+            values.insert(QStringLiteral("Fecha_Operacion"), rows.date(fechaOperacion_));
+        return values;
+    }
+
+    bool writeExternal(const core::RecordValues& row, const std::function<void(const QString&)>& line,
+                       QString& error) {
+        const DetailRecord detail = detailRecord(row, company_, fecha_, memo_);
+        if (!external_.render(detail.file, record_, &error)) {
+            error = QStringLiteral("Folio %1 ítem %2: %3")
+                        .arg(row.value(QStringLiteral("Folio_interno")).toString().trimmed(),
+                             row.value(QStringLiteral("Item_OMD")).toString(), error);
+            return false;
+        }
+        line(record_);
+        const QStringList& columns = b1AsWrittenColumns();
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant v = detail.columns.value(columns[i]);
+            if (asWrittenDates().contains(columns[i])) {
+                insert_->date(i, v.toDouble());
+            } else if (v.typeId() == QMetaType::QString) {
+                insert_->text(i, *static_cast<const QString*>(v.constData()));
+            } else {
+                insert_->number(i, v.toDouble());
+            }
+        }
+        insert_->exec();
+        return true;
+    }
+
+    bool writeInternal(size_t index, const std::function<void(const QString&)>& line, QString& error) {
+        const Cell* cells = cells_.data() + index * needed_.size();
+        for (size_t k = 0; k < needed_.size(); ++k) {
+            const Cell& cell = cells[k];
+            core::FieldValue& v = typed_[static_cast<size_t>(needed_[k].position)];
+            v.kind = cell.kind;
+            v.number = cell.number;
+            v.text = cell.kind == core::FieldValue::Kind::Text
+                         ? QStringView(texts_.data() + cell.offset, static_cast<qsizetype>(cell.size))
+                         : QStringView();
+        }
+        b1SelectionFieldValues(typed_, company_, fecha_, memo_, values_);
+        values_[static_cast<size_t>(fechaCompra_)] = core::FieldValue::ofNumber(fechasOperacion_[index]);
+        if (!internal_.render(values_, record_, &error)) {
+            QString folio, item;
+            error = QStringLiteral("Folio %1 ítem %2: %3")
+                        .arg(textOf(at(folio_), folio).trimmed().toString(), textOf(at(item_), item).toString(),
+                             error);
+            return false;
+        }
+        line(record_);
+
+        QString instrumentText, transaccionText, scratch;
+        const QStringView instrument = textOf(at(instrumento_), instrumentText).trimmed();
+        const bool leasing = instrument == QLatin1String("LEASING") || instrument == QLatin1String("CLEAS");
+        const bool cs = instrument == QLatin1String("CS");
+        const QStringView transaccion = textOf(at(transaccion_), transaccionText).trimmed();
+        const bool repo = memo_.isRepo(QString::fromRawData(transaccion.constData(), transaccion.size()));
+        for (size_t k = 0; k < plan_.size(); ++k) {
+            const AsWrittenColumn& c = plan_[k];
+            const int column = static_cast<int>(k);
+            const core::FieldValue field =
+                c.field >= 0 ? values_[static_cast<size_t>(c.field)] : core::FieldValue();
+            using Put = AsWrittenColumn::Put;
+            switch (c.put) {
+                case Put::Tipo: insert_->number(column, 2); break;
+                case Put::Date: insert_->date(column, numberOf(field)); break;
+                case Put::Text: insert_->text(column, textOf(field, scratch).left(c.width).trimmed()); break;
+                case Put::WholeText: insert_->text(column, textOf(field, scratch)); break;
+                case Put::Number: {
+                    const double n = numberOf(field);
+                    insert_->number(column, c.absolute ? std::fabs(n) : n);
+                    break;
+                }
+                case Put::PteUm: insert_->number(column, numberOf(at(pteUm_))); break;
+                case Put::TasaPacto: insert_->number(column, std::fabs(numberOf(field))); break;
+                case Put::ComercialUm: insert_->number(column, leasing ? 0.0 : numberOf(field)); break;
+                case Put::ComercialMc: insert_->number(column, std::trunc(numberOf(field))); break;
+                case Put::MonedaPacto:
+                    insert_->text(column, repo ? textOf(field, scratch).left(c.width).trimmed()
+                                               : textOf(at(monedaPacto_), scratch).left(4).trimmed());
+                    break;
+                case Put::FuentePrecio:
+                    insert_->text(column, cs ? QStringView() : textOf(field, scratch).left(c.width).trimmed());
+                    break;
+            }
+        }
+        insert_->exec();
+        return true;
+    }
+    const core::FieldValue& at(int position) const {
+        static const core::FieldValue missing;
+        return position >= 0 ? typed_[static_cast<size_t>(position)] : missing;
+    }
+
     const bool var_;
     const QString insertText_ = insertSql();
+    const std::vector<AsWrittenColumn> plan_ = asWrittenPlan();
+    const int fechaCompra_ = core::fieldPosition(b1DetailLayout(), QStringLiteral("fecha_compra"));
     Selection selection_;
-    CountedSelection selected_;
+    std::vector<ReadRow> rows_;
+    std::vector<TypedColumn> needed_;
+    std::vector<Cell> cells_;
+    std::vector<char16_t> texts_;
+    std::vector<double> fechasOperacion_;
+    std::vector<core::RecordValues> externals_;
+    int fechaOperacion_ = -1;
+    int pteUm_ = -1, monedaPacto_ = -1, folio_ = -1, item_ = -1, instrumento_ = -1, transaccion_ = -1;
+    qsizetype current_ = -1;
     B1Company company_;
     TDateTime fecha_ = 0;
     B1DetailMemo memo_;
+    std::vector<core::FieldValue> typed_;
+    core::FieldValues values_{b1DetailLayout()};
+    QString record_;
     core::RecordRenderer internal_{b1DetailLayout()};
     core::RecordRenderer external_{externalDetailLayout()};
-    std::unique_ptr<core::Query> insert_;
-    std::unique_ptr<core::Query> rows_;
+    std::unique_ptr<generator::AsWrittenInsert> insert_;
 };
 
 }  // namespace
@@ -766,6 +1127,22 @@ generator::WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVa
     file.namesPath = true;
     B1WriteBody body(bGeneraVar);
     return generator::runWriteStep(file, form, bCierre, body, ui, progress);
+}
+
+B1WriteSelection b1WriteSelection(const B1FormInputs& form, bool bGeneraVar) {
+    const QString empresaUsuario = DM_Variables_Menu().sEmpresa_Usuario;
+    QStringList empresas{empresaUsuario};
+    QStringList carteras;
+    if (form.consolida) {
+        empresas = generator::runPairs(QStringLiteral("Empresa"), session::RunId());
+        if (empresas.isEmpty())
+            empresas << empresaUsuario;
+        carteras = generator::runPairs(QStringLiteral("Cartera"), session::RunId());
+    }
+    DM_FuncionesMemory().Carga_Tran_Implic_Mem();
+    const bool external = DM_FuncionesMemory().transaccion_implica_Mem(empresaUsuario, QStringLiteral("CARGAEXT"));
+    const Selection s = buildSelection(form, bGeneraVar, external, empresaUsuario, empresas, carteras);
+    return {selectionText(s), selectionParams(s)};
 }
 
 bool exportaArchivoB1Csv(const B1FormInputs& form, core::Ui& ui) {

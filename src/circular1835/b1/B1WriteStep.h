@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "circular1835/b1/B1Run.h"
+#include "core/db/Query.h"
 #include "generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
@@ -17,6 +18,14 @@ using B1WriteOutcome = generator::WriteOutcome;
 // all or nothing.
 B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool bCierre, core::Ui& ui,
                                core::Progress& progress);
+
+// The write step's selection as "Genera &SVS" (or "&VaR") runs it for these inputs: its statement in
+// the file's order and its values as the step binds them.
+struct B1WriteSelection {
+    QString sql;
+    core::Params params;
+};
+B1WriteSelection b1WriteSelection(const B1FormInputs& form, bool bGeneraVar);
 
 // "Archivo .csv": the separated-text copy of the as-written table.
 bool exportaArchivoB1Csv(const B1FormInputs& form, core::Ui& ui);

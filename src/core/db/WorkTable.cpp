@@ -45,6 +45,7 @@ class WorkTableWriter::Backend {
   public:
     virtual ~Backend() = default;
     virtual void text(int column, const QString& value) = 0;
+    virtual void text(int column, QStringView value) { text(column, value.toString()); }
     virtual void number(int column, double value) = 0;
     virtual void date(int column, TDateTime value) = 0;
     virtual void integer(int column, qint64 value) = 0;
@@ -69,6 +70,7 @@ class WorkTableReader::Backend {
     virtual bool isNumber(int column) const = 0;
     virtual double number(int column) const = 0;
     virtual TDateTime date(int column) const = 0;
+    virtual QVariant value(int column) const = 0;
 };
 
 namespace {
@@ -94,6 +96,32 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         if (bound.kind != Kind::Text || (!sharesKept(value, bound.kept) && !holdsAscii(value, bound.text))) {
             bindText(column, value, bound);
         }
+    }
+    // Plain ASCII, most texts, is compared with the bytes bound and copied without a conversion.
+    void text(int column, QStringView value) override {
+        Bound& bound = bound_[static_cast<size_t>(column)];
+        const size_t size = static_cast<size_t>(value.size());
+        const char16_t* chars = value.utf16();
+        char16_t any = 0;
+        char16_t differ = bound.kind == Kind::Text && bound.text.size() == size ? 0 : 1;
+        const auto* held = reinterpret_cast<const unsigned char*>(bound.text.data());
+        for (size_t i = 0; i < size; ++i) {
+            any |= chars[i];
+            if (differ == 0)
+                differ |= chars[i] ^ held[i];
+        }
+        if (any >= 0x80) {
+            text(column, value.toString());
+            return;
+        }
+        if (differ == 0)
+            return;
+        bound.text.resize(size);
+        for (size_t i = 0; i < size; ++i) bound.text[i] = static_cast<char>(chars[i]);
+        bound.kind = Kind::Text;
+        if (bound.kept.data_ptr().isMutable())
+            bound.kept = QString();
+        sqlite3_bind_text(statement_, column + 1, bound.text.data(), static_cast<int>(size), SQLITE_STATIC);
     }
     void number(int column, double value) override {
         Bound& bound = bound_[static_cast<size_t>(column)];
@@ -355,6 +383,17 @@ class SqliteReader final : public WorkTableReader::Backend {
         out = QByteArrayView(chars, sqlite3_value_bytes(value));
         return true;
     }
+    QVariant value(int column) const override {
+        sqlite3_value* stored = valueAt(column);
+        switch (sqlite3_value_type(stored)) {
+            case SQLITE_BLOB:
+                return QByteArray(static_cast<const char*>(sqlite3_value_blob(stored)), sqlite3_value_bytes(stored));
+            case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_value_int64(stored)));
+            case SQLITE_FLOAT: return QVariant(sqlite3_value_double(stored));
+            case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+            default: return text(column);
+        }
+    }
     bool isNull(int column) const override { return sqlite3_value_type(valueAt(column)) == SQLITE_NULL; }
     bool isNumber(int column) const override {
         const int type = sqlite3_value_type(valueAt(column));
@@ -465,6 +504,7 @@ class QueryReader final : public WorkTableReader::Backend {
     }
     double number(int column) const override { return query_.asDouble(column); }
     TDateTime date(int column) const override { return query_.asDate(column); }
+    QVariant value(int column) const override { return query_.value(column); }
 
   private:
     Query query_;
@@ -483,6 +523,7 @@ WorkTableWriter::WorkTableWriter(Database& db, const WorkTable& table) {
 WorkTableWriter::~WorkTableWriter() = default;
 
 void WorkTableWriter::text(int column, const QString& value) { backend_->text(column, value); }
+void WorkTableWriter::text(int column, QStringView value) { backend_->text(column, value); }
 void WorkTableWriter::number(int column, double value) { backend_->number(column, value); }
 void WorkTableWriter::date(int column, TDateTime value) { backend_->date(column, value); }
 void WorkTableWriter::integer(int column, qint64 value) { backend_->integer(column, value); }
@@ -512,6 +553,7 @@ bool WorkTableReader::isNull(int column) const { return backend_->isNull(column)
 bool WorkTableReader::isNumber(int column) const { return backend_->isNumber(column); }
 double WorkTableReader::number(int column) const { return backend_->number(column); }
 TDateTime WorkTableReader::date(int column) const { return backend_->date(column); }
+QVariant WorkTableReader::value(int column) const { return backend_->value(column); }
 
 QString selectColumns(const WorkTable& table, const QString& prefix) {
     QString out;

@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringView>
+#include <QVariant>
 #include <memory>
 
 #include "core/DateTime.h"
@@ -33,6 +35,8 @@ class WorkTableWriter {
 
     // The column's value for the next execution, by its position in the table.
     void text(int column, const QString& value);
+    // The same from characters the caller holds: a column that repeats its text is not bound again.
+    void text(int column, QStringView value);
     void number(int column, double value);
     void date(int column, TDateTime value);  // as Query::bindDate stores it
     void integer(int column, qint64 value);
@@ -77,6 +81,9 @@ class WorkTableReader {
     bool isNumber(int column) const;
     double number(int column) const;
     TDateTime date(int column) const;  // throws DbError for text that is no date
+    // The column as Query::value gives it (a whole number as qint64, NULL as a null text), for a
+    // row whose columns are read by name as they come.
+    QVariant value(int column) const;
 
     class Backend;
 
