@@ -461,7 +461,8 @@ class B5ReadBody : public generator::ReadBody {
         errores.setHolding(t.nemotecnico, t.emisor, t.instrumento, t.serie);
         lote.tenencias[lote.llenas] = std::move(t);
     }
-    // What the list shows for a failure of no holding's own.
+    // A failure of no holding's own (a pass's selection or writer, a roll of type 4): the list's row
+    // names none, as for a failure of the whole run.
     void sinTenencia() {
         if (errores_)
             errores_->setHolding(QString(), QString(), QString(), QString());

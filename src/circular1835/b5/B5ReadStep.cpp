@@ -411,7 +411,7 @@ bool B5ReadBody::nextPass(const ReadRun& run, core::Query&) {
             return true;
         case Pass::Shares:
             escribeLote3();
-            sinTenencia();  // nor does a roll of type 4
+            sinTenencia();
             aheadAccion_.rows.clear();
             writer4_ = std::make_unique<core::WorkTableWriter>(db(), B5RealEstateRow::table());
             openPass(run, Pass::RealEstate);
