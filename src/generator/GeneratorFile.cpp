@@ -1,9 +1,8 @@
 #include "generator/GeneratorFile.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 
+#include "core/Settings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
@@ -118,12 +117,9 @@ core::RecordValues headerValues(const FileCompany& company, TDateTime fechaProce
 core::RecordValues trailerValues(int records) { return {{QStringLiteral("registros"), records}}; }
 
 QString csvSeparatorText() {
+    // Read as Windows reads it: QSettings takes "sList=," for a list of two empty values.
     const QString ini = QDir(DM_Comun().directorio_windows()).filePath(QStringLiteral("WIN.INI"));
-    if (!QFileInfo::exists(ini)) {
-        return QStringLiteral(";");
-    }
-    QSettings settings(ini, QSettings::IniFormat);
-    const QString list = settings.value(QStringLiteral("intl/sList")).toString();
+    const QString list = core::IniSettings(ini).readString(QStringLiteral("intl"), QStringLiteral("sList"));
     return list.isEmpty() ? QStringLiteral(";") : list;
 }
 

@@ -15,6 +15,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
+#include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -566,4 +567,65 @@ TEST(B5ReadForeignHoldings, FundUnitsOfFileB1GroupByFundAndNationalOnesCountWhen
     while (q.next())
         filas << u"%1/%2"_s.arg(q.asDouble(0)).arg(q.asDouble(1));
     EXPECT_EQ(filas.join(u' ').toStdString(), "12/12000 30/30000 1200/305652");
+}
+
+// The type-2 rows are written some at a time: a row the database refuses fails the run under the
+// holding whose row it is, not under the one derived last. Forty copies of the note (series S90301
+// to S90340), three without a market row (each an error row, nothing inserted): the 5th insert is
+// S90305's, written only once S90334 is derived; the 33rd is S90335's, written after the last.
+TEST(B5ReadForeignHoldings, ARowTheDatabaseRefusesIsListedUnderItsOwnHolding) {
+    const QStringList sinMercado = {u"S90310"_s, u"S90320"_s, u"S90338"_s};
+    for (const auto& [insercion, serie] : {std::pair{5, "S90305"}, std::pair{33, "S90335"}}) {
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        test::startDemoUserSession();
+        for (const char* sql : test::kB5ForeignWorkRows)
+            env.exec(QString::fromUtf8(sql));
+        // Each of the note's rows that 'donde' picks, copied for every series.
+        const auto copias = [&env](const QString& tabla, const QString& donde, const QString& cambios) {
+            env.exec(u"CREATE TEMP TABLE copia AS SELECT * FROM "_s + tabla + u" WHERE "_s + donde +
+                     u"; DELETE FROM "_s + tabla + u" WHERE "_s + donde);
+            for (int i = 1; i <= 40; ++i) {
+                const QString folio = QString::number(90300 + i);
+                env.exec(u"UPDATE copia SET "_s + cambios.arg(folio) + u"; INSERT INTO "_s + tabla +
+                         u" SELECT * FROM copia"_s);
+            }
+            env.exec(u"DROP TABLE copia"_s);
+        };
+        const QString compra = u"Transaccion = 'CRF' AND Folio_Interno = '90301'"_s;
+        copias(u"YQ_SUP_1835_B1"_s, compra, u"Folio_Interno = '%1', SERIE = 'S%1'"_s);
+        for (const QString& tabla : {u"YQ_TRA_OMD"_s, u"YQ_TRA_OMD_DET_RF"_s, u"YQ_RES_MERCADO"_s})
+            copias(tabla, compra, u"Folio_Interno = '%1'"_s);
+        for (const QString& tabla : {u"YQ_FIN_DESCRIPTOR"_s, u"YQ_FIN_DESARR"_s})
+            copias(tabla, u"Codigo_Emisor = 'USTREASURY' AND Serie = '4.25-34'"_s, u"Serie = 'S%1'"_s);
+        for (const QString& s : sinMercado)
+            env.exec(u"DELETE FROM YQ_RES_MERCADO WHERE Transaccion = 'CRF' AND Folio_Interno = '%1'"_s.arg(s.mid(1)));
+        test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B5_2"_s, insercion));
+
+        generator::ErrorList errores;
+        circular1835::b5::B5Inputs b5;
+        generator::Inputs form;
+        form.cartera = u"VIDA01"_s;
+        form.fechaProceso = core::EncodeDate(2026, 1, 30);
+        generator::ReadOptions op;
+        op.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
+        const auto out = circular1835::b5::ejecutaLecturaB5(form, b5, errores, op);
+        DM_Global_Var().bCierre = false;
+        EXPECT_EQ(out.fin, Fin::Fallido) << insercion;
+
+        // Newest first: the failure, then the holdings without a market row derived before it, in
+        // the order they were listed.
+        QStringList lista;
+        for (const auto& e : errores.rows())
+            lista << e.serie + u" | "_s + e.modulo;
+        ASSERT_FALSE(lista.isEmpty()) << insercion;
+        EXPECT_EQ(lista.first().toStdString(), serie + std::string(" | BASE DE DATOS : "))
+            << lista.join(u'\n').toStdString();
+        EXPECT_TRUE(errores.rows().front().error.contains(test::kInjectedFault)) << insercion;
+        QStringList sinRegistro;
+        for (const QString& s : sinMercado) {
+            if (insercion == 33 || s != u"S90338"_s)
+                sinRegistro.prepend(s + u" | Datos Valor Mercado : "_s);
+        }
+        EXPECT_EQ(lista.mid(1).join(u'\n').toStdString(), sinRegistro.join(u'\n').toStdString()) << insercion;
+    }
 }

@@ -330,7 +330,7 @@ B5ReadBody::CarteraDeuda& B5ReadBody::carteraDeuda(Deuda& d) {
 bool B5ReadBody::deriveFixedVariable(const FilaDeuda& r, ErrorList& errores) {
     Deuda d{r, errores, serieDeuda(r), r.Nemotecnico.str(), r.EMISOR.str(), r.INSTRUMENTO.str(), r.SERIE.str()};
     d.item = r.Item_OMD;
-    errores.setHolding(d.nemo, d.emisor, d.instrumento, d.serie);
+    tenencia(lote2_, errores, {d.nemo, d.emisor, d.instrumento, d.serie});
     d.margen = r.Activo_Margen == QLatin1String("S") ? QStringLiteral("M") : QString();
     for (size_t i = 0; i < std::size(kFasesDeuda); ++i) {
         const FaseDeuda& fase = kFasesDeuda[i];

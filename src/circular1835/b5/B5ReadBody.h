@@ -437,9 +437,16 @@ class B5ReadBody : public generator::ReadBody {
     // in their order. Deriving a holding and inserting a row each run much code: alternated at every
     // holding, each evicts the other's from the processor's instruction cache.
     static constexpr std::size_t kLote = 32;
+    // The keys the error list shows for a holding.
+    struct Tenencia {
+        QString nemotecnico, emisor, instrumento, serie;
+    };
     template <class Row>
     struct Lote {
         std::array<Row, kLote> filas{};
+        // Whose row each slot holds: a write that fails is listed under its own holding, not under
+        // the one derived last.
+        std::array<Tenencia, kLote> tenencias{};
         std::size_t llenas = 0;
         // The row the holding being derived writes: a type-2 slot keeps what it last held.
         Row& actual() { return filas[llenas]; }
@@ -447,6 +454,19 @@ class B5ReadBody : public generator::ReadBody {
     Lote<B5FixedVariableRow> lote2_;
     Lote<B5SharesRow> lote3_;
     core::WorkTableWriter* writer2_ = nullptr;  // the frame's, for type 2
+    ErrorList* errores_ = nullptr;              // the run's
+    // The holding being derived: the error list's rows and the slot its row takes name it.
+    template <class Row>
+    void tenencia(Lote<Row>& lote, ErrorList& errores, Tenencia t) {
+        errores.setHolding(t.nemotecnico, t.emisor, t.instrumento, t.serie);
+        lote.tenencias[lote.llenas] = std::move(t);
+    }
+    // A failure of no holding's own (a pass's selection or writer, a roll of type 4): the list's row
+    // names none, as for a failure of the whole run.
+    void sinTenencia() {
+        if (errores_)
+            errores_->setHolding(QString(), QString(), QString(), QString());
+    }
     void escribeLote2();
     void escribeLote3();
     B5RealEstateRow row4_;

@@ -151,8 +151,10 @@ QString reAllocatedItems() {
 // The run's position set lives in its own transaction, outside the run's. Only the items of folios
 // with a re-allocation are copied, the ones the copy mends: the type-2 selection reads every other
 // item as it stands.
-void B5ReadBody::beforeRun(const ReadRun& run, ErrorList&) {
+void B5ReadBody::beforeRun(const ReadRun& run, ErrorList& errores) {
     run_ = run;
+    errores_ = &errores;
+    sinTenencia();
     DM_Comun().Detalle_OMD_Re_Allocation(reAllocatedItems(), kSoloCompras, kSinDerivados, false, false,
                                          kIncluyeVencidos, fecha_);
     reAllocation_ = true;
@@ -402,12 +404,14 @@ bool B5ReadBody::nextPass(const ReadRun& run, core::Query&) {
     switch (pass_) {
         case Pass::FixedVariable:
             escribeLote2();
+            sinTenencia();
             aheadDeuda_.rows.clear();
             writer3_ = std::make_unique<core::WorkTableWriter>(db(), B5SharesRow::table());
             openPass(run, Pass::Shares);
             return true;
         case Pass::Shares:
             escribeLote3();
+            sinTenencia();
             aheadAccion_.rows.clear();
             writer4_ = std::make_unique<core::WorkTableWriter>(db(), B5RealEstateRow::table());
             openPass(run, Pass::RealEstate);
@@ -470,21 +474,36 @@ void B5ReadBody::insert(core::WorkTableWriter& writer) {
     }
 }
 
+namespace {
+// A row of the batch the database refused: the run fails under that row's holding.
+template <class Lote, class Escribe>
+void escribeLote(Lote& lote, ErrorList* errores, Escribe&& escribe) {
+    std::size_t i = 0;
+    try {
+        for (; i < lote.llenas; ++i)
+            escribe(lote.filas[i]);
+    } catch (const core::DbError&) {
+        const auto& t = lote.tenencias[i];
+        if (errores)
+            errores->setHolding(t.nemotecnico, t.emisor, t.instrumento, t.serie);
+        throw;
+    }
+    lote.llenas = 0;
+}
+}  // namespace
+
 // A type-2 slot keeps its row for the holding that takes it next.
 void B5ReadBody::escribeLote2() {
-    for (std::size_t i = 0; i < lote2_.llenas; ++i)
-        writer2_->insert(lote2_.filas[i]);
-    lote2_.llenas = 0;
+    escribeLote(lote2_, errores_, [this](const B5FixedVariableRow& fila) { writer2_->insert(fila); });
 }
 
 // A shares row is released once written: it shares no text with the row the reader fills next,
 // and the next holding starts from an empty row.
 void B5ReadBody::escribeLote3() {
-    for (std::size_t i = 0; i < lote3_.llenas; ++i) {
-        writer3_->insert(lote3_.filas[i]);
-        lote3_.filas[i] = B5SharesRow{};
-    }
-    lote3_.llenas = 0;
+    escribeLote(lote3_, errores_, [this](B5SharesRow& fila) {
+        writer3_->insert(fila);
+        fila = B5SharesRow{};
+    });
 }
 
 void B5ReadBody::tearDown(const ReadRun&) {
@@ -492,6 +511,8 @@ void B5ReadBody::tearDown(const ReadRun&) {
     lote2_.llenas = 0;
     lote3_.llenas = 0;
     lote3_.filas.fill(B5SharesRow{});
+    lote2_.tenencias.fill({});
+    lote3_.tenencias.fill({});
     writer2_ = nullptr;
     reader_.reset();
     aheadDeuda_.forget();

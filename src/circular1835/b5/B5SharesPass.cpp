@@ -420,7 +420,7 @@ bool B5ReadBody::deriveShares(const FilaAccion& r, ErrorList& errores) {
              r.Tipo.str(),
              r.Pais.str(),
              r.Serie.str()};
-    errores.setHolding(a.nemo, a.emisorFila, a.instrumento, a.serie);
+    tenencia(lote3_, errores, {a.nemo, a.emisorFila, a.instrumento, a.serie});
     a.metodo = hayMetodoEeff_ ? metodoEeff_ : QStringLiteral("VR");
     a.moneda = r.Moneda_Instrum;
     a.codigoMoneda = r.Moneda;

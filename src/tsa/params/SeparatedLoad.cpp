@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
+#include "core/Settings.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/MemTable.h"
@@ -69,10 +69,9 @@ bool isInstrument(const QString& code) {
 }
 
 QChar regionalListSeparator() {
+    // Read as Windows reads it: QSettings takes "sList=," for a list of two empty values.
     const QString ini = QDir(DM_Comun().directorio_windows()).filePath(QStringLiteral("WIN.INI"));
-    if (!QFileInfo::exists(ini))
-        return QLatin1Char(';');
-    const QString list = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("intl/sList")).toString();
+    const QString list = core::IniSettings(ini).readString(QStringLiteral("intl"), QStringLiteral("sList"));
     return list.isEmpty() ? QLatin1Char(';') : list.at(0);
 }
 
