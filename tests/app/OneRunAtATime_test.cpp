@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -649,13 +650,8 @@ struct ReportRun {
 const ReportRun kReportRuns[] = {
     {"B1 read step", "XJV_SU_50_01", "BtnLectura", [](Session&, QWidget& form) { demoClosing(form); }},
     {"B2 read step", "XJV_SU_50_02", "BtnLectura", [](Session&, QWidget& form) { demoClosing(form); }},
-    {"TSA liability flows load with a refused line", "XJV_SU_29_01", "BtnGenera",
-     [](Session& s, QWidget& form) {
-         QStringList lines{u"NCG209;31/12/2005;PASIVOS;PASIVOS;1;1000;10;0;1010"_s, u"NCG209;x;y"_s};
-         const QString file = s.input.filePath(u"pasivos.csv"_s);
-         writeLines(file, lines);
-         form.findChild<QLineEdit*>(u"FilenameEdit"_s)->setText(file);
-     }},
+    {"B4 read step", "XJV_SU_50_04", "BtnLectura", [](Session&, QWidget& form) { demoClosing(form); }},
+    {"annex 1 read step", "AnexoNro11", "BtnLectura", [](Session&, QWidget& form) { demoClosing(form); }},
 };
 // clang-format on
 
@@ -788,33 +784,51 @@ TEST(OneRunAtATimeInItsWindow, AQuitRefusedDuringARunClosesNothingAndAsksNothing
     EXPECT_TRUE(s.main->isVisible());
 }
 
-// While a load goes, another window is prepared: its boxes ("Consolida") ticked; its read step
-// stays refused.
+// A press on a check box's square (its middle may lie past its text, where a press ticks nothing).
+void tickWithMouse(QAbstractButton& box) {
+    const QPointF at(6, box.height() / 2.0);
+    QMouseEvent down(QEvent::MouseButtonPress, at, box.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, box.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &up);
+}
+
+// While a load goes, another window is prepared: its boxes ("Consolida", which opens its chooser)
+// ticked, its folder chosen with "..."; its read step stays refused.
 TEST(OneRunAtATimeInItsWindow, AnotherWindowsInputsAreChosenWhileARunGoes) {
     Session s;
     QWidget* b2 = s.open("XJV_SU_50_02");
     QWidget* form = s.open("XJV_SU_29_01");
     ASSERT_TRUE(b2 != nullptr && form != nullptr);
     liabilityFlows(s, *form);
+    int ticked = 0;
     QList<QAbstractButton*> inputs;
     for (QAbstractButton* b : b2->findChildren<QAbstractButton*>())
-        if (qobject_cast<QCheckBox*>(b) != nullptr && b->isEnabled() && b->isVisibleTo(b2) && !b->isChecked())
+        if (qobject_cast<QCheckBox*>(b) != nullptr && b->isEnabled() && b->isVisibleTo(b2) && !b->isChecked()) {
             inputs << b;
+            QObject::connect(b, &QAbstractButton::clicked, [&ticked] { ++ticked; });
+        }
     ASSERT_FALSE(inputs.isEmpty());
+    QAbstractButton* chooser = buttonNamed(*b2, "BtnDirectorio");
+    ASSERT_NE(chooser, nullptr);
+    auto* folder = b2->findChild<QLineEdit*>(u"DirectoryEdit1"_s);
+    ASSERT_NE(folder, nullptr);
+    folder->setText(s.input.path());
     const QString caption = form->windowTitle();
     QStringList said;
     ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); }, [&] {
         const qsizetype from = s.ui.messages().size();
         for (QAbstractButton* b : inputs)
-            test::pressWithMouse(*b);
-        EXPECT_EQ(s.ui.messages().size(), from) << s.ui.lastMessage().text.toStdString();
+            tickWithMouse(*b);
+        test::pressWithMouse(*chooser);
         test::pressWithMouse(*buttonNamed(*b2, "BtnLectura"));
         for (qsizetype i = from; i < s.ui.messages().size(); ++i)
-            said << s.ui.messages()[i].text;
+            if (s.ui.messages()[i].kind != core::UiMessageKind::FolderName)
+                said << s.ui.messages()[i].text;
     }));
     EXPECT_EQ(said, QStringList{u"Hay un proceso en curso en «%1»: espere a que termine."_s.arg(caption)});
-    for (QAbstractButton* b : inputs)
-        EXPECT_TRUE(b->isChecked()) << b->text().toStdString();
+    EXPECT_EQ(ticked, inputs.size());
+    EXPECT_NE(folder->text(), s.input.path());
 }
 
 // A window's own way out that hides it without a close, and the VaR load's "...", pressed during
@@ -842,7 +856,8 @@ TEST(OneRunAtATimeInItsWindow, AWindowsOwnExitDuringItsLoadSaysWhy) {
              auto form = std::make_unique<annexes_var::TfrmCargaOperacionesVaR>();
              const QString file = s.input.filePath(u"var.txt"_s);
              writeLines(file, QStringList(20, u"1 a line of another kind"_s));
-             form->chooseFiles({file}, s.input.path());
+             s.ui.answerFileNames({file});
+             buttonNamed(*form, "Btn_Buscar")->click();
              return std::unique_ptr<QDialog>(std::move(form));
          },
          "Btn_Cargar", "Btn_Buscar"},
