@@ -75,7 +75,7 @@ StepLoadWindow::StepLoadWindow(const QString& caption, const QString& objectName
     connect(Btn_Errores, &QPushButton::clicked, this, &StepLoadWindow::showErrors);
     // Accepting hides the window without a close: not while a load runs.
     connect(btnCC, &QPushButton::clicked, this, [this] {
-        if (!session::RunningForm::running(this)) accept();
+        if (!session::RunningForm::refuseWhileRunning(this)) accept();
     });
 }
 

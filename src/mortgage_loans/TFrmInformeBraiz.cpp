@@ -54,7 +54,7 @@ TFrm_Excel_MH::TFrm_Excel_MH(QWidget* parent) : QDialog(parent) {
     connect(BTN_Excel, &QPushButton::clicked, this, &TFrm_Excel_MH::generate);
     // "Salir" hides the dialog without a close: not while its export runs.
     connect(salir, &QPushButton::clicked, this, [this] {
-        if (!session::RunningForm::running(this))
+        if (!session::RunningForm::refuseWhileRunning(this))
             reject();
     });
 }

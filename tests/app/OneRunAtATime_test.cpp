@@ -18,19 +18,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "MenuWindows.h"
+#include "annexes_var/operations/TfrmCargaOperacionesVaR.h"
+#include "circular1835/b2/registers/TFrmCargaValores_B2.h"
 #include "core/Ui.h"
 #include "core/db/Query.h"
 #include "reports/export/GeneratedFiles.h"
+#include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
@@ -626,6 +633,249 @@ TEST(OneRunAtATimeInItsWindow, ARecordWrittenDuringItsWindowsLoadIsRefused) {
             EXPECT_EQ(count(u"Fecha_Vigencia BETWEEN '2020-02-01' AND '2020-02-28'"_s), 28);
             EXPECT_TRUE(s.ui.contains(u"Carga Finalizada sin Errores. "_s));
         }
+    }
+}
+
+// The report a run shows before it ends (its read step's report, its error report) is part of the
+// run: "Exportar Data del reporte" pressed in it while the run still holds the session exports,
+// as the same report reopened after the run does.
+struct ReportRun {
+    const char* name;
+    const char* entry;
+    const char* runButton;
+    std::function<void(Session&, QWidget&)> prepare;
+};
+
+// clang-format off
+const ReportRun kReportRuns[] = {
+    {"B1 read step", "XJV_SU_50_01", "BtnLectura", [](Session&, QWidget& form) { demoClosing(form); }},
+    {"B2 read step", "XJV_SU_50_02", "BtnLectura", [](Session&, QWidget& form) { demoClosing(form); }},
+    {"B4 read step", "XJV_SU_50_04", "BtnLectura", [](Session&, QWidget& form) { demoClosing(form); }},
+    {"annex 1 read step", "AnexoNro11", "BtnLectura", [](Session&, QWidget& form) { demoClosing(form); }},
+};
+// clang-format on
+
+void PrintTo(const ReportRun& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class ARunsOwnReport : public ::testing::TestWithParam<ReportRun> {};
+
+TEST_P(ARunsOwnReport, ExportsFromInsideTheRun) {
+    const ReportRun& row = GetParam();
+    Session s;
+    QWidget* form = s.open(row.entry);
+    ASSERT_NE(form, nullptr);
+    row.prepare(s, *form);
+    const QString caption = form->windowTitle();
+    int exported = 0;
+    QStringList refusals;
+    session::clearDialogDrivers();
+    for (int i = 0; i < 20; ++i)
+        session::queueDialogDriver([&](QDialog& dialog) {
+            auto* preview = qobject_cast<TFrmRPreview*>(&dialog);
+            if (preview == nullptr || session::RunningForm::holder() != form || !preview->Btn_Excel->isVisible())
+                return;
+            const qsizetype from = s.ui.messages().size();
+            preview->Btn_Excel->trigger();
+            ++exported;
+            for (qsizetype m = from; m < s.ui.messages().size(); ++m)
+                if (isRefusal(s.ui.messages()[m], caption))
+                    refusals << preview->windowTitle();
+        });
+    test::pressWithMouse(*buttonNamed(*form, row.runButton));
+    EXPECT_EQ(session::RunningForm::holder(), nullptr);
+    EXPECT_GT(exported, 0) << "the run showed no report of its own with an export";
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(u", "_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuRuns, ARunsOwnReport, ::testing::ValuesIn(kReportRuns),
+                         [](const ::testing::TestParamInfo<ReportRun>& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             name.replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"_"_s);
+                             return name.toStdString();
+                         });
+
+// A refusal said while a load goes waits for "Aceptar" beside the load, not inside it: the load's
+// count moves while the box is shown, and the main window's status says it as well.
+TEST(OneRunAtATimeInItsWindow, ARefusalShownDuringARunLeavesTheRunGoing) {
+    Session s;
+    core::setUi(nullptr);  // the program's own boxes
+    QWidget* b2 = s.open("XJV_SU_50_02");
+    QWidget* form = s.open("XJV_SU_29_01");
+    ASSERT_NE(b2, nullptr);
+    ASSERT_NE(form, nullptr);
+    QStringList lines;
+    for (int tramo = 1; tramo <= 20000; ++tramo)
+        lines << u"NCG209;31/12/2005;PASIVOS;PASIVOS;%1;1000;10;0;1010"_s.arg(tramo);
+    const QString file = s.input.filePath(u"pasivos.csv"_s);
+    writeLines(file, lines);
+    form->findChild<QLineEdit*>(u"FilenameEdit"_s)->setText(file);
+    const QString busy = u"Hay un proceso en curso en «%1»: espere a que termine."_s.arg(form->windowTitle());
+    const auto stored = [&s] {
+        return s.env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_PASIVOS"_s).toInt();
+    };
+
+    // The user reads the refusal for a while, then answers it; the load's own messages are answered.
+    QList<int> countsWhileShown;
+    bool statusSaid = false;
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (box == nullptr || !box->isVisible())
+                continue;
+            if (box->text() != busy) {
+                box->accept();
+                continue;
+            }
+            countsWhileShown << stored();
+            statusSaid = statusSaid || s.main->statusBar()->currentMessage() == busy;
+            if (countsWhileShown.size() >= 40)
+                box->accept();
+        }
+    });
+    user.start();
+    ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); },
+                                  [&] { test::pressWithMouse(*buttonNamed(*b2, "BtnLectura")); }));
+    user.stop();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(top))
+            box->close();
+    core::setUi(&s.ui);
+    ASSERT_GE(countsWhileShown.size(), 2) << "the refusal was never shown";
+    EXPECT_LT(countsWhileShown.front(), countsWhileShown.back()) << "the load stood still while the refusal showed";
+    EXPECT_TRUE(statusSaid);
+}
+
+// "Salir" of the main window (or its frame's button) pressed while a load goes closes no window
+// and asks nothing: the typed inputs of the others and an unsaved new code stay as they were.
+TEST(OneRunAtATimeInItsWindow, AQuitRefusedDuringARunClosesNothingAndAsksNothing) {
+    Session s;
+    QPointer<QWidget> limits = s.open("XJV_SU_10_06");
+    QPointer<QWidget> b2 = s.open("XJV_SU_50_02");
+    QWidget* form = s.open("XJV_SU_29_01");
+    ASSERT_TRUE(limits && b2 && form);
+    buttonNamed(*limits, "InsertCia")->click();
+    session::reg::fill(*limits, u"Ed_Codigo_Limite"_s, u"LIM-NUEVO"_s);
+    demoClosing(*b2);
+    liabilityFlows(s, *form);
+    const QString typedCode = limits->findChild<QLineEdit*>(u"Ed_Codigo_Limite"_s)->text();
+    const QString typedDate = b2->findChild<QLineEdit*>(u"Fecha_Proceso"_s)->text();
+    ASSERT_EQ(typedCode, u"LIM-NUEVO"_s);
+
+    const QString caption = form->windowTitle();
+    QStringList said;
+    ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); }, [&] {
+        const qsizetype from = s.ui.messages().size();
+        s.main->findChild<QAction*>(u"Salir"_s)->trigger();
+        EXPECT_FALSE(s.main->close());
+        for (qsizetype i = from; i < s.ui.messages().size(); ++i)
+            said << s.ui.messages()[i].text;
+    }));
+    EXPECT_EQ(said, QStringList(2, u"Hay un proceso en curso en «%1»: espere a que termine."_s.arg(caption)));
+    ASSERT_FALSE(limits.isNull());
+    ASSERT_FALSE(b2.isNull());
+    EXPECT_TRUE(limits->isVisible());
+    EXPECT_TRUE(b2->isVisible());
+    EXPECT_EQ(limits->findChild<QLineEdit*>(u"Ed_Codigo_Limite"_s)->text(), typedCode);
+    EXPECT_EQ(b2->findChild<QLineEdit*>(u"Fecha_Proceso"_s)->text(), typedDate);
+    EXPECT_TRUE(s.main->isVisible());
+}
+
+// A press on a check box's square (its middle may lie past its text, where a press ticks nothing).
+void tickWithMouse(QAbstractButton& box) {
+    const QPointF at(6, box.height() / 2.0);
+    QMouseEvent down(QEvent::MouseButtonPress, at, box.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, box.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &up);
+}
+
+// While a load goes, another window is prepared: its boxes ("Consolida", which opens its chooser)
+// ticked, its folder chosen with "..."; its read step stays refused.
+TEST(OneRunAtATimeInItsWindow, AnotherWindowsInputsAreChosenWhileARunGoes) {
+    Session s;
+    QWidget* b2 = s.open("XJV_SU_50_02");
+    QWidget* form = s.open("XJV_SU_29_01");
+    ASSERT_TRUE(b2 != nullptr && form != nullptr);
+    liabilityFlows(s, *form);
+    int ticked = 0;
+    QList<QAbstractButton*> inputs;
+    for (QAbstractButton* b : b2->findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(b) != nullptr && b->isEnabled() && b->isVisibleTo(b2) && !b->isChecked()) {
+            inputs << b;
+            QObject::connect(b, &QAbstractButton::clicked, [&ticked] { ++ticked; });
+        }
+    ASSERT_FALSE(inputs.isEmpty());
+    QAbstractButton* chooser = buttonNamed(*b2, "BtnDirectorio");
+    ASSERT_NE(chooser, nullptr);
+    auto* folder = b2->findChild<QLineEdit*>(u"DirectoryEdit1"_s);
+    ASSERT_NE(folder, nullptr);
+    folder->setText(s.input.path());
+    const QString caption = form->windowTitle();
+    QStringList said;
+    ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); }, [&] {
+        const qsizetype from = s.ui.messages().size();
+        for (QAbstractButton* b : inputs)
+            tickWithMouse(*b);
+        test::pressWithMouse(*chooser);
+        test::pressWithMouse(*buttonNamed(*b2, "BtnLectura"));
+        for (qsizetype i = from; i < s.ui.messages().size(); ++i)
+            if (s.ui.messages()[i].kind != core::UiMessageKind::FolderName)
+                said << s.ui.messages()[i].text;
+    }));
+    EXPECT_EQ(said, QStringList{u"Hay un proceso en curso en «%1»: espere a que termine."_s.arg(caption)});
+    EXPECT_EQ(ticked, inputs.size());
+    EXPECT_NE(folder->text(), s.input.path());
+}
+
+// A window's own way out that hides it without a close, and the VaR load's "...", pressed during
+// the window's load: the window stays and says why.
+TEST(OneRunAtATimeInItsWindow, AWindowsOwnExitDuringItsLoadSaysWhy) {
+    Session s;
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>()> make;
+        const char* loadButton;
+        const char* away;
+    };
+    const Case cases[] = {
+        {"B2 values load, Salir",
+         [&s] {
+             auto form = std::make_unique<circular1835::TFrmCargaValores_B2>();
+             const QString file = s.input.filePath(u"carga.csv"_s);
+             writeLines(file, QStringList(20, u"x;y;z"_s));
+             form->findChild<QLineEdit*>(u"FilenameEdit1"_s)->setText(file);
+             return std::unique_ptr<QDialog>(std::move(form));
+         },
+         "BitBtn1", "TransparentButton1"},
+        {"VaR operations load, ...",
+         [&s] {
+             auto form = std::make_unique<annexes_var::TfrmCargaOperacionesVaR>();
+             const QString file = s.input.filePath(u"var.txt"_s);
+             writeLines(file, QStringList(20, u"1 a line of another kind"_s));
+             s.ui.answerFileNames({file});
+             buttonNamed(*form, "Btn_Buscar")->click();
+             return std::unique_ptr<QDialog>(std::move(form));
+         },
+         "Btn_Cargar", "Btn_Buscar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> form = c.make();
+        form->show();
+        QStringList said;
+        ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*buttonNamed(*form, c.loadButton)); }, [&] {
+            const qsizetype from = s.ui.messages().size();
+            test::pressWithMouse(*buttonNamed(*form, c.away));
+            for (qsizetype i = from; i < s.ui.messages().size(); ++i)
+                said << s.ui.messages()[i].title + u": "_s + s.ui.messages()[i].text;
+        }));
+        EXPECT_EQ(said, QStringList{form->windowTitle() + u": Hay un proceso en curso en «%1»: espere a que termine."_s.arg(
+                                                               form->windowTitle())});
+        EXPECT_TRUE(form->isVisible());
     }
 }
 

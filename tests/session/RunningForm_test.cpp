@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QToolButton>
 
 #include "core/ScriptedUi.h"
 #include "core/Ui.h"
@@ -47,7 +52,7 @@ void pressEscape(QWidget& w) {
 // A user's press, as the platform delivers it: mouse down and up, or Space on the focused button.
 enum class Press { Mouse, Space };
 
-void press(QPushButton& button, Press how) {
+void press(QAbstractButton& button, Press how) {
     const QPointF at(button.width() / 2.0, button.height() / 2.0);
     switch (how) {
         case Press::Mouse: {
@@ -214,6 +219,126 @@ TEST_F(RunningFormTest, AWindowTheRunDrivesRunsInsideItAndNoOtherDoes) {
     session::RunningForm notDriven(driven);
     EXPECT_FALSE(notDriven);
     expectRefused(QStringLiteral("Archivo B1"));
+}
+
+// What only chooses an input of another window (a tick, an option, the "..." of a chooser) stays free
+// while a run goes, so the user prepares the next window; what starts a run or writes is refused,
+// whatever kind of button it is (the bracket windows write from tool buttons).
+TEST_F(RunningFormTest, InputsOfOtherWindowsStayFreeWhileTheirRunsAndWritesAreRefused) {
+    QMdiArea area;
+    area.show();
+    Form loading(area, QStringLiteral("Carga Datos Pasivos"));
+    Form other(area, QStringLiteral("Archivo B2"));
+    auto* consolida = new QCheckBox(QStringLiteral("Consolida"), other.form);
+    auto* option = new QRadioButton(QStringLiteral("Detalle"), other.form);
+    auto* chooser = new QPushButton(QStringLiteral("..."), other.form);
+    auto* eliminar = new QToolButton(other.form);
+    eliminar->setText(QStringLiteral("Eliminar"));
+    int chosen = 0;
+    int deleted = 0;
+    QObject::connect(chooser, &QPushButton::clicked, [&] { ++chosen; });
+    QObject::connect(eliminar, &QToolButton::clicked, [&] { ++deleted; });
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{consolida, option, chooser, eliminar}) {
+        b->resize(80, 24);
+        b->show();
+    }
+    session::RunningForm run(*loading.form);
+    for (Press how : {Press::Mouse, Press::Space}) {
+        SCOPED_TRACE(int(how));
+        press(*consolida, how);
+        EXPECT_EQ(consolida->isChecked(), how == Press::Mouse);
+        option->setChecked(false);
+        press(*option, how);
+        EXPECT_TRUE(option->isChecked());
+        press(*chooser, how);
+        EXPECT_TRUE(ui.messages().isEmpty());
+        press(*eliminar, how);
+        expectRefused(QStringLiteral("Archivo B2"));
+        press(*other.button, how);
+        expectRefused(QStringLiteral("Archivo B2"));
+    }
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(deleted, 0);
+    EXPECT_EQ(other.pressed, 0);
+}
+
+// A main window that closes its children before itself, as the program's does.
+class Frame : public QMainWindow {
+  public:
+    Frame() {
+        setWindowTitle(QStringLiteral("Menu"));
+        setCentralWidget(area = new QMdiArea);
+        statusBar();
+    }
+    QMdiArea* area = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        area->closeAllSubWindows();
+        event->setAccepted(area->subWindowList().isEmpty());
+    }
+};
+
+// A quit during a run (its "Salir", its frame's button) closes no window at all: the refusal comes
+// before the first, and the main window's status says it until the run ends.
+TEST_F(RunningFormTest, AQuitDuringARunClosesNoWindowAndTheStatusSaysWhy) {
+    Frame frame;
+    frame.show();
+    Form loading(*frame.area, QStringLiteral("Carga Datos Pasivos"));
+    Form other(*frame.area, QStringLiteral("Archivo B2"));
+    {
+        session::RunningForm run(*loading.form);
+        EXPECT_FALSE(frame.close());
+        expectRefused(QStringLiteral("Menu"));
+        EXPECT_FALSE(other.sub.isNull());
+        EXPECT_TRUE(other.sub->isVisible());
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_EQ(frame.statusBar()->currentMessage(), kBusy);
+    }
+    EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// A button that hides its window without a close ("Salir" of a dialog) says why it stays.
+TEST_F(RunningFormTest, AnExitThatHidesTheWindowSaysWhyWhileItsRunGoes) {
+    QDialog form;
+    form.setWindowTitle(QStringLiteral("Carga Datos Pasivos"));
+    form.show();
+    {
+        session::RunningForm run(form);
+        EXPECT_TRUE(session::RunningForm::refuseWhileRunning(&form));
+        expectRefused(QStringLiteral("Carga Datos Pasivos"));
+    }
+    EXPECT_FALSE(session::RunningForm::refuseWhileRunning(&form));
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// What the run shows before it ends (a report with its export) runs inside it; the same window
+// opened by another window of the frame does not, nor once the run ended.
+TEST_F(RunningFormTest, AWindowTheRunShowsRunsInsideItAndOneOtherWindowsShowDoesNot) {
+    QMdiArea area;
+    area.show();
+    Form loading(area, QStringLiteral("Carga Datos Pasivos"));
+    Form other(area, QStringLiteral("Archivo B2"));
+    const auto exportIn = [](QDialog& report) {
+        report.setWindowTitle(QStringLiteral("Vista Previa de: Errores"));
+        const session::RunningForm::Shown shown(report);
+        const session::RunningForm exporting(report);
+        return bool(exporting);
+    };
+    session::RunningForm run(*loading.form);
+    {
+        QDialog ofTheRun(loading.form);
+        EXPECT_TRUE(exportIn(ofTheRun));
+        QDialog unparented;
+        EXPECT_TRUE(exportIn(unparented));
+        EXPECT_TRUE(ui.messages().isEmpty());
+        QDialog ofAnother(other.form);
+        EXPECT_FALSE(exportIn(ofAnother));
+        expectRefused(QStringLiteral("Vista Previa de: Errores"));
+        EXPECT_EQ(session::RunningForm::holder(), loading.form);
+    }
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TfrmCargaOperacionesVaR::TfrmCargaOperacionesVaR(QWidget* parent) : QDialog(pare
 
 void TfrmCargaOperacionesVaR::browse() {
     // The running load reads the chosen list: a new choice waits for its end.
-    if (session::RunningForm::running(this))
+    if (session::RunningForm::refuseWhileRunning(this))
         return;
     const QStringList archivos = core::ui().openFileNames(QStringLiteral("Archivos"), carpeta_, QString());
     if (!archivos.isEmpty())

@@ -202,7 +202,7 @@ PositionRegisterWindow::PositionRegisterWindow(const PositionType& type, QWidget
     connect(BTN_Eliminar, &QPushButton::clicked, this, &PositionRegisterWindow::BTN_EliminarClick);
     // A load of the window lets its events through: leaving waits for its end.
     connect(BTN_Salir, &QPushButton::clicked, this, [this] {
-        if (!session::RunningForm::running(this))
+        if (!session::RunningForm::refuseWhileRunning(this))
             reject();
     });
     connect(Insertar1, &QAction::triggered, this, &PositionRegisterWindow::Insertar1Click);

@@ -336,7 +336,7 @@ void PageFrame::deleteKey(core::Database& db, bool removing) {
 
 void PageFrame::done(int result) {
     // Its exit button hides the page without a close: not while its export runs.
-    if (session::RunningForm::running(this)) return;
+    if (session::RunningForm::refuseWhileRunning(this)) return;
     if (!session::reg::mayClose(windowTitle(), editor_.hasUnsavedChanges(), [this] { return save(); })) return;
     QDialog::done(result);
 }

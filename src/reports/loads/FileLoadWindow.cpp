@@ -97,7 +97,7 @@ FileLoadWindow::FileLoadWindow(const QString& caption, QWidget* parent, int erro
     connect(BTN_Abortar, &QPushButton::clicked, this, [this] { bAbortar = true; });
     // Accepting hides the window without a close: while a load runs it would leave the load behind.
     connect(BTN_Salir, &QPushButton::clicked, this, [this] {
-        if (!session::RunningForm::running(this))
+        if (!session::RunningForm::refuseWhileRunning(this))
             accept();
     });
 }

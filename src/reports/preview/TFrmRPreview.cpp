@@ -681,8 +681,15 @@ void TFrmRPreview::OutLineBClick() {
 // ---- Events ------------------------------------------------------------------------------------------
 
 void TFrmRPreview::showEvent(QShowEvent* event) {
+    if (!shownByRun_)
+        shownByRun_.emplace(*this);
     QDialog::showEvent(event);
     guarded([this] { FormActivate(); });
+}
+
+void TFrmRPreview::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    shownByRun_.reset();
 }
 
 void TFrmRPreview::changeEvent(QEvent* event) {

@@ -15,12 +15,14 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 #include "core/db/MemTable.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/preview/ExportFilters.h"
 #include "reports/preview/Report.h"
 #include "reports/preview/ReportPreviewControl.h"
+#include "session/shell/RunningForm.h"
 
 #include "core/QtForward.h"
 
@@ -125,6 +127,7 @@ class TFrmRPreview : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -157,4 +160,6 @@ class TFrmRPreview : public QDialog {
     QAction* sepNavigator_ = nullptr;
     bool keepPageOnActivation_ = false;
     QString viewAuditFailed_;  // the report whose view audit this window tried and could not write
+    // The report a run shows before it ends is part of that run: its export goes inside it.
+    std::optional<session::RunningForm::Shown> shownByRun_;
 };

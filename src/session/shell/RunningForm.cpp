@@ -2,13 +2,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <algorithm>
 #include <vector>
 
+#include "core/QtUi.h"
 #include "core/Ui.h"
 
 namespace session {
@@ -21,6 +28,8 @@ struct SessionRun {
     QPointer<QWidget> holder;
     std::vector<QPointer<QWidget>> driven;
     QPointer<QObject> pressFilter;
+    QPointer<QStatusBar> status;  // where a refusal was said, cleared when the run ends
+    QString statusText;
 };
 
 SessionRun& sessionRun() {
@@ -62,6 +71,54 @@ bool pressElsewhere(const QWidget* target) {
     return true;
 }
 
+// What only chooses an input of the window: a tick, one of its options, the "..." beside a field
+// that opens a chooser (a file, a folder, a code). Every window's choosers read "...".
+bool choosesInput(const QAbstractButton* button) {
+    if (qobject_cast<const QCheckBox*>(button) != nullptr || qobject_cast<const QRadioButton*>(button) != nullptr)
+        return true;
+    const QString text = button->text().trimmed();
+    return text == QLatin1String("...") || text == QStringLiteral("\u2026");
+}
+
+QMainWindow* mainWindowNear(const QWidget* asking) {
+    for (const QWidget* w : {asking, static_cast<const QWidget*>(sessionRun().holder.data())})
+        if (w != nullptr)
+            if (auto* main = qobject_cast<QMainWindow*>(w->window()))
+                return main;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(top))
+            return main;
+    return nullptr;
+}
+
+// The program's own box of a refusal: one, told again rather than stacked, and without a loop of its
+// own, which inside the run's event pass would stop the run until "Aceptar".
+void showRefusal(const QString& title, const QString& text) {
+    static QPointer<QMessageBox> shown;
+    if (shown.isNull()) {
+        shown = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::NoButton, core::startingWindow());
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+        shown->setWindowModality(Qt::NonModal);
+        QPushButton* ok = shown->addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+        shown->setDefaultButton(ok);
+        shown->setEscapeButton(ok);
+    } else {
+        shown->setWindowTitle(title);
+        shown->setText(text);
+    }
+    core::showAboveStayOnTop(*shown);
+    shown->show();
+    shown->raise();
+}
+
+void clearStatus() {
+    SessionRun& run = sessionRun();
+    if (!run.status.isNull() && run.status->currentMessage() == run.statusText)
+        run.status->clearMessage();
+    run.status = nullptr;
+    run.statusText.clear();
+}
+
 class RefuseClose final : public QObject {
   public:
     explicit RefuseClose(QWidget* form) : QObject(form), form_(form) {}
@@ -92,11 +149,20 @@ class RefusePresses final : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        // A quit closes every window and asks to save the unsaved ones: refused before any of it.
+        if (type == QEvent::Close) {
+            auto* main = qobject_cast<QMainWindow*>(watched);
+            if (main == nullptr || !main->isWindow())
+                return false;
+            event->ignore();
+            RunningForm::refuse(main);
+            return true;
+        }
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
             type != QEvent::MouseButtonRelease && type != QEvent::KeyPress && type != QEvent::Shortcut)
             return false;
         auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (button == nullptr || !pressElsewhere(button))
+        if (button == nullptr || choosesInput(button) || !pressElsewhere(button))
             return false;
         if (type == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -142,6 +208,7 @@ RunningForm::~RunningForm() {
         SessionRun& run = sessionRun();
         delete run.pressFilter.data();
         run.holder = nullptr;
+        clearStatus();
     }
 }
 
@@ -158,7 +225,38 @@ QString RunningForm::busyMessage() {
 }
 
 void RunningForm::refuse(const QWidget* asking) {
-    core::ui().information(titleOf(asking), busyMessage());
+    const QString message = busyMessage();
+    if (QMainWindow* main = mainWindowNear(asking)) {
+        SessionRun& run = sessionRun();
+        run.status = main->statusBar();
+        run.statusText = message;
+        run.status->showMessage(message);
+    }
+    // An installed Ui (a script, a headless run) is told as any message; it holds nobody.
+    if (core::currentUi() == nullptr && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+        showRefusal(titleOf(asking), message);
+    else
+        core::ui().information(titleOf(asking), message);
+}
+
+bool RunningForm::refuseWhileRunning(const QWidget* form) {
+    if (!running(form))
+        return false;
+    refuse(form);
+    return true;
+}
+
+bool RunningForm::belongsToRun(const QWidget& window) {
+    const SessionRun& run = sessionRun();
+    if (run.holder.isNull())
+        return false;
+    for (const QWidget* w = &window; w != nullptr; w = w->parentWidget()) {
+        if (w == run.holder || isDriven(w))
+            return true;
+        if (qobject_cast<const QMdiSubWindow*>(w) != nullptr)
+            return false;  // opened by another window of the frame
+    }
+    return true;
 }
 
 RunningForm::Drives::Drives(QWidget& driven) : driven_(&driven) {
@@ -170,6 +268,11 @@ RunningForm::Drives::~Drives() {
     driven.erase(std::remove_if(driven.begin(), driven.end(),
                                 [this](const QPointer<QWidget>& w) { return w.isNull() || w == driven_; }),
                  driven.end());
+}
+
+RunningForm::Shown::Shown(QWidget& shown) {
+    if (belongsToRun(shown) && shown.window() != sessionRun().holder && !isDriven(&shown))
+        drives_ = std::make_unique<Drives>(shown);
 }
 
 }  // namespace session

@@ -8,14 +8,20 @@
 //  - a second RunningForm, on this window or any other, is refused with the one message that
 //    names the running window, and the caller starts nothing;
 //  - the window refuses to close (its frame's button, Esc, a close() of its own) with that message;
-//  - the buttons of the other MDI children refuse a press (mouse, keyboard, mnemonic) with the same
-//    message, so a button that writes without a guard of its own cannot start either. The menu,
-//    dialogs, message boxes and progress windows stay usable.
-// A run that drives windows of its own (the automatic run) lends them the session with Drives.
+//  - the push and tool buttons of the other MDI children refuse a press (mouse, keyboard, mnemonic)
+//    with the same message, so a button that writes without a guard of its own cannot start either.
+//    What only chooses an input stays free: check boxes, radio buttons and the "..." choosers. The
+//    menu, dialogs, message boxes and progress windows stay usable;
+//  - the main window refuses to close (its "Salir", its frame's button) before it closes anything.
+// A refusal never holds the run: it is said without waiting for an answer (a box's own loop inside
+// the run's event pass would stop the run until the box is closed) and in the main window's status.
+// A run that drives windows of its own (the automatic run) lends them the session with Drives; a
+// window the run shows before it ends (its report, its error list) takes part in it with Shown.
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 namespace session {
 
@@ -36,8 +42,16 @@ class RunningForm {
     static QWidget* holder();
     // "Hay un proceso en curso en «...»: espere a que termine.", naming the holder.
     static QString busyMessage();
-    // Shows busyMessage() under the caption of 'asking' (the window that was refused).
+    // Says busyMessage() under the caption of 'asking' (the window that was refused), without
+    // holding the caller, and in the main window's status.
     static void refuse(const QWidget* asking);
+    // For a button that hides its window without closing it ("Salir" of a dialog): true, with the
+    // refusal said, while a run goes in the form; the caller then leaves the window as it is.
+    static bool refuseWhileRunning(const QWidget* form);
+    // True while a run holds the session and 'window' is the run's: the running window, one it
+    // drives, or a window none of the other MDI children opened (parent chain), as the report the
+    // run's own code shows before it ends.
+    static bool belongsToRun(const QWidget& window);
 
     // A window the running window's run creates and drives itself: while this lives, its runs go
     // inside the running one (nested, not refused).
@@ -50,6 +64,20 @@ class RunningForm {
 
       private:
         QPointer<QWidget> driven_;
+    };
+
+    // A window the run shows before it ends (its report, its error list): while this lives, and
+    // when the window belongs to the run, the window's own runs (an export) go inside the run.
+    class Shown {
+      public:
+        explicit Shown(QWidget& shown);
+        Shown(const Shown&) = delete;
+        Shown& operator=(const Shown&) = delete;
+
+        explicit operator bool() const { return drives_ != nullptr; }
+
+      private:
+        std::unique_ptr<Drives> drives_;
     };
 
   private:

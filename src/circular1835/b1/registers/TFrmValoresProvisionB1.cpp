@@ -289,7 +289,7 @@ bool TFrmValoresProvisionB1::BTN_GrabarClick() {
 
 void TFrmValoresProvisionB1::done(int result) {
     // "Salir" hides the dialog without a close: not while its export runs.
-    if (session::RunningForm::running(this)) return;
+    if (session::RunningForm::refuseWhileRunning(this)) return;
     if (!session::reg::mayClose(windowTitle(), unsaved_, [this] { return BTN_GrabarClick(); })) return;
     QDialog::done(result);
 }

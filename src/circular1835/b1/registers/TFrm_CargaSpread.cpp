@@ -156,7 +156,7 @@ void TFrm_CargaSpread::Btn_ErroresClick() {
 
 void TFrm_CargaSpread::btnCCClick() {
     // Accepting hides the window without a close: not while a load runs.
-    if (!session::RunningForm::running(this)) accept();
+    if (!session::RunningForm::refuseWhileRunning(this)) accept();
 }
 
 }  // namespace circular1835
