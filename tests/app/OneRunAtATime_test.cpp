@@ -795,7 +795,13 @@ TEST(OneRunAtATimeCloseTimeSettings, AWindowClosedDuringAFailingRunKeepsItsChoic
 
     ASSERT_TRUE(test::leaveMidRun(
         *load, [&] { test::pressWithMouse(*buttonNamed(*load, "BtnGenera")); },
-        [&] { stock->parentWidget()->close(); }));
+        [&] {
+            QWidget* frame = stock;
+            while (frame != nullptr && qobject_cast<QMdiSubWindow*>(frame) == nullptr)
+                frame = frame->parentWidget();
+            ASSERT_NE(frame, nullptr);
+            frame->close();
+        }));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(stock.isNull());
     EXPECT_EQ(loaded(), before) << "the load did not fail";

@@ -380,6 +380,7 @@ TEST(B2ValuesRegisterFaults, ADeletionDuringAnotherWindowsRunIsRefusedBeforeItsQ
     EXPECT_EQ(local.ui().lastMessage().text, u"Hay un proceso en curso en «Carga Flujos Pasivos»: espere a que termine."_s);
     EXPECT_EQ(test::TableSnapshot(local, {u"YQ_SUP_1835_B2"_s}), before);
     EXPECT_EQ(w.T_TmpDatosB2.recordCount(), shown);
+    local.ui().clear();
 }
 
 TEST(B2B3Registers, TheRegistersOpenFromTheMenuAndFromTheirGeneratorWindows) {

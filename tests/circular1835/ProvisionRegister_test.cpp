@@ -395,6 +395,7 @@ TEST_F(ProvisionRegisterTest, ADeletionDuringAnotherWindowsRunIsRefusedBeforeIts
     EXPECT_EQ(env.ui().lastMessage().text, u"Hay un proceso en curso en «Carga Flujos Pasivos»: espere a que termine."_s);
     EXPECT_EQ(stored(), kDemoRow);
     EXPECT_EQ(window->T_Provision.recordCount(), 1);
+    env.ui().clear();
 }
 
 TEST_F(ProvisionRegisterTest, ANewSetAsksBeforeDroppingTheSetOnScreen) {
