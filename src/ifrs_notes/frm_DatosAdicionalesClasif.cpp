@@ -179,6 +179,9 @@ FlowEntry TfrmDatosAdicionalesClasif::current() const {
 }
 
 void TfrmDatosAdicionalesClasif::BTN_InsertarClick() {
+    // Each of these writes; while a run holds the session it would join the run's transaction.
+    if (!session::reg::mayWrite(this))
+        return;
     dialog_->setEntry({});
     dialog_->edInstrumento->setEditText(QString());
     if (session::execModal(*dialog_) == QDialog::Accepted) {
@@ -193,7 +196,7 @@ void TfrmDatosAdicionalesClasif::BTN_InsertarClick() {
 
 void TfrmDatosAdicionalesClasif::BTN_ModificarClick() {
     const FlowEntry row = current();
-    if (row.instrumento.isEmpty())
+    if (row.instrumento.isEmpty() || !session::reg::mayWrite(this))
         return;
     dialog_->setEntry(row);
     if (session::execModal(*dialog_) == QDialog::Accepted) {
@@ -208,7 +211,7 @@ void TfrmDatosAdicionalesClasif::BTN_ModificarClick() {
 
 void TfrmDatosAdicionalesClasif::BTN_EliminarClick() {
     const FlowEntry row = current();
-    if (row.instrumento.isEmpty())
+    if (row.instrumento.isEmpty() || !session::reg::mayWrite(this))
         return;
     if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false))
         return;

@@ -151,7 +151,8 @@ void TFrmAccCuotas_Suscritas::insertRow() {
 
 void TFrmAccCuotas_Suscritas::modifyRow() {
     const std::optional<Suscrita> shown = currentRow();
-    if (!shown) return;
+    // A double click reaches it too: refused before the dialog while a run holds the session.
+    if (!shown || !session::reg::mayWrite(this)) return;
     FrmInputAccCuotas->prepareModify(*shown);
     if (session::execModal(*FrmInputAccCuotas) == QDialog::Accepted) {
         Suscrita row = FrmInputAccCuotas->row();

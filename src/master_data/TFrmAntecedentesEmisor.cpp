@@ -241,7 +241,8 @@ void TFrmAntecedentesEmisor::modifyRow() {
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
-    if (!shown) return;
+    // A double click reaches it too: refused before the dialog while a run holds the session.
+    if (!shown || !session::reg::mayWrite(this)) return;
     FrmIngresoAntEmisor->prepareModify(*shown);
     if (session::execModal(*FrmIngresoAntEmisor) == QDialog::Accepted) {
         EstadoEmisor row = FrmIngresoAntEmisor->row();

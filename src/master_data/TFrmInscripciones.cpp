@@ -177,7 +177,8 @@ void TFrmInscripciones::insertRow() {
 
 void TFrmInscripciones::modifyRow() {
     const std::optional<Inscripcion> shown = currentRow();
-    if (!shown) return;
+    // A double click reaches it too: refused before the dialog while a run holds the session.
+    if (!shown || !session::reg::mayWrite(this)) return;
     FrmInputSeries->prepareModify(*shown);
     if (session::execModal(*FrmInputSeries) == QDialog::Accepted) {
         Inscripcion row = FrmInputSeries->row();

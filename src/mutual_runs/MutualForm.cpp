@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/Ui.h"
@@ -294,30 +295,25 @@ void MutualForm::BTN_CalculoClick() {
     }
 }
 
-void MutualForm::storeChoices() {
-    // The last choices are a convenience: a database error here loses them and nothing else. They are
-    // one transaction, so that another session's lock costs one wait and one message, and the
-    // stored choices stay as they were.
-    QList<QPair<QString, QString>> choices;
-    if (values_.recuerdaCartera)
-        choices.append({QStringLiteral("CARTERA"), Combo_Cartera->currentText().trimmed()});
-    if (EdFecha_Inicial)
-        choices.append({values_.fechaInicialParametro, EdFecha_Inicial->text()});
-    choices.append({values_.fechaParametro, EdFecha_Calculo->text()});
-    if (DirectoryEdit1 && !values_.carpetaParametro.isEmpty())
-        choices.append({values_.carpetaParametro, DirectoryEdit1->text().trimmed()});
-    addChoices(choices);
+namespace {
+
+using Choices = QList<QPair<QString, QString>>;
+
+// The last choices are a convenience: a database error here loses them and nothing else. They are
+// one transaction, so that another session's lock costs one wait and one message, and the stored
+// choices stay as they were.
+void writeChoices(const QString& proceso, const Choices& choices) {
     try {
         core::Database& db = dmBaseDatos().Conexion_BaseDatos;
         core::TransactionGuard guard(db);
         core::Query q(db);
         q.prepare(QStringLiteral("DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"));
-        q.bind(QStringLiteral(":Proceso"), values_.proceso);
+        q.bind(QStringLiteral(":Proceso"), proceso);
         q.exec();
         q.prepare(QStringLiteral(
             "INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES (:p, :n, :v)"));
         for (const auto& [parametro, valor] : choices) {
-            q.bind(QStringLiteral(":p"), values_.proceso);
+            q.bind(QStringLiteral(":p"), proceso);
             q.bind(QStringLiteral(":n"), parametro);
             q.bind(QStringLiteral(":v"), valor);
             q.exec();
@@ -326,6 +322,43 @@ void MutualForm::storeChoices() {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
+}
+
+// Written now they would join the transaction of the run that holds the session, and go with it if
+// it fails: they wait, kept by owner (which outlives the closed window), until the run let it go.
+void writeChoicesAfterTheRun(QObject* owner, const QString& proceso, const Choices& choices) {
+    auto* wait = new QTimer(owner);
+    wait->setInterval(50);
+    QObject::connect(wait, &QTimer::timeout, wait, [wait, proceso, choices] {
+        if (session::RunningForm::holder() != nullptr)
+            return;
+        wait->stop();
+        wait->deleteLater();
+        writeChoices(proceso, choices);
+    });
+    wait->start();
+}
+
+}  // namespace
+
+void MutualForm::storeChoices() {
+    Choices choices;
+    if (values_.recuerdaCartera)
+        choices.append({QStringLiteral("CARTERA"), Combo_Cartera->currentText().trimmed()});
+    if (EdFecha_Inicial)
+        choices.append({values_.fechaInicialParametro, EdFecha_Inicial->text()});
+    choices.append({values_.fechaParametro, EdFecha_Calculo->text()});
+    if (DirectoryEdit1 && !values_.carpetaParametro.isEmpty())
+        choices.append({values_.carpetaParametro, DirectoryEdit1->text().trimmed()});
+    addChoices(choices);
+    if (session::RunningForm::holder() == nullptr) {
+        writeChoices(values_.proceso, choices);
+        return;
+    }
+    // The frame (the main window) stays; a window of its own leaves them to the application.
+    QWidget* frame = window();
+    writeChoicesAfterTheRun(frame != this ? static_cast<QObject*>(frame) : QCoreApplication::instance(),
+                            values_.proceso, choices);
 }
 
 void MutualForm::closeEvent(QCloseEvent* event) {

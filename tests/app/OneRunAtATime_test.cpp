@@ -18,13 +18,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -33,6 +37,7 @@
 
 #include "MenuWindows.h"
 #include "annexes_var/operations/TfrmCargaOperacionesVaR.h"
+#include "circular1512/forms/DialogRunner.h"
 #include "circular1835/b2/registers/TFrmCargaValores_B2.h"
 #include "core/Ui.h"
 #include "core/db/Query.h"
@@ -696,6 +701,138 @@ INSTANTIATE_TEST_SUITE_P(MenuRuns, ARunsOwnReport, ::testing::ValuesIn(kReportRu
                              return name.toStdString();
                          });
 
+// ---- Writes reached without a button -----------------------------------------------------------
+
+// A write of a register reached from its grid's menu or a double click, while another window's
+// run goes: the press filter sees no button there, so the register itself must refuse it.
+struct GridWrite {
+    const char* name;
+    const char* entry;   // the leaf that opens the register
+    const char* grid;    // its grid
+    const char* action;  // the grid's menu entry; none: a double click on the grid's first row
+    QStringList tables;  // what the write would change
+};
+
+const QStringList kTermBrackets{u"YQ_FIN_COD_TRAMOS"_s, u"YQ_FIN_DET_TRAMOS"_s};
+const QStringList kDateBrackets{u"YQ_FIN_CALCE_FECHA"_s, u"YQ_FIN_CALCE_FECHA_DET"_s};
+
+// clang-format off
+const GridWrite kGridWrites[] = {
+    {"term bracket set inserted", "XJV_SU_10_15", "GridTramos", "Insertar1", kTermBrackets},
+    {"term bracket set modified", "XJV_SU_10_15", "GridTramos", "Modificar1", kTermBrackets},
+    {"term bracket set deleted", "XJV_SU_10_15", "GridTramos", "Eliminar1", kTermBrackets},
+    {"term bracket set double clicked", "XJV_SU_10_15", "GridTramos", nullptr, kTermBrackets},
+    {"term bracket inserted", "XJV_SU_10_15", "GridDetalle", "Insertar1", kTermBrackets},
+    {"term bracket modified", "XJV_SU_10_15", "GridDetalle", "Modificar1", kTermBrackets},
+    {"term bracket deleted", "XJV_SU_10_15", "GridDetalle", "Eliminar1", kTermBrackets},
+    {"term bracket double clicked", "XJV_SU_10_15", "GridDetalle", nullptr, kTermBrackets},
+    {"date bracket set inserted", "XJV_SU_10_16", "GridTramos", "Insertar1", kDateBrackets},
+    {"date bracket set modified", "XJV_SU_10_16", "GridTramos", "Modificar1", kDateBrackets},
+    {"date bracket set deleted", "XJV_SU_10_16", "GridTramos", "Eliminar1", kDateBrackets},
+    {"date bracket set double clicked", "XJV_SU_10_16", "GridTramos", nullptr, kDateBrackets},
+    {"date bracket inserted", "XJV_SU_10_16", "GridDetalle", "Insertar1", kDateBrackets},
+    {"date bracket modified", "XJV_SU_10_16", "GridDetalle", "Modificar1", kDateBrackets},
+    {"date bracket deleted", "XJV_SU_10_16", "GridDetalle", "Eliminar1", kDateBrackets},
+    {"date bracket double clicked", "XJV_SU_10_16", "GridDetalle", nullptr, kDateBrackets},
+    {"hedge inserted", "XJV_SU_50_12_03", "Grid_Detalle", "Insertar1", {u"YQ_TRA_OMD_COBERTURA"_s}},
+    {"hedge modified", "XJV_SU_50_12_03", "Grid_Detalle", "Modificar1", {u"YQ_TRA_OMD_COBERTURA"_s}},
+    {"issuer state double clicked", "XJV_SU_10_01", "Grid", nullptr, {u"YQ_FIN_ESTADO_EMI"_s}},
+    {"listing double clicked", "XJV_SU_10_02", "Grid", nullptr, {u"YQ_FIN_INSCRIPCION"_s}},
+    {"subscribed shares double clicked", "XJV_SU_10_22", "Grid", nullptr, {u"YQ_FIN_SUSCRITAS"_s}},
+};
+// clang-format on
+
+void PrintTo(const GridWrite& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// The demo's date bracket set, so that every one of its writes has a row to work on.
+void aDateBracketSet(test::TestEnv& env) {
+    env.exec(u"INSERT INTO YQ_FIN_CALCE_FECHA VALUES ('FECHAS', 'POR FECHAS');"
+             "INSERT INTO YQ_FIN_CALCE_FECHA_DET VALUES ('FECHAS', 'T1', 1, '2024-01-01')"_s);
+}
+
+QAction* gridAction(QWidget& grid, const char* name) {
+    QList<QAction*> actions = grid.actions();
+    for (const QMenu* menu : grid.findChildren<QMenu*>())
+        actions << menu->actions();
+    for (QAction* a : actions)
+        if (a->objectName() == QLatin1String(name))
+            return a;
+    return nullptr;
+}
+
+// A double click of the mouse on the first row, as the grid's view receives it.
+void doubleClickFirstRow(QTableView& grid) {
+    const QModelIndex first = grid.model()->index(0, 0);
+    grid.setCurrentIndex(first);
+    const QPoint at = grid.visualRect(first).center();
+    QWidget* viewport = grid.viewport();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+}
+
+class OneRunAtATimeGridWrites : public ::testing::TestWithParam<GridWrite> {};
+
+// The write is refused with the message naming the running window, under the register's own title,
+// before any dialog or question (the user going along would answer yes), and writes nothing.
+TEST_P(OneRunAtATimeGridWrites, IsRefusedBeforeItsDialogOrQuestionAndWritesNothing) {
+    const GridWrite& row = GetParam();
+    Session s;
+    aDateBracketSet(s.env);
+    int dialogs = 0;  // the bracket windows' own dialogs: each one opened is counted and cancelled
+    const circular1512::DialogRunner previous = circular1512::setDialogRunner([&dialogs](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    });
+    QWidget* load = s.open("XJV_SU_29_01");
+    ASSERT_NE(load, nullptr);
+    liabilityFlows(s, *load);
+    QWidget* form = s.open(row.entry);
+    ASSERT_NE(form, nullptr);
+    auto* grid = form->findChild<QTableView*>(QString::fromLatin1(row.grid));
+    ASSERT_NE(grid, nullptr) << row.grid;
+    QAction* action = row.action == nullptr ? nullptr : gridAction(*grid, row.action);
+    ASSERT_TRUE(row.action == nullptr || action != nullptr) << row.action;
+    if (row.action == nullptr)
+        ASSERT_GT(grid->model()->rowCount(), 0) << "nothing to double click";
+    else if (grid->model()->rowCount() > 0)
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+    const test::TableSnapshot before(s.env, row.tables);
+    const int modalsLeft = session::pendingDialogDrivers();
+
+    const QString running = load->windowTitle();
+    QStringList said;
+    ASSERT_TRUE(test::leaveMidRun(
+        *load, [&] { test::pressWithMouse(*buttonNamed(*load, "BtnGenera")); },
+        [&] {
+            const qsizetype from = s.ui.messages().size();
+            if (action != nullptr)
+                action->trigger();
+            else
+                doubleClickFirstRow(*grid);
+            for (qsizetype i = from; i < s.ui.messages().size(); ++i)
+                said << s.ui.messages()[i].title + u": "_s + s.ui.messages()[i].text;
+        }));
+    circular1512::setDialogRunner(previous);
+
+    EXPECT_EQ(said, QStringList{form->windowTitle() + u": Hay un proceso en curso en «%1»: espere a que termine."_s.arg(running)});
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(session::pendingDialogDrivers(), modalsLeft) << "a dialog was shown";
+    EXPECT_EQ(test::TableSnapshot(s.env, row.tables), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registers, OneRunAtATimeGridWrites, ::testing::ValuesIn(kGridWrites),
+                         [](const ::testing::TestParamInfo<GridWrite>& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             name.replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"_"_s);
+                             return name.toStdString();
+                         });
+
 // A refusal said while a load goes waits for "Aceptar" beside the load, not inside it: the load's
 // count moves while the box is shown, and the main window's status says it as well.
 TEST(OneRunAtATimeInItsWindow, ARefusalShownDuringARunLeavesTheRunGoing) {
@@ -877,6 +1014,52 @@ TEST(OneRunAtATimeInItsWindow, AWindowsOwnExitDuringItsLoadSaysWhy) {
                                                                form->windowTitle())});
         EXPECT_TRUE(form->isVisible());
     }
+}
+
+// The choices a run window keeps when it closes, closed while another window's load goes and then
+// fails: they are written once the load let the session go, not inside its transaction, which the
+// failure undoes.
+TEST(OneRunAtATimeCloseTimeSettings, AWindowClosedDuringAFailingRunKeepsItsChoices) {
+    Session s;
+    QWidget* load = s.open("XJV_SU_29_01");
+    ASSERT_NE(load, nullptr);
+    liabilityFlows(s, *load);
+    const auto loaded = [&s] {
+        return s.env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_PASIVOS"_s).toInt();
+    };
+    const int before = loaded();
+    test::inject(s.env, test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s, 40));
+    QPointer<QWidget> stock = s.open("XJV_SUS_02_01");
+    ASSERT_FALSE(stock.isNull());
+    session::reg::fill(*stock, u"Combo_Cartera"_s, u"VIDA01"_s);
+    session::reg::fill(*stock, u"EdFecha_Calculo"_s, u"31/05/2024"_s);
+    const auto kept = [&s] {
+        core::Query q = s.env.db().query();
+        q.exec(u"SELECT Parametro, Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'SUSSTKRF'"_s);
+        QStringList rows;
+        while (q.next())
+            rows << q.asString(0).trimmed() + u'|' + q.asString(1).trimmed();
+        return rows;
+    };
+
+    ASSERT_TRUE(test::leaveMidRun(
+        *load, [&] { test::pressWithMouse(*buttonNamed(*load, "BtnGenera")); },
+        [&] {
+            QWidget* frame = stock;
+            while (frame != nullptr && qobject_cast<QMdiSubWindow*>(frame) == nullptr)
+                frame = frame->parentWidget();
+            ASSERT_NE(frame, nullptr);
+            frame->close();
+        }));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(stock.isNull());
+    EXPECT_EQ(loaded(), before) << "the load did not fail";
+    for (int wait = 0; wait < 100 && !kept().contains(u"FECHA_CIER|31/05/2024"_s); ++wait) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    EXPECT_TRUE(kept().contains(u"CARTERA|VIDA01"_s)) << kept().join(u", "_s).toStdString();
+    EXPECT_TRUE(kept().contains(u"FECHA_CIER|31/05/2024"_s)) << kept().join(u", "_s).toStdString();
 }
 
 }  // namespace

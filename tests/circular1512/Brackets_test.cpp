@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "circular1512/brackets/BracketSets.h"
@@ -19,6 +22,8 @@
 #include "circular1512/forms/TfrmDefTramos.h"
 #include "core/DateTime.h"
 #include "session/lookups/DM_Comun_Gestion.h"
+#include "session/shell/RunningForm.h"
+#include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -327,6 +332,101 @@ TEST(BracketWindows, ADateBracketWhoseDateIsNoDateIsNotInserted) {
     EXPECT_EQ(env.db().scalar(QStringLiteral("SELECT FECHA_DESDE FROM YQ_FIN_CALCE_FECHA_DET WHERE CODIGO_TRAMO = 'T3'"))
                   .toString(),
               u"1899-12-30");
+}
+
+// A set of 14 brackets whose set row cannot be deleted: the failure is told and the whole delete
+// undone, so the set keeps its 14 brackets and the window still shows it.
+TEST(BracketWindows, AFailedSetDeleteIsToldAndUndoneWhole) {
+    for (const bool dates : {false, true}) {
+        SCOPED_TRACE(dates ? "date brackets" : "term brackets");
+        test::TestEnv env;
+        const QString setTable = dates ? u"YQ_FIN_CALCE_FECHA"_qs : u"YQ_FIN_COD_TRAMOS"_qs;
+        const QString bracketTable = dates ? u"YQ_FIN_CALCE_FECHA_DET"_qs : u"YQ_FIN_DET_TRAMOS"_qs;
+        env.exec(u"INSERT INTO %1 VALUES ('S14', 'CATORCE')"_qs.arg(setTable));
+        for (int k = 1; k <= 14; ++k) {
+            env.exec(dates ? u"INSERT INTO YQ_FIN_CALCE_FECHA_DET VALUES ('S14', 'T%1', %1, '2024-01-01')"_qs.arg(k)
+                           : u"INSERT INTO YQ_FIN_DET_TRAMOS (Codigo_Tramifica, Item_Orden, Codigo_Tramo, Unidad_Medida,"
+                             " Nro_De_Veces) VALUES ('S14', %1, 'T%1', 'MES', 1)"_qs.arg(k));
+        }
+        const test::TableSnapshot before(env, {setTable, bracketTable});
+        test::inject(env, test::Fault::raise(setTable, 1, u"DELETE"_qs));
+        std::unique_ptr<circular1512::BracketMaintainer> form;
+        if (dates) {
+            form = std::make_unique<TFrmDefTramosFechas>();
+        } else {
+            form = std::make_unique<TfrmDefTramos>();
+        }
+        env.ui().answerQuestion(true);
+        form->BTN_Eliminar->click();
+        EXPECT_EQ(test::databaseErrorBoxes(env), 1);
+        EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+        EXPECT_EQ(test::TableSnapshot(env, {setTable, bracketTable}), before);
+        EXPECT_EQ(form->currentSet(), u"S14");
+        EXPECT_EQ(form->GridDetalle->model()->rowCount(), 14);
+    }
+}
+
+// While another window's run holds the session, every write of both windows is refused with the
+// guard's message before its dialog or question, whatever reaches it: a button, a grid's menu, a
+// double click. Nothing is written (it would join the run's transaction).
+TEST(BracketWindows, EveryWriteIsRefusedFirstWhileARunHoldsTheSession) {
+    for (const bool dates : {false, true}) {
+        SCOPED_TRACE(dates ? "date brackets" : "term brackets");
+        test::TestEnv env;
+        env.exec(dates ? u"INSERT INTO YQ_FIN_CALCE_FECHA VALUES ('S1', 'UNO');"
+                         "INSERT INTO YQ_FIN_CALCE_FECHA_DET VALUES ('S1', 'T1', 1, '2024-01-01')"_qs
+                       : u"INSERT INTO YQ_FIN_COD_TRAMOS VALUES ('S1', 'UNO');"
+                         "INSERT INTO YQ_FIN_DET_TRAMOS (Codigo_Tramifica, Item_Orden, Codigo_Tramo, Unidad_Medida,"
+                         " Nro_De_Veces) VALUES ('S1', 1, 'T1', 'MES', 1)"_qs);
+        const QStringList tables = dates ? QStringList{u"YQ_FIN_CALCE_FECHA"_qs, u"YQ_FIN_CALCE_FECHA_DET"_qs}
+                                         : QStringList{u"YQ_FIN_COD_TRAMOS"_qs, u"YQ_FIN_DET_TRAMOS"_qs};
+        const test::TableSnapshot before(env, tables);
+        DialogScript none;  // any dialog opened is a failure
+        std::unique_ptr<circular1512::BracketMaintainer> form;
+        if (dates) {
+            form = std::make_unique<TFrmDefTramosFechas>();
+        } else {
+            form = std::make_unique<TfrmDefTramos>();
+        }
+        form->GridDetalle->setCurrentIndex(form->GridDetalle->model()->index(0, 0));
+        QWidget load;
+        load.setWindowTitle(u"Carga Flujos Pasivos"_qs);
+        const session::RunningForm run(load);
+        ASSERT_TRUE(run);
+
+        const auto action = [](QTableView* grid, const char* name) {
+            return [grid, name] { grid->findChild<QMenu*>()->findChild<QAction*>(QLatin1String(name))->trigger(); };
+        };
+        const struct {
+            const char* way;
+            std::function<void()> press;
+        } ways[] = {
+            {"set menu Insertar", action(form->GridTramos, "Insertar1")},
+            {"set menu Modificar", action(form->GridTramos, "Modificar1")},
+            {"set menu Eliminar", action(form->GridTramos, "Eliminar1")},
+            {"bracket menu Insertar", action(form->GridDetalle, "Insertar1")},
+            {"bracket menu Modificar", action(form->GridDetalle, "Modificar1")},
+            {"bracket menu Eliminar", action(form->GridDetalle, "Eliminar1")},
+            {"set double click", [&] { emit form->GridTramos->doubleClicked(form->GridTramos->currentIndex()); }},
+            {"bracket double click",
+             [&] { emit form->GridDetalle->doubleClicked(form->GridDetalle->currentIndex()); }},
+            {"BTN_Eliminar", [&] { form->BTN_Eliminar->click(); }},
+            {"SBEliminar", [&] { form->SBEliminar->click(); }},
+        };
+        for (const auto& w : ways) {
+            SCOPED_TRACE(w.way);
+            env.ui().clear();
+            env.ui().answerQuestion(true);  // a question asked would be answered yes: the delete would go
+            w.press();
+            ASSERT_EQ(env.ui().messages().size(), 1);
+            EXPECT_EQ(env.ui().lastMessage().text,
+                      u"Hay un proceso en curso en «Carga Flujos Pasivos»: espere a que termine."_qs);
+            EXPECT_EQ(env.ui().lastMessage().title, form->windowTitle());
+            EXPECT_EQ(test::TableSnapshot(env, tables), before);
+            EXPECT_EQ(form->currentSet(), u"S1");
+            env.ui().clear();
+        }
+    }
 }
 
 }  // namespace

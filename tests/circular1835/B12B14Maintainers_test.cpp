@@ -17,6 +17,7 @@
 #include "core/db/Query.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
+#include "session/shell/RunningForm.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
@@ -177,6 +178,64 @@ TEST_F(B12B14MaintainersTest, B14ASaveRewritesTheDateAsManualRowsAndARemovedRowG
     w.wwDBGrid1->setCurrentIndex(w.wwDBGrid1->model()->index(0, 0));
     w.Eliminar1Click();
     EXPECT_TRUE(stored(sql).isEmpty());
+}
+
+// A row removed from the B14 grid leaves the screen only once the date's rows without it are
+// stored: refused while another window's run holds the session (before its question), or failed,
+// the screen and the table keep both guarantees, and a later save keeps G2 too.
+TEST_F(B12B14MaintainersTest, B14ARowLeavesTheScreenOnlyOnceItsDeleteIsStored) {
+    env.exec(
+        u"INSERT INTO YQ_SUP_1835_B14 (EMPRESA, CARTERA, FECHA_PROCESO, IDENTIFICADOR_GARANTIA,"
+        " TIPO_GARANTIA, FOLIO_INSTRU_GARANTIA, CUENTA_EEFF_REGISTRO_GARANTIA, ORIGEN) VALUES"
+        " ('CORDILLERA', 'VIDA01', '2024-03-29', 'G1', 'MI', 1001, 0, 'CARGA');"
+        "INSERT INTO YQ_SUP_1835_B14 (EMPRESA, CARTERA, FECHA_PROCESO, IDENTIFICADOR_GARANTIA,"
+        " TIPO_GARANTIA, FOLIO_INSTRU_GARANTIA, CUENTA_EEFF_REGISTRO_GARANTIA, ORIGEN) VALUES"
+        " ('CORDILLERA', 'VIDA01', '2024-03-29', 'G2', 'MV', 1001, 0, 'CARGA')"_s);
+    const QString sql = u"SELECT IDENTIFICADOR_GARANTIA FROM YQ_SUP_1835_B14 ORDER BY 1"_s;
+    const QStringList both{u"G1"_s, u"G2"_s};
+    circular1835::TFrmDatos_B14 w;
+    w.show();
+    search(w, u"29/03/2024"_s);
+    ASSERT_EQ(w.T_MemDatosB14.recordCount(), 2);
+    const auto shown = [&w] {
+        QStringList ids;
+        for (int r : w.T_MemDatosB14.rows())
+            ids << w.T_MemDatosB14.at(r, u"IDENTIFICADOR_GARANTIA"_s).asString().trimmed();
+        return ids;
+    };
+    const auto removeG2 = [&w] {
+        w.wwDBGrid1->setCurrentIndex(w.wwDBGrid1->model()->index(1, 0));
+        w.Eliminar1Click();
+    };
+
+    {
+        QWidget load;
+        load.setWindowTitle(u"Carga Flujos Pasivos"_s);
+        const session::RunningForm run(load);
+        env.ui().clear();
+        env.ui().answerQuestion(true);  // a question asked would be answered yes
+        removeG2();
+        ASSERT_EQ(env.ui().messages().size(), 1);
+        EXPECT_EQ(env.ui().lastMessage().text,
+                  u"Hay un proceso en curso en «Carga Flujos Pasivos»: espere a que termine."_s);
+        EXPECT_EQ(shown(), both);
+        EXPECT_EQ(stored(sql), both);
+    }
+
+    env.ui().clear();
+    test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B14"_s, 1));
+    env.ui().answerQuestion(true);
+    removeG2();
+    EXPECT_EQ(test::databaseErrorBoxes(env), 1);
+    EXPECT_EQ(shown(), both);
+    EXPECT_EQ(stored(sql), both);
+
+    // The screen still says what the table holds: a save of both keeps both.
+    env.exec(u"DROP TRIGGER IF EXISTS FAULT_YQ_SUP_1835_B14_INSERT"_s);
+    env.exec(u"DELETE FROM FAULT_COUNT"_s);
+    w.EditarCiaClick();
+    ASSERT_TRUE(w.SpeedButton1Click());
+    EXPECT_EQ(stored(sql), both);
 }
 
 }  // namespace

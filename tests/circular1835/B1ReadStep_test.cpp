@@ -316,6 +316,12 @@ TEST_F(B1ReadStepTest, ACancelKeepsTheRowsWrittenSoFar) {
     EXPECT_EQ(folios(), (QStringList{u"VIDA01 28/06/2024 101"_s, u"VIDA01 28/06/2024 102"_s}));
     EXPECT_FALSE(env.db().InTransaction());
     EXPECT_TRUE(window->BtnLectura->isEnabled());
+    // The user is told how far it got and that the date's rows are incomplete.
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Warning);
+    EXPECT_EQ(env.ui().lastMessage().title, window->windowTitle());
+    EXPECT_EQ(env.ui().lastMessage().text,
+              u"Proceso cancelado en el registro 2 de 3.\nLos registros de trabajo del 28/06/2024 quedan "
+              "incompletos: procese de nuevo antes de generar el archivo B1."_s);
 }
 
 // A cancel noticed on the last holding finds nothing left to leave out: the run ends done.

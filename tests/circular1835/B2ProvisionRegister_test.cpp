@@ -3,6 +3,8 @@
 // search, the template file, and a database failure half way leaving the table as it was.
 #include <gtest/gtest.h>
 
+#include "session/shell/RunningForm.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -235,6 +237,35 @@ TEST(B2ProvisionRegisterFaults, AFailedSaveOrDeleteLeavesTheTableAsItWas) {
             },
             {u" Valores Grabados con Exito "_s, u" Valores Eliminados "_s});
     }
+}
+
+// While another window's run holds the session the deletion is refused first (no question is asked
+// of a delete that cannot be written); refused or failed, the values stay on the screen as stored.
+TEST_F(B2ProvisionRegisterTest, ADeletionRefusedOrFailedIsRefusedFirstAndKeepsTheScreen) {
+    newSet(u"28/06/2024"_s);
+    insertValue();
+    ASSERT_TRUE(window->SpeedButton1Click());
+    const std::string before = stored();
+    {
+        QWidget load;
+        load.setWindowTitle(u"Carga Flujos Pasivos"_s);
+        const session::RunningForm run(load);
+        env.ui().clear();
+        env.ui().answerQuestion(true);  // a question asked would be answered yes
+        window->BTN_EliminarClick();
+        ASSERT_EQ(env.ui().messages().size(), 1);
+        EXPECT_EQ(env.ui().lastMessage().text, u"Hay un proceso en curso en «Carga Flujos Pasivos»: espere a que termine."_s);
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(window->T_TmpDatosProvB2.recordCount(), 1);
+    }
+    env.ui().clear();
+    test::inject(env, test::Fault::raise(u"YQ_RES_PROV_IMPAIRMENT_B2"_s, 1, u"DELETE"_s));
+    env.ui().answerQuestion(true);
+    window->BTN_EliminarClick();
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(window->T_TmpDatosProvB2.recordCount(), 1);
+    EXPECT_EQ(window->fechaCierre(), core::EncodeDate(2024, 6, 28));
 }
 
 // The mass load: good lines replace their value of the date, portfolio, ticker, currency and company;

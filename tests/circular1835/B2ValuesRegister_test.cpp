@@ -5,6 +5,8 @@
 // save or a delete leaving the work table as it was.
 #include <gtest/gtest.h>
 
+#include "session/shell/RunningForm.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -352,6 +354,33 @@ TEST(B2ValuesRegisterFaults, AFailedSaveOrDeleteLeavesTheWorkTableAsItWas) {
             },
             {u" Valores Grabados con Exito "_s, u" Valores Eliminados "_s});
     }
+}
+
+// While another window's run holds the session the deletion of the set is refused first: no question
+// is asked of a delete that cannot be written, and the set stays.
+TEST(B2ValuesRegisterFaults, ADeletionDuringAnotherWindowsRunIsRefusedBeforeItsQuestion) {
+    test::TestEnv local{test::TestEnv::WithDemoData};
+    test::B2DemoClosing demo(local);
+    demo.read();
+    TFrmIngresoValoresB2 w;
+    w.show();
+    session::DialogScript script;
+    script.then(test::pickSearchRow({u"VIDA01"_s}));
+    w.BTN_BuscarClick();
+    const test::TableSnapshot before(local, {u"YQ_SUP_1835_B2"_s});
+    const int shown = w.T_TmpDatosB2.recordCount();
+    ASSERT_GT(shown, 0);
+    QWidget load;
+    load.setWindowTitle(u"Carga Flujos Pasivos"_s);
+    const session::RunningForm run(load);
+    local.ui().clear();
+    local.ui().answerQuestion(true);  // a question asked would be answered yes
+    w.BTN_EliminarClick();
+    ASSERT_EQ(local.ui().messages().size(), 1);
+    EXPECT_EQ(local.ui().lastMessage().text, u"Hay un proceso en curso en «Carga Flujos Pasivos»: espere a que termine."_s);
+    EXPECT_EQ(test::TableSnapshot(local, {u"YQ_SUP_1835_B2"_s}), before);
+    EXPECT_EQ(w.T_TmpDatosB2.recordCount(), shown);
+    local.ui().clear();
 }
 
 TEST(B2B3Registers, TheRegistersOpenFromTheMenuAndFromTheirGeneratorWindows) {

@@ -16,6 +16,7 @@
 #include "reports/export/GeneratedFiles.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "session/shell/RunningForm.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
 #include "support/DemoSession.h"
@@ -378,6 +379,23 @@ TEST_F(ProvisionRegisterTest, AFailedDeletionSaysSoAndKeepsTheSet) {
     EXPECT_FALSE(env.ui().contains(u"Valores Eliminados"_s));
     EXPECT_EQ(stored(), kDemoRow);
     EXPECT_EQ(window->T_Provision.recordCount(), 1);
+}
+
+// While another window's run holds the session the deletion is refused first: no question is asked
+// of a delete that cannot be written, and the set stays stored and shown.
+TEST_F(ProvisionRegisterTest, ADeletionDuringAnotherWindowsRunIsRefusedBeforeItsQuestion) {
+    search(u"28/06/2024"_s);
+    QWidget load;
+    load.setWindowTitle(u"Carga Flujos Pasivos"_s);
+    const session::RunningForm run(load);
+    env.ui().clear();
+    env.ui().answerQuestion(true);  // a question asked would be answered yes
+    click(*window, u"BTN_Eliminar"_s);
+    ASSERT_EQ(env.ui().messages().size(), 1);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Hay un proceso en curso en «Carga Flujos Pasivos»: espere a que termine."_s);
+    EXPECT_EQ(stored(), kDemoRow);
+    EXPECT_EQ(window->T_Provision.recordCount(), 1);
+    env.ui().clear();
 }
 
 TEST_F(ProvisionRegisterTest, ANewSetAsksBeforeDroppingTheSetOnScreen) {

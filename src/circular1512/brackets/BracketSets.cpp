@@ -1,10 +1,12 @@
 #include "circular1512/brackets/BracketSets.h"
 
+#include <functional>
+
 #include "core/Strings.h"
 #include "core/db/DbError.h"
 #include "core/db/TransactionGuard.h"
-#include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
+#include "session/register/RegisterChecks.h"
 
 namespace circular1512 {
 
@@ -14,12 +16,32 @@ core::Database& db() {
     return dmBaseDatos().Conexion_BaseDatos;
 }
 
-// The statements whose failure the maintainers pass over without a word.
-void executeQuietly(const QString& sql, const core::Params& params) {
-    try {
-        db().execute(sql, params);
-    } catch (const core::DbError&) {
+// Every write has a transaction of its own, refused (and said) while a run holds the session: one
+// joining the run's transaction would be kept or undone with the run, whatever the window shows.
+
+// A write whose failure the maintainers pass over without a word (a duplicate code). False when
+// refused or failed.
+bool writeQuietly(const std::function<void(core::Database&)>& write) {
+    if (!session::reg::mayWrite()) {
+        return false;
     }
+    try {
+        core::TransactionGuard guard(db());
+        write(db());
+        guard.commit();
+        return true;
+    } catch (const core::DbError&) {
+        return false;
+    }
+}
+
+bool executeQuietly(const QString& sql, const core::Params& params) {
+    return writeQuietly([&](core::Database& d) { d.execute(sql, params); });
+}
+
+// A statement whose failure is told ("Error SQL") and undone.
+bool executeTold(const QString& sql, const core::Params& params) {
+    return session::reg::saveAtomically([&](core::Database& d) { d.execute(sql, params); });
 }
 
 QList<BracketSet> readSets(const QString& sql) {
@@ -37,20 +59,18 @@ int nextOrder(const QString& sql, const QString& codigo) {
     return max.isNull() ? 1 : static_cast<int>(max.toDouble()) + 1;
 }
 
-void deleteSetWithBrackets(const QString& bracketTable, const QString& setTable, const QString& codeColumn,
+// The set and its brackets go together or not at all; a failure is told.
+bool deleteSetWithBrackets(const QString& bracketTable, const QString& setTable, const QString& codeColumn,
                            const QString& codigo) {
-    try {
-        core::TransactionGuard guard(db());
+    return session::reg::saveAtomically([&](core::Database& d) {
         const core::Params key{{QStringLiteral(":Codigo"), codigo}};
-        db().execute(QStringLiteral("DELETE FROM ") + bracketTable + QStringLiteral(" WHERE ") + codeColumn +
-                         QStringLiteral(" = :Codigo"),
-                     key);
-        db().execute(QStringLiteral("DELETE FROM ") + setTable + QStringLiteral(" WHERE ") + codeColumn +
-                         QStringLiteral(" = :Codigo"),
-                     key);
-        guard.commit();
-    } catch (const core::DbError&) {
-    }
+        d.execute(QStringLiteral("DELETE FROM ") + bracketTable + QStringLiteral(" WHERE ") + codeColumn +
+                      QStringLiteral(" = :Codigo"),
+                  key);
+        d.execute(QStringLiteral("DELETE FROM ") + setTable + QStringLiteral(" WHERE ") + codeColumn +
+                      QStringLiteral(" = :Codigo"),
+                  key);
+    });
 }
 
 }  // namespace
@@ -105,8 +125,8 @@ void TermBracketSets::modifySet(const QString& codigo, const QString& descripcio
         {{QStringLiteral(":Codigo"), codigo}, {QStringLiteral(":Descripcion"), descripcion}});
 }
 
-void TermBracketSets::deleteSet(const QString& codigo) {
-    deleteSetWithBrackets(QStringLiteral("YQ_FIN_DET_TRAMOS"), QStringLiteral("YQ_FIN_COD_TRAMOS"),
+bool TermBracketSets::deleteSet(const QString& codigo) {
+    return deleteSetWithBrackets(QStringLiteral("YQ_FIN_DET_TRAMOS"), QStringLiteral("YQ_FIN_COD_TRAMOS"),
                           QStringLiteral("CODIGO_TRAMIFICA"), codigo);
 }
 
@@ -122,19 +142,13 @@ bool TermBracketSets::insertBracket(const QString& codigoTramifica, const QStrin
     if (codigo.isEmpty()) {
         return false;
     }
-    try {
-        db().execute(QStringLiteral("INSERT INTO YQ_FIN_DET_TRAMOS (CODIGO_TRAMIFICA, CODIGO_TRAMO, ITEM_ORDEN,"
-                                    " UNIDAD_MEDIDA, NRO_DE_VECES) VALUES (:Set, :Tramo, :Orden, :Unidad, :Veces)"),
-                     {{QStringLiteral(":Set"), codigoTramifica},
-                      {QStringLiteral(":Tramo"), codigo},
-                      {QStringLiteral(":Orden"), itemOrden},
-                      {QStringLiteral(":Unidad"), unidad},
-                      {QStringLiteral(":Veces"), nroDeVeces}});
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        return false;
-    }
-    return true;
+    return executeTold(QStringLiteral("INSERT INTO YQ_FIN_DET_TRAMOS (CODIGO_TRAMIFICA, CODIGO_TRAMO, ITEM_ORDEN,"
+                                      " UNIDAD_MEDIDA, NRO_DE_VECES) VALUES (:Set, :Tramo, :Orden, :Unidad, :Veces)"),
+                       {{QStringLiteral(":Set"), codigoTramifica},
+                        {QStringLiteral(":Tramo"), codigo},
+                        {QStringLiteral(":Orden"), itemOrden},
+                        {QStringLiteral(":Unidad"), unidad},
+                        {QStringLiteral(":Veces"), nroDeVeces}});
 }
 
 void TermBracketSets::modifyBracket(const QString& codigoTramifica, int itemOrden, const QString& unidad,
@@ -150,8 +164,8 @@ void TermBracketSets::modifyBracket(const QString& codigoTramifica, int itemOrde
                     {QStringLiteral(":Orden"), itemOrden}});
 }
 
-void TermBracketSets::deleteBracket(const QString& codigoTramifica, const QString& codigoTramo, int itemOrden) {
-    executeQuietly(QStringLiteral("DELETE FROM YQ_FIN_DET_TRAMOS WHERE CODIGO_TRAMIFICA = :Set"
+bool TermBracketSets::deleteBracket(const QString& codigoTramifica, const QString& codigoTramo, int itemOrden) {
+    return executeTold(QStringLiteral("DELETE FROM YQ_FIN_DET_TRAMOS WHERE CODIGO_TRAMIFICA = :Set"
                                   " AND CODIGO_TRAMO = :Tramo AND ITEM_ORDEN = :Orden"),
                    {{QStringLiteral(":Set"), codigoTramifica},
                     {QStringLiteral(":Tramo"), codigoTramo},
@@ -191,8 +205,8 @@ void DateBracketSets::modifySet(const QString& codigo, const QString& descripcio
                    {{QStringLiteral(":Codigo"), codigo}, {QStringLiteral(":Descripcion"), descripcion}});
 }
 
-void DateBracketSets::deleteSet(const QString& codigo) {
-    deleteSetWithBrackets(QStringLiteral("YQ_FIN_CALCE_FECHA_DET"), QStringLiteral("YQ_FIN_CALCE_FECHA"),
+bool DateBracketSets::deleteSet(const QString& codigo) {
+    return deleteSetWithBrackets(QStringLiteral("YQ_FIN_CALCE_FECHA_DET"), QStringLiteral("YQ_FIN_CALCE_FECHA"),
                           QStringLiteral("CODIGO"), codigo);
 }
 
@@ -206,8 +220,8 @@ bool DateBracketSets::insertBracket(const QString& codigo, const QString& codigo
     if (tramo.isEmpty()) {
         return false;
     }
-    try {
-        core::Query q = db().query();
+    return session::reg::saveAtomically([&](core::Database& d) {
+        core::Query q = d.query();
         q.prepare(QStringLiteral("INSERT INTO YQ_FIN_CALCE_FECHA_DET (CODIGO, CODIGO_TRAMO, ORDEN, FECHA_DESDE)"
                                  " VALUES (:Codigo, :Tramo, :Orden, :Fecha)"));
         q.bind(QStringLiteral(":Codigo"), codigo);
@@ -215,11 +229,7 @@ bool DateBracketSets::insertBracket(const QString& codigo, const QString& codigo
         q.bind(QStringLiteral(":Orden"), orden);
         q.bindDate(QStringLiteral(":Fecha"), fechaDesde);
         q.exec();
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        return false;
-    }
-    return true;
+    });
 }
 
 QString DateBracketSets::checkBracket(TDateTime fechaDesde, int orden) {
@@ -237,8 +247,8 @@ bool DateBracketSets::modifyBracket(const QString& codigo, const QString& codigo
     if (!checkBracket(fechaDesde, orden).isEmpty()) {
         return false;
     }
-    try {
-        core::Query q = db().query();
+    return writeQuietly([&](core::Database& d) {
+        core::Query q = d.query();
         q.prepare(QStringLiteral("UPDATE YQ_FIN_CALCE_FECHA_DET SET Fecha_Desde = :Fecha"
                                  " WHERE Codigo = :Codigo AND codigo_tramo = :Tramo AND Orden = :Orden"));
         q.bindDate(QStringLiteral(":Fecha"), fechaDesde);
@@ -246,14 +256,11 @@ bool DateBracketSets::modifyBracket(const QString& codigo, const QString& codigo
         q.bind(QStringLiteral(":Tramo"), codigoTramo);
         q.bind(QStringLiteral(":Orden"), orden);
         q.exec();
-    } catch (const core::DbError&) {
-        return false;
-    }
-    return true;
+    });
 }
 
-void DateBracketSets::deleteBracket(const QString& codigo, const QString& codigoTramo, int orden) {
-    executeQuietly(QStringLiteral("DELETE FROM YQ_FIN_CALCE_FECHA_DET WHERE Codigo = :Codigo"
+bool DateBracketSets::deleteBracket(const QString& codigo, const QString& codigoTramo, int orden) {
+    return executeTold(QStringLiteral("DELETE FROM YQ_FIN_CALCE_FECHA_DET WHERE Codigo = :Codigo"
                                   " AND codigo_tramo = :Tramo AND Orden = :Orden"),
                    {{QStringLiteral(":Codigo"), codigo},
                     {QStringLiteral(":Tramo"), codigoTramo},

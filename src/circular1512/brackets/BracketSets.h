@@ -2,7 +2,8 @@
 // The work behind the two bracket maintainers: term bracket sets (brackets of n days, months or
 // years whose end dates are chained from a reference date) and date bracket sets (brackets with a
 // start date each). Each operation is one statement committed on its own, except a set delete,
-// which removes the set and its brackets together or not at all.
+// which removes the set and its brackets together or not at all. Every write is refused, with the
+// run guard's message, while a run holds the session: it would join the run's transaction.
 
 #include <QList>
 #include <QPair>
@@ -41,8 +42,9 @@ class BracketSetTable {
     // database error (a code already there) leaves the tables as they were, without a message.
     virtual bool insertSet(const QString& codigo, const QString& descripcion) = 0;
     virtual void modifySet(const QString& codigo, const QString& descripcion) = 0;
-    // The set's brackets first, then the set, all or nothing.
-    virtual void deleteSet(const QString& codigo) = 0;
+    // The set's brackets first, then the set, all or nothing; a database error is shown ("Error
+    // SQL"). False when refused or failed.
+    virtual bool deleteSet(const QString& codigo) = 0;
 };
 
 // The bracket sets of YQ_FIN_COD_TRAMOS and their brackets in YQ_FIN_DET_TRAMOS.
@@ -56,7 +58,7 @@ class TermBracketSets : public BracketSetTable {
 
     bool insertSet(const QString& codigo, const QString& descripcion) override;
     void modifySet(const QString& codigo, const QString& descripcion) override;
-    void deleteSet(const QString& codigo) override;
+    bool deleteSet(const QString& codigo) override;
 
     // The highest order of the set plus 1; 1 for a set without brackets. Gaps stay.
     int proposedOrder(const QString& codigoTramifica) const;
@@ -66,7 +68,8 @@ class TermBracketSets : public BracketSetTable {
                        const QString& unidad, int nroDeVeces);
     // Nothing happens with a blank unit.
     void modifyBracket(const QString& codigoTramifica, int itemOrden, const QString& unidad, int nroDeVeces);
-    void deleteBracket(const QString& codigoTramifica, const QString& codigoTramo, int itemOrden);
+    // A database error is shown ("Error SQL"); false when refused or failed.
+    bool deleteBracket(const QString& codigoTramifica, const QString& codigoTramo, int itemOrden);
 };
 
 // The date bracket sets of YQ_FIN_CALCE_FECHA and their brackets in YQ_FIN_CALCE_FECHA_DET.
@@ -77,7 +80,7 @@ class DateBracketSets : public BracketSetTable {
 
     bool insertSet(const QString& codigo, const QString& descripcion) override;
     void modifySet(const QString& codigo, const QString& descripcion) override;
-    void deleteSet(const QString& codigo) override;
+    bool deleteSet(const QString& codigo) override;
 
     int proposedOrder(const QString& codigo) const;
     // As for term brackets: a blank code inserts nothing (false); the code is trimmed; a database
@@ -86,9 +89,9 @@ class DateBracketSets : public BracketSetTable {
     // The check of a modified bracket: the message to show ("Fecha Desde Incorrecta", "Orden
     // Incorrecto"), empty when the values may be written.
     static QString checkBracket(TDateTime fechaDesde, int orden);
-    // Writes only values that pass the check; false otherwise.
+    // Writes only values that pass the check; false otherwise (and when refused or failed, silently).
     bool modifyBracket(const QString& codigo, const QString& codigoTramo, int orden, TDateTime fechaDesde);
-    void deleteBracket(const QString& codigo, const QString& codigoTramo, int orden);
+    bool deleteBracket(const QString& codigo, const QString& codigoTramo, int orden);
 };
 
 }  // namespace circular1512

@@ -16,6 +16,7 @@
 #include "circular1512/forms/BracketInputDialogs.h"
 #include "circular1512/forms/DialogRunner.h"
 #include "core/Ui.h"
+#include "session/register/RegisterChecks.h"
 
 namespace circular1512 {
 
@@ -93,25 +94,37 @@ BracketMaintainer::BracketMaintainer(BracketSetTable& table, QWidget* parent) : 
     outer->addLayout(top);
     outer->addLayout(body);
 
-    connect(BTN_Insertar, &QToolButton::clicked, this, [this] { insertSet(); });
-    connect(BTN_Modificar, &QToolButton::clicked, this, [this] { modifySet(); });
-    connect(BTN_Eliminar, &QToolButton::clicked, this, [this] { deleteSet(); });
+    // Whatever reaches a write (a button, a grid's menu, a double click) is refused before its dialog
+    // or question while a run holds the session; the store refuses it again should one start meanwhile.
+    const auto write = [this](void (BracketMaintainer::*operation)()) {
+        return [this, operation] {
+            if (session::reg::mayWrite(this)) {
+                (this->*operation)();
+            }
+        };
+    };
+    connect(BTN_Insertar, &QToolButton::clicked, this, write(&BracketMaintainer::insertSet));
+    connect(BTN_Modificar, &QToolButton::clicked, this, write(&BracketMaintainer::modifySet));
+    connect(BTN_Eliminar, &QToolButton::clicked, this, write(&BracketMaintainer::deleteSet));
     connect(BTN_Salir, &QToolButton::clicked, this, [this] { close(); });
-    connect(SBInsertar, &QToolButton::clicked, this, [this] { insertBracket(); });
-    connect(SBModificar, &QToolButton::clicked, this, [this] { modifyBracket(); });
-    connect(SBEliminar, &QToolButton::clicked, this, [this] { deleteBracket(); });
-    connect(GridTramos, &QTableView::doubleClicked, this, [this] { modifySet(); });
-    connect(GridDetalle, &QTableView::doubleClicked, this, [this] { modifyBracket(); });
-    gridMenu(GridTramos, [this] { insertSet(); }, [this] { modifySet(); }, [this] { deleteSet(); });
-    gridMenu(GridDetalle, [this] { insertBracket(); }, [this] { modifyBracket(); }, [this] { deleteBracket(); });
+    connect(SBInsertar, &QToolButton::clicked, this, write(&BracketMaintainer::insertBracket));
+    connect(SBModificar, &QToolButton::clicked, this, write(&BracketMaintainer::modifyBracket));
+    connect(SBEliminar, &QToolButton::clicked, this, write(&BracketMaintainer::deleteBracket));
+    connect(GridTramos, &QTableView::doubleClicked, this, write(&BracketMaintainer::modifySet));
+    connect(GridDetalle, &QTableView::doubleClicked, this, write(&BracketMaintainer::modifyBracket));
+    gridMenu(GridTramos, write(&BracketMaintainer::insertSet), write(&BracketMaintainer::modifySet),
+             write(&BracketMaintainer::deleteSet));
+    gridMenu(GridDetalle, write(&BracketMaintainer::insertBracket), write(&BracketMaintainer::modifyBracket),
+             write(&BracketMaintainer::deleteBracket));
 }
 
 QMenu* BracketMaintainer::gridMenu(QTableView* grid, const std::function<void()>& insert,
                                    const std::function<void()>& modify, const std::function<void()>& remove) {
     auto* menu = new QMenu(grid);
-    menu->addAction(QStringLiteral("Insertar"), this, insert);
-    menu->addAction(QStringLiteral("Modificar"), this, modify);
-    menu->addAction(QStringLiteral("Eliminar"), this, remove);
+    menu->setObjectName(grid->objectName() + QStringLiteral("Menu"));
+    menu->addAction(QStringLiteral("Insertar"), this, insert)->setObjectName(QStringLiteral("Insertar1"));
+    menu->addAction(QStringLiteral("Modificar"), this, modify)->setObjectName(QStringLiteral("Modificar1"));
+    menu->addAction(QStringLiteral("Eliminar"), this, remove)->setObjectName(QStringLiteral("Eliminar1"));
     connect(grid, &QTableView::customContextMenuRequested, menu,
             [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
     return menu;
@@ -193,6 +206,7 @@ void BracketMaintainer::deleteSet() {
     if (codigo.isEmpty() || !confirmDelete(QStringLiteral("Definición de Tramos"))) {
         return;
     }
+    // A refused or failed delete leaves the set on the screen as it is in the table.
     table_.deleteSet(codigo);
     reloadSets(QString());
 }

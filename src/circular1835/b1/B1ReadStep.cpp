@@ -87,6 +87,7 @@ class B1ReadBody : public generator::ReadBody {
 
     const B1RunState& state() const { return run_; }
     bool filasBorradas() const { return filasBorradas_; }
+    int posiciones() const { return posicionesContadas_; }
 
     const core::WorkTable& table() const override { return B1WorkRow::table(); }
     bool accepts(const generator::ReadRun& r, generator::Control&) override;
@@ -149,6 +150,7 @@ class B1ReadBody : public generator::ReadBody {
     bool recorrio_ = false;
     bool reAllocation_ = false;
     bool filasBorradas_ = false;
+    int posicionesContadas_ = 0;  // the holdings the run was to read
 };
 
 // The run's parameters and the TSA date (nothing is written until the deletion).
@@ -296,9 +298,10 @@ int B1ReadBody::count(const generator::ReadRun&) {
     op_.abrePosiciones(run_, *posiciones_);
     hayPosiciones_ = posiciones_->next();
     primeraEntregada_ = false;
-    if (op_.cuentaPosiciones)
-        return op_.cuentaPosiciones(run_, db());
-    return hayPosiciones_ ? posiciones_->asInt(kB1TotalPosiciones) : 0;
+    posicionesContadas_ = op_.cuentaPosiciones ? op_.cuentaPosiciones(run_, db())
+                                               : hayPosiciones_ ? posiciones_->asInt(kB1TotalPosiciones)
+                                                                : 0;
+    return posicionesContadas_;
 }
 
 // The parameters the phases need and the caches they read, once the holdings are known.
@@ -545,7 +548,18 @@ B1ReadOutcome ejecutaLecturaB1(const B1FormInputs& form, B1ErrorList& errores,
     options.habilitaControles = opciones.habilitaControles;
     options.muestraErrores = opciones.muestraErrores;
     B1ReadBody body(form, errores, opciones);
+    const bool automatica = DM_Global_Var().bCierre;
     const generator::ReadOutcome o = generator::runReadStep(file, form, errores, body, options);
+    // The date's earlier rows were deleted before the first holding: a cancelled run leaves only the
+    // holdings read so far, which the user must know before a file is written from them.
+    if (o.fin == generator::ReadOutcome::Fin::Cancelado && !automatica)
+        core::ui().warning(kCaptionGeneracionB1,
+                           QStringLiteral("Proceso cancelado en el registro %1 de %2.\nLos registros de trabajo "
+                                          "del %3 quedan incompletos: procese de nuevo antes de generar el "
+                                          "archivo B1.")
+                               .arg(o.leidos)
+                               .arg(body.posiciones())
+                               .arg(fechaComoSeMuestra(form.fechaProceso)));
     B1ReadOutcome out;
     out.fin = o.fin;
     out.insertados = o.insertados;

@@ -82,6 +82,10 @@ WorkRowsWindow::Form form() {
 TFrmDatos_B14::TFrmDatos_B14(QWidget* parent) : WorkRowsWindow(form(), parent), T_MemDatosB14(lista_) {}
 
 void TFrmDatos_B14::writeSet(core::Database& db, const QString& empresa, const QString&, TDateTime fecha) {
+    writeRows(db, empresa, fecha, -1);
+}
+
+void TFrmDatos_B14::writeRows(core::Database& db, const QString& empresa, TDateTime fecha, int leftOut) {
     core::Query del = db.query();
     del.prepare(
         QStringLiteral("DELETE FROM YQ_SUP_1835_B14 WHERE EMPRESA = :empresa AND FECHA_PROCESO = :fecha"));
@@ -91,7 +95,8 @@ void TFrmDatos_B14::writeSet(core::Database& db, const QString& empresa, const Q
     core::WorkTableWriter insert(db, B14WorkRow::table());
     const int origen = columnIndex("ORIGEN");
     for (int row : lista_.rows())
-        insertRow(insert, row, [&](core::WorkTableWriter& w) { w.text(origen, QStringLiteral("CARGA")); });
+        if (row != leftOut)
+            insertRow(insert, row, [&](core::WorkTableWriter& w) { w.text(origen, QStringLiteral("CARGA")); });
 }
 
 void TFrmDatos_B14::deleteRows(core::Database& db, int row) {
@@ -111,11 +116,13 @@ void TFrmDatos_B14::Eliminar1Click() {
         return;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     const TDateTime fecha = fechaProceso();
+    // The date's stored rows become the grid's without the row, the last row's removal too; the row
+    // leaves the screen only then, so that a refused or failed write leaves screen and table alike.
+    if (!session::reg::saveAtomically([&](core::Database& db) { writeRows(db, empresa, fecha, row); }))
+        return;
     lista_.setRecNo(row + 1);
     lista_.deleteRow();
-    // The date's stored rows become the grid's at once, the last row's removal too.
-    if (session::reg::saveAtomically([&](core::Database& db) { writeSet(db, empresa, QString(), fecha); }))
-        unsaved_ = false;
+    unsaved_ = false;
     refreshGrid(wwDBGrid1);
     setEditing(false);
 }

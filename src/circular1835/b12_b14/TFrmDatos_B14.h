@@ -20,6 +20,10 @@ class TFrmDatos_B14 : public WorkRowsWindow {
     void writeSet(core::Database& db, const QString& empresa, const QString& cartera,
                   TDateTime fecha) override;
     void deleteRows(core::Database& db, int row) override;
+
+  private:
+    // The date's rows replaced by the grid's, but the grid's row leftOut (-1: none).
+    void writeRows(core::Database& db, const QString& empresa, TDateTime fecha, int leftOut);
 };
 
 }  // namespace circular1835

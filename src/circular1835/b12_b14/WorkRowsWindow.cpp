@@ -184,6 +184,9 @@ int WorkRowsWindow::confirmedRowToRemove() {
     const int row = gridRow(wwDBGrid1, lista_);
     if (row < 0 || lista_.at(row, QStringLiteral("EMPRESA")).asString().trimmed().isEmpty())
         return -1;
+    // The removal writes at once: while a run holds the session it is refused before the question.
+    if (!session::reg::mayWrite(this))
+        return -1;
     if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false))
         return -1;
     return row;

@@ -72,7 +72,8 @@ class WorkRowsWindow : public WorkTableSetWindow {
     // The stored rows BTN_Eliminar deletes, by the grid's row: the company's rows of the row's date,
     // unless a file keeps them otherwise.
     virtual void deleteRows(core::Database& db, int row);
-    // The grid's row that Eliminar1 removes, once the user confirmed; -1 for none.
+    // The grid's row that Eliminar1 removes, once the user confirmed; -1 for none, or refused (said)
+    // while a run holds the session.
     int confirmedRowToRemove();
     // The list's row inserted as the work table's row (every column; NULL stays NULL), after
     // adjust changed what the file's save sets itself.

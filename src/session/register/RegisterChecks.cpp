@@ -63,6 +63,12 @@ bool mayWrite() {
     return false;
 }
 
+bool mayWrite(const QWidget* asking) {
+    if (RunningForm::holder() == nullptr) return true;
+    RunningForm::refuse(asking);
+    return false;
+}
+
 bool saveAtomically(const std::function<void(core::Database&)>& write) {
     if (!mayWrite()) return false;
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;

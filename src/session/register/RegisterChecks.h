@@ -30,6 +30,9 @@ double fieldAmount(const QLineEdit* field);
 // False, with the run guard's one message, while a run of the session holds the connection: a
 // record written then would join the run's transaction and end with it.
 bool mayWrite();
+// The same for a write that a window's grid menu, double click or key asks for: the refusal is
+// titled after 'asking', wherever the focus is.
+bool mayWrite(const QWidget* asking);
 
 // Runs write on the program's connection inside one transaction (joining one already open) and
 // commits. A database error rolls everything back, is reported through ShowError and gives false;

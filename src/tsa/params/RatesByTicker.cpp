@@ -503,7 +503,8 @@ void TFrm_PrecioTasaPorNemotecnico::execOnTickerRow(const QString& sql, const QS
 
 void TFrm_PrecioTasaPorNemotecnico::BTN_ModificarClick() {
     QString ticker = currentTicker();
-    if (ticker.isEmpty())
+    // A double click reaches it too: refused before the dialog while a run holds the session.
+    if (ticker.isEmpty() || !session::reg::mayWrite(this))
         return;
     double value =
         session::fields::parseNumber(model_->item(DBGrid1->currentIndex().row(), 1)->text()).value_or(0);

@@ -417,18 +417,20 @@ void TFrmCoberturaDerivados::editInDialog(const std::optional<HedgePair>& old) {
     if (saved) BTN_SeleccionClick();
 }
 
+// The grid's menu and double click write: refused before the dialog or question while a run holds
+// the session.
 void TFrmCoberturaDerivados::Insertar1Click() {
-    editInDialog(std::nullopt);
+    if (session::reg::mayWrite(this)) editInDialog(std::nullopt);
 }
 
 void TFrmCoberturaDerivados::Modificar1Click() {
     // Without a current row the dialog opens empty and its pair is simply added.
-    editInDialog(currentPair().value_or(HedgePair{}));
+    if (session::reg::mayWrite(this)) editInDialog(currentPair().value_or(HedgePair{}));
 }
 
 void TFrmCoberturaDerivados::Eliminar1Click() {
     const std::optional<HedgePair> current = currentPair();
-    if (!current || current->ori.cartera.isEmpty()) return;
+    if (!current || current->ori.cartera.isEmpty() || !session::reg::mayWrite(this)) return;
     if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false)) return;
     HedgePair identity = *current;
     identity.empresa = DM_Variables_Menu().sEmpresa_Usuario;

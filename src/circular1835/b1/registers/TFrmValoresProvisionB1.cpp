@@ -297,6 +297,8 @@ void TFrmValoresProvisionB1::done(int result) {
 void TFrmValoresProvisionB1::BTN_EliminarClick() {
     const TDateTime fecha = fechaCierre();
     if (T_Provision.isEmpty() || fecha == core::kNullDate) return;
+    // Refused before the question while a run holds the session.
+    if (!session::reg::mayWrite(this)) return;
     if (!core::ui().question(windowTitle(),
                              QStringLiteral("Esta Seguro de borrar Valores Para Archivo Provision B1  con Fecha ") +
                                  Fecha_Cierre->text(),

@@ -231,14 +231,18 @@ bool TFrmValoresProvisionB2::SpeedButton1Click() {
 void TFrmValoresProvisionB2::BTN_EliminarClick() {
     const TDateTime fecha = fechaCierre();
     if (T_TmpDatosProvB2.isEmpty() || fecha == core::kNullDate) return;
+    // Refused before the question while a run holds the session.
+    if (!session::reg::mayWrite(this)) return;
     if (!core::ui().question(windowTitle(),
                              QStringLiteral("Esta Seguro de borrar Valores Para Archivo Provision B2  con Fecha ") +
                                  EdFecha->text(),
                              false))
         return;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
-    if (session::reg::saveAtomically([&](core::Database& db) { deleteB2ProvisionSet(db, empresa, fecha); }))
-        core::ui().information(windowTitle(), QStringLiteral(" Valores Eliminados "));
+    // A refused or failed delete keeps the values on the screen, as they are in the table.
+    if (!session::reg::saveAtomically([&](core::Database& db) { deleteB2ProvisionSet(db, empresa, fecha); }))
+        return;
+    core::ui().information(windowTitle(), QStringLiteral(" Valores Eliminados "));
     BTN_CancelaClick();
 }
 

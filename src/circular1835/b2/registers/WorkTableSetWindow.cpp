@@ -188,6 +188,8 @@ bool WorkTableSetWindow::deleteShownSet(const QString& archivo, const SetWrite& 
 bool WorkTableSetWindow::deleteShownSet(const QString& title, const QString& question, const SetWrite& remove,
                                         bool done) {
     if (lista_.isEmpty() || !hasSet()) return false;
+    // Refused before the question while a run holds the session.
+    if (!session::reg::mayWrite(this)) return false;
     if (!core::ui().question(title, question + EdFecha->text(), false)) return false;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     const QString elegida = cartera();
