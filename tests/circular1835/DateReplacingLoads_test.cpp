@@ -51,7 +51,7 @@ struct DateLoad {
     bool passesOverHeading;  // the template's heading on the first line is no line of the file
     bool wholeOnly;          // a refused line refuses the file
     int dateField;           // a line's process date (none: every line is stored at the window's)
-    int portfolioField;      // a line's portfolio
+    int portfolioField;      // a dated line's portfolio
     bool storesOtherDates;   // a line of another date goes in under its own date
 };
 
@@ -155,7 +155,7 @@ const DateLoad kLoads[] = {
      false,
      false,
      0,
-     22,
+     0,
      false},
 };
 
@@ -219,7 +219,8 @@ TEST_P(DateReplacingLoads, AFileWithNothingToStoreDeletesNothing) {
     // A line of the next month's closing, and one of the window's date refused for its portfolio.
     const bool linesDated = load.dateField > 0;
     const QString otherDate = linesDated ? withFields(good, {{load.dateField, u"29/02/2024"_s}}) : QString();
-    const QString refusedOfTheDate = withFields(good, {{load.portfolioField, u"NOEXISTE"_s}});
+    const QString refusedOfTheDate =
+        linesDated ? withFields(good, {{load.portfolioField, u"NOEXISTE"_s}}) : QString();
     const QString otherDateRows = u"SELECT COUNT(*) FROM %1 WHERE FECHA_PROCESO = '2024-02-29'"_s.arg(load.table);
     const bool twoDates = fileCase == FileCase::RefusedLinesDate || fileCase == FileCase::OtherDateOnly;
     if (twoDates && !linesDated)

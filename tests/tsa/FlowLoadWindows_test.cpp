@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include "DemoRun.h"
 #include "ParamsFixture.h"
@@ -270,7 +271,7 @@ TEST_F(FlowLoads, TheTemplateOntoAnExistingFileIsOneQuestionByTheFilesName) {
                 }
                 chosen << dialog;
                 dialog->selectFile(path);
-                dialog->accept();
+                static_cast<QDialog*>(dialog)->accept();
             }
         }
     });
