@@ -271,7 +271,9 @@ TEST_F(FlowLoads, TheTemplateOntoAnExistingFileIsOneQuestionByTheFilesName) {
                 }
                 chosen << dialog;
                 dialog->selectFile(path);
-                static_cast<QDialog*>(dialog)->accept();
+                // Queued: a question it asks runs its loop outside this timer's call, where the
+                // timer reaches it.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             }
         }
     });
