@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "core/PacedProgress.h"
