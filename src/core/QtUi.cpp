@@ -107,7 +107,8 @@ class SpanishWhileOpen {
 // Every file dialog of the program. Qt's own dialog, never the desktop's: a desktop dialog runs in
 // this process too and sniffs file contents for their types, which a provider cannot stop.
 QStringList runFileDialog(const QString& title, const QString& dir, const QString& filter,
-                          QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode) {
+                          QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode,
+                          QFileDialog::Options more = {}) {
     static NameOnlyIconProvider provider;
     QString start = dir;
     for (;;) {
@@ -116,7 +117,8 @@ QStringList runFileDialog(const QString& title, const QString& dir, const QStrin
         dialog.setObjectName(QStringLiteral("xjvFileDialog"));
         dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontUseCustomDirectoryIcons |
                           (fileMode == QFileDialog::Directory ? QFileDialog::ShowDirsOnly
-                                                               : QFileDialog::Options()));
+                                                               : QFileDialog::Options()) |
+                          more);
         dialog.setIconProvider(&provider);
         dialog.setProxyModel(new SpanishFileColumns(&dialog));
         dialog.setAcceptMode(acceptMode);
@@ -201,6 +203,11 @@ QStringList QtUi::openFileNames(const QString& title, const QString& dir, const 
 
 QString QtUi::saveFileName(const QString& title, const QString& dir, const QString& filter) {
     return firstOf(runFileDialog(title, dir, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile));
+}
+
+QString QtUi::saveFileNameAskedByCaller(const QString& title, const QString& dir, const QString& filter) {
+    return firstOf(runFileDialog(title, dir, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile,
+                                 QFileDialog::DontConfirmOverwrite));
 }
 
 QString QtUi::folderName(const QString& title, const QString& dir) {

@@ -28,6 +28,7 @@ class QtUi : public Ui {
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
     QStringList openFileNames(const QString& title, const QString& dir, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;
+    QString saveFileNameAskedByCaller(const QString& title, const QString& dir, const QString& filter) override;
     QString folderName(const QString& title, const QString& dir) override;
     void beep() override;
 };

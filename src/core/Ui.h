@@ -24,6 +24,11 @@ class Ui {
     // Several existing files, in the order chosen; an empty list means cancelled.
     virtual QStringList openFileNames(const QString& title, const QString& dir, const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& dir, const QString& filter) = 0;
+    // The same for a caller that asks its own question when the chosen file exists: the dialog asks
+    // none, so that the user hears one.
+    virtual QString saveFileNameAskedByCaller(const QString& title, const QString& dir, const QString& filter) {
+        return saveFileName(title, dir, filter);
+    }
     virtual QString folderName(const QString& title, const QString& dir) = 0;
     virtual void beep() = 0;
 };

@@ -2,8 +2,9 @@
 // The loads whose file replaces the rows a date holds (swaps, forwards, B12, B13, B14): a file with
 // nothing to store (empty, the template's heading alone, every line refused) deletes nothing and
 // is told as not loaded; one with some refused lines keeps its good ones where the load does (B12
-// to B14) and nothing where the file goes whole or not at all (swaps, forwards); a database failure
-// half way leaves the date as it was.
+// to B14) and nothing where the file goes whole or not at all (swaps, forwards); a file that stores
+// no line of the date (its lines of the date refused, or only a line of another date) leaves the
+// date's rows; a database failure half way leaves the date as it was.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -49,6 +50,9 @@ struct DateLoad {
     QStringList afterGood;
     bool passesOverHeading;  // the template's heading on the first line is no line of the file
     bool wholeOnly;          // a refused line refuses the file
+    int dateField;           // a line's process date (none: every line is stored at the window's)
+    int portfolioField;      // a dated line's portfolio
+    bool storesOtherDates;   // a line of another date goes in under its own date
 };
 
 const DateLoad kLoads[] = {
@@ -68,6 +72,9 @@ const DateLoad kLoads[] = {
      " ORDER BY FOLIO_OPERACION"_s,
      {u"VIDA01|1000"_s},
      true,
+     true,
+     3,
+     2,
      true},
     {"Forwards",
      [] { return std::make_unique<circular1835::b7::TFrmCargaForwards2007>(core::EncodeDate(2024, 1, 31)); },
@@ -85,7 +92,10 @@ const DateLoad kLoads[] = {
      " ORDER BY FOLIO_OPERACION"_s,
      {u"VIDA01|2024"_s},
      true,
-     true},
+     true,
+     3,
+     2,
+     false},
     {"B12",
      [] { return std::make_unique<circular1835::TFrmCargaB12>(core::EncodeDate(2024, 1, 31)); },
      u"CargaDatosB12.csv"_s,
@@ -101,6 +111,9 @@ const DateLoad kLoads[] = {
      " ORDER BY CODIGO_PRESTAMO"_s,
      {u"202400001|CARGA"_s},
      false,
+     false,
+     1,
+     5,
      false},
     // The read step's lease ANDES and a row an earlier load wrote, as the issue found them.
     {"B13",
@@ -120,6 +133,9 @@ const DateLoad kLoads[] = {
      " ORDER BY ROL, COMUNA"_s,
      {u"00967-00101|MAIPU|JUAN PEREZ"_s},
      false,
+     false,
+     0,
+     0,
      false},
     {"B14",
      [] { return std::make_unique<circular1835::TFrmCargaB14>(core::EncodeDate(2024, 3, 29)); },
@@ -137,10 +153,13 @@ const DateLoad kLoads[] = {
      " ORDER BY IDENTIFICADOR_GARANTIA"_s,
      {u"G2|CARGA"_s},
      false,
+     false,
+     0,
+     0,
      false},
 };
 
-enum class FileCase { Empty, HeadingOnly, AllRefused, SomeRefused, FailureMidFile };
+enum class FileCase { Empty, HeadingOnly, AllRefused, SomeRefused, RefusedLinesDate, OtherDateOnly, FailureMidFile };
 
 const char* caseName(FileCase c) {
     switch (c) {
@@ -152,6 +171,10 @@ const char* caseName(FileCase c) {
             return "AllRefused";
         case FileCase::SomeRefused:
             return "SomeRefused";
+        case FileCase::RefusedLinesDate:
+            return "RefusedLinesDate";
+        case FileCase::OtherDateOnly:
+            return "OtherDateOnly";
         case FileCase::FailureMidFile:
             return "FailureMidFile";
     }
@@ -193,6 +216,15 @@ TEST_P(DateReplacingLoads, AFileWithNothingToStoreDeletesNothing) {
     const QString other = withFields(good, {{load.keyField, load.otherKey}});
     // A spreadsheet saved with "," as separator: the line is one field, refused by every load.
     const QString refused = QString(good).replace(u';', u',');
+    // A line of the next month's closing, and one of the window's date refused for its portfolio.
+    const bool linesDated = load.dateField > 0;
+    const QString otherDate = linesDated ? withFields(good, {{load.dateField, u"29/02/2024"_s}}) : QString();
+    const QString refusedOfTheDate =
+        linesDated ? withFields(good, {{load.portfolioField, u"NOEXISTE"_s}}) : QString();
+    const QString otherDateRows = u"SELECT COUNT(*) FROM %1 WHERE FECHA_PROCESO = '2024-02-29'"_s.arg(load.table);
+    const bool twoDates = fileCase == FileCase::RefusedLinesDate || fileCase == FileCase::OtherDateOnly;
+    if (twoDates && !linesDated)
+        GTEST_SKIP() << "its lines carry no date: every one is stored at the window's";
     env.exec(load.storedBefore);
     const QStringList before = test::storedRows(env, load.rows);
     ASSERT_FALSE(before.isEmpty());
@@ -210,6 +242,12 @@ TEST_P(DateReplacingLoads, AFileWithNothingToStoreDeletesNothing) {
         case FileCase::SomeRefused:
             lines = {good, refused};
             break;
+        case FileCase::RefusedLinesDate:
+            lines = {otherDate, refusedOfTheDate};
+            break;
+        case FileCase::OtherDateOnly:
+            lines = {otherDate};
+            break;
         case FileCase::FailureMidFile:
             lines = {good, other};
             test::inject(env, test::Fault::raise(load.table, 2));
@@ -226,13 +264,27 @@ TEST_P(DateReplacingLoads, AFileWithNothingToStoreDeletesNothing) {
     QString said;
     QStringList after = before;
     int listed = 0;
+    int storedOtherDate = 0;
     switch (fileCase) {
         case FileCase::Empty:
             said = empty;
             break;
         case FileCase::HeadingOnly:
-            said = load.passesOverHeading ? empty : kNotLoaded;
+            said = load.passesOverHeading
+                       ? u"El archivo : carga.csv solo contiene el encabezado: no tiene líneas que cargar"_s
+                       : kNotLoaded;
             listed = load.passesOverHeading ? 0 : 1;
+            break;
+        // The date's lines refused: whatever else the file stores, the date keeps its rows.
+        case FileCase::RefusedLinesDate:
+            said = load.storesOtherDates ? u"Proceso Finalizado con Errores"_s : kNotLoaded;
+            listed = load.storesOtherDates ? 1 : 2;
+            break;
+        // No line of the date: it keeps its rows, the line goes under its own date or is refused.
+        case FileCase::OtherDateOnly:
+            said = load.storesOtherDates ? u"Proceso Finalizado"_s : kNotLoaded;
+            listed = load.storesOtherDates ? 0 : 1;
+            storedOtherDate = load.storesOtherDates ? 1 : 0;
             break;
         case FileCase::AllRefused:
             said = kNotLoaded;
@@ -249,19 +301,22 @@ TEST_P(DateReplacingLoads, AFileWithNothingToStoreDeletesNothing) {
             break;
     }
     EXPECT_TRUE(env.ui().contains(said)) << env.ui().lastMessage().text.toStdString();
-    // A file that left the date as it was is never told as loaded.
-    if (after == before) {
+    // A file that left the date as it was, and stored nothing elsewhere, is never told as loaded.
+    if (after == before && storedOtherDate == 0) {
         for (const core::UiMessage& m : env.ui().messages())
             EXPECT_NE(m.text, u"Proceso Finalizado"_s);
     }
     EXPECT_EQ(window->T_Paradox.rowCount(), listed);
     EXPECT_EQ(test::storedRows(env, load.rows), after);
+    EXPECT_EQ(test::storedRows(env, otherDateRows), QStringList{QString::number(storedOtherDate)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, DateReplacingLoads,
                          ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kLoads))),
                                             ::testing::Values(FileCase::Empty, FileCase::HeadingOnly,
                                                               FileCase::AllRefused, FileCase::SomeRefused,
+                                                              FileCase::RefusedLinesDate,
+                                                              FileCase::OtherDateOnly,
                                                               FileCase::FailureMidFile)),
                          [](const ::testing::TestParamInfo<std::tuple<int, FileCase>>& info) {
                              return std::string(kLoads[std::get<0>(info.param)].name) + "_" +

@@ -1,14 +1,24 @@
 // The loads of the flows the adequacy test takes from outside: liabilities (lines checked one by
 // one, the refused listed, the file kept whole or not at all) and other assets (the first refused
-// line ends the load with nothing changed), each replacing the code and date of the file's last line.
+// line ends the load with nothing changed), each replacing the code and date of the file's last line
+// with the lines of theirs it stores.
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 
 #include "DemoRun.h"
 #include "ParamsFixture.h"
+#include "core/QtUi.h"
 #include "support/FaultInjection.h"
 #include "tsa/params/ExternalFlowLoads.h"
 
@@ -76,8 +86,9 @@ TEST_F(FlowLoads, LiabilityLinesAreCheckedOneByOneAndTheRefusedListed) {
 }
 
 // The file replaces the flows of its code and date only with a line to store: empty, the template's
-// heading alone or every line refused, it deletes nothing and is told as not loaded; some refused
-// lines are listed and the good ones replace the date; a database failure half way changes nothing.
+// heading alone (told as such, by the file's name) or every line refused, it deletes nothing and is
+// told as not loaded; some refused lines are listed and the good ones replace the date; a database
+// failure half way changes nothing.
 TEST_F(FlowLoads, AFileWithNothingToStoreDeletesNothing) {
     const QByteArray heading = "PROCESO;FECHA PROCESO;ORIGEN FLUJO;CODIGO FLUJO;TRAMO;VALOR FLUJO ORIGINAL;"
                                "GASTOS OPERACIONALES;AJUSTES;VALOR FLUJO AJUSTADO \r\n";
@@ -88,16 +99,17 @@ TEST_F(FlowLoads, AFileWithNothingToStoreDeletesNothing) {
     const struct {
         const char* name;
         QByteArray file;
-        QString said;  // the file's name follows
+        QString said;  // "<name>": the file's path, or its name alone
         int listed;
-        bool stored;
+        std::string after;  // empty: as before
     } cases[] = {
-        {"empty", "", u"El archivo está vacío: "_s, 0, false},
-        {"heading only", heading, u"El archivo está vacío: "_s, 0, false},
-        {"all refused", refused + refused, notLoaded, 2, false},
-        {"some refused", good + refused, u"Proceso Finalizado"_s, 1, true},
+        {"empty", "", u"El archivo está vacío: <path>"_s, 0, {}},
+        {"heading only", heading,
+         u"El archivo : flujos.csv solo contiene el encabezado: no tiene líneas que cargar"_s, 0, {}},
+        {"all refused", refused + refused, notLoaded, 2, {}},
+        {"some refused", good + refused, u"Proceso Finalizado"_s, 1, replaced},
         {"failure mid-file", good + "NCG209;31/12/2005;PASIVOS;PASIVOS;56;1;0;0;1\r\n",
-         u"Error al Insertar Registro en Tabla YQ_SU"_s, 0, false},
+         u"Error al Insertar Registro en Tabla YQ_SU"_s, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,15 +126,48 @@ TEST_F(FlowLoads, AFileWithNothingToStoreDeletesNothing) {
         env.ui().clear();
         dialogs.then([](QDialog& d) { d.reject(); });  // the error report opens by itself
         w.BtnGeneraClick();
-        EXPECT_TRUE(env.ui().contains(c.said.startsWith(u"El archivo está"_s) ? c.said + path : c.said))
+        EXPECT_TRUE(env.ui().contains(QString(c.said).replace(u"<path>"_s, path)))
             << env.ui().lastMessage().text.toStdString();
-        if (!c.stored) {
+        if (c.after.empty()) {
             for (const core::UiMessage& m : env.ui().messages())
                 EXPECT_NE(m.text, u"Proceso Finalizado"_s);
         }
         EXPECT_EQ(w.T_Paradox.recordCount(), c.listed);
-        EXPECT_EQ(pasivos(), c.stored ? replaced : before);
+        EXPECT_EQ(pasivos(), c.after.empty() ? before : c.after);
     }
+}
+
+// The file's last line, refused, names a code and date that hold flows: they stay (the annex's
+// liabilities of that date with them), and the good line of another date goes in next to the rows
+// of its own.
+TEST_F(FlowLoads, ARefusedLastLineLeavesTheFlowsOfItsDate) {
+    env.exec(u"INSERT INTO YQ_SUP_TSA_FLUJOS_PASIVOS (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO,"
+             " VALOR_FLUJO_ORIGINAL, GASTOS_OPERACIONALES, AJUSTES, VALOR_FLUJO_AJUSTADO) VALUES"
+             " ('NCG209', '2005-12-31', 'PASIVOS', 'PASIVOS', 50, 5, 0, 0, 5),"
+             " ('NCG209', '2006-12-31', 'PASIVOS', 'PASIVOS', 50, 5, 0, 0, 5)"_s);
+    TFrm_CargaDatosPasivos w;
+    w.FilenameEdit->setText(writeFile(temp, "NCG209;31/12/2005;PASIVOS;PASIVOS;98;1;0;0;1\r\n"
+                                            "NCG209;31/12/2006;PASIVOS;PASIVOS;51;1.000,5;0;0;1000,5\r\n"));
+    dialogs.then([](QDialog& d) { d.reject(); });  // the error report opens by itself
+    EXPECT_EQ(w.BtnGeneraClick(), LoadOutcome::Loaded);
+    EXPECT_EQ(w.Label1->text().toStdString(), "Registros Grabados: 1    Registros con Errores: 1");
+    EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado"_s));
+    EXPECT_EQ(pasivos(), "NCG209|2005-11-30|99|1|0|0|1,NCG209|2005-12-31|50|5|0|0|5,NCG209|2005-12-31|98|1|0|0|1,"
+                         "NCG209|2005-12-31|99|1|0|0|1,NCG209|2006-12-31|50|5|0|0|5");
+}
+
+// Tab walks the window as it shows: the file, its browse button, then the buttons' row left to right.
+TEST_F(FlowLoads, TabFollowsTheScreen) {
+    TFrm_CargaDatosPasivos w;
+    w.show();
+    QStringList chain;
+    for (QWidget* c = w.nextInFocusChain(); c != &w; c = c->nextInFocusChain())
+        if ((c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && c->isVisibleTo(&w)) {
+            const auto* b = qobject_cast<QAbstractButton*>(c);
+            chain << (b ? b->text() : c->objectName());
+        }
+    EXPECT_EQ(chain.join(u", "_s).toStdString(), "FilenameEdit, ..., &Carga, &Errores, &Estructura, " +
+                                                       w.btnCC->text().toStdString());
 }
 
 TEST_F(FlowLoads, ALineThatIsNoDateStopsTheLoadBeforeAnythingIsDeleted) {
@@ -191,6 +236,55 @@ TEST_F(FlowLoads, TheTemplateIsTheHeadingAndTwoSampleLinesThatLoad) {
     EXPECT_EQ(w.Label1->text().toStdString(), "Registros Grabados: 2    Registros con Errores: 0");
     EXPECT_EQ(pasivos(), "NCG209|2005-11-30|99|1|0|0|1,NCG209|2005-12-31|54|82276.81|1486.22|0|83763.03,"
                          "NCG209|2005-12-31|55|82196.18|1485.12|0|83681.3");
+}
+
+// "&Estructura" onto an existing file, in the program's own dialogs: the save dialog asks nothing of
+// its own, and the one question, the window's, names the file alone; "No" keeps the file.
+TEST_F(FlowLoads, TheTemplateOntoAnExistingFileIsOneQuestionByTheFilesName) {
+    const QString path = temp.filePath(u"Carga Datos Pasivos.csv"_s);
+    writeFile(temp, "antes");
+    ASSERT_TRUE(QFile::rename(temp.filePath(u"flujos.csv"_s), path));
+    core::QtUi program;
+    core::Ui* const scripted = core::currentUi();
+    core::setUi(&program);
+    const auto back = qScopeGuard([scripted] { core::setUi(scripted); });
+    // The user: chooses the file in the save dialog and answers "No" to every question.
+    QStringList asked;
+    QList<QPointer<QFileDialog>> chosen;
+    QTimer user;
+    user.setInterval(10);
+    int ticks = 0;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            if (auto* stuck = qobject_cast<QDialog*>(top); stuck && ++ticks > 1000) {
+                ADD_FAILURE() << "a dialog stays open: " << top->windowTitle().toStdString();
+                stuck->reject();
+            } else if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                asked << box->text();
+                box->reject();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(top)) {
+                if (chosen.contains(dialog)) {
+                    dialog->reject();  // it asked, and was told no
+                    continue;
+                }
+                chosen << dialog;
+                dialog->selectFile(path);
+                // Queued: a question it asks runs its loop outside this timer's call, where the
+                // timer reaches it.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        }
+    });
+    user.start();
+    TFrm_CargaDatosPasivos w;
+    w.BtnTXTClick();
+    user.stop();
+    EXPECT_EQ(asked.join(u" | "_s).toStdString(), "El archivo : Carga Datos Pasivos.csv ya existe.\n¿Desea Reemplazarlo?");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("antes"));
 }
 
 // The asset flows loaded for the demo closing are what the adequacy test takes as other assets.

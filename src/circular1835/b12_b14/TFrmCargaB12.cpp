@@ -289,7 +289,9 @@ QStringList TFrmCargaB12::separatedTemplate(const QString& separator) const {
 
 void TFrmCargaB12::beforeLines(bool) {
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    // The previous load goes with this one's transaction: an abort gives it back.
+    // The previous load goes with this one's transaction: an abort gives it back. A line of another
+    // date is refused, so the date goes only with a line stored (the run undoes a file without one);
+    // deleted ahead of the lines, as the duplicate check reads the table.
     core::Query del = db.query();
     del.prepare(
         QStringLiteral("DELETE FROM YQ_SUP_1835_B12 WHERE EMPRESA = :empresa AND FECHA_PROCESO = :fecha"

@@ -97,6 +97,8 @@ QStringList TFrmCargaB14::separatedTemplate(const QString& separator) const {
 }
 
 void TFrmCargaB14::beforeLines(bool) {
+    // Every line stored goes under this date, so the date goes only with a line stored (the run
+    // undoes a file without one); deleted ahead of the lines, as the duplicate check reads the table.
     core::Query del = dmBaseDatos().Conexion_BaseDatos.query();
     del.prepare(
         QStringLiteral("DELETE FROM YQ_SUP_1835_B14 WHERE EMPRESA = :empresa AND FECHA_PROCESO = :fecha"

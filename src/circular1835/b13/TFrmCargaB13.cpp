@@ -146,6 +146,8 @@ QStringList TFrmCargaB13::separatedTemplate(const QString& separator) const {
 
 // Whatever produced the date's rows of the company, the file replaces them.
 void TFrmCargaB13::beforeLines(bool) {
+    // Every line stored goes under this date, so the date goes only with a line stored (the run
+    // undoes a file without one); deleted ahead of the lines, as the duplicate check reads the table.
     core::Query del = dmBaseDatos().Conexion_BaseDatos.query();
     del.prepare(
         QStringLiteral("DELETE FROM YQ_SUP_1835_B13 WHERE EMPRESA = :empresa AND FECHA_PROCESO = :fecha"));

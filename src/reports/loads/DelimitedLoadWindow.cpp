@@ -39,6 +39,11 @@ void bindDelimited(core::Query& query, const QString& mark, const DelimitedValue
     }
 }
 
+// The date a line replaces, as the run keys it.
+QString dateKey(TDateTime date) {
+    return QString::number(core::DateOf(date), 'f', 0);
+}
+
 bool companyPortfolio(const QString& empresa, const QString& cartera) {
     QString descripcion, cliente, moneda, prorrateo;
     bool found = false;
@@ -112,14 +117,17 @@ QString DelimitedLoadWindow::progressText(int number, int total) const {
 void DelimitedLoadWindow::beforeLines(bool) {
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
-    if (replacesClosingDate_) {
-        core::Query set = db.query();
-        set.prepare(
-            QStringLiteral("DELETE FROM %1 WHERE EMPRESA = :empresa AND FECHA_PROCESO = :fecha").arg(table_));
-        set.bind(QStringLiteral(":empresa"), empresa);
-        set.bindDate(QStringLiteral(":fecha"), closingDate_);
-        set.exec();
-    }
+    // A line of another date goes in under its own date: the closing date's rows go only for one
+    // of that date.
+    if (replacesClosingDate_)
+        replaceWhenWritten(dateKey(closingDate_), [this, empresa](core::Database& db) {
+            core::Query set = db.query();
+            set.prepare(QStringLiteral("DELETE FROM %1 WHERE EMPRESA = :empresa AND FECHA_PROCESO = :fecha")
+                            .arg(table_));
+            set.bind(QStringLiteral(":empresa"), empresa);
+            set.bindDate(QStringLiteral(":fecha"), closingDate_);
+            set.exec();
+        });
     QStringList columns, marks;
     for (int i = 0; i < static_cast<int>(columns_.size()); ++i) {
         if (!columns_[i].column)
@@ -232,7 +240,12 @@ void DelimitedLoadWindow::loadLine(const Line& line) {
             nacionalidad = v.text;
     }
 
-    writeRow([&](core::Database&) {
+    TDateTime fecha = closingDate_;
+    for (int i = 0; i < static_cast<int>(columns_.size()); ++i)
+        if (columns_[i].check == Check::Date && columns_[i].column &&
+            QLatin1String(columns_[i].column) == QLatin1String("FECHA_PROCESO"))
+            fecha = values[i].number;
+    writeRow(dateKey(fecha), [&](core::Database&) {
         const auto valueOf = [&](const QString& column) {
             for (int i = 0; i < static_cast<int>(columns_.size()); ++i)
                 if (columns_[i].column &&

@@ -109,8 +109,9 @@ class DelimitedLoadWindow : public FileLoadWindow {
                         std::span<const DelimitedColumn> columns, TDateTime closingDate);
     ~DelimitedLoadWindow() override;
 
-    // What a load replaces: the user's company's rows at the closing date once, before its lines
-    // (an empty file then leaves none), or each line's key (these columns) before its insert.
+    // What a load replaces: the user's company's rows at the closing date, once, before the first
+    // line of that date is written (a file without one leaves them), or each line's key (these
+    // columns) before its insert.
     void replaceClosingDate();
     void replaceLineKey(const QStringList& keyColumns);
     // A column the file does not carry, stored with every line.

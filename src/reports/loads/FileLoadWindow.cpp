@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "core/PacedProgress.h"
@@ -179,6 +180,8 @@ void FileLoadWindow::run(bool separated) {
                                                               : session::reg::LoadTransaction::PerRecord);
     load.separator = fileSeparator();
     load.needsAcceptedLine = replacesStoredRows;
+    running_ = &load;
+    const auto notRunning = qScopeGuard([this] { running_ = nullptr; });
     if (separated)
         load.heading = templateHeading();
     else
@@ -291,6 +294,17 @@ void FileLoadWindow::writeRow(const std::function<void(core::Database&)>& delete
     fCont_Grabados += 1;
 }
 
+void FileLoadWindow::replaceWhenWritten(const QString& key, std::function<void(core::Database&)> remove) {
+    Q_ASSERT(running_);
+    running_->replaces(key, std::move(remove));
+}
+
+void FileLoadWindow::writeRow(const QString& key, const std::function<void(core::Database&)>& deleteAndInsert) {
+    Q_ASSERT(running_);
+    running_->storing(key, dmBaseDatos().Conexion_BaseDatos);
+    writeRow(deleteAndInsert);
+}
+
 QString FileLoadWindow::amountText(double value) {
     return QLocale().toString(value, 'g', 15);
 }
@@ -308,8 +322,8 @@ void FileLoadWindow::writeSeparatedTemplate() {
 }
 
 void FileLoadWindow::writeFixedTemplate() {
-    const QString path = core::ui().saveFileName(templateName(), templateName() + QStringLiteral(".txt"),
-                                                 QStringLiteral("Archivos txt (*.txt)"));
+    const QString path = core::ui().saveFileNameAskedByCaller(
+        templateName(), templateName() + QStringLiteral(".txt"), QStringLiteral("Archivos txt (*.txt)"));
     if (path.isEmpty())
         return;
     writeBlankEndedTemplate(windowTitle(), path, fixedTemplate(), false, QFileInfo(path).fileName());

@@ -20,6 +20,9 @@
 namespace core {
 class Database;
 }
+namespace session::reg {
+class LoadRun;
+}
 
 namespace reports {
 
@@ -134,9 +137,14 @@ class FileLoadWindow : public QDialog {
     // The line's key deleted and its row inserted, counted as written. A database error (of a check
     // too) ends the run as failed, the line's delete undone.
     void writeRow(const std::function<void(core::Database&)>& deleteAndInsert);
+    // What the file replaces, from beforeLines: remove deletes what the key (a date's text) holds,
+    // once and only when a line of that key is written (the writeRow that names it), just before it.
+    void replaceWhenWritten(const QString& key, std::function<void(core::Database&)> remove);
+    void writeRow(const QString& key, const std::function<void(core::Database&)>& deleteAndInsert);
 
   private:
     void run(bool separated);
+    session::reg::LoadRun* running_ = nullptr;
     QString moduleReportTitle_;
     bool previewModuleErrors_ = true;
     void setRunning(bool running);

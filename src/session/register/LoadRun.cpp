@@ -31,12 +31,34 @@ bool LoadRun::readLines(const QString& fileName, QStringList& lines) const {
         return false;
     }
     // A file without lines loads nothing: telling the user it was loaded would hide a wrong file.
-    const bool onlyHeading = lines.size() == 1 && isHeading(1, fieldsOf(lines.first()));
-    if ((lines.isEmpty() || onlyHeading) && !emptyFileLoads) {
+    if (emptyFileLoads)
+        return true;
+    if (lines.isEmpty()) {
         core::ui().error(caption_, QStringLiteral("El archivo está vacío: ") + fileName);
         return false;
     }
+    if (lines.size() == 1 && isHeading(1, fieldsOf(lines.first()))) {
+        core::ui().error(caption_, onlyHeading(fileName));
+        return false;
+    }
     return true;
+}
+
+QString LoadRun::onlyHeading(const QString& fileName) {
+    return QStringLiteral("El archivo : ") + QFileInfo(fileName).fileName() +
+           QStringLiteral(" solo contiene el encabezado: no tiene líneas que cargar");
+}
+
+void LoadRun::replaces(const QString& key, std::function<void(core::Database& db)> remove) {
+    replaced_.append({key, std::move(remove)});
+}
+
+void LoadRun::storing(const QString& key, core::Database& db) {
+    for (Replaced& r : replaced_)
+        if (!r.removed && r.key == key) {
+            r.remove(db);
+            r.removed = true;
+        }
 }
 
 QStringList LoadRun::fieldsOf(const QString& text) const {
@@ -111,6 +133,8 @@ LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
         return LoadOutcome::Failed;
     }
     total_ = static_cast<int>(lines.size());
+    for (Replaced& r : replaced_)
+        r.removed = false;
 
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     int number = 0;

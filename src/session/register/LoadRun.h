@@ -79,9 +79,17 @@ class LoadRun {
     static QString notLoaded();
     // The headings of the load's own template: a first line whose fields are these (trimmed; any
     // further field blank) is the template's heading, passed over, neither accepted nor refused. A
-    // file holding nothing else is an empty one.
+    // file holding nothing else is refused as holding nothing to load.
     QStringList heading;
     bool isHeading(int line, const QStringList& fields) const;
+    static QString onlyHeading(const QString& fileName);
+
+    // What the file replaces (a date, a code and its date): remove deletes the stored rows of that
+    // key. They are deleted once, inside the run's transaction, when the first line of the key is
+    // about to be written (the load calls storing() just before its writes): a key whose every line
+    // was refused, or that no line carries, keeps what it holds.
+    void replaces(const QString& key, std::function<void(core::Database& db)> remove);
+    void storing(const QString& key, core::Database& db);
 
     // Called once the file passed its checks, before the first line (a window resets its list). It
     // runs inside the run's transaction, if any; a core::DbError it throws fails the run.
@@ -131,6 +139,13 @@ class LoadRun {
     QStringList readTexts_;
     // A line's fields as run() hands them to the callback.
     QStringList fieldsOf(const QString& text) const;
+
+    struct Replaced {
+        QString key;
+        std::function<void(core::Database&)> remove;
+        bool removed = false;
+    };
+    QList<Replaced> replaced_;
 
     QString caption_;
     LoadTransaction rule_;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -89,6 +90,15 @@ FlowLoadWindow::FlowLoadWindow(const QString& caption, const QString& formName, 
     connect(BtnGenera, &QPushButton::clicked, this, [this] { BtnGeneraClick(); });
 }
 
+QString FlowLoadWindow::replacedKey(const QString& codigo, TDateTime fecha) {
+    return codigo + QLatin1Char('|') + QString::number(core::DateOf(fecha), 'f', 0);
+}
+
+void FlowLoadWindow::storing(const QString& codigo, TDateTime fecha, core::Database& db) {
+    Q_ASSERT(run_);
+    run_->storing(replacedKey(codigo, fecha), db);
+}
+
 LoadOutcome FlowLoadWindow::BtnGeneraClick() {
     const session::RunningForm running(*this);
     if (!running)
@@ -125,15 +135,19 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
     }
 
     fCont_Grabados = fCont_Errores = 0;
-    run.started = [&](int) {
-        core::Query del(dmBaseDatos().Conexion_BaseDatos);
+    // The last line's code and date go only for a line of theirs that is stored: a refused last line
+    // leaves them as they are.
+    run.replaces(replacedKey(codigo, fecha), [&](core::Database& db) {
+        core::Query del(db);
         del.prepare(QStringLiteral("DELETE FROM %1 WHERE FECHA_PROCESO = :fecha AND PROCESO = :proceso")
                         .arg(l.table));
         del.bindDate(QStringLiteral(":fecha"), fecha);
         del.bind(QStringLiteral(":proceso"), codigo);
         del.exec();
-        beforeLines();
-    };
+    });
+    run_ = &run;
+    const auto notRunning = qScopeGuard([this] { run_ = nullptr; });
+    run.started = [&](int) { beforeLines(); };
     run.paint = [this](int done, int total) {
         Lbl_Registro->setText(
             QStringLiteral("Registros Procesados : %1 de %2").arg(qMin(done + 1, total)).arg(total));
@@ -177,6 +191,10 @@ TFrm_CargaDatosPasivos::TFrm_CargaDatosPasivos(QWidget* parent)
         namedButton(this, "BtnTXT", QStringLiteral("&Estructura"), QStringLiteral("Estructura de Archivo"));
     buttons_->insertWidget(1, BtnErrores);
     buttons_->insertWidget(2, BtnTXT);
+    // Tab goes along the row as it shows, the exit last.
+    setTabOrder(BtnGenera, BtnErrores);
+    setTabOrder(BtnErrores, BtnTXT);
+    setTabOrder(BtnTXT, btnCC);
     connect(BtnErrores, &QPushButton::clicked, this, [this] { BtnErroresClick(); });
     connect(BtnTXT, &QPushButton::clicked, this, [this] { BtnTXTClick(); });
 }
@@ -224,6 +242,7 @@ QString TFrm_CargaDatosPasivos::loadLine(const LoadLine& line, core::Database& d
         return QStringLiteral("Valor flujo para tramo ") + general(v[0]) +
                QStringLiteral(" Mal reportado en linea (") + QStringLiteral(" Línea ") + n + QLatin1Char(')');
     try {
+        storing(proceso, *fecha, db);
         core::Query q(db);
         q.prepare(QStringLiteral(
             "INSERT INTO YQ_SUP_TSA_FLUJOS_PASIVOS (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO,"
@@ -313,6 +332,7 @@ QString TFrm_CargaDatosBienesRaices::loadLine(const LoadLine& line, core::Databa
         return QStringLiteral("Error al obtener codigo escenario, linea : ") + n +
                QStringLiteral(", Revise que sea un código valido. ");
     try {
+        storing(proceso, *fecha, db);
         core::Query q(db);
         q.prepare(QStringLiteral(
             "INSERT INTO YQ_SUP_TSA_FLUJOS_BRAIZ (FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO,"

@@ -3,7 +3,7 @@
 // process or scenario (every line checked, the refused ones listed, the accepted ones kept
 // together) and the other assets (the first refused line ends the load and nothing changes).
 // Both replace the flows of the code and date of the file's last line in one transaction, and only
-// with a file that has a line to store.
+// with a line of that code and date to store.
 
 #include <QWidget>
 
@@ -57,7 +57,14 @@ class FlowLoadWindow : public QWidget {
         Q_UNUSED(why);
     }
     virtual void afterLoad(session::reg::LoadOutcome outcome) { Q_UNUSED(outcome); }
+    // Just before a line's insert: the flows the file replaces go when the line is of their code and
+    // date (the first such line only).
+    void storing(const QString& codigo, TDateTime fecha, core::Database& db);
     QHBoxLayout* buttons_ = nullptr;
+
+  private:
+    static QString replacedKey(const QString& codigo, TDateTime fecha);
+    session::reg::LoadRun* run_ = nullptr;
 };
 
 class TFrm_CargaDatosPasivos : public FlowLoadWindow {

@@ -137,15 +137,17 @@ bool loadWithErrorList(QWidget* window, QLineEdit* fileEdit, QLabel* counter, co
 
 void writeLoadTemplate(const QString& caption, const QString& dialogTitle, const QString& proposedName,
                        const QList<TemplateLine>& lines) {
-    const QString path =
-        core::ui().saveFileName(dialogTitle, proposedName, QStringLiteral("Archivos CSV (*.csv)"));
+    // The replace question of the template is the one the user hears, naming the file alone.
+    const QString path = core::ui().saveFileNameAskedByCaller(dialogTitle, proposedName,
+                                                              QStringLiteral("Archivos CSV (*.csv)"));
     if (path.isEmpty())
         return;
     const QString separator = reports::exportSeparator();
     QStringList text;
     for (const TemplateLine& line : lines)
         text << line.fields.join(separator);
-    reports::writeBlankEndedTemplate(caption, path, text, lines.isEmpty() || lines.last().endsWithBlank);
+    reports::writeBlankEndedTemplate(caption, path, text, lines.isEmpty() || lines.last().endsWithBlank,
+                                     QFileInfo(path).fileName());
 }
 
 LoadControls addLoadControls(TFrmMatrizVersion* window) {
