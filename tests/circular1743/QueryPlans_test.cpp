@@ -33,10 +33,11 @@ TEST(Circular1743Plans, NoPerHoldingLookUpOfTheFilesReadsAGrowingTableWhole) {
             form.cartera = u"VIDA01"_s;
             form.fechaProceso = core::EncodeDate(2024, 6, 28);
             form.directorioDestino = carpeta.path();
-            EXPECT_TRUE(circular1743::writeInitialPositionFile(form, errores, env.ui(), progreso).ok);
-            EXPECT_TRUE(circular1743::writeOperationsFile(form, errores, env.ui(), progreso).ok);
+            const auto dicho = [&env] { return env.ui().lastMessage().text.toStdString(); };
+            EXPECT_TRUE(circular1743::writeInitialPositionFile(form, errores, env.ui(), progreso).ok) << dicho();
+            EXPECT_TRUE(circular1743::writeOperationsFile(form, errores, env.ui(), progreso).ok) << dicho();
             for (const auto archivo : {circular1743::PositionFile::B16, circular1743::PositionFile::DP})
-                EXPECT_TRUE(circular1743::writePositionFile(archivo, form, errores, env.ui(), progreso).ok);
+                EXPECT_TRUE(circular1743::writePositionFile(archivo, form, errores, env.ui(), progreso).ok) << dicho();
             env.ui().clear();
         },
         &vigila);
