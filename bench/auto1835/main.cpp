@@ -38,6 +38,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -131,6 +133,7 @@ class PerfilConteos {
 struct Resultado {
     double segundos = 0;
     double cpu = 0;  // the process's: steadier than the wall clock on a shared machine
+    std::vector<std::pair<QString, double>> pasos;  // each step's CPU seconds, in run order
     int filasB1 = 0;
     int archivos = 0;
     QStringList fallidos;
@@ -175,9 +178,23 @@ Resultado corre(int copias, const QString& volcado, bool conteos = false, bool s
         std::unique_ptr<PerfilConteos> perfil;
         if (conteos)
             perfil = std::make_unique<PerfilConteos>(bench_floor::handle(db()));
+        // A step runs from its window's feeding to the next one's.
+        double desde = 0;
+        ventana.alAlimentar = [&](int entrada, circular1835::automatic::Phase fase, generator::GeneratorWindow&) {
+            const double ahora = bench_floor::cpuNow();
+            if (!r.pasos.empty())
+                r.pasos.back().second = ahora - desde;
+            desde = ahora;
+            r.pasos.emplace_back(circular1835::automatic::runEntries()[static_cast<size_t>(entrada)].texto +
+                                     (fase == circular1835::automatic::Phase::Lectura ? u" (lectura)"_s
+                                                                                       : u" (generación)"_s),
+                                 0.0);
+        };
         CALLGRIND_START_INSTRUMENTATION;
         CALLGRIND_TOGGLE_COLLECT;
         const bench_floor::Seconds t = bench_floor::timed([&] { ventana.Boton_EjecutarClick(); });
+        if (!r.pasos.empty())
+            r.pasos.back().second = bench_floor::cpuNow() - desde;
         CALLGRIND_TOGGLE_COLLECT;
         CALLGRIND_STOP_INSTRUMENTATION;
         CALLGRIND_DUMP_STATS_AT(("run-" + std::to_string(copias)).c_str());
@@ -282,5 +299,9 @@ int main(int argc, char** argv) {
     informa(copias * 10, grande);
     std::printf("Ratio of the times for 10x the copies: %.1f, of the CPU times %.1f (aim: at most 11)\n",
                 grande.segundos / chico.segundos, grande.cpu / chico.cpu);
+    for (size_t i = 0; i < chico.pasos.size() && i < grande.pasos.size(); ++i)
+        std::printf("  %-32s CPU %7.2f s -> %7.2f s: %5.1fx\n", chico.pasos[i].first.toUtf8().constData(),
+                    chico.pasos[i].second, grande.pasos[i].second,
+                    chico.pasos[i].second > 0 ? grande.pasos[i].second / chico.pasos[i].second : 0.0);
     return chico.fallidos.isEmpty() && grande.fallidos.isEmpty() ? 0 : 1;
 }
