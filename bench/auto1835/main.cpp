@@ -7,12 +7,18 @@
 //     bench_auto1835 [copies]          (default 100: 100 and 1,000 copies)
 //     bench_auto1835 --dump DIR [copies]
 //     bench_auto1835 --counts [copies]
+//     bench_auto1835 --read-b1 [copies [more]]   (default 1,000 and 4,000 copies)
 //
 // With --dump, one run at the given copies (default 1) writes its files into DIR/files and every
 // row of the supervisor tables, sorted, into DIR/tables.txt, to compare two builds' outputs.
 // With --counts, one run at the given copies (default 1,000) also prints the time the database
 // spent in statements that count rows apart from reading them ("SELECT COUNT(*) ..."), by its own
 // profile of each statement from its first step to its end (to the millisecond), and the costliest.
+// With --read-b1, the run reads file B1 alone ("Solo Proceso", only "Archivo B1" ticked) at two
+// sizes and prints the ratio of their CPU times: the read step's growth with the holdings.
+//
+// Under `valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no` it counts the
+// instructions of each timed run, in a dump of its own ("run-<copies>"); the copying is left out.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +27,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,6 +38,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include "../support/DemoDatabase.h"
 #include "../support/SqliteFloor.h"
@@ -115,6 +133,7 @@ class PerfilConteos {
 struct Resultado {
     double segundos = 0;
     double cpu = 0;  // the process's: steadier than the wall clock on a shared machine
+    std::vector<std::pair<QString, double>> pasos;  // each step's CPU seconds, in run order
     int filasB1 = 0;
     int archivos = 0;
     QStringList fallidos;
@@ -123,8 +142,8 @@ struct Resultado {
 
 // One automatic run, read and write, of the demo closing copied 'copias' times, on a database of
 // its own. With 'volcado' the files and the supervisor tables are kept there; with 'conteos' the
-// run's separate counts are printed.
-Resultado corre(int copias, const QString& volcado, bool conteos = false) {
+// run's separate counts are printed; with 'soloLecturaB1' it reads file B1 and nothing else.
+Resultado corre(int copias, const QString& volcado, bool conteos = false, bool soloLecturaB1 = false) {
     session::ModuleRegistry registry;
     core::ScriptedUi ui(core::ScriptedUi::Echo::Off);
     core::setUi(&ui);
@@ -151,10 +170,34 @@ Resultado corre(int copias, const QString& volcado, bool conteos = false) {
         ventana.DirectoryEdit1->setText(carpeta);
         ventana.Chk_Marca->setChecked(true);
         ventana.Chk_MarcaClick();
+        if (soloLecturaB1) {
+            for (int i = 1; i < ventana.ListaInformes->count(); ++i)
+                ventana.ListaInformes->item(i)->setCheckState(Qt::Unchecked);
+            ventana.RG_OpcionesItems.at(1)->setChecked(true);
+        }
         std::unique_ptr<PerfilConteos> perfil;
         if (conteos)
             perfil = std::make_unique<PerfilConteos>(bench_floor::handle(db()));
+        // A step runs from its window's feeding to the next one's.
+        double desde = 0;
+        ventana.alAlimentar = [&](int entrada, circular1835::automatic::Phase fase, generator::GeneratorWindow&) {
+            const double ahora = bench_floor::cpuNow();
+            if (!r.pasos.empty())
+                r.pasos.back().second = ahora - desde;
+            desde = ahora;
+            r.pasos.emplace_back(circular1835::automatic::runEntries()[static_cast<size_t>(entrada)].texto +
+                                     (fase == circular1835::automatic::Phase::Lectura ? u" (lectura)"_s
+                                                                                       : u" (generación)"_s),
+                                 0.0);
+        };
+        CALLGRIND_START_INSTRUMENTATION;
+        CALLGRIND_TOGGLE_COLLECT;
         const bench_floor::Seconds t = bench_floor::timed([&] { ventana.Boton_EjecutarClick(); });
+        if (!r.pasos.empty())
+            r.pasos.back().second = bench_floor::cpuNow() - desde;
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_STOP_INSTRUMENTATION;
+        CALLGRIND_DUMP_STATS_AT(("run-" + std::to_string(copias)).c_str());
         if (perfil)
             perfil->informa();
         r.segundos = t.wall;
@@ -214,6 +257,21 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments().mid(1);
     QString volcado;
     bool conteos = false;
+    if (!args.isEmpty() && args.front() == u"--read-b1"_s) {
+        const int chico = args.size() > 1 ? args.at(1).toInt() : 1000;
+        const int grande = args.size() > 2 ? args.at(2).toInt() : 4 * chico;
+        if (chico < 1 || grande < 1) {
+            std::fprintf(stderr, "usage: bench_auto1835 --read-b1 [copies [more]]\n");
+            return 2;
+        }
+        const Resultado a = corre(chico, QString(), false, true);
+        informa(chico, a);
+        const Resultado b = corre(grande, QString(), false, true);
+        informa(grande, b);
+        std::printf("B1 read step alone, %.1fx the copies: %.2fx the time, %.2fx the CPU\n",
+                    double(grande) / chico, b.segundos / a.segundos, b.cpu / a.cpu);
+        return a.fallidos.isEmpty() && b.fallidos.isEmpty() ? 0 : 1;
+    }
     if (!args.isEmpty() && args.front() == u"--counts"_s) {
         conteos = true;
         args = args.mid(1);
@@ -241,5 +299,9 @@ int main(int argc, char** argv) {
     informa(copias * 10, grande);
     std::printf("Ratio of the times for 10x the copies: %.1f, of the CPU times %.1f (aim: at most 11)\n",
                 grande.segundos / chico.segundos, grande.cpu / chico.cpu);
+    for (size_t i = 0; i < chico.pasos.size() && i < grande.pasos.size(); ++i)
+        std::printf("  %-32s CPU %7.2f s -> %7.2f s: %5.1fx\n", chico.pasos[i].first.toUtf8().constData(),
+                    chico.pasos[i].second, grande.pasos[i].second,
+                    chico.pasos[i].second > 0 ? grande.pasos[i].second / chico.pasos[i].second : 0.0);
     return chico.fallidos.isEmpty() && grande.fallidos.isEmpty() ? 0 : 1;
 }

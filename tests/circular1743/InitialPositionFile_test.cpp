@@ -92,7 +92,8 @@ struct PiRun {
                            " Codigo_Equiv) VALUES ('SUPER', 'INSTRUM', 'DPF', '2000-01-01', NULL, 'DPC')"));
         env.exec(
             QStringLiteral("INSERT INTO YQ_SUP_1658_SPREAD (Empresa, Transaccion, Folio_Interno, Item_Omd,"
-                           " Spread) VALUES ('CORDILLERA', 'CRF', '1234567', 3, 12.34567)"));
+                           " Spread) VALUES ('CORDILLERA', 'VTA', '1234567', 3, 99.9),"
+                           " ('CORDILLERA', 'CRF', '1234567', 3, 12.34567)"));
         env.exec(
             QStringLiteral("INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, "
                            "Nemotecnico, Instrumento,"
@@ -159,7 +160,7 @@ TEST(InitialPositionFile, HoldingsReadBackFieldByField) {
                                  {188, QStringLiteral("TIR       ")},
                                  {198, QStringLiteral("$$").leftJustified(15)},
                                  {213, QStringLiteral("00000000")},
-                                 {221, QStringLiteral("0123457")},
+                                 {221, QStringLiteral("0123457")},  // the first transaction's spread
                              });
 
     const QString& accion = r[2];

@@ -352,6 +352,12 @@ TEST(B1SpecialData, LeasingTickerRegisterAndFinalValues) {
     ASSERT_EQ(sinIva.errores.size(), 1u);
     EXPECT_EQ(sinIva.errores[0].error, u"ADVERTENCIA, No existen datos vigentes (CLEAS) para Rol :12-34"_s);
 
+    // A spread kept under two transactions: the first transaction's, whichever was stored first.
+    const Lectura dosSpreads =
+        lee(kCleas + u";INSERT INTO YQ_SUP_1658_SPREAD VALUES ('CORDILLERA', 'ANT', '77', 1, 2.5)"_s, cleas);
+    ASSERT_TRUE(dosSpreads.escribe) << errores(dosSpreads).toStdString();
+    EXPECT_EQ(dosSpreads.row.Spread_emision, 2.5);
+
     const Lectura sinCodigo = lee(kCleas + u";UPDATE YQ_SUP_BRAIZ SET Codigo_Externo = NULL"_s, cleas);
     EXPECT_FALSE(sinCodigo.escribe);
     ASSERT_FALSE(sinCodigo.errores.empty());

@@ -224,11 +224,13 @@ TDateTime firstDividend(const QString& nemotecnico, const QString& emisor, const
                                             static_cast<std::uint16_t>(core::ToQDate(emision).day()));
 }
 
+// The first transaction's, when the holding's spread is kept under two.
 double spreadOf(const QString& empresa, const QString& folio, double item) {
     core::Query q = piDb().query();
     q.prepare(
         QStringLiteral("SELECT Spread FROM YQ_SUP_1658_SPREAD"
-                       " WHERE Empresa = :empresa AND Folio_Interno = :folio AND Item_Omd = :item"));
+                       " WHERE Empresa = :empresa AND Folio_Interno = :folio AND Item_Omd = :item"
+                       " ORDER BY Transaccion"));
     q.bind(QStringLiteral(":empresa"), empresa);
     q.bind(QStringLiteral(":folio"), folio);
     q.bind(QStringLiteral(":item"), item);

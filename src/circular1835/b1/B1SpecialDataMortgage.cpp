@@ -400,8 +400,10 @@ bool datosCleas(B1Holding& h) {
                       corta.mid(3, 2) + corta.mid(6, 4) + (prepago ? QString() : QStringLiteral(" ")) +
                       QStringLiteral("     ");
 
+    // A holding kept under two transactions gives the first transaction's spread.
     core::Query& q = h.run.sentencias->consulta(QStringLiteral(
-        "SELECT Spread FROM YQ_SUP_1658_SPREAD WHERE Empresa = :Empresa AND Folio_Interno = :Folio AND Item_Omd = :Item"));
+        "SELECT Spread FROM YQ_SUP_1658_SPREAD WHERE Empresa = :Empresa AND Folio_Interno = :Folio AND Item_Omd = :Item"
+        " ORDER BY Transaccion"));
     q.bind(QStringLiteral(":Empresa"), h.run.empresaUsuario.trimmed());
     q.bind(QStringLiteral(":Folio"), folio(h));
     q.bind(QStringLiteral(":Item"), numero(h, B1Pos::Item_Omd));
