@@ -262,6 +262,9 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     double tipo = 0;
     h.bTablaCargada = false;
     B1TablaAmortizacion* kept = h.tablaAmortizacion;
+    // A load that failed fails again with the same inputs, and with the same message.
+    if (kept != nullptr && kept->fallida && mismaCarga(*kept, carga) && descriptor(h).NRO_CUPONES != 1)
+        return omite(h, kept->moduloFalla, kept->mensajeFalla);
     if (kept != nullptr && (kept->vigente || kept->guardada) && mismaCarga(*kept, carga) &&
         descriptor(h).NRO_CUPONES != 1) {
         tipo = kept->tipo;
@@ -280,10 +283,19 @@ bool b1ValoresYDescriptor(B1Holding& h) {
         if (kept != nullptr && carga_tabla) {
             kept->vigente = false;
             kept->guardada = false;
+            kept->fallida = false;
         }
         Determina_Tipo_Amortizacion(h.Array_Mem_Desarr, descriptor(h), ok, mensaje, modulo, tipo, fechas,
                                     carga.nemotecnico);
-        if (!ok) return omite(h, modulo, mensaje);
+        if (!ok) {
+            if (kept != nullptr && carga_tabla) {
+                carga.fallida = true;
+                carga.moduloFalla = modulo;
+                carga.mensajeFalla = mensaje;
+                *kept = std::move(carga);
+            }
+            return omite(h, modulo, mensaje);
+        }
         if (kept != nullptr && carga_tabla) {
             carga.tipo = tipo;
             carga.vigente = true;
