@@ -262,8 +262,17 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     double tipo = 0;
     h.bTablaCargada = false;
     B1TablaAmortizacion* kept = h.tablaAmortizacion;
-    if (kept != nullptr && kept->vigente && mismaCarga(*kept, carga) && descriptor(h).NRO_CUPONES != 1) {
+    // A load that failed fails again with the same inputs, and with the same message.
+    if (kept != nullptr && kept->fallida && mismaCarga(*kept, carga) && descriptor(h).NRO_CUPONES != 1)
+        return omite(h, kept->moduloFalla, kept->mensajeFalla);
+    if (kept != nullptr && (kept->vigente || kept->guardada) && mismaCarga(*kept, carga) &&
+        descriptor(h).NRO_CUPONES != 1) {
         tipo = kept->tipo;
+        // Another load came between: the table is put back as this load left it.
+        if (!kept->vigente) {
+            h.Array_Mem_Desarr = kept->tabla;
+            kept->vigente = true;
+        }
     } else {
         TRegistro_Fechas fechas;
         fechas.Fecha_Emision = carga.emision;
@@ -271,13 +280,27 @@ bool b1ValoresYDescriptor(B1Holding& h) {
         fechas.Fecha_Vencimiento = carga.vencimiento;
         fechas.Fecha_Calculo = carga.calculo;
         const bool carga_tabla = descriptor(h).NRO_CUPONES != 1;
-        if (kept != nullptr && carga_tabla) kept->vigente = false;
+        if (kept != nullptr && carga_tabla) {
+            kept->vigente = false;
+            kept->guardada = false;
+            kept->fallida = false;
+        }
         Determina_Tipo_Amortizacion(h.Array_Mem_Desarr, descriptor(h), ok, mensaje, modulo, tipo, fechas,
                                     carga.nemotecnico);
-        if (!ok) return omite(h, modulo, mensaje);
+        if (!ok) {
+            if (kept != nullptr && carga_tabla) {
+                carga.fallida = true;
+                carga.moduloFalla = modulo;
+                carga.mensajeFalla = mensaje;
+                *kept = std::move(carga);
+            }
+            return omite(h, modulo, mensaje);
+        }
         if (kept != nullptr && carga_tabla) {
             carga.tipo = tipo;
             carga.vigente = true;
+            carga.guardada = true;
+            carga.tabla = h.Array_Mem_Desarr;
             *kept = std::move(carga);
         }
     }

@@ -48,13 +48,19 @@ struct B1PositionValues {
 
 // What the read step's coupon table holds: the amortisation-type load of one series with the
 // inputs that shaped it, so the next holding of the same series and dates takes it as it is. Any
-// other load into the table forgets it.
+// other load into the table forgets it (vigente); the load itself is kept aside (tabla), so that
+// a holding whose instalments loaded the table again does not cost the next one a new load. A
+// load that failed is kept with its message (fallida).
 struct B1TablaAmortizacion {
     bool vigente = false;
+    bool guardada = false;
+    bool fallida = false;
+    QString moduloFalla, mensajeFalla;
     QString tipoInstrum, nemotecnico, emisor, instrumento, serie, moneda;
     double tasaEmision = 0;
     TDateTime emision = 0, compra = 0, vencimiento = 0, calculo = 0;
     double tipo = 0;
+    TArray_Mem_Desarr tabla;
 };
 
 // The descriptor the last holding loaded, with the load's inputs (those of B1TablaAmortizacion
