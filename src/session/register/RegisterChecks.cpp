@@ -58,9 +58,7 @@ const QWidget* askingWindow() {
 }  // namespace
 
 bool mayWrite() {
-    if (RunningForm::holder() == nullptr) return true;
-    RunningForm::refuse(askingWindow());
-    return false;
+    return mayWrite(askingWindow());
 }
 
 bool mayWrite(const QWidget* asking) {
