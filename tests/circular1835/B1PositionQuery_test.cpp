@@ -83,14 +83,14 @@ class B1PositionQuery : public ::testing::Test {
                      "INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte,"
                      " Moneda_Operacion, Fecha_De_Pago, Valor_Invertido_UM, Valor_Invertido_MC, Codigo_Bolsa)"
                      " VALUES ('%1', '%2', '%3', '2024-01-10', '%4', 'CTP', 'CLP', '2024-01-11', 40, 8000, 'BCS');"
-                     "INSERT INTO YQ_TEMP_OMD_DET_RF (Pid, Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+                     "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
                      " Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Vencimiento,"
                      " Valor_Nominal, Tasa_Mercado, Valor_Invertido_MC, Tasa_Financiera, Valor_Pactado_MC)"
-                     " VALUES ('%8', '%1', '%2', '%3', 1, '%4', '%9', '%5', '%6', '%7', 'A', 'CLP', '%10', 1000, 3.5, 2000,"
+                     " VALUES ('%1', '%2', '%3', 1, '%4', '%8', '%5', '%6', '%7', 'A', 'CLP', '%9', 1000, 3.5, 2000,"
                      " 2.5, 0)")
                      .arg(QLatin1String(empresa), QLatin1String(transaccion), QLatin1String(folio),
                           QLatin1String(cartera), QLatin1String(kind), QLatin1String(emisor),
-                          QLatin1String(instrumento), QLatin1String(kPid),
+                          QLatin1String(instrumento),
                           *kind == 'S' ? QStringLiteral("BONO1") : QLatin1String(folio))
                      .arg(QLatin1String(vcto)));
     }
@@ -102,11 +102,10 @@ class B1PositionQuery : public ::testing::Test {
                      " Tasa_Mercado_Mdo, Fecha_Vcto, Comprometido, Clasif_Riesgo, Tipo_Tasa_Precio_Mdo, Origen_Mdo)"
                      " SELECT '2024-06-28', '%1', '%2', Transaccion, Folio_Interno, 1, Nemotecnico, 'A', %4, %5, %5,"
                      " 4.1, 4.3, Fecha_Vencimiento, 'N', 'AA', 'NIVEL2', 'RISKAM'"
-                     " FROM YQ_TEMP_OMD_DET_RF WHERE Folio_Interno = '%3' AND Pid = '%6'")
+                     " FROM YQ_TRA_OMD_DET_RF WHERE Folio_Interno = '%3'")
                      .arg(QLatin1String(empresa), QLatin1String(cartera), QLatin1String(folio))
                      .arg(nominal)
-                     .arg(valor)
-                     .arg(QLatin1String(kPid)));
+                     .arg(valor));
     }
 
     void recognition(const char* folio, const char* cartera, const char* cobro, const char* cobrado,

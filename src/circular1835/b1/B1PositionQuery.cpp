@@ -8,6 +8,7 @@
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
+#include "session/common/ReAllocationItems.h"
 #include "session/dmBaseDatos.h"
 
 namespace circular1835 {
@@ -93,6 +94,12 @@ const std::array<PositionColumn, 57>& positionColumns() {
 
 enum class Branch { Series, Other, Matured };
 
+// Where the series and other branches read an operation item: the run's copy holds the items of
+// folios with a re-allocation, as mended for the date; every other item is read as it stands.
+// Two SELECTs rather than one over a union of both: SQLite would not flatten such a union into
+// the join, and every item would be read through a temporary table.
+enum class Items { Copied, AsTheyStand };
+
 bool isAggregate(const QString& expr) { return expr.startsWith(QLatin1String("SUM(")); }
 bool isConstant(const QString& expr) { return expr.startsWith(QLatin1Char('\'')) || expr.at(0).isDigit(); }
 
@@ -127,11 +134,16 @@ class PositionSqlBuilder {
             instrumentos_ = core::makeInList(QStringLiteral("ListaInstrumento"), run_.instrumentos);
             add(instrumentos_.params);
         }
+        held_ = session::heldItemConditions(QStringLiteral("a"), QStringLiteral("b"), true, false, false,
+                                            run_.form.fechaProceso);
+        add(held_.params);
         PositionSql sql;
         // Read as a derived table, the union's columns take the declared types of its last SELECT:
         // the series branch's, those SQLite's ODBC driver types its columns by.
-        sql.union_ = select(Branch::Matured) + QStringLiteral(" UNION ") + select(Branch::Other) +
-                     QStringLiteral(" UNION ") + select(Branch::Series);
+        sql.union_ = select(Branch::Matured) + QStringLiteral(" UNION ") + select(Branch::Other, Items::AsTheyStand) +
+                     QStringLiteral(" UNION ") + select(Branch::Other, Items::Copied) + QStringLiteral(" UNION ") +
+                     select(Branch::Series, Items::AsTheyStand) + QStringLiteral(" UNION ") +
+                     select(Branch::Series, Items::Copied);
         sql.params = params_;
         sql.singlePortfolio = !consolidated();
         return sql;
@@ -182,7 +194,7 @@ class PositionSqlBuilder {
         return expr;
     }
 
-    QString select(Branch branch) const {
+    QString select(Branch branch, Items items = Items::AsTheyStand) const {
         QStringList selected;
         QStringList grouped;
         for (const PositionColumn& column : positionColumns()) {
@@ -199,10 +211,8 @@ class PositionSqlBuilder {
         QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "));
         switch (branch) {
             case Branch::Series:
-                sql += QStringLiteral(
-                    " FROM YQ_TRA_OMD a, YQ_TEMP_OMD_DET_RF b, YQ_FIN_NEM_RFIJA c, YQ_FIN_INSTRUM h,"
-                    " YQ_FIN_DESCRIPTOR g, YQ_RES_MERCADO z") +
-                       marketConditions() + QStringLiteral(" AND z.Empresa = :Empresa") + purchaseConditions(true) +
+                sql += from(items, QStringLiteral("YQ_FIN_NEM_RFIJA c, YQ_FIN_INSTRUM h, YQ_FIN_DESCRIPTOR g")) +
+                       marketConditions(items) + QStringLiteral(" AND z.Empresa = :Empresa") + purchaseConditions(true) +
                        QStringLiteral(
                            " AND b.Tipo_Instrum = 'S' AND b.Tipo_Instrum <> 'R'"
                            " AND z.Nemotecnico = c.Codigo_Nemotecnico AND c.Codigo_Instrumento = h.Cod_Instrumento"
@@ -219,8 +229,7 @@ class PositionSqlBuilder {
                        QStringLiteral(" GROUP BY ") + grouped.join(QStringLiteral(", "));
                 break;
             case Branch::Other:
-                sql += QStringLiteral(" FROM YQ_TRA_OMD a, YQ_TEMP_OMD_DET_RF b, YQ_FIN_INSTRUM h, YQ_RES_MERCADO z") +
-                       marketConditions() + purchaseConditions(true) +
+                sql += from(items, QStringLiteral("YQ_FIN_INSTRUM h")) + marketConditions(items) + purchaseConditions(true) +
                        QStringLiteral(
                            " AND b.Tipo_Instrum <> 'S' AND b.Tipo_Instrum <> 'R'"
                            " AND b.Instrumento = h.Cod_Instrumento AND b.Fecha_Vencimiento > :Fecha") +
@@ -255,13 +264,30 @@ class PositionSqlBuilder {
         return sql;
     }
 
-    // The market rows of the closing joined to the run's copy of the detail.
-    static QString marketConditions() {
-        return QStringLiteral(
+    // The operation (a), its item (b), the closing's market row (z) and the branch's other tables.
+    // The few copied items lead; the items as they stand are sought from the scope's market rows:
+    // led by the items, the join would test every item the companies ever held.
+    static QString from(Items items, const QString& others) {
+        if (items == Items::Copied)
+            return QStringLiteral(" FROM YQ_TRA_OMD a, YQ_TEMP_OMD_DET_RF b, ") + others +
+                   QStringLiteral(", YQ_RES_MERCADO z");
+        return QStringLiteral(" FROM YQ_RES_MERCADO z CROSS JOIN YQ_TRA_OMD_DET_RF b, YQ_TRA_OMD a, ") + others;
+    }
+
+    // The market rows of the closing joined to their operation items. An item read as it stands
+    // meets what the run's copy asks of its items (held at the date, of the scope's companies) and
+    // is of a folio the copy leaves out.
+    QString marketConditions(Items items) const {
+        const QString market = QStringLiteral(
             " WHERE z.Fecha_Cierre = :Fecha AND z.Comprometido <> 'I'"
             " AND z.Item_Omd = b.Item_Omd AND z.Folio_Interno = b.Folio_Interno"
-            " AND z.Transaccion = b.Transaccion AND z.Empresa = b.Empresa"
-            " AND b.Pid = :Pid");
+            " AND z.Transaccion = b.Transaccion AND z.Empresa = b.Empresa");
+        if (items == Items::Copied)
+            return market + QStringLiteral(" AND b.Pid = :Pid");
+        return market + QStringLiteral(" AND ") + held_.sql + QStringLiteral(" AND NOT ") +
+               session::reAllocatedFolioCondition(QStringLiteral("b")) + QStringLiteral(" AND b.Empresa ") +
+               (!consolidated() ? QStringLiteral("= :Empresa")
+                                : QStringLiteral("IN ") + (run_.empresas.isEmpty() ? QStringLiteral("(NULL)") : empresas_.sql));
     }
 
     QString purchaseConditions(bool withoutDerivatives) const {
@@ -315,6 +341,7 @@ class PositionSqlBuilder {
 
     const B1RunState& run_;
     core::InList compra_, empresas_, carteras_, emisores_, instrumentos_;
+    session::HeldItemConditions held_;
     core::Params params_;
 };
 

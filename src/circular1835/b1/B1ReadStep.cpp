@@ -278,10 +278,12 @@ void B1ReadBody::beforeRun(const generator::ReadRun& r, generator::ErrorList&) {
     // the window would otherwise stay blank for seconds after the replace question.
     progreso_->start(QStringLiteral("Preparando detalle de operaciones ..."), 0);
     progreso_->setDays(fecha, fecha, fecha);
-    // The position query joins the copy on its scope's companies: the others' items are left out.
+    // Only the scope's companies' items of folios with a re-allocation are copied, the ones the copy
+    // mends: the position query reads every other item as it stands.
     const QStringList empresas = run.form.consolida ? run.empresas : QStringList{run.empresaUsuario};
-    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("b.Empresa IN ") + core::quotedInList(empresas), true,
-                                         false, false, true, false, fecha);
+    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("b.Empresa IN ") + core::quotedInList(empresas) +
+                                             QStringLiteral(" AND ") + session::reAllocatedItems(),
+                                         true, false, false, true, false, fecha);
     reAllocation_ = true;
     run.implicanciaCompra = DM_Comun().transactionsWithImplication(QStringLiteral("COMPRA"));
     run.bImplicancia_AdminisMH = DM_FuncionesMemory().transaccion_implica_Mem(run.empresaUsuario.trimmed(),

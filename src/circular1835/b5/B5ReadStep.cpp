@@ -130,24 +130,6 @@ generator::Scope B5ReadBody::scope(const ReadRun& run, const QString& prefix, bo
     return s;
 }
 
-namespace {
-
-// The items of the folios with a re-allocation. Each key of an item's folio is first looked for
-// among those folios' own keys: the copy then seeks those folios' few items by their key instead of
-// testing every operation item. The exact test follows.
-QString reAllocatedItems() {
-    const QString folios = session::reAllocatedFolios();
-    QString keys;
-    for (const auto& [item, folio] : {std::pair{"b.Empresa", "Empresa_Omd"},
-                                      {"b.Transaccion", "Transaccion_Omd"},
-                                      {"b.Folio_Interno", "Folio_Interno_Omd"}})
-        keys += QLatin1String(item) + QStringLiteral(" IN (SELECT r.") + QLatin1String(folio) +
-                QStringLiteral(" FROM (") + folios + QStringLiteral(") r) AND ");
-    return keys + session::reAllocatedFolioCondition(QStringLiteral("b"));
-}
-
-}  // namespace
-
 // The run's position set lives in its own transaction, outside the run's. Only the items of folios
 // with a re-allocation are copied, the ones the copy mends: the type-2 selection reads every other
 // item as it stands.
@@ -155,7 +137,7 @@ void B5ReadBody::beforeRun(const ReadRun& run, ErrorList& errores) {
     run_ = run;
     errores_ = &errores;
     sinTenencia();
-    DM_Comun().Detalle_OMD_Re_Allocation(reAllocatedItems(), kSoloCompras, kSinDerivados, false, false,
+    DM_Comun().Detalle_OMD_Re_Allocation(session::reAllocatedItems(), kSoloCompras, kSinDerivados, false, false,
                                          kIncluyeVencidos, fecha_);
     reAllocation_ = true;
 }

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
+#include <utility>
 #include <vector>
 
 #include "core/Strings.h"
@@ -148,6 +149,20 @@ QString reAllocatedFolios() {
     return QStringLiteral(
         "SELECT DISTINCT Empresa_Omd, Transaccion_Omd, Folio_Interno_Omd FROM YQ_TRA_OMD_TRAZA"
         " WHERE Item_Omd <> Item_Movimiento");
+}
+
+// Each key of an item's folio is first looked for among those folios' own keys: the copy then
+// seeks those folios' few items by their key instead of testing every operation item. The exact
+// test follows.
+QString reAllocatedItems() {
+    const QString folios = reAllocatedFolios();
+    QString keys;
+    for (const auto& [item, folio] : {std::pair{"b.Empresa", "Empresa_Omd"},
+                                      {"b.Transaccion", "Transaccion_Omd"},
+                                      {"b.Folio_Interno", "Folio_Interno_Omd"}})
+        keys += QLatin1String(item) + QStringLiteral(" IN (SELECT r.") + QLatin1String(folio) +
+                QStringLiteral(" FROM (") + folios + QStringLiteral(") r) AND ");
+    return keys + reAllocatedFolioCondition(QStringLiteral("b"));
 }
 
 }  // namespace session

@@ -27,4 +27,8 @@ HeldItemConditions heldItemConditions(const QString& header, const QString& item
 QString reAllocatedFolioCondition(const QString& item);
 QString reAllocatedFolios();
 
+// The items of folios with a re-allocation, as a condition of Detalle_OMD_Re_Allocation (its item
+// alias 'b'): the copy of a run that reads every other item as it stands.
+QString reAllocatedItems();
+
 }  // namespace session
