@@ -11,6 +11,7 @@
 #include "core/DateTime.h"
 #include "core/db/Database.h"
 #include "session/DM_Comun.h"
+#include "session/common/ReAllocationItems.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
@@ -21,7 +22,9 @@ TEST(B1PositionQueryDemo, TheLifePortfolioOfTheDemoClosingGivesOneRowPerHolding)
     test::TestEnv env(test::TestEnv::WithDemoData);
     test::startDemoUserSession();
     const TDateTime closing = core::EncodeDate(2024, 6, 28);
-    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, false, false, true, false, closing);
+    // The run's copy: the re-allocated folio's items, mended; the selection reads every other item.
+    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("b.Empresa = 'CORDILLERA' AND ") + session::reAllocatedItems(),
+                                         true, false, false, true, false, closing);
 
     B1RunState run;
     run.pid = session::RunId();
