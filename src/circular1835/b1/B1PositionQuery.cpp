@@ -140,8 +140,9 @@ class PositionSqlBuilder {
         PositionSql sql;
         // Read as a derived table, the union's columns take the declared types of its last SELECT:
         // the series branch's, those SQLite's ODBC driver types its columns by.
-        sql.union_ = select(Branch::Matured) + QStringLiteral(" UNION ") + select(Branch::Other, Items::AsTheyStand) +
-                     QStringLiteral(" UNION ") + select(Branch::Other, Items::Copied) + QStringLiteral(" UNION ") +
+        sql.union_ = select(Branch::Matured) + QStringLiteral(" UNION ") +
+                     select(Branch::Other, Items::AsTheyStand) + QStringLiteral(" UNION ") +
+                     select(Branch::Other, Items::Copied) + QStringLiteral(" UNION ") +
                      select(Branch::Series, Items::AsTheyStand) + QStringLiteral(" UNION ") +
                      select(Branch::Series, Items::Copied);
         sql.params = params_;
@@ -212,7 +213,8 @@ class PositionSqlBuilder {
         switch (branch) {
             case Branch::Series:
                 sql += from(items, QStringLiteral("YQ_FIN_NEM_RFIJA c, YQ_FIN_INSTRUM h, YQ_FIN_DESCRIPTOR g")) +
-                       marketConditions(items) + QStringLiteral(" AND z.Empresa = :Empresa") + purchaseConditions(true) +
+                       marketConditions(items) + QStringLiteral(" AND z.Empresa = :Empresa") +
+                       purchaseConditions(true) +
                        QStringLiteral(
                            " AND b.Tipo_Instrum = 'S' AND b.Tipo_Instrum <> 'R'"
                            " AND z.Nemotecnico = c.Codigo_Nemotecnico AND c.Codigo_Instrumento = h.Cod_Instrumento"
@@ -229,7 +231,8 @@ class PositionSqlBuilder {
                        QStringLiteral(" GROUP BY ") + grouped.join(QStringLiteral(", "));
                 break;
             case Branch::Other:
-                sql += from(items, QStringLiteral("YQ_FIN_INSTRUM h")) + marketConditions(items) + purchaseConditions(true) +
+                sql += from(items, QStringLiteral("YQ_FIN_INSTRUM h")) + marketConditions(items) +
+                       purchaseConditions(true) +
                        QStringLiteral(
                            " AND b.Tipo_Instrum <> 'S' AND b.Tipo_Instrum <> 'R'"
                            " AND b.Instrumento = h.Cod_Instrumento AND b.Fecha_Vencimiento > :Fecha") +
@@ -284,10 +287,11 @@ class PositionSqlBuilder {
             " AND z.Transaccion = b.Transaccion AND z.Empresa = b.Empresa");
         if (items == Items::Copied)
             return market + QStringLiteral(" AND b.Pid = :Pid");
+        const QString companies = !consolidated()         ? QStringLiteral("= :Empresa")
+                                  : run_.empresas.isEmpty() ? QStringLiteral("IN (NULL)")
+                                                            : QStringLiteral("IN ") + empresas_.sql;
         return market + QStringLiteral(" AND ") + held_.sql + QStringLiteral(" AND NOT ") +
-               session::reAllocatedFolioCondition(QStringLiteral("b")) + QStringLiteral(" AND b.Empresa ") +
-               (!consolidated() ? QStringLiteral("= :Empresa")
-                                : QStringLiteral("IN ") + (run_.empresas.isEmpty() ? QStringLiteral("(NULL)") : empresas_.sql));
+               session::reAllocatedFolioCondition(QStringLiteral("b")) + QStringLiteral(" AND b.Empresa ") + companies;
     }
 
     QString purchaseConditions(bool withoutDerivatives) const {
