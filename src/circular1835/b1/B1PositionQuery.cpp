@@ -130,8 +130,12 @@ class PositionSqlBuilder {
         PositionSql sql;
         // Read as a derived table, the union's columns take the declared types of its last SELECT:
         // the series branch's, those SQLite's ODBC driver types its columns by.
-        sql.union_ = select(Branch::Matured) + QStringLiteral(" UNION ") + select(Branch::Other) +
-                     QStringLiteral(" UNION ") + select(Branch::Series);
+        // No row of one branch can be another's (the series are of kind S, the others not, the
+        // matured ones are 'VN') and a grouped branch gives each group once: only the matured
+        // branch's rows may repeat (repeatedDetail), and the whole set is never compared row
+        // against row.
+        sql.union_ = select(Branch::Matured) + QStringLiteral(" UNION ALL ") + select(Branch::Other) +
+                     QStringLiteral(" UNION ALL ") + select(Branch::Series);
         sql.params = params_;
         sql.singlePortfolio = !consolidated();
         return sql;
@@ -139,6 +143,9 @@ class PositionSqlBuilder {
 
   private:
     bool consolidated() const { return run_.form.consolida; }
+    // The treasury's register has no key: an item's instalment may be there twice alike. The
+    // item's own collection register is joined on its key, one row an item.
+    bool repeatedDetail() const { return run_.bImplicancia_BRVencidos; }
     void add(const core::Params& params) { params_ += params; }
 
     // Whole amounts on both sides must not divide as integers.
@@ -184,7 +191,11 @@ class PositionSqlBuilder {
 
     QString select(Branch branch) const {
         QStringList selected;
-        QStringList grouped;
+        // Led by the market row's key, which the join makes the detail's: the same groups, and
+        // the database can then start from the run's market rows instead of every portfolio's
+        // items in the run's copy of the detail.
+        QStringList grouped{QStringLiteral("z.Transaccion"), QStringLiteral("z.Folio_Interno"),
+                            QStringLiteral("z.Item_Omd")};
         for (const PositionColumn& column : positionColumns()) {
             const QString expr = expression(column, branch);
             // A sum has no declared type; SQLite's ODBC driver types such a column by its first
@@ -196,7 +207,9 @@ class PositionSqlBuilder {
                 grouped << expr;
             }
         }
-        QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "));
+        QString sql = (branch == Branch::Matured && repeatedDetail() ? QStringLiteral("SELECT DISTINCT ")
+                                                                     : QStringLiteral("SELECT ")) +
+                      selected.join(QStringLiteral(", "));
         switch (branch) {
             case Branch::Series:
                 sql += QStringLiteral(
