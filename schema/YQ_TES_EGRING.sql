@@ -21,3 +21,6 @@ CREATE TABLE YQ_TES_EGRING (
     Codigo_Banco         VARCHAR(10) COLLATE RTRIM,
     Cuenta_Banco         VARCHAR(20) COLLATE RTRIM
 );
+-- An operation item's movements: the instalments still to collect of each matured item are looked up
+-- by it, never by reading every movement.
+CREATE INDEX YQ_TES_EGRING_OMD ON YQ_TES_EGRING (Empresa, Folio_Interno_Omd, Item_Omd, Transaccion_Omd);

@@ -45,3 +45,6 @@ CREATE TABLE YQ_TRA_OMD_DET_RF (
 -- The operations of a ticker (custody of an equity position).
 CREATE INDEX YQ_TRA_OMD_DET_RF_NEMO ON YQ_TRA_OMD_DET_RF (Empresa, Nemotecnico);
 CREATE INDEX YQ_TRA_OMD_DET_RF_REL ON YQ_TRA_OMD_DET_RF (Folio_Interno_Rel, Item_Omd_Rel);
+-- A portfolio's items of one kind matured by a date (the recognition bonds still to collect), found
+-- without reading every item the company ever bought.
+CREATE INDEX YQ_TRA_OMD_DET_RF_VCTO ON YQ_TRA_OMD_DET_RF (Empresa, Tipo_Instrum, Cartera, Fecha_Vencimiento);

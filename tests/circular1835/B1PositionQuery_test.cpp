@@ -10,6 +10,8 @@
 #include "circular1835/b1/B1PositionQuery.h"
 #include "core/DateTime.h"
 #include "core/db/Database.h"
+#include "core/db/SqliteDirect.h"
+#include "support/QueryPlans.h"
 #include "support/TestEnv.h"
 
 using circular1835::B1RunState;
@@ -298,6 +300,55 @@ TEST_F(B1PositionQuery, MaturedRecognitionBondsCarryWhatIsLeftToCollect) {
         EXPECT_EQ(r["MOTIVO_INV"].toString(), QStringLiteral("BR-MOT"));
         EXPECT_DOUBLE_EQ(r["Tasa_Compra"].toDouble(), 4);
         EXPECT_DOUBLE_EQ(r["Valor_inicial_um"].toDouble(), 0);  // nothing invested in the header
+    }
+}
+
+// A holding is one row however its rows repeat: the treasury's instalment of a matured bond recorded
+// twice alike, or a series item valued in two portfolios of a consolidated run.
+TEST_F(B1PositionQuery, AHoldingWhoseRowsRepeatIsListedOnce) {
+    env.exec(QStringLiteral(
+        "INSERT INTO YQ_TES_EGRING (Empresa, Transaccion, Folio_Interno_Omd, Transaccion_Omd, Item_Omd, Fecha_Pago,"
+        " Monto_MC_Movimiento, Monto_MC_Pagado) VALUES ('EMP', 'VCTO', 'B4', 'CPA', 1, NULL, 1100, NULL)"));
+    B1RunState run = consolidatedRun();
+    run.bImplicancia_BRVencidos = true;
+    EXPECT_EQ(folios(run).join(QLatin1Char(' ')).toStdString(), "F4 B1 B2 B3 B4 F1");
+    const auto b4 = row(run, QStringLiteral("B4"));
+    ASSERT_FALSE(b4.isEmpty());
+    EXPECT_DOUBLE_EQ(b4["VALOR_FINAL_SVS_UM"].toDouble(), 1100);  // one instalment, never summed
+}
+
+// The matured bonds still to collect are found by kind, portfolio and maturity, not by reading every
+// item the company bought; both forms of scope and both collection registers.
+TEST_F(B1PositionQuery, MaturedBondsAreSearchedByKindPortfolioAndMaturity) {
+    if (core::detail::sqliteHandle(env.db()) == nullptr)
+        GTEST_SKIP() << "the plans are read on the embedded database only";
+    QSet<QString> others;
+    core::Query tablas = env.db().query();
+    tablas.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (tablas.next())
+        others.insert(tablas.asString(0).toUpper());
+    const QSet<QString> vigiladas{QStringLiteral("YQ_TRA_OMD_DET_RF"), QStringLiteral("YQ_TES_EGRING")};
+    others -= vigiladas;
+    for (const bool consolidada : {false, true}) {
+        for (const bool tesoreria : {false, true}) {
+            SCOPED_TRACE(std::string(consolidada ? "consolidated" : "one portfolio") +
+                         (tesoreria ? ", the treasury's collections" : ", the item's collections"));
+            B1RunState run = consolidada ? consolidatedRun() : singleRun("C1");
+            run.bImplicancia_BRVencidos = tesoreria;
+            core::Query q = env.db().query();
+            circular1835::abrePosicionesB1(run, q);
+            // The matured bonds' SELECT, the first of the union, alone: its aliases name other
+            // tables in the others.
+            const QString vencidos = q.sql().section(QStringLiteral(" UNION "), 0, 0).section(QStringLiteral("FROM ("), 1);
+            ASSERT_TRUE(vencidos.contains(QStringLiteral("YQ_TRA_OMD_DET_RF b"))) << vencidos.toStdString();
+            QStringList lecturas;
+            for (const test::FullScan& s : test::fullScans(env.db(), {vencidos}, others, &vigiladas))
+                lecturas << s.table + QStringLiteral(" | ") + s.step +
+                                (s.unsearched.isEmpty() ? QString()
+                                                        : QStringLiteral(" | not searched: ") +
+                                                              s.unsearched.join(QStringLiteral(", ")));
+            EXPECT_TRUE(lecturas.isEmpty()) << lecturas.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 

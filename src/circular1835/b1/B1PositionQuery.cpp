@@ -140,11 +140,15 @@ class PositionSqlBuilder {
         PositionSql sql;
         // Read as a derived table, the union's columns take the declared types of its last SELECT:
         // the series branch's, those SQLite's ODBC driver types its columns by.
-        sql.union_ = select(Branch::Matured) + QStringLiteral(" UNION ") +
-                     select(Branch::Other, Items::AsTheyStand) + QStringLiteral(" UNION ") +
-                     select(Branch::Other, Items::Copied) + QStringLiteral(" UNION ") +
-                     select(Branch::Series, Items::AsTheyStand) + QStringLiteral(" UNION ") +
-                     select(Branch::Series, Items::Copied);
+        // No row of one branch can be another's (the series are of kind S, the others not, the
+        // matured ones are 'VN'; an item is read from the copy only when its folio has a
+        // re-allocation, as it stands only when not) and a grouped branch gives each group once:
+        // only the matured branch's rows may repeat (repeatedDetail), and the whole set is never
+        // compared row against row.
+        const QString all = QStringLiteral(" UNION ALL ");
+        sql.union_ = select(Branch::Matured) + all + select(Branch::Other, Items::AsTheyStand) + all +
+                     select(Branch::Other, Items::Copied) + all + select(Branch::Series, Items::AsTheyStand) +
+                     all + select(Branch::Series, Items::Copied);
         sql.params = params_;
         sql.singlePortfolio = !consolidated();
         return sql;
@@ -152,6 +156,9 @@ class PositionSqlBuilder {
 
   private:
     bool consolidated() const { return run_.form.consolida; }
+    // The treasury's register has no key: an item's instalment may be there twice alike. The
+    // item's own collection register is joined on its key, one row an item.
+    bool repeatedDetail() const { return run_.bImplicancia_BRVencidos; }
     void add(const core::Params& params) { params_ += params; }
 
     // Whole amounts on both sides must not divide as integers.
@@ -197,7 +204,11 @@ class PositionSqlBuilder {
 
     QString select(Branch branch, Items items = Items::AsTheyStand) const {
         QStringList selected;
-        QStringList grouped;
+        // Led by the market row's key, which the join makes the detail's: the same groups, and
+        // the database can then start from the run's market rows instead of every portfolio's
+        // items in the run's copy of the detail.
+        QStringList grouped{QStringLiteral("z.Transaccion"), QStringLiteral("z.Folio_Interno"),
+                            QStringLiteral("z.Item_Omd")};
         for (const PositionColumn& column : positionColumns()) {
             const QString expr = expression(column, branch);
             // A sum has no declared type; SQLite's ODBC driver types such a column by its first
@@ -209,7 +220,9 @@ class PositionSqlBuilder {
                 grouped << expr;
             }
         }
-        QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "));
+        QString sql = (branch == Branch::Matured && repeatedDetail() ? QStringLiteral("SELECT DISTINCT ")
+                                                                     : QStringLiteral("SELECT ")) +
+                      selected.join(QStringLiteral(", "));
         switch (branch) {
             case Branch::Series:
                 sql += from(items, QStringLiteral("YQ_FIN_NEM_RFIJA c, YQ_FIN_INSTRUM h, YQ_FIN_DESCRIPTOR g")) +
