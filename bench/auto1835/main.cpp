@@ -170,6 +170,8 @@ struct Resultado {
     std::map<PerfilSentencias::Clave, PerfilSentencias::Tiempo> sentencias;
     double megasAntes = 0;  // the database's size before the run and after it
     double megasDespues = 0;
+    long long paginasLeidas = 0;  // pages the run found in the connection's page cache, and those it read
+    long long paginasFaltantes = 0;
     int filasB1 = 0;
     int archivos = 0;
     QStringList fallidos;
@@ -248,6 +250,10 @@ Resultado corre(int copias, const Opciones& o) {
                                                                                        : u" (generación)"_s),
                                  0.0);
         };
+        sqlite3* const h = bench_floor::handle(db());
+        int actual = 0, maximo = 0;
+        sqlite3_db_status(h, SQLITE_DBSTATUS_CACHE_HIT, &actual, &maximo, 1);
+        sqlite3_db_status(h, SQLITE_DBSTATUS_CACHE_MISS, &actual, &maximo, 1);
         CALLGRIND_START_INSTRUMENTATION;
         CALLGRIND_TOGGLE_COLLECT;
         const bench_floor::Seconds t = bench_floor::timed([&] { ventana.Boton_EjecutarClick(); });
@@ -256,6 +262,10 @@ Resultado corre(int copias, const Opciones& o) {
         CALLGRIND_TOGGLE_COLLECT;
         CALLGRIND_STOP_INSTRUMENTATION;
         CALLGRIND_DUMP_STATS_AT(("run-" + std::to_string(copias)).c_str());
+        sqlite3_db_status(h, SQLITE_DBSTATUS_CACHE_HIT, &actual, &maximo, 0);
+        r.paginasLeidas = actual;
+        sqlite3_db_status(h, SQLITE_DBSTATUS_CACHE_MISS, &actual, &maximo, 0);
+        r.paginasFaltantes = actual;
         if (perfil && o.conteos)
             perfil->informaConteos();
         if (perfil)
@@ -306,9 +316,9 @@ Resultado corre(int copias, const Opciones& o) {
 
 void informa(int copias, const Resultado& r) {
     std::printf("Automatic run, %d copies of the closing: %d B1 rows, %d files in %.2f s, CPU %.2f s (%s); "
-                "database %.1f MB before, %.1f MB after\n",
+                "database %.1f MB before, %.1f MB after; page cache %lld hits, %lld misses\n",
                 copias, r.filasB1, r.archivos, r.segundos, r.cpu, r.fin.toLocal8Bit().constData(), r.megasAntes,
-                r.megasDespues);
+                r.megasDespues, r.paginasLeidas, r.paginasFaltantes);
     if (!r.fallidos.isEmpty())
         std::printf("  WARNING: not ended: %s\n", r.fallidos.join(u", "_s).toLocal8Bit().constData());
 }
