@@ -1,9 +1,9 @@
 // Runs the automatic run of files B1 to B11 (read and write) on the demo closing (VIDA01,
 // 28/06/2024) copied N times and 10N times, each on a database of its own, and prints the time of
 // each, their ratio (a run that grows linearly takes at most about ten times longer), each step's
-// CPU at both sizes and the database's size. Each copy repeats every operation, valuation and
-// property row of the closing under folios and roles of its own. Prints the figures; nothing is
-// asserted.
+// CPU at both sizes, the database's size and the page cache's hits and misses (a database in
+// memory never misses). Each copy repeats every operation, valuation and property row of the
+// closing under folios and roles of its own. Prints the figures; nothing is asserted.
 //
 //     bench_auto1835 [options] [copies]          (default 100: 100 and 1,000 copies)
 //     bench_auto1835 [options] --dump DIR [copies]
@@ -23,6 +23,7 @@
 //     --statements     with two sizes, each statement's work (the database's virtual machine steps,
 //                      which depend on neither the load nor the caches) at both sizes, per step:
 //                      work that grows faster than the copies is a statement doing more per row
+//                      (watching every statement slows the run: time it without)
 //     --file PATH      the database is a file at PATH (replaced, and left there after the run) with
 //                      the program's settings for a file, not one in memory
 //     --pragma TEXT    "PRAGMA TEXT" on the connection after the program's settings (repeatable)
@@ -111,7 +112,6 @@ class PerfilSentencias {
     PerfilSentencias(const PerfilSentencias&) = delete;
     PerfilSentencias& operator=(const PerfilSentencias&) = delete;
 
-    bool vigila() const { return h_ != nullptr; }
     void pasa(int paso) { paso_ = paso; }
     const std::map<Clave, Tiempo>& sentencias() const { return sentencias_; }
 
