@@ -121,3 +121,6 @@ CREATE TABLE YQ_SUP_1835_B1 (
     FIN_CLEAS                   VARCHAR(1) COLLATE RTRIM,
     PRIMARY KEY (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD)
 );
+-- File B9 with foreign investment asks, for each foreign holding, whether its ticker was reported at
+-- an earlier closing: searched here, not by reading every closing kept.
+CREATE INDEX YQ_SUP_1835_B1_NEMO ON YQ_SUP_1835_B1 (Nemotecnico, FECHA_PROCESO);

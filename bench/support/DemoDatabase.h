@@ -17,14 +17,17 @@
 
 namespace bench_demo {
 
-inline void openDemoDatabase(session::ModuleRegistry& registry, const QString& sourceDir) {
+// With a file, the database is that file (created, with the program's settings for a file).
+inline void openDemoDatabase(session::ModuleRegistry& registry, const QString& sourceDir,
+                             const QString& file = QString()) {
     session::addSessionModules(registry);
     caches::addCacheModules(registry);
     investments::addInvestmentModules(registry);
     valuation::addValuationModules(registry);
     core::ConnectionParams params;
     params.driverKind = QStringLiteral("SQLITE");
-    params.database = QStringLiteral(":memory:");
+    params.database = file.isEmpty() ? QStringLiteral(":memory:") : file;
+    params.createIfMissing = !file.isEmpty();
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     db.open(params);
     dmBaseDatos().openLocalConnection();

@@ -279,6 +279,28 @@ TEST(B9B10File, TheSeriesAreSelectedOnceAndCountedAsRead) {
     EXPECT_EQ(fx.lista.size(), 2u);
 }
 
+// With "Incluye Inversión Extranjera" each foreign holding of the period asks whether its ticker was
+// reported at an earlier closing: that look-up searches the tickers, where reading every closing's
+// rows for each holding would grow with the square of the holdings kept.
+TEST(B9B10File, AForeignTickersEarlierClosingsAreSearchedNotRead) {
+    Fixture fx;
+    fx.in.inversionExtranjera = true;
+    fx.serie({u"S1"_s});
+    fx.tenencia({u"S1"_s, u"ZLH-S1"_s});
+    test::StatementLog log(fx.env.db());
+    ASSERT_EQ(fx.run(false).fin, circular1835::B9Outcome::Fin::Terminado);
+    if (!log.watching())
+        GTEST_SKIP() << "only the embedded database's plans can be read";
+    QStringList seleccion;
+    for (const QString& sql : log.texts())
+        if (sql.contains(u"FROM YQ_SUP_1835_B1 b"_s))
+            seleccion << sql;
+    ASSERT_EQ(seleccion.size(), 1);
+    ASSERT_TRUE(seleccion.front().contains(u"NOT EXISTS (SELECT 1 FROM YQ_SUP_1835_B1 p"_s));
+    for (const test::FullScan& f : test::fullScans(fx.env.db(), seleccion, test::kSmallMasterTables))
+        EXPECT_FALSE(f.table == u"YQ_SUP_1835_B1"_s && f.unsearched.isEmpty()) << f.step.toStdString();
+}
+
 TEST(B9B10File, IssuerRatesCurrencyAndNegativeAmountsFollowTheirRules) {
     Fixture fx;
     Serie negativa{u"NEG"_s};
