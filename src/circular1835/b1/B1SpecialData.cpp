@@ -123,19 +123,24 @@ bool fechaPrimerDividendo(B1Holding& h, TDateTime& emision, TDateTime& primerDiv
     const QString clave = nemotecnico % u'\x1f' % d.TIPO_VENCIMIENTO % u'\x1f' % QString::number(dia) % u'\x1f' %
                           QString::number(periodo) % u'\x1f' % QString::number(emision, 'g', 17);
     auto& guardadas = phaseLookups(h).firstDueDates;
-    auto guardada = guardadas.constFind(clave);
-    if (guardada == guardadas.constEnd()) {
-        B1PhaseLookups::FirstDueDate calculada{emision, false};
+    const auto guardada = guardadas.constFind(clave);
+    B1PhaseLookups::FirstDueDate calculada{emision, false};
+    if (guardada != guardadas.constEnd()) {
+        calculada = *guardada;
+    } else {
         try {
             DM_ComunInversiones().Proximo_vencimiento(nemotecnico, d.TIPO_VENCIMIENTO, 1, dia, periodo,
                                                       d.TASA_FLOTANTE, calculada.fecha, calculada.ok);
         } catch (const std::invalid_argument&) {
             calculada.ok = false;  // a payment day that forms no date
         }
-        guardada = guardadas.insert(clave, calculada);
+        // A date left as it was may be a database error the routine showed: the next holding asks
+        // again, and is shown it again.
+        if (!(calculada.ok && calculada.fecha == emision))
+            guardadas.insert(clave, calculada);
     }
-    primerDividendo = guardada->fecha;
-    const bool ok = guardada->ok;
+    primerDividendo = calculada.fecha;
+    const bool ok = calculada.ok;
     if (!ok || primerDividendo == 0) {
         return omite(h, QStringLiteral("Definición Fechas Vencimiento : "),
                      QStringLiteral("No se existe fecha de Vcto. cupon 1 ; Emisor  ; ") + d.CODIGO_EMISOR +
