@@ -10,6 +10,8 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1HoldingPhases.h"
 #include "circular1835/b1/B1Classifications.h"
+#include "circular1835/b1/B1ClassificationsLookups.h"
+#include "circular1835/b1/B1SpecialData.h"
 #include "core/db/Query.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
@@ -189,6 +191,40 @@ TEST(B1SpecialData, MortgageLoanTickerCodeAndData) {
     EXPECT_EQ(l.row.Fecha_Tasacion, core::EncodeDate(2024, 7, 1));
     // Coupon 1 of a half-yearly series paying on day 1, from the issue date of the ticker.
     EXPECT_EQ(l.row.Fecha_Primer_Dividendo, core::EncodeDate(2024, 7, 1));
+}
+
+// The run keeps a series' first due date for its next holdings; a holding issued on another day
+// still gets its own. The ticker has no row of its own, so each holding's issue date counts.
+TEST(B1SpecialData, HoldingsOfOneSeriesTakeTheFirstDueDateOfTheirIssueDate) {
+    test::TestEnv env;
+    test::startDemoUserSession();
+    env.exec(QString::fromLatin1(kPosicion));
+    env.exec(u"UPDATE B1_POS SET Nemotecnico = 'MH-T9';"
+             "CREATE TABLE B1_COPIA AS SELECT * FROM B1_POS;"
+             "UPDATE B1_COPIA SET Folio_Interno = '78', Fecha_Emision = '2024-03-15';"
+             "INSERT INTO B1_POS SELECT * FROM B1_COPIA;"
+             "INSERT INTO B1_POS SELECT * FROM B1_POS WHERE Folio_Interno = '77'"_s);
+    B1RunState run;
+    run.empresaUsuario = u"CORDILLERA"_s;
+    run.form.fechaProceso = kFecha;
+    const auto lookups = std::make_shared<B1PhaseLookups>();
+    core::Query q = env.db().query();
+    q.exec(u"SELECT * FROM B1_POS ORDER BY rowid"_s);
+    // Half-yearly on day 1: six months after the issue, on the first of that month.
+    const TDateTime esperadas[] = {core::EncodeDate(2024, 7, 1), core::EncodeDate(2024, 9, 1),
+                                   core::EncodeDate(2024, 7, 1)};
+    for (const TDateTime esperada : esperadas) {
+        ASSERT_TRUE(q.next());
+        const std::string folio = q.asString(u"Folio_Interno"_s).toStdString();
+        B1WorkRow row;
+        B1ErrorList errores;
+        TArray_Mem_Desarr tabla;
+        B1Holding h{run, q, row, errores, tabla};
+        h.runLookups = lookups;
+        TDateTime emision = 0, primerDividendo = 0;
+        ASSERT_TRUE(especiales::fechaPrimerDividendo(h, emision, primerDividendo)) << folio;
+        EXPECT_EQ(primerDividendo, esperada) << folio;
+    }
 }
 
 TEST(B1SpecialData, MortgageTickerVariants) {

@@ -10,6 +10,7 @@
 #include "core/Strings.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
+#include "investments/comun/SoldAmountRoutines.h"
 #include "session/DM_Comun.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/entry/Valoriza_General.h"
@@ -160,9 +161,9 @@ bool cargaDescriptor(B1Holding& h, const B1TablaAmortizacion& carga, QString& mo
 // A matured recognition bond: the nominal still held, valued as paid at maturity.
 bool bonoReconocimientoVencido(B1Holding& h, double& fNominales) {
     const TDateTime dia = h.run.form.fechaProceso;
-    double vendidos = 0;
-    DM_ComunInversiones().Determina_Nominales_Vendidos(dia, empresa(h), texto(h, B1Pos::Transaccion),
-                                                       folio(h), numero(h, B1Pos::Item_Omd), vendidos);
+    core::Query& ventas = h.run.sentencias->consulta(sold_amounts::nominalsSoldSql());
+    const double vendidos = sold_amounts::nominalsSold(ventas, dia, empresa(h), texto(h, B1Pos::Transaccion), folio(h),
+                                                       numero(h, B1Pos::Item_Omd));
     fNominales -= vendidos;
     h.row.Instrumento_Vencido = QStringLiteral("S");
 

@@ -146,6 +146,13 @@ struct B1PhaseLookups {
     B1AnswersByText<bool> stateGuaranteeByCode;  // instrument codes with a state guarantee
     B1AnswersByText<QString> tickerStates;       // the ticker's state in force
     std::optional<QString> valuationTypesText;
+    // The first due date (especiales::fechaPrimerDividendo) by ticker, maturity rule and issue date:
+    // the date and whether one was found. Holdings of one series ask the same.
+    struct FirstDueDate {
+        TDateTime fecha = 0;
+        bool ok = false;
+    };
+    QHash<QString, FirstDueDate> firstDueDates;
 
   private:
     struct LastItem {

@@ -227,7 +227,14 @@ void nombraEnErrores(const B1Holding& h) {
     h.errores.setHolding(*nombres[0], *nombres[1], *nombres[2], *nombres[3]);
 }
 
-QString item(const B1Holding& h) { return QString::number(numero(h, B1Pos::Item_Omd)); }
+QString item(const B1Holding& h) {
+    const double n = numero(h, B1Pos::Item_Omd);
+    // A whole item of up to six digits is written as QString::number(double) writes it, without
+    // its general formatting.
+    if (n == std::floor(n) && std::fabs(n) < 1e6 && !(n == 0 && std::signbit(n)))
+        return QString::number(static_cast<qint64>(n));
+    return QString::number(n);
+}
 
 const QString& empresa(const B1Holding& h) {
     const QString& e = texto(h, B1Pos::Empresa);

@@ -1,5 +1,6 @@
 #include "circular1835/b1/B1SpecialData.h"
 
+#include <QStringBuilder>
 #include <cmath>
 #include <stdexcept>
 
@@ -7,10 +8,12 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Identities.h"
 #include "circular1835/b1/B1Classifications.h"
+#include "circular1835/b1/B1ClassificationsLookups.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "investments/comun/CurrentCoupon.h"
+#include "investments/comun/PositionFactSql.h"
 #include "session/DM_Comun.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/entry/Valoriza_General.h"
@@ -39,13 +42,9 @@ Tasacion tasacion(const B1Holding& h, bool hipotecario, TDateTime fecha) {
     Tasacion t;
     const QString& transaccion = texto(h, B1Pos::Transaccion);
     const double fItem = numero(h, B1Pos::Item_Omd);
-    if (hipotecario) {
-        t.valor = DM_ComunInversiones().Tasacion_Omd_Braiz(empresa(h), transaccion, folio(h), fItem, fecha, t.fecha,
-                                                           t.moneda);
-    } else {
-        t.valor = DM_ComunInversiones().Tasacion_Omd_Braiz_Cleas(empresa(h), transaccion, folio(h), fItem, fecha,
-                                                                 t.fecha, t.moneda);
-    }
+    // The appraisal statements, kept prepared for the run.
+    core::Query& q = h.run.sentencias->consulta(position_facts::appraisalSql(!hipotecario));
+    t.valor = position_facts::appraisal(q, empresa(h), transaccion, folio(h), fItem, fecha, t.fecha, t.moneda);
     t.moneda = t.moneda.trimmed();
     return t;
 }
@@ -119,16 +118,29 @@ bool fechaPrimerDividendo(B1Holding& h, TDateTime& emision, TDateTime& primerDiv
     QString emisor, implicita, serie, instrumento;
     DM_FuncionesMemory().Leer_Nemotecnico_Mem(nemotecnico, emision, emisor, encontro, implicita, serie, instrumento);
     const TReg_descriptor& d = descriptor(h);
-    primerDividendo = emision;
-    bool ok = false;
-    try {
-        DM_ComunInversiones().Proximo_vencimiento(nemotecnico, d.TIPO_VENCIMIENTO, 1,
-                                                  static_cast<std::uint16_t>(d.DIA_VENCIMIENTO),
-                                                  static_cast<std::uint16_t>(d.PERIODO_PAGO), d.TASA_FLOTANTE,
-                                                  primerDividendo, ok);
-    } catch (const std::invalid_argument&) {
-        ok = false;  // a payment day that forms no date
+    const auto dia = static_cast<std::uint16_t>(d.DIA_VENCIMIENTO);
+    const auto periodo = static_cast<std::uint16_t>(d.PERIODO_PAGO);
+    const QString clave = nemotecnico % u'\x1f' % d.TIPO_VENCIMIENTO % u'\x1f' % QString::number(dia) % u'\x1f' %
+                          QString::number(periodo) % u'\x1f' % QString::number(emision, 'g', 17);
+    auto& guardadas = phaseLookups(h).firstDueDates;
+    const auto guardada = guardadas.constFind(clave);
+    B1PhaseLookups::FirstDueDate calculada{emision, false};
+    if (guardada != guardadas.constEnd()) {
+        calculada = *guardada;
+    } else {
+        try {
+            DM_ComunInversiones().Proximo_vencimiento(nemotecnico, d.TIPO_VENCIMIENTO, 1, dia, periodo,
+                                                      d.TASA_FLOTANTE, calculada.fecha, calculada.ok);
+        } catch (const std::invalid_argument&) {
+            calculada.ok = false;  // a payment day that forms no date
+        }
+        // A date left as it was may be a database error the routine showed: the next holding asks
+        // again, and is shown it again.
+        if (!(calculada.ok && calculada.fecha == emision))
+            guardadas.insert(clave, calculada);
     }
+    primerDividendo = calculada.fecha;
+    const bool ok = calculada.ok;
     if (!ok || primerDividendo == 0) {
         return omite(h, QStringLiteral("Definición Fechas Vencimiento : "),
                      QStringLiteral("No se existe fecha de Vcto. cupon 1 ; Emisor  ; ") + d.CODIGO_EMISOR +
@@ -207,12 +219,15 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
     const double fItem = numero(h, B1Pos::Item_Omd);
     const double nominal = numero(h, B1Pos::Valor_Nominal);
 
+    // The closing's unpaid dividends at purchase and at the process date, by one statement kept for the run.
+    core::Query& impagos = h.run.sentencias->consulta(position_facts::unpaidDividendsSql());
     UnpaidDividendFacts compra;
-    DM_ComunInversiones().Busca_Valor_Div_Impagos(empresa(h), cartera, transaccion, folio(h), fItem, operacion, compra);
+    position_facts::unpaidDividends(impagos, empresa(h), cartera, transaccion, folio(h), fItem, operacion, compra);
     h.fDividendo_Impago_Cpa_UM = compra.fMonto_Impago_UM;
 
     UnpaidDividendFacts cierre;
-    DM_ComunInversiones().Busca_Valor_Div_Impagos(empresa(h), cartera, transaccion, folio(h), fItem, dia, cierre);
+    impagos.finish();
+    position_facts::unpaidDividends(impagos, empresa(h), cartera, transaccion, folio(h), fItem, dia, cierre);
     h.row.Nro_Cuotas_Impagas = cierre.fNro_Cuotas_Impagas;
     h.row.Dividendo_Impago_UM = cierre.fMonto_Impago_UM;
     h.row.Dividendo_Impago_MC = cierre.fMonto_Impago_MC;

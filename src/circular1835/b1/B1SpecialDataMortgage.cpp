@@ -94,6 +94,8 @@ bool primerDividendoYDatos(B1Holding& h, Hipotecario& m) {
 
 const QString kModuloDatosMH = QStringLiteral("Datos adicionales MH ");
 
+struct ConservaNemotecnico;
+
 bool finalidades(B1Holding& h, Hipotecario& m) {
     QString fin1;
     if (!equivalencia(h, QStringLiteral("FIN1"), m.d.tipoCredito, fin1)) {
@@ -174,9 +176,12 @@ bool relacionYRutDeudor(B1Holding& h, Hipotecario& m) {
     }
     h.row.Relacionado = relacion;
 
-    QString valorParametro;
+    // Asked once per portfolio: the run changes no parameter.
     m.conservaNemotecnico =
-        !m.noNemo && DM_Comun().Busca_param_proceso(QStringLiteral("NEMOTECB1"), m.cartera, valorParametro);
+        !m.noNemo && recuerdaPor<bool>(h, ClaveDe<ConservaNemotecnico, QString>{{m.cartera}}, [&] {
+            QString valorParametro;
+            return DM_Comun().Busca_param_proceso(QStringLiteral("NEMOTECB1"), m.cartera, valorParametro);
+        });
 
     m.deudor = separaCredencial(m.d.credencial);
     if (!rutNueveDigitos(m.deudor.numero, m.rutDeudor)) {

@@ -8,6 +8,10 @@ core::Query& B1Statements::consulta(const QString& sql) {
     auto it = sentencias_.find(sql);
     if (it == sentencias_.end()) {
         auto q = std::make_shared<core::Query>(dmBaseDatos().Conexion_BaseDatos.query());
+        // A look-up runs again for every holding: on the embedded database it is stepped straight,
+        // without Qt's driver between (its values read as the driver gives them). A direct
+        // statement runs when its rows are read, so a change keeps Qt's path.
+        q->setDirect(sql.startsWith(QLatin1String("SELECT "), Qt::CaseInsensitive));
         q->prepare(sql);
         it = sentencias_.insert(sql, q);
     } else {

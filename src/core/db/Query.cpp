@@ -482,11 +482,12 @@ void Query::bindAll(const Params& params) {
 }
 
 void Query::exec() {
-    columnsKnown_ = false;
     if (direct_) {
+        // The same statement again: its columns, known since it was prepared, stay as they are.
         direct_->exec();
         return;
     }
+    columnsKnown_ = false;
     requireConnection();
     if (!execWaitingForLocks(*db_, query_, [this] { return query_.exec(); })) {
         fail();

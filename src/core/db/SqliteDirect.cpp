@@ -71,16 +71,40 @@ bool readIsoDate(const char* chars, int size, TDateTime& out) {
 
 namespace {
 
+// Plain ASCII of up to 'size' characters into 'out', NUL-ended; false for anything else.
+bool shortAscii(const QString& value, char* out, qsizetype size) {
+    if (value.size() >= size) return false;
+    const char16_t* chars = reinterpret_cast<const char16_t*>(value.constData());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (chars[i] >= 0x80 || chars[i] == 0) return false;
+        out[i] = static_cast<char>(chars[i]);
+    }
+    out[value.size()] = '\0';
+    return true;
+}
+
+// A short plain text, most keys, goes in without a converted copy of its own (SQLite copies it).
 int bindText(sqlite3_stmt* statement, int index, const QString& value) {
+    char ascii[64];
+    if (shortAscii(value, ascii, sizeof ascii))
+        return sqlite3_bind_text(statement, index, ascii, static_cast<int>(value.size()), SQLITE_TRANSIENT);
     const QByteArray utf8 = value.toUtf8();
     return sqlite3_bind_text(statement, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+}
+
+int parameterIndex(sqlite3_stmt* statement, const QString& name) {
+    char ascii[64];
+    const bool colon = name.startsWith(QLatin1Char(':'));
+    if (colon && shortAscii(name, ascii, sizeof ascii))
+        return sqlite3_bind_parameter_index(statement, ascii);
+    const QByteArray key = (colon ? name : QLatin1Char(':') + name).toUtf8();
+    return sqlite3_bind_parameter_index(statement, key.constData());
 }
 
 }  // namespace
 
 void bindSqlite(sqlite3* db, sqlite3_stmt* statement, const QString& sql, const QString& name, const QVariant& value) {
-    const QByteArray key = (name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name).toUtf8();
-    const int index = sqlite3_bind_parameter_index(statement, key.constData());
+    const int index = parameterIndex(statement, name);
     if (index == 0) return;  // as Qt's binding: a name the statement lacks is left out
     int rc = SQLITE_OK;
     if (value.isNull() && value.metaType() != QMetaType::fromType<QString>()) {

@@ -44,47 +44,55 @@ using position_facts::bindKey;
 using position_facts::keyIs;
 using position_facts::notAnnulled;
 
-namespace {
+namespace position_facts {
 
-// The three outputs of an appraisal from the first row of the query, or the empty defaults.
-double appraisalOf(core::Query& q, TDateTime& dFecha_Retasacion, QString& sMoneda_Tasacion) {
+const QString& appraisalSql(bool cleas) {
+    static const QString mortgage =
+        QStringLiteral("SELECT t.Tasacion_1, t.Fecha_Desde, t.Moneda_Tas FROM YQ_TRA_OMD_TAS_BRAIZ t WHERE ") +
+        keyIs(QStringLiteral("t")) + QStringLiteral(" AND ") + validOnDay(QStringLiteral("t"), QStringLiteral("fecha")) +
+        QStringLiteral(" ORDER BY t.Fecha_Desde DESC");
+    static const QString registered =
+        QStringLiteral("SELECT t.Tasacion_1, t.Fecha_Desde, b.Moneda_Braiz AS Moneda_Tas"
+                       " FROM YQ_SUP_BRAIZ b JOIN YQ_SUP_BRAIZ_TAS t ON t.Cartera = b.Cartera AND t.Rol = b.Rol"
+                       " AND t.Fecha_Desde_Master = b.Fecha_Desde WHERE ") +
+        keyIs(QStringLiteral("b")) + QStringLiteral(" AND ") + validOnDay(QStringLiteral("t"), QStringLiteral("fecha")) +
+        QStringLiteral(" ORDER BY t.Fecha_Desde DESC");
+    return cleas ? registered : mortgage;
+}
+
+// The three outputs from the first row, or the empty defaults.
+double appraisal(core::Query& q, const QString& sEmpresa, const QString& sTransaccion, const QString& sFolio,
+                 double fItem_Omd, TDateTime dFecha, TDateTime& dFecha_Retasacion, QString& sMoneda_Tasacion) {
+    bindKey(q, sEmpresa, sTransaccion, sFolio, fItem_Omd);
+    bindValidOnDay(q, QStringLiteral("fecha"), dFecha);
     q.exec();
-    if (!q.next() || q.isNull(QStringLiteral("Tasacion_1"))) {
+    // By position: Tasacion_1, Fecha_Desde, Moneda_Tas.
+    if (!q.next() || q.isNull(0)) {
         dFecha_Retasacion = 0;
         sMoneda_Tasacion.clear();
         return 0;
     }
-    dFecha_Retasacion = q.asDate(QStringLiteral("Fecha_Desde"));
-    sMoneda_Tasacion = q.asString(QStringLiteral("Moneda_Tas"));
-    return q.asDouble(QStringLiteral("Tasacion_1"));
+    dFecha_Retasacion = q.asDate(1);
+    sMoneda_Tasacion = q.asString(2);
+    return q.asDouble(0);
 }
 
-}  // namespace
+}  // namespace position_facts
 
 double PositionFactRoutines::Tasacion_Omd_Braiz(const QString& sEmpresa, const QString& sTransaccion,
                                                 const QString& sFolio, double fItem_Omd, TDateTime dFecha,
                                                 TDateTime& dFecha_Retasacion, QString& sMoneda_Tasacion) {
-    core::Query q = prepareOnMainDb(
-        QStringLiteral("SELECT t.Tasacion_1, t.Fecha_Desde, t.Moneda_Tas FROM YQ_TRA_OMD_TAS_BRAIZ t WHERE ") +
-        keyIs(QStringLiteral("t")) + QStringLiteral(" AND ") + validOnDay(QStringLiteral("t"), QStringLiteral("fecha")) +
-        QStringLiteral(" ORDER BY t.Fecha_Desde DESC"));
-    bindKey(q, sEmpresa, sTransaccion, sFolio, fItem_Omd);
-    bindValidOnDay(q, QStringLiteral("fecha"), dFecha);
-    return appraisalOf(q, dFecha_Retasacion, sMoneda_Tasacion);
+    core::Query q = prepareOnMainDb(position_facts::appraisalSql(false));
+    return position_facts::appraisal(q, sEmpresa, sTransaccion, sFolio, fItem_Omd, dFecha, dFecha_Retasacion,
+                                     sMoneda_Tasacion);
 }
 
 double PositionFactRoutines::Tasacion_Omd_Braiz_Cleas(const QString& sEmpresa, const QString& sTransaccion,
                                                       const QString& sFolio, double fItem_Omd, TDateTime dFecha,
                                                       TDateTime& dFecha_Retasacion, QString& sMoneda_Tasacion) {
-    core::Query q = prepareOnMainDb(
-        QStringLiteral("SELECT t.Tasacion_1, t.Fecha_Desde, b.Moneda_Braiz AS Moneda_Tas"
-                       " FROM YQ_SUP_BRAIZ b JOIN YQ_SUP_BRAIZ_TAS t ON t.Cartera = b.Cartera AND t.Rol = b.Rol"
-                       " AND t.Fecha_Desde_Master = b.Fecha_Desde WHERE ") +
-        keyIs(QStringLiteral("b")) + QStringLiteral(" AND ") + validOnDay(QStringLiteral("t"), QStringLiteral("fecha")) +
-        QStringLiteral(" ORDER BY t.Fecha_Desde DESC"));
-    bindKey(q, sEmpresa, sTransaccion, sFolio, fItem_Omd);
-    bindValidOnDay(q, QStringLiteral("fecha"), dFecha);
-    return appraisalOf(q, dFecha_Retasacion, sMoneda_Tasacion);
+    core::Query q = prepareOnMainDb(position_facts::appraisalSql(true));
+    return position_facts::appraisal(q, sEmpresa, sTransaccion, sFolio, fItem_Omd, dFecha, dFecha_Retasacion,
+                                     sMoneda_Tasacion);
 }
 
 void PositionFactRoutines::Busca_Rango_Tasa_Mercado(const QString& Codigo_Instrumento, const QString& sNemotecnico,

@@ -15,9 +15,20 @@ using position_facts::keyIs;
 using position_facts::notAnnulled;
 using session::lookups::prepareOnMainDb;
 
-void PositionFactRoutines::Busca_Valor_Div_Impagos(const QString& sEmpresa, const QString& sCARTERA,
-                                                   const QString& sTransaccion, const QString& sFolio_Interno,
-                                                   double fItem_Omd, TDateTime dFECHA, UnpaidDividendFacts& f) {
+namespace position_facts {
+
+const QString& unpaidDividendsSql() {
+    static const QString sql =
+        QStringLiteral("SELECT DIVIDENDO_IMPAGO_UM, DIVIDENDO_IMPAGO_MC, PROVISION_UM, PROVISION_MC,"
+                       " VALOR_TASACION_UM, NRO_DIVIDENDOS_IMP, FECHA_RETASACION, FECHA_PRIMER_DIV, SALDO_INSOLUTO,"
+                       " RELACION_DEUDA_GARANTIA, MOROSIDAD_DIAS, DEUDA_VIGENTE, PORCENTAJE_PREPAGO"
+                       " FROM YQ_RES_PROVISION r WHERE r.Fecha_Cierre = :Fecha_Cierre AND r.Cartera = :Cartera AND ") +
+        keyIs(QStringLiteral("r"));
+    return sql;
+}
+
+void unpaidDividends(core::Query& q, const QString& sEmpresa, const QString& sCARTERA, const QString& sTransaccion,
+                     const QString& sFolio_Interno, double fItem_Omd, TDateTime dFECHA, UnpaidDividendFacts& f) {
     f.fMonto_Impago_UM = 0;
     f.fMonto_Impago_MC = 0;
     f.fProvision_UM = 0;
@@ -26,12 +37,6 @@ void PositionFactRoutines::Busca_Valor_Div_Impagos(const QString& sEmpresa, cons
     f.fNro_Cuotas_Impagas = 0;
     f.dFecha_Retasacion = 0;
     f.dFecha_Primer_Dividendo = 0;
-    core::Query q = prepareOnMainDb(
-        QStringLiteral("SELECT DIVIDENDO_IMPAGO_UM, DIVIDENDO_IMPAGO_MC, PROVISION_UM, PROVISION_MC,"
-                       " VALOR_TASACION_UM, NRO_DIVIDENDOS_IMP, FECHA_RETASACION, FECHA_PRIMER_DIV, SALDO_INSOLUTO,"
-                       " RELACION_DEUDA_GARANTIA, MOROSIDAD_DIAS, DEUDA_VIGENTE, PORCENTAJE_PREPAGO"
-                       " FROM YQ_RES_PROVISION r WHERE r.Fecha_Cierre = :Fecha_Cierre AND r.Cartera = :Cartera AND ") +
-        keyIs(QStringLiteral("r")));
     bindKey(q, sEmpresa, sTransaccion, sFolio_Interno, fItem_Omd);
     q.bind(QStringLiteral(":Cartera"), sCARTERA);
     q.bindDate(QStringLiteral(":Fecha_Cierre"), core::DateOf(dFECHA));
@@ -51,6 +56,15 @@ void PositionFactRoutines::Busca_Valor_Div_Impagos(const QString& sEmpresa, cons
     f.fMorosidad_Dias = q.asDouble(10);
     f.fDeuda_Vigente = q.asDouble(11);
     f.fPorcentaje_Prepago = q.asDouble(12);
+}
+
+}  // namespace position_facts
+
+void PositionFactRoutines::Busca_Valor_Div_Impagos(const QString& sEmpresa, const QString& sCARTERA,
+                                                   const QString& sTransaccion, const QString& sFolio_Interno,
+                                                   double fItem_Omd, TDateTime dFECHA, UnpaidDividendFacts& f) {
+    core::Query q = prepareOnMainDb(position_facts::unpaidDividendsSql());
+    position_facts::unpaidDividends(q, sEmpresa, sCARTERA, sTransaccion, sFolio_Interno, fItem_Omd, dFECHA, f);
 }
 
 void PositionFactRoutines::Leer_PROV_IMPAIRMENT(const QString& sProceso, const QString& sEmpresa,

@@ -35,9 +35,8 @@ QString salesOfPurchase(const QString& extraJoin = QString()) {
            mainDb().dialect().dateToDay(QStringLiteral("o.Fecha_Operacion")) + QStringLiteral(" <= :fecha");
 }
 
-double sumOverSales(const QString& sumAndJoin, const QString& sEmpresa, const QString& sTransaccion,
-                    const QString& sFolio, double fItem, TDateTime dFecha) {
-    core::Query q = prepareOnMainDb(QStringLiteral("SELECT SUM(") + sumAndJoin);
+double sumOverSales(core::Query& q, const QString& sEmpresa, const QString& sTransaccion, const QString& sFolio,
+                    double fItem, TDateTime dFecha) {
     q.bind(QStringLiteral(":empresa"), sEmpresa);
     q.bind(QStringLiteral(":transaccion"), sTransaccion);
     q.bind(QStringLiteral(":folio"), sFolio);
@@ -47,14 +46,32 @@ double sumOverSales(const QString& sumAndJoin, const QString& sEmpresa, const QS
     return q.next() ? q.asDouble(0) : 0;
 }
 
+double sumOverSales(const QString& sumAndJoin, const QString& sEmpresa, const QString& sTransaccion,
+                    const QString& sFolio, double fItem, TDateTime dFecha) {
+    core::Query q = prepareOnMainDb(QStringLiteral("SELECT SUM(") + sumAndJoin);
+    return sumOverSales(q, sEmpresa, sTransaccion, sFolio, fItem, dFecha);
+}
+
 }  // namespace
+
+namespace sold_amounts {
+
+QString nominalsSoldSql() {
+    return QStringLiteral("SELECT SUM(v.Valor_Nominal)") + salesOfPurchase();
+}
+
+double nominalsSold(core::Query& q, TDateTime dFecha_Valorizacion, const QString& sEmpresa,
+                    const QString& sTransaccion, const QString& sFolio, double dItem_omd) {
+    return DM_Comun().Redondeo(10, sumOverSales(q, sEmpresa, sTransaccion, sFolio, dItem_omd, dFecha_Valorizacion));
+}
+
+}  // namespace sold_amounts
 
 void SoldAmountRoutines::Determina_Nominales_Vendidos(TDateTime dFecha_Valorizacion, const QString& sEmpresa,
                                                       const QString& sTransaccion, const QString& sFolio,
                                                       double dItem_omd, double& Nominales_Ventas) {
-    const double sold = sumOverSales(QStringLiteral("v.Valor_Nominal)") + salesOfPurchase(), sEmpresa,
-                                     sTransaccion, sFolio, dItem_omd, dFecha_Valorizacion);
-    Nominales_Ventas = DM_Comun().Redondeo(10, sold);
+    core::Query q = prepareOnMainDb(sold_amounts::nominalsSoldSql());
+    Nominales_Ventas = sold_amounts::nominalsSold(q, dFecha_Valorizacion, sEmpresa, sTransaccion, sFolio, dItem_omd);
 }
 
 double SoldAmountRoutines::Determina_Titulos_Vendidos(const QString& sEmpresa, const QString& sTransaccion,

@@ -12,6 +12,10 @@
 
 #include "core/DateTime.h"
 
+namespace core {
+class Query;
+}
+
 class SoldAmountRoutines {
   public:
     // The nominal sold, 0 when none, rounded to 10 decimals.
@@ -28,3 +32,14 @@ class SoldAmountRoutines {
                                  const QString& sMoneda_Conversion, double& fValor, QString& sModelo_Propio,
                                  bool& bResult);
 };
+
+namespace sold_amounts {
+
+// The statement of Determina_Nominales_Vendidos on the session's dialect, and the look-up that
+// binds and reads one prepared with it (the nominal sold, rounded as that routine rounds it): a run
+// that asks for many holdings keeps the statement prepared.
+QString nominalsSoldSql();
+double nominalsSold(core::Query& q, TDateTime dFecha_Valorizacion, const QString& sEmpresa,
+                    const QString& sTransaccion, const QString& sFolio, double dItem_omd);
+
+}  // namespace sold_amounts

@@ -489,4 +489,37 @@ TEST_F(QueryTest, ADirectReadOfEveryArmOfACompoundStatement) {
     }
 }
 
+// A look-up run again for row after row: each run finds by the values bound for it, on a direct
+// statement as on the ordinary one, and its columns read by name on every run.
+TEST_F(QueryTest, ADirectLookUpRunAgainFindsByTheValuesBoundForEachRun) {
+    const QString largo = QString(70, QLatin1Char('L'));  // longer than a short key
+    db.execute(QStringLiteral("INSERT INTO T (CODE, NAME, AMOUNT) VALUES ('A', 'Peña', 1), ('B', '', 2), ('C', '") +
+               largo + QStringLiteral("', 3), ('D', 'x', 4)"));
+    const struct {
+        QString name;
+        const char* code;  // of the row found; none: no row
+    } casos[] = {
+        {QStringLiteral("Peña"), "A"}, {QString(), "B"},  // a null text binds as ''
+        {largo, "C"},                  {QStringLiteral("x"), "D"},
+        {QStringLiteral("Pena"), nullptr}, {largo.left(69), nullptr},
+    };
+    Query plain = db.query();
+    Query direct = db.query();
+    direct.setDirect(true);
+    for (Query* q : {&plain, &direct}) q->prepare(QStringLiteral("SELECT CODE, AMOUNT FROM T WHERE NAME = :name"));
+    for (const auto& c : casos) {
+        const std::string at = c.name.left(8).toStdString();
+        for (Query* q : {&plain, &direct}) {
+            q->finish();
+            // The ':' may be left out.
+            q->bind(q == &direct ? QStringLiteral("name") : QStringLiteral(":name"), c.name);
+            q->exec();
+            ASSERT_EQ(q->next(), c.code != nullptr) << at << (q == &direct ? " direct" : " plain");
+            if (c.code == nullptr) continue;
+            EXPECT_EQ(q->asString(QStringLiteral("code")), QString::fromLatin1(c.code)) << at;
+            EXPECT_EQ(q->asDouble(QStringLiteral("AMOUNT")), q->asDouble(1)) << at;
+        }
+    }
+}
+
 }  // namespace
