@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "core/db/WorkTable.h"
 
@@ -19,16 +20,18 @@ enum Tag : unsigned char { Missing, Null, Zero, Whole, Real, Ascii, Utf16 };
 
 constexpr size_t kBlockBytes = size_t{1} << 18;
 constexpr unsigned char kLongLength = 0xFF;
+constexpr size_t kMostLengthBytes = 5;
+constexpr size_t kMostNumberBytes = 1 + sizeof(double);
 
-void putLength(std::vector<unsigned char>& out, size_t length) {
+unsigned char* putLength(unsigned char* at, size_t length) {
     if (length < kLongLength) {
-        out.push_back(static_cast<unsigned char>(length));
-        return;
+        *at++ = static_cast<unsigned char>(length);
+        return at;
     }
     const auto n = static_cast<std::uint32_t>(length);
-    out.push_back(kLongLength);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&n);
-    out.insert(out.end(), bytes, bytes + sizeof n);
+    *at++ = kLongLength;
+    std::memcpy(at, &n, sizeof n);
+    return at + sizeof n;
 }
 
 size_t takeLength(const unsigned char*& p) {
@@ -42,10 +45,10 @@ size_t takeLength(const unsigned char*& p) {
 }
 
 template <class T>
-void putBytes(std::vector<unsigned char>& out, Tag tag, const T& value) {
-    out.push_back(tag);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    out.insert(out.end(), bytes, bytes + sizeof value);
+unsigned char* putBytes(unsigned char* at, Tag tag, const T& value) {
+    *at++ = tag;
+    std::memcpy(at, &value, sizeof value);
+    return at + sizeof value;
 }
 
 template <class T>
@@ -56,44 +59,56 @@ T takeBytes(const unsigned char*& p) {
     return value;
 }
 
-void putNumber(std::vector<unsigned char>& out, double n) {
+unsigned char* putNumber(unsigned char* at, double n) {
     // -0.0 keeps its sign: only a positive zero goes without its bytes.
     if (n == 0 && !std::signbit(n)) {
-        out.push_back(Zero);
-    } else if (n != 0 && n >= INT32_MIN && n <= INT32_MAX && n == static_cast<double>(static_cast<std::int32_t>(n))) {
-        putBytes(out, Whole, static_cast<std::int32_t>(n));
-    } else {
-        putBytes(out, Real, n);
+        *at++ = Zero;
+        return at;
     }
+    if (n != 0 && n >= INT32_MIN && n <= INT32_MAX && n == static_cast<double>(static_cast<std::int32_t>(n))) {
+        return putBytes(at, Whole, static_cast<std::int32_t>(n));
+    }
+    return putBytes(at, Real, n);
 }
 
 }  // namespace
 
 ReadAheadRows::ReadAheadRows(std::vector<Column> columns) : columns_(std::move(columns)) {}
 ReadAheadRows::~ReadAheadRows() = default;
-ReadAheadRows::ReadAheadRows(ReadAheadRows&&) noexcept = default;
-ReadAheadRows& ReadAheadRows::operator=(ReadAheadRows&&) noexcept = default;
+ReadAheadRows::ReadAheadRows(ReadAheadRows&& other) noexcept { *this = std::move(other); }
+ReadAheadRows& ReadAheadRows::operator=(ReadAheadRows&& other) noexcept {
+    columns_ = std::move(other.columns_);
+    blocks_ = std::move(other.blocks_);
+    rows_ = std::move(other.rows_);
+    chars_ = std::move(other.chars_);
+    rowBegin_ = std::exchange(other.rowBegin_, nullptr);
+    at_ = std::exchange(other.at_, nullptr);
+    end_ = std::exchange(other.end_, nullptr);
+    other.clear();
+    return *this;
+}
 
 void ReadAheadRows::keep(const WorkTableReader& reader) {
-    packed_.clear();
+    rowBegin_ = at_;
     for (const Column& c : columns_) {
+        room(kMostNumberBytes);
         if (c.selection < 0) {
-            packed_.push_back(Missing);
+            *at_++ = Missing;
             continue;
         }
         if (c.date) {
             if (reader.isNull(c.selection)) {
-                packed_.push_back(Null);
+                *at_++ = Null;
             } else {
-                putNumber(packed_, reader.date(c.selection));
+                at_ = putNumber(at_, reader.date(c.selection));
             }
             continue;
         }
         double number = 0;
         QByteArrayView bytes;
         switch (reader.held(c.selection, number, bytes)) {
-            case WorkTableReader::Held::Null: packed_.push_back(Missing); continue;
-            case WorkTableReader::Held::Number: putNumber(packed_, number); continue;
+            case WorkTableReader::Held::Null: *at_++ = Missing; continue;
+            case WorkTableReader::Held::Number: at_ = putNumber(at_, number); continue;
             case WorkTableReader::Held::Text: break;
         }
         if (!bytes.isNull()) {
@@ -102,41 +117,47 @@ void ReadAheadRows::keep(const WorkTableReader& reader) {
                 any |= static_cast<unsigned char>(b);
             }
             if (any < 0x80) {
-                packed_.push_back(Ascii);
-                putLength(packed_, static_cast<size_t>(bytes.size()));
-                packed_.insert(packed_.end(), bytes.begin(), bytes.end());
+                const auto size = static_cast<size_t>(bytes.size());
+                room(1 + kMostLengthBytes + size);
+                *at_++ = Ascii;
+                at_ = putLength(at_, size);
+                std::memcpy(at_, bytes.data(), size);
+                at_ += size;
                 continue;
             }
         }
         const QString text = bytes.isNull() ? reader.text(c.selection) : QString::fromUtf8(bytes);
-        packed_.push_back(Utf16);
-        putLength(packed_, static_cast<size_t>(text.size()));
-        const auto* chars = reinterpret_cast<const unsigned char*>(text.utf16());
-        packed_.insert(packed_.end(), chars, chars + text.size() * qsizetype(sizeof(char16_t)));
+        const auto size = static_cast<size_t>(text.size());
+        room(1 + kMostLengthBytes + size * sizeof(char16_t));
+        *at_++ = Utf16;
+        at_ = putLength(at_, size);
+        std::memcpy(at_, text.utf16(), size * sizeof(char16_t));
+        at_ += size * sizeof(char16_t);
     }
-    store();
+    rows_.push_back({rowBegin_, static_cast<size_t>(at_ - rowBegin_)});
 }
 
-void ReadAheadRows::store() {
-    const size_t n = packed_.size();
-    if (blocks_.empty() || blockUsed_ + n > blockSize_) {
-        blockSize_ = std::max(kBlockBytes, n);
-        blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(blockSize_));
-        blockUsed_ = 0;
+void ReadAheadRows::room(size_t bytes) {
+    if (static_cast<size_t>(end_ - at_) >= bytes) {
+        return;
     }
-    unsigned char* at = blocks_.back().get() + blockUsed_;
-    if (n > 0) {
-        std::memcpy(at, packed_.data(), n);
+    // A new block, the row begun carried over to it whole.
+    const size_t begun = static_cast<size_t>(at_ - rowBegin_);
+    const size_t size = std::max(kBlockBytes, 2 * (begun + bytes));
+    blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
+    unsigned char* block = blocks_.back().get();
+    if (begun > 0) {
+        std::memcpy(block, rowBegin_, begun);
     }
-    blockUsed_ += n;
-    rows_.push_back({at, n});
+    rowBegin_ = block;
+    at_ = block + begun;
+    end_ = block + size;
 }
 
 void ReadAheadRows::clear() {
     rows_.clear();
     blocks_.clear();
-    blockUsed_ = 0;
-    blockSize_ = 0;
+    rowBegin_ = at_ = end_ = nullptr;
 }
 
 void ReadAheadRows::values(size_t row, std::vector<FieldValue>& out) {

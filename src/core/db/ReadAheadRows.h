@@ -43,13 +43,13 @@ class ReadAheadRows {
         const unsigned char* bytes;
         size_t size;
     };
-    void store();
+    void room(size_t bytes);  // at least that many bytes free after at_
 
     std::vector<Column> columns_;
-    std::vector<unsigned char> packed_;  // the row being kept
     std::vector<std::unique_ptr<unsigned char[]>> blocks_;
-    size_t blockUsed_ = 0;
-    size_t blockSize_ = 0;
+    unsigned char* rowBegin_ = nullptr;  // the row being kept, in the last block
+    unsigned char* at_ = nullptr;
+    unsigned char* end_ = nullptr;  // of the last block
     std::vector<Row> rows_;
     std::vector<char16_t> chars_;  // the texts of the row values() handed back last
 };
