@@ -137,11 +137,8 @@ void ReadAheadRows::keep(const WorkTableReader& reader) {
     rows_.push_back({rowBegin_, static_cast<size_t>(at_ - rowBegin_)});
 }
 
-void ReadAheadRows::room(size_t bytes) {
-    if (static_cast<size_t>(end_ - at_) >= bytes) {
-        return;
-    }
-    // A new block, the row begun carried over to it whole.
+// A new block, the row begun carried over to it whole.
+void ReadAheadRows::nextBlock(size_t bytes) {
     const size_t begun = static_cast<size_t>(at_ - rowBegin_);
     const size_t size = std::max(kBlockBytes, 2 * (begun + bytes));
     blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));

@@ -43,7 +43,13 @@ class ReadAheadRows {
         const unsigned char* bytes;
         size_t size;
     };
-    void room(size_t bytes);  // at least that many bytes free after at_
+    // At least that many bytes free after at_.
+    void room(size_t bytes) {
+        if (static_cast<size_t>(end_ - at_) < bytes) {
+            nextBlock(bytes);
+        }
+    }
+    void nextBlock(size_t bytes);
 
     std::vector<Column> columns_;
     std::vector<std::unique_ptr<unsigned char[]>> blocks_;
