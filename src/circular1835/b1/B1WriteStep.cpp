@@ -14,6 +14,7 @@
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
+#include "core/db/ReadAheadRows.h"
 #include "core/db/WorkTable.h"
 #include "generator/GeneratorFile.h"
 #include "generator/GeneratorWriteStep.h"
@@ -674,26 +675,10 @@ std::vector<AsWrittenColumn> asWrittenPlan() {
     return plan;
 }
 
-// A value of an internal row, kept from the selection until its record is written: as the database
-// holds it (a NULL missing, a date's null), its text in the run's store of characters.
-struct Cell {
-    double number = 0;
-    quint32 offset = 0;
-    quint32 size = 0;
-    core::FieldValue::Kind kind = core::FieldValue::Kind::Missing;
-};
-
 // A row of the selection read ahead.
 struct ReadRow {
     bool external = false;
-    size_t index = 0;  // among the internal rows' cells, or the external rows
-};
-
-// A column of the typed row: where the selection has it, and whether it is a date.
-struct TypedColumn {
-    int position = 0;  // in the typed row
-    int selection = -1;
-    bool date = false;
+    size_t index = 0;  // among the internal rows kept, or the external rows
 };
 
 class B1WriteBody : public generator::WriteBody {
@@ -761,12 +746,9 @@ class B1WriteBody : public generator::WriteBody {
         fechaOperacion_ = selectionColumn(QStringLiteral("Fecha_Operacion"));
         typedColumns();
         rows_.clear();
-        cells_.clear();
         externals_.clear();
-        texts_.clear();
         fechasOperacion_.clear();
         core::WorkTableReader rows(db(), selectionText(selection_), selectionParams(selection_));
-        size_t internals = 0;
         while (rows.next()) {
             QLatin1StringView kind;
             const bool external = rows.asciiText(tipoDeDato, columns, kind)
@@ -777,11 +759,9 @@ class B1WriteBody : public generator::WriteBody {
                 externals_.push_back(namedRow(rows));
                 continue;
             }
-            rows_.push_back({false, internals++});
+            rows_.push_back({false, internals_.size()});
             fechasOperacion_.push_back(rows.isNull(fechaOperacion_) ? 0.0 : rows.date(fechaOperacion_));
-            for (const TypedColumn& c : needed_) {
-                cells_.push_back(cellOf(rows, c));
-            }
+            internals_.keep(rows);
         }
     }
 
@@ -790,14 +770,15 @@ class B1WriteBody : public generator::WriteBody {
         const auto& work = B1WorkRow::table().columns;
         const QStringList& joined = b1DetailJoinedColumns();
         const std::vector<char>& read = b1DetailColumns();
-        needed_.clear();
+        std::vector<core::ReadAheadRows::Column> needed;
         for (size_t p = 0; p < work.size() + static_cast<size_t>(joined.size()); ++p) {
             const bool isWork = p < work.size();
             if (isWork && !read[p])
                 continue;
             const QString name = isWork ? QString::fromLatin1(work[p].name) : joined[static_cast<qsizetype>(p - work.size())];
-            needed_.push_back({static_cast<int>(p), selectionColumn(name), b1SelectionDateColumns().contains(name)});
+            needed.push_back({selectionColumn(name), static_cast<int>(p), b1SelectionDateColumns().contains(name)});
         }
+        internals_ = core::ReadAheadRows(std::move(needed));
         typed_.assign(work.size() + static_cast<size_t>(joined.size()), core::FieldValue());
         pteUm_ = position(QStringLiteral("Valor_Pte_UM_Cpa"));
         monedaPacto_ = position(QStringLiteral("Moneda_Equiv_Pacto"));
@@ -813,37 +794,6 @@ class B1WriteBody : public generator::WriteBody {
                 return static_cast<int>(p);
         }
         return -1;
-    }
-
-    Cell cellOf(const core::WorkTableReader& rows, const TypedColumn& c) {
-        Cell cell;
-        if (c.selection < 0)
-            return cell;
-        if (rows.isNull(c.selection)) {
-            cell.kind = c.date ? core::FieldValue::Kind::Null : core::FieldValue::Kind::Missing;
-            return cell;
-        }
-        if (c.date || rows.isNumber(c.selection)) {
-            cell.kind = core::FieldValue::Kind::Number;
-            cell.number = c.date ? rows.date(c.selection) : rows.number(c.selection);
-            return cell;
-        }
-        cell.kind = core::FieldValue::Kind::Text;
-        cell.offset = static_cast<quint32>(texts_.size());
-        QByteArrayView bytes;
-        unsigned char any = 0;
-        if (rows.utf8(c.selection, bytes)) {
-            for (const char b : bytes)
-                any |= static_cast<unsigned char>(b);
-        }
-        if (!bytes.isNull() && any < 0x80) {
-            texts_.insert(texts_.end(), bytes.begin(), bytes.end());
-        } else {
-            const QString text = bytes.isNull() ? rows.text(c.selection) : QString::fromUtf8(bytes);
-            texts_.insert(texts_.end(), text.utf16(), text.utf16() + text.size());
-        }
-        cell.size = static_cast<quint32>(texts_.size() - cell.offset);
-        return cell;
     }
 
     // An external row as a selection row by name gives it.
@@ -899,16 +849,7 @@ class B1WriteBody : public generator::WriteBody {
     }
 
     bool writeInternal(size_t index, const std::function<void(const QString&)>& line, QString& error) {
-        const Cell* cells = cells_.data() + index * needed_.size();
-        for (size_t k = 0; k < needed_.size(); ++k) {
-            const Cell& cell = cells[k];
-            core::FieldValue& v = typed_[static_cast<size_t>(needed_[k].position)];
-            v.kind = cell.kind;
-            v.number = cell.number;
-            v.text = cell.kind == core::FieldValue::Kind::Text
-                         ? QStringView(texts_.data() + cell.offset, static_cast<qsizetype>(cell.size))
-                         : QStringView();
-        }
+        internals_.values(index, typed_);
         b1SelectionFieldValues(typed_, company_, fecha_, memo_, values_);
         values_[static_cast<size_t>(fechaCompra_)] = core::FieldValue::ofNumber(fechasOperacion_[index]);
         if (!internal_.render(values_, record_, &error)) {
@@ -969,9 +910,7 @@ class B1WriteBody : public generator::WriteBody {
     const int fechaCompra_ = core::fieldPosition(b1DetailLayout(), QStringLiteral("fecha_compra"));
     Selection selection_;
     std::vector<ReadRow> rows_;
-    std::vector<TypedColumn> needed_;
-    std::vector<Cell> cells_;
-    std::vector<char16_t> texts_;
+    core::ReadAheadRows internals_;
     std::vector<double> fechasOperacion_;
     std::vector<core::RecordValues> externals_;
     int fechaOperacion_ = -1;

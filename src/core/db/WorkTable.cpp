@@ -71,6 +71,17 @@ class WorkTableReader::Backend {
     virtual double number(int column) const = 0;
     virtual TDateTime date(int column) const = 0;
     virtual QVariant value(int column) const = 0;
+    virtual WorkTableReader::Held held(int column, double& number, QByteArrayView& utf8) const {
+        if (isNull(column)) {
+            return WorkTableReader::Held::Null;
+        }
+        if (isNumber(column)) {
+            number = this->number(column);
+            return WorkTableReader::Held::Number;
+        }
+        this->utf8(column, utf8);
+        return WorkTableReader::Held::Text;
+    }
 };
 
 namespace {
@@ -394,6 +405,21 @@ class SqliteReader final : public WorkTableReader::Backend {
             default: return text(column);
         }
     }
+    WorkTableReader::Held held(int column, double& number, QByteArrayView& utf8) const override {
+        sqlite3_value* value = valueAt(column);
+        switch (sqlite3_value_type(value)) {
+            case SQLITE_NULL: return WorkTableReader::Held::Null;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT: number = sqlite3_value_double(value); return WorkTableReader::Held::Number;
+            default: {
+                const unsigned char* chars = sqlite3_value_text(value);
+                if (chars != nullptr) {
+                    utf8 = QByteArrayView(chars, sqlite3_value_bytes(value));
+                }
+                return WorkTableReader::Held::Text;
+            }
+        }
+    }
     bool isNull(int column) const override { return sqlite3_value_type(valueAt(column)) == SQLITE_NULL; }
     bool isNumber(int column) const override {
         const int type = sqlite3_value_type(valueAt(column));
@@ -554,6 +580,9 @@ bool WorkTableReader::isNumber(int column) const { return backend_->isNumber(col
 double WorkTableReader::number(int column) const { return backend_->number(column); }
 TDateTime WorkTableReader::date(int column) const { return backend_->date(column); }
 QVariant WorkTableReader::value(int column) const { return backend_->value(column); }
+WorkTableReader::Held WorkTableReader::held(int column, double& number, QByteArrayView& utf8) const {
+    return backend_->held(column, number, utf8);
+}
 
 QString selectColumns(const WorkTable& table, const QString& prefix) {
     QString out;

@@ -84,6 +84,11 @@ class WorkTableReader {
     // The column as Query::value gives it (a whole number as qint64, NULL as a null text), for a
     // row whose columns are read by name as they come.
     QVariant value(int column) const;
+    // What the column holds, asked once rather than by isNull, isNumber, number and utf8 in turn: NULL, a
+    // number (its value in 'number'), or a text (its bytes in 'utf8' as utf8() gives them, else left
+    // null and text() reads it).
+    enum class Held { Null, Number, Text };
+    Held held(int column, double& number, QByteArrayView& utf8) const;
 
     class Backend;
 
