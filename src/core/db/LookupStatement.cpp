@@ -46,7 +46,7 @@ class SqliteLookup final : public LookupStatement::Backend {
         if (place == 0) return;
         finish();
         std::string& utf8 = texts_[size_t(parameter)];
-        toUtf8(value, utf8);
+        detail::toUtf8(value, utf8);
         check(sqlite3_bind_text(statement_, place, utf8.data(), int(utf8.size()), SQLITE_STATIC));
     }
     void bind(int parameter, double value) override {
@@ -106,20 +106,6 @@ class SqliteLookup final : public LookupStatement::Backend {
   private:
     void check(int rc) const {
         if (rc != SQLITE_OK) detail::failSqlite(db_, sql_);
-    }
-    // Plain ASCII, most keys, is copied without a conversion of its own.
-    static void toUtf8(const QString& value, std::string& out) {
-        const char16_t* chars = reinterpret_cast<const char16_t*>(value.constData());
-        const size_t size = size_t(value.size());
-        char16_t any = 0;
-        for (size_t i = 0; i < size; ++i) any |= chars[i];
-        if (any >= 0x80) {
-            const QByteArray utf8 = value.toUtf8();
-            out.assign(utf8.constData(), size_t(utf8.size()));
-            return;
-        }
-        out.resize(size);
-        for (size_t i = 0; i < size; ++i) out[i] = static_cast<char>(chars[i]);
     }
     sqlite3_value* value(int column) const {
         if (!onRow_) throw DbError(QStringLiteral("La consulta no está en una fila"), sql_);
