@@ -19,6 +19,8 @@ class LookupStatement::Backend {
     virtual void bind(int parameter, const QString& value) = 0;
     virtual void bind(int parameter, double value) = 0;
     virtual void bindDate(int parameter, TDateTime value) = 0;
+    virtual void bindNull(int parameter) = 0;
+    virtual void run() = 0;
     virtual bool first() = 0;
     virtual void finish() = 0;
     virtual bool isNull(int column) const = 0;
@@ -57,6 +59,16 @@ class SqliteLookup final : public LookupStatement::Backend {
     }
     void bindDate(int parameter, TDateTime value) override {
         bind(parameter, value == kNullDate ? QStringLiteral("1899-12-30") : ToIsoText(value));
+    }
+    void bindNull(int parameter) override {
+        const int place = places_.at(size_t(parameter));
+        if (place == 0) return;
+        finish();
+        check(sqlite3_bind_null(statement_, place));
+    }
+    void run() override {
+        first();
+        finish();
     }
     bool first() override {
         finish();
@@ -145,6 +157,8 @@ class QueryLookup final : public LookupStatement::Backend {
     void bind(int parameter, const QString& value) override { query_.bind(names_.at(parameter), value); }
     void bind(int parameter, double value) override { query_.bind(names_.at(parameter), value); }
     void bindDate(int parameter, TDateTime value) override { query_.bindDate(names_.at(parameter), value); }
+    void bindNull(int parameter) override { query_.bind(names_.at(parameter), QVariant()); }
+    void run() override { query_.exec(); }
     bool first() override {
         query_.exec();
         return query_.next();
@@ -174,6 +188,8 @@ LookupStatement::~LookupStatement() = default;
 void LookupStatement::bind(int parameter, const QString& value) { backend_->bind(parameter, value); }
 void LookupStatement::bind(int parameter, double value) { backend_->bind(parameter, value); }
 void LookupStatement::bindDate(int parameter, TDateTime value) { backend_->bindDate(parameter, value); }
+void LookupStatement::bindNull(int parameter) { backend_->bindNull(parameter); }
+void LookupStatement::run() { backend_->run(); }
 bool LookupStatement::first() { return backend_->first(); }
 void LookupStatement::finish() { backend_->finish(); }
 bool LookupStatement::isNull(int column) const { return backend_->isNull(column); }
