@@ -305,6 +305,36 @@ TEST(DetalleOmdReAllocation, WholeItemMovedAndChainedMovements) {
     EXPECT_EQ(holder(day(2024, 6, 30)), (QMap<QString, QString>{{u"5001/3"_s, u"CUI01 100.00 0 0.00"_s}}));
 }
 
+// An item part of which moved out keeps its missing amounts missing: only those it has follow the
+// nominal kept.
+TEST(DetalleOmdReAllocation, AMendedItemKeepsItsMissingAmountsMissing) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    // Folio 5002: item 1 (400, a repo's amounts in pesos only) gives 100 to item 2 on 10 June.
+    env.exec(
+        uR"(
+        INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion) VALUES ('CORDILLERA', 'CRF', '5002', '2024-06-03');
+        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Valor_Nominal, Valor_Invertido_MC, Valor_Pactado_MC) VALUES ('CORDILLERA', 'CRF', '5002', 1, 'VIDA01', 400, 1000, 1010);
+        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Valor_Nominal, Valor_Invertido_MC, Valor_Pactado_MC) VALUES ('CORDILLERA', 'CRF', '5002', 2, 'PATRIM01', 100, 250, 252.5);
+        INSERT INTO YQ_TRA_OMD_TRAZA (Empresa_Omd, Transaccion_Omd, Folio_Interno_Omd, Item_Omd, Item_Movimiento, Fecha_Movimiento) VALUES ('CORDILLERA', 'CRF', '5002', 2, 1, '2024-06-10');
+    )"_s);
+    DM_Comun().Detalle_OMD_Re_Allocation(u"a.Folio_Interno = '5002'"_s, true, true, false, false, false,
+                                         day(2024, 6, 28));
+    core::Query query = env.db().query();
+    query.prepare(
+        u"SELECT Item_Omd, Valor_Nominal, Valor_Invertido_MC, Valor_Invertido_UM, Valor_Pactado_UM, "
+        u"Valor_Pactado_MC FROM YQ_TEMP_OMD_DET_RF WHERE Pid = :Pid ORDER BY Item_Omd"_s);
+    query.bind(u":Pid"_s, runId());
+    query.exec();
+    QStringList rows;
+    while (query.next()) {
+        QStringList row{QString::number(query.asDouble(0))};
+        for (int column = 1; column <= 5; ++column)
+            row << (query.isNull(column) ? u"-"_s : QString::number(query.asDouble(column)));
+        rows << row.join(u" "_s);
+    }
+    EXPECT_EQ(rows, (QStringList{u"1 300 750 - - 757.5"_s, u"2 100 250 - - 252.5"_s}));
+}
+
 TEST(DetalleOmdReAllocation, RunsInTheCallersTransactionAndKeepsOtherRuns) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     env.exec(

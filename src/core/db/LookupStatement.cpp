@@ -19,6 +19,8 @@ class LookupStatement::Backend {
     virtual void bind(int parameter, const QString& value) = 0;
     virtual void bind(int parameter, double value) = 0;
     virtual void bindDate(int parameter, TDateTime value) = 0;
+    virtual void bindNull(int parameter) = 0;
+    virtual void run() = 0;
     virtual bool first() = 0;
     virtual void finish() = 0;
     virtual bool isNull(int column) const = 0;
@@ -46,7 +48,7 @@ class SqliteLookup final : public LookupStatement::Backend {
         if (place == 0) return;
         finish();
         std::string& utf8 = texts_[size_t(parameter)];
-        toUtf8(value, utf8);
+        detail::toUtf8(value, utf8);
         check(sqlite3_bind_text(statement_, place, utf8.data(), int(utf8.size()), SQLITE_STATIC));
     }
     void bind(int parameter, double value) override {
@@ -57,6 +59,16 @@ class SqliteLookup final : public LookupStatement::Backend {
     }
     void bindDate(int parameter, TDateTime value) override {
         bind(parameter, value == kNullDate ? QStringLiteral("1899-12-30") : ToIsoText(value));
+    }
+    void bindNull(int parameter) override {
+        const int place = places_.at(size_t(parameter));
+        if (place == 0) return;
+        finish();
+        check(sqlite3_bind_null(statement_, place));
+    }
+    void run() override {
+        first();
+        finish();
     }
     bool first() override {
         finish();
@@ -107,20 +119,6 @@ class SqliteLookup final : public LookupStatement::Backend {
     void check(int rc) const {
         if (rc != SQLITE_OK) detail::failSqlite(db_, sql_);
     }
-    // Plain ASCII, most keys, is copied without a conversion of its own.
-    static void toUtf8(const QString& value, std::string& out) {
-        const char16_t* chars = reinterpret_cast<const char16_t*>(value.constData());
-        const size_t size = size_t(value.size());
-        char16_t any = 0;
-        for (size_t i = 0; i < size; ++i) any |= chars[i];
-        if (any >= 0x80) {
-            const QByteArray utf8 = value.toUtf8();
-            out.assign(utf8.constData(), size_t(utf8.size()));
-            return;
-        }
-        out.resize(size);
-        for (size_t i = 0; i < size; ++i) out[i] = static_cast<char>(chars[i]);
-    }
     sqlite3_value* value(int column) const {
         if (!onRow_) throw DbError(QStringLiteral("La consulta no está en una fila"), sql_);
         if (column < 0 || column >= sqlite3_column_count(statement_))
@@ -159,6 +157,8 @@ class QueryLookup final : public LookupStatement::Backend {
     void bind(int parameter, const QString& value) override { query_.bind(names_.at(parameter), value); }
     void bind(int parameter, double value) override { query_.bind(names_.at(parameter), value); }
     void bindDate(int parameter, TDateTime value) override { query_.bindDate(names_.at(parameter), value); }
+    void bindNull(int parameter) override { query_.bind(names_.at(parameter), QVariant()); }
+    void run() override { query_.exec(); }
     bool first() override {
         query_.exec();
         return query_.next();
@@ -188,6 +188,8 @@ LookupStatement::~LookupStatement() = default;
 void LookupStatement::bind(int parameter, const QString& value) { backend_->bind(parameter, value); }
 void LookupStatement::bind(int parameter, double value) { backend_->bind(parameter, value); }
 void LookupStatement::bindDate(int parameter, TDateTime value) { backend_->bindDate(parameter, value); }
+void LookupStatement::bindNull(int parameter) { backend_->bindNull(parameter); }
+void LookupStatement::run() { backend_->run(); }
 bool LookupStatement::first() { return backend_->first(); }
 void LookupStatement::finish() { backend_->finish(); }
 bool LookupStatement::isNull(int column) const { return backend_->isNull(column); }

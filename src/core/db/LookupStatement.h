@@ -28,6 +28,11 @@ class LookupStatement {
     void bind(int parameter, const QString& value);  // a null text binds as ''
     void bind(int parameter, double value);
     void bindDate(int parameter, TDateTime value);
+    void bindNull(int parameter);
+
+    // Runs a statement that gives no rows (an UPDATE or a DELETE of a few rows by their key) with
+    // the values bound. Throws DbError.
+    void run();
 
     // Runs it with the values bound: true when it gives a row, whose columns are then read until
     // the next run or finish(). Throws DbError.

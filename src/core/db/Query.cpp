@@ -68,14 +68,15 @@ class DirectRows {
           sql_(sql),
           statement_(prepareSqlite(db, sql)),
           columns_(sqlite3_column_count(statement_)),
-          last_(static_cast<size_t>(columns_)) {}
+          last_(static_cast<size_t>(columns_)),
+          parameters_(db, statement_, sql) {}
     ~DirectRows() { sqlite3_finalize(statement_); }
     DirectRows(const DirectRows&) = delete;
     DirectRows& operator=(const DirectRows&) = delete;
 
     void bind(const QString& name, const QVariant& value) {
         finish();  // a statement already stepped takes new values only once reset
-        bindSqlite(db_, statement_, sql_, name, value);
+        parameters_.bind(name, value);
     }
     void exec() {
         sqlite3_reset(statement_);
@@ -210,6 +211,7 @@ class DirectRows {
     bool done_ = true;
     mutable std::vector<Last> last_;    // by column
     mutable QString spare_;             // for a column the statement did not announce
+    StatementParameters parameters_;
 };
 
 }  // namespace detail

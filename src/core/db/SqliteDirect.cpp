@@ -103,6 +103,103 @@ int parameterIndex(sqlite3_stmt* statement, const QString& name) {
 
 }  // namespace
 
+void toUtf8(const QString& value, std::string& out) {
+    const char16_t* chars = reinterpret_cast<const char16_t*>(value.constData());
+    const size_t size = size_t(value.size());
+    char16_t any = 0;
+    for (size_t i = 0; i < size; ++i) any |= chars[i];
+    if (any >= 0x80) {
+        const QByteArray utf8 = value.toUtf8();
+        out.assign(utf8.constData(), size_t(utf8.size()));
+        return;
+    }
+    out.resize(size);
+    for (size_t i = 0; i < size; ++i) out[i] = static_cast<char>(chars[i]);
+}
+
+namespace {
+
+// The text bindSqlite binds for a value that is neither NULL nor a number.
+QString textOf(const QVariant& value) {
+    switch (value.metaType().id()) {
+        case QMetaType::QDate: return ToIsoText(FromQDate(value.toDate()));
+        case QMetaType::QDateTime: return ToIsoText(FromQDateTime(value.toDateTime()));
+        default: return value.toString();
+    }
+}
+
+}  // namespace
+
+StatementParameters::StatementParameters(sqlite3* db, sqlite3_stmt* statement, const QString& sql)
+    : db_(db), statement_(statement), sql_(sql), bound_(size_t(sqlite3_bind_parameter_count(statement))) {}
+
+int StatementParameters::place(const QString& name) {
+    // Callers bind the same few names, mostly the very same strings.
+    for (const auto& [known, index] : places_) {
+        if (known.size() == name.size() && (known.constData() == name.constData() || known == name)) return index;
+    }
+    const int index = parameterIndex(statement_, name);
+    places_.emplace_back(name, index);
+    return index;
+}
+
+StatementParameters::Bound& StatementParameters::at(int place) { return bound_[size_t(place - 1)]; }
+
+void StatementParameters::check(int rc) const {
+    if (rc != SQLITE_OK) failSqlite(db_, sql_);
+}
+
+void StatementParameters::bind(const QString& name, const QVariant& value) {
+    const int index = place(name);
+    if (index == 0) return;  // as Qt's binding: a name the statement lacks is left out
+    Bound& bound = at(index);
+    if (value.isNull() && value.metaType() != QMetaType::fromType<QString>()) {
+        if (bound.kind == Kind::Null) return;
+        bound.kind = Kind::None;
+        check(sqlite3_bind_null(statement_, index));
+        bound.kind = Kind::Null;
+        return;
+    }
+    switch (value.metaType().id()) {
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double real = value.toDouble();
+            if (bound.kind == Kind::Real && std::memcmp(&bound.real, &real, sizeof real) == 0) return;
+            bound.kind = Kind::None;
+            check(sqlite3_bind_double(statement_, index, real));
+            bound.kind = Kind::Real;
+            bound.real = real;
+            return;
+        }
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool: {
+            const std::int64_t integer = value.toLongLong();
+            if (bound.kind == Kind::Integer && bound.integer == integer) return;
+            bound.kind = Kind::None;
+            check(sqlite3_bind_int64(statement_, index, integer));
+            bound.kind = Kind::Integer;
+            bound.integer = integer;
+            return;
+        }
+        default: break;
+    }
+    toUtf8(textOf(value), scratch_);
+    if (bound.kind == Kind::Text && bound.text == scratch_) return;
+    // The text bound so far stays SQLite's until the new one replaces it.
+    bound.text.swap(scratch_);
+    const int rc =
+        sqlite3_bind_text(statement_, index, bound.text.data(), static_cast<int>(bound.text.size()), SQLITE_STATIC);
+    if (rc != SQLITE_OK) {
+        bound.text.swap(scratch_);
+        bound.kind = Kind::None;
+        failSqlite(db_, sql_);
+    }
+    bound.kind = Kind::Text;
+}
+
 void bindSqlite(sqlite3* db, sqlite3_stmt* statement, const QString& sql, const QString& name, const QVariant& value) {
     const int index = parameterIndex(statement, name);
     if (index == 0) return;  // as Qt's binding: a name the statement lacks is left out
@@ -118,11 +215,7 @@ void bindSqlite(sqlite3* db, sqlite3_stmt* statement, const QString& sql, const 
             case QMetaType::LongLong:
             case QMetaType::ULongLong:
             case QMetaType::Bool: rc = sqlite3_bind_int64(statement, index, value.toLongLong()); break;
-            case QMetaType::QDate: rc = bindText(statement, index, ToIsoText(FromQDate(value.toDate()))); break;
-            case QMetaType::QDateTime:
-                rc = bindText(statement, index, ToIsoText(FromQDateTime(value.toDateTime())));
-                break;
-            default: rc = bindText(statement, index, value.toString()); break;
+            default: rc = bindText(statement, index, textOf(value)); break;
         }
     }
     if (rc != SQLITE_OK) failSqlite(db, sql);

@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "core/db/DbError.h"
@@ -35,6 +38,40 @@ sqlite3_stmt* prepareSqlite(sqlite3* db, const QString& sql);  // throws DbError
 // Binds 'value' to the statement's parameter 'name' (with or without its ':') as Qt's driver binds
 // it; a name the statement lacks is left out. Throws DbError when SQLite refuses it.
 void bindSqlite(sqlite3* db, sqlite3_stmt* statement, const QString& sql, const QString& name, const QVariant& value);
+
+// A text's UTF-8 into 'out': plain ASCII, most keys, copied without a conversion of its own.
+void toUtf8(const QString& value, std::string& out);
+
+// The named parameters of one prepared statement, bound as bindSqlite binds them: each name's place
+// is found once, a text is bound from a buffer of its own (SQLite makes no copy), and a value equal
+// to the one still bound at its place is not bound again (a reset keeps what is bound).
+class StatementParameters {
+  public:
+    StatementParameters(sqlite3* db, sqlite3_stmt* statement, const QString& sql);
+    StatementParameters(const StatementParameters&) = delete;
+    StatementParameters& operator=(const StatementParameters&) = delete;
+    // The statement must be reset when it has been stepped. Throws DbError when SQLite refuses it.
+    void bind(const QString& name, const QVariant& value);
+
+  private:
+    enum class Kind { None, Null, Integer, Real, Text };
+    struct Bound {
+        Kind kind = Kind::None;
+        std::int64_t integer = 0;
+        double real = 0;
+        std::string text;  // SQLite's while bound
+    };
+    int place(const QString& name);
+    Bound& at(int place);
+    void check(int rc) const;
+
+    sqlite3* db_;
+    sqlite3_stmt* statement_;
+    QString sql_;
+    std::vector<std::pair<QString, int>> places_;  // by name as given; 0 when the statement lacks it
+    std::vector<Bound> bound_;                      // by place - 1
+    std::string scratch_;
+};
 
 // The stored date forms "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss" in plain digits, read as
 // TryFromIsoText reads them. False for any other text, a date out of range included: the caller then

@@ -9,6 +9,7 @@
 
 #include "core/Strings.h"
 #include "core/db/Database.h"
+#include "core/db/LookupStatement.h"
 #include "core/db/TransactionGuard.h"
 #include "session/DM_Comun.h"
 #include "session/common/ReAllocationItems.h"
@@ -58,7 +59,9 @@ struct Movements {
 };
 
 Movements readMovements(TDateTime day) {
-    core::Query query = prepareOnMainDb(QStringLiteral(
+    core::Query query(mainDb());
+    query.setDirect(true);  // a few columns of each movement
+    query.prepare(QStringLiteral(
         "SELECT t.Empresa_Omd, t.Transaccion_Omd, t.Folio_Interno_Omd, t.Item_Omd, t.Item_Movimiento,"
         "       t.Fecha_Movimiento, d.Valor_Nominal"
         "  FROM YQ_TRA_OMD_TRAZA t, YQ_TRA_OMD_DET_RF d"
@@ -88,12 +91,20 @@ Movements readMovements(TDateTime day) {
     return movements;
 }
 
-void bindItem(core::Query& q, const QString& pid, const ItemRef& ref) {
-    q.bind(QStringLiteral(":Pid"), pid);
-    q.bind(QStringLiteral(":Empresa"), ref.company);
-    q.bind(QStringLiteral(":Transaccion"), ref.transaction);
-    q.bind(QStringLiteral(":Folio_Interno"), ref.folio);
-    q.bind(QStringLiteral(":Item_Omd"), ref.item);
+// The key of an item of the run, in the order of kItemOfRun's parameters.
+const QStringList& itemKey() {
+    static const QStringList names = {QStringLiteral(":Pid"), QStringLiteral(":Empresa"),
+                                      QStringLiteral(":Transaccion"), QStringLiteral(":Folio_Interno"),
+                                      QStringLiteral(":Item_Omd")};
+    return names;
+}
+
+void bindItem(core::LookupStatement& statement, const QString& pid, const ItemRef& ref) {
+    statement.bind(0, pid);
+    statement.bind(1, ref.company.toString());
+    statement.bind(2, ref.transaction.toString());
+    statement.bind(3, ref.folio.toString());
+    statement.bind(4, ref.item);
 }
 
 const QString kItemOfRun = QStringLiteral(
@@ -208,42 +219,54 @@ void CommonHoldingRoutines::Detalle_OMD_Re_Allocation(const QString& sCondicion,
     items.bindAll(held.params);
     items.exec();
 
-    core::Query drop = prepareOnMainDb(QStringLiteral("DELETE FROM YQ_TEMP_OMD_DET_RF") + kItemOfRun);
+    // Each moved item is read, mended or dropped by its key: statements prepared once and run
+    // straight on the embedded database.
+    core::LookupStatement drop(mainDb(), QStringLiteral("DELETE FROM YQ_TEMP_OMD_DET_RF") + kItemOfRun, itemKey());
     for (const ItemRef& ref : movements.notYetCreated) {
         bindItem(drop, pid, ref);
-        drop.exec();
+        drop.run();
     }
 
     // What is left of an item part of which moved out: its amounts follow the nominal kept.
     QStringList amounts(amountColumns().begin(), amountColumns().end());
     amounts.sort();
     QStringList assignments;
-    for (const QString& column : amounts) assignments << column + QStringLiteral(" = :") + column;
-    core::Query read = prepareOnMainDb(QStringLiteral("SELECT ") + amounts.join(QStringLiteral(", ")) +
-                                       QStringLiteral(" FROM YQ_TEMP_OMD_DET_RF") + kItemOfRun);
-    core::Query mend = prepareOnMainDb(QStringLiteral("UPDATE YQ_TEMP_OMD_DET_RF SET ") +
-                                       assignments.join(QStringLiteral(", ")) + kItemOfRun);
+    QStringList mendParameters = itemKey();
+    for (const QString& column : amounts) {
+        assignments << column + QStringLiteral(" = :") + column;
+        mendParameters << QLatin1Char(':') + column;
+    }
+    core::LookupStatement read(mainDb(),
+                               QStringLiteral("SELECT ") + amounts.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" FROM YQ_TEMP_OMD_DET_RF") + kItemOfRun,
+                               itemKey());
+    core::LookupStatement mend(mainDb(),
+                               QStringLiteral("UPDATE YQ_TEMP_OMD_DET_RF SET ") +
+                                   assignments.join(QStringLiteral(", ")) + kItemOfRun,
+                               mendParameters);
+    const int firstAmount = static_cast<int>(itemKey().size());
     const int nominalAt = static_cast<int>(amounts.indexOf(QStringLiteral("Valor_Nominal")));
     for (const auto& [ref, moved] : movements.movedOut) {
         if (moved == 0) continue;
         bindItem(read, pid, ref);
-        read.exec();
-        if (!read.next()) continue;  // not among the items copied
+        if (!read.first()) continue;  // not among the items copied
         const double nominal = read.asDouble(nominalAt);
         const double kept = nominal - moved;
         if (kept <= kNominalTolerance || nominal == 0) {
             read.finish();
             bindItem(drop, pid, ref);
-            drop.exec();
+            drop.run();
             continue;
         }
         bindItem(mend, pid, ref);
         for (int column = 0; column < amounts.size(); ++column) {
-            mend.bind(QLatin1Char(':') + amounts.at(column),
-                      read.isNull(column) ? QVariant() : QVariant(read.asDouble(column) * kept / nominal));
+            if (read.isNull(column))
+                mend.bindNull(firstAmount + column);
+            else
+                mend.bind(firstAmount + column, read.asDouble(column) * kept / nominal);
         }
         read.finish();
-        mend.exec();
+        mend.run();
     }
     guard.commit();
 }

@@ -523,3 +523,50 @@ TEST_F(QueryTest, ADirectLookUpRunAgainFindsByTheValuesBoundForEachRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each bind changes one place of a direct statement run again and again: the row shows what each
+// place holds, so a value left bound from an earlier run, or a text whose buffer moved, shows.
+TEST(DirectParameters, EachRunSeesTheValueLastBoundAtEachPlace) {
+    if (test::testsRunThroughOdbc()) GTEST_SKIP() << "over ODBC every statement takes Qt's binding";
+    QTemporaryDir dir;
+    Database db{QStringLiteral("db_direct_parameters")};
+    db.open(test::testDatabaseParams(dir));
+    const QString largo = QString(70, QLatin1Char('L'));
+    const QString otro = QString(70, QLatin1Char('M'));
+    const struct {
+        QString name;
+        QVariant value;
+        QString row;  // typeof and quote of :a, then of :b
+    } pasos[] = {
+        {QStringLiteral(":a"), QStringLiteral("x"), QStringLiteral("text 'x' null NULL")},
+        {QStringLiteral(":b"), 1, QStringLiteral("text 'x' integer 1")},
+        {QStringLiteral(":a"), QStringLiteral("x"), QStringLiteral("text 'x' integer 1")},
+        {QStringLiteral(":a"), 1.5, QStringLiteral("real 1.5 integer 1")},
+        {QStringLiteral(":a"), QStringLiteral("1.5"), QStringLiteral("text '1.5' integer 1")},
+        {QStringLiteral(":a"), QVariant(), QStringLiteral("null NULL integer 1")},
+        {QStringLiteral("a"), QStringLiteral("1.5"), QStringLiteral("text '1.5' integer 1")},  // without its ':'
+        {QStringLiteral(":a"), largo, QStringLiteral("text '") + largo + QStringLiteral("' integer 1")},
+        {QStringLiteral(":a"), otro, QStringLiteral("text '") + otro + QStringLiteral("' integer 1")},
+        {QStringLiteral("a"), largo, QStringLiteral("text '") + largo + QStringLiteral("' integer 1")},
+        {QStringLiteral(":b"), 1.0, QStringLiteral("text '") + largo + QStringLiteral("' real 1.0")},
+        {QStringLiteral(":b"), 1, QStringLiteral("text '") + largo + QStringLiteral("' integer 1")},
+        {QStringLiteral(":a"), QStringLiteral("Peña"), QStringLiteral("text 'Peña' integer 1")},
+        {QStringLiteral(":z"), QStringLiteral("y"), QStringLiteral("text 'Peña' integer 1")},  // not in it
+        {QStringLiteral(":b"), QDate(2024, 2, 29), QStringLiteral("text 'Peña' text '2024-02-29'")},
+        {QStringLiteral(":a"), QString(), QStringLiteral("text '' text '2024-02-29'")},
+    };
+    Query direct = db.query();
+    direct.setDirect(true);
+    direct.prepare(QStringLiteral(
+        "SELECT typeof(:a) || ' ' || quote(:a) || ' ' || typeof(:b) || ' ' || quote(:b)"));
+    for (const auto& paso : pasos) {
+        direct.bind(paso.name, paso.value);
+        direct.exec();
+        ASSERT_TRUE(direct.next());
+        EXPECT_EQ(direct.asString(0).toStdString(), paso.row.toStdString()) << paso.name.toStdString();
+    }
+}
+
+}  // namespace
