@@ -71,34 +71,10 @@ bool readIsoDate(const char* chars, int size, TDateTime& out) {
 
 namespace {
 
-// Plain ASCII of up to 'size' characters into 'out', NUL-ended; false for anything else.
-bool shortAscii(const QString& value, char* out, qsizetype size) {
-    if (value.size() >= size) return false;
-    const char16_t* chars = reinterpret_cast<const char16_t*>(value.constData());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (chars[i] >= 0x80 || chars[i] == 0) return false;
-        out[i] = static_cast<char>(chars[i]);
-    }
-    out[value.size()] = '\0';
-    return true;
-}
-
-// A short plain text, most keys, goes in without a converted copy of its own (SQLite copies it).
-int bindText(sqlite3_stmt* statement, int index, const QString& value) {
-    char ascii[64];
-    if (shortAscii(value, ascii, sizeof ascii))
-        return sqlite3_bind_text(statement, index, ascii, static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    const QByteArray utf8 = value.toUtf8();
-    return sqlite3_bind_text(statement, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-}
-
 int parameterIndex(sqlite3_stmt* statement, const QString& name) {
-    char ascii[64];
-    const bool colon = name.startsWith(QLatin1Char(':'));
-    if (colon && shortAscii(name, ascii, sizeof ascii))
-        return sqlite3_bind_parameter_index(statement, ascii);
-    const QByteArray key = (colon ? name : QLatin1Char(':') + name).toUtf8();
-    return sqlite3_bind_parameter_index(statement, key.constData());
+    std::string key;
+    toUtf8(name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name, key);
+    return sqlite3_bind_parameter_index(statement, key.c_str());
 }
 
 }  // namespace
@@ -130,6 +106,20 @@ QString textOf(const QVariant& value) {
 
 }  // namespace
 
+StatementParameters::Kind StatementParameters::kindOf(const QVariant& value) {
+    if (value.isNull() && value.metaType() != QMetaType::fromType<QString>()) return Kind::Null;
+    switch (value.metaType().id()) {
+        case QMetaType::Double:
+        case QMetaType::Float: return Kind::Real;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool: return Kind::Integer;
+        default: return Kind::Text;
+    }
+}
+
 StatementParameters::StatementParameters(sqlite3* db, sqlite3_stmt* statement, const QString& sql)
     : db_(db), statement_(statement), sql_(sql), bound_(size_t(sqlite3_bind_parameter_count(statement))) {}
 
@@ -153,16 +143,14 @@ void StatementParameters::bind(const QString& name, const QVariant& value) {
     const int index = place(name);
     if (index == 0) return;  // as Qt's binding: a name the statement lacks is left out
     Bound& bound = at(index);
-    if (value.isNull() && value.metaType() != QMetaType::fromType<QString>()) {
-        if (bound.kind == Kind::Null) return;
-        bound.kind = Kind::None;
-        check(sqlite3_bind_null(statement_, index));
-        bound.kind = Kind::Null;
-        return;
-    }
-    switch (value.metaType().id()) {
-        case QMetaType::Double:
-        case QMetaType::Float: {
+    switch (kindOf(value)) {
+        case Kind::Null:
+            if (bound.kind == Kind::Null) return;
+            bound.kind = Kind::None;
+            check(sqlite3_bind_null(statement_, index));
+            bound.kind = Kind::Null;
+            return;
+        case Kind::Real: {
             const double real = value.toDouble();
             if (bound.kind == Kind::Real && std::memcmp(&bound.real, &real, sizeof real) == 0) return;
             bound.kind = Kind::None;
@@ -171,11 +159,7 @@ void StatementParameters::bind(const QString& name, const QVariant& value) {
             bound.real = real;
             return;
         }
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Bool: {
+        case Kind::Integer: {
             const std::int64_t integer = value.toLongLong();
             if (bound.kind == Kind::Integer && bound.integer == integer) return;
             bound.kind = Kind::None;
@@ -204,18 +188,15 @@ void bindSqlite(sqlite3* db, sqlite3_stmt* statement, const QString& sql, const 
     const int index = parameterIndex(statement, name);
     if (index == 0) return;  // as Qt's binding: a name the statement lacks is left out
     int rc = SQLITE_OK;
-    if (value.isNull() && value.metaType() != QMetaType::fromType<QString>()) {
-        rc = sqlite3_bind_null(statement, index);
-    } else {
-        switch (value.metaType().id()) {
-            case QMetaType::Double:
-            case QMetaType::Float: rc = sqlite3_bind_double(statement, index, value.toDouble()); break;
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Bool: rc = sqlite3_bind_int64(statement, index, value.toLongLong()); break;
-            default: rc = bindText(statement, index, textOf(value)); break;
+    switch (StatementParameters::kindOf(value)) {
+        case StatementParameters::Kind::Null: rc = sqlite3_bind_null(statement, index); break;
+        case StatementParameters::Kind::Real: rc = sqlite3_bind_double(statement, index, value.toDouble()); break;
+        case StatementParameters::Kind::Integer: rc = sqlite3_bind_int64(statement, index, value.toLongLong()); break;
+        default: {
+            std::string utf8;
+            toUtf8(textOf(value), utf8);
+            rc = sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+            break;
         }
     }
     if (rc != SQLITE_OK) failSqlite(db, sql);

@@ -53,8 +53,11 @@ class StatementParameters {
     // The statement must be reset when it has been stepped. Throws DbError when SQLite refuses it.
     void bind(const QString& name, const QVariant& value);
 
-  private:
+    // How a value binds, for both ways: NULL (a null text is a text), a whole number, a real, a text.
     enum class Kind { None, Null, Integer, Real, Text };
+    static Kind kindOf(const QVariant& value);
+
+  private:
     struct Bound {
         Kind kind = Kind::None;
         std::int64_t integer = 0;
