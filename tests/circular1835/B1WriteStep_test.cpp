@@ -389,6 +389,28 @@ TEST(B1WriteStep, ExternalRowsOfTheMonthJoinWhenTheCompanyLoadsThem) {
     }
 }
 
+// Rows of one instrument, folio and item follow the order of their other columns: the holding of
+// portfolio C1 before the external rows (portfolio "XX"), those by operation code whatever order
+// they were loaded in; an external row loaded twice is written once.
+TEST(B1WriteStep, RowsOfOneInstrumentFolioAndItemFollowTheOrderOfTheirOtherColumns) {
+    Fixture fx;
+    insertHolding(fx.env, kBond);
+    fx.env.exec(QStringLiteral(
+        "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGAEXT');"
+        "INSERT INTO YQ_EXTERNA_B1 (PERIODO, CODIGO_OPERACION, FOLIO_OPERACION, ITEM_OPERACION, TIPO_INSTRUMENTO, PAIS)"
+        " VALUES (202406, 'ZZZ', '120', 1, 'BCU', 'CL'), (202406, 'AAA', '120', 1, 'BCU', 'CL'),"
+        " (202406, 'MMM', '120', 1, 'BCU', 'CL'), (202406, 'AAA', '120', 1, 'BCU', 'CL'),"
+        " (202406, 'BBB', '119', 1, 'BCU', 'CL')"));
+    ASSERT_TRUE(fx.run().ok) << fx.env.ui().lastMessage().text.toStdString();
+    QStringList operations;
+    for (const QString& r : fx.records(QStringLiteral("I240628A.TXT")))
+        operations << at(r, 2, 16);
+    EXPECT_EQ(operations.mid(1, 5), (QStringList{QStringLiteral("BBB0000000119001"), QStringLiteral("CPA0000000120001"),
+                                                 QStringLiteral("AAA0000000120001"), QStringLiteral("MMM0000000120001"),
+                                                 QStringLiteral("ZZZ0000000120001")}));
+    EXPECT_EQ(operations.size(), 7);
+}
+
 // A date the work row leaves null is the null date: "18991230", or zeros where the field's rule
 // says so; a field the row's kind does not fill (the repo date of a bond) stays zeros.
 TEST(B1WriteStep, ANullDatePrintsTheNullDate) {

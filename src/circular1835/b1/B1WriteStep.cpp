@@ -36,7 +36,8 @@ core::Database& db() {
 
 // One column of the selection: its expression over the work table (a), the operation item (b) and
 // the operation (d), and its expression over the external table (x). An empty external expression
-// reads x's column of the same name. Only column expressions enter the GROUP BY.
+// reads x's column of the same name. Only column expressions enter the GROUP BY. The file's order
+// leads, then every other column in its order: see selectionText.
 struct SelectionColumn {
     const char* name;
     const char* internal;
@@ -45,12 +46,13 @@ struct SelectionColumn {
 
 // clang-format off
 const SelectionColumn kSelection[] = {
+    {"Instrumento_Equiv", "a.Instrumento_Equiv", "x.TIPO_INSTRUMENTO"},
+    {"Folio_interno", "a.Folio_interno", "x.FOLIO_OPERACION"},
+    {"Item_OMD", "a.Item_OMD", "x.ITEM_OPERACION"},
     {"Empresa", "a.Empresa", ":empresa_x"},
     {"Cartera", "a.Cartera", "'XX'"},
     {"FECHA_PROCESO", "a.FECHA_PROCESO", ":fecha_nula_x"},
     {"Transaccion", "a.Transaccion", "x.CODIGO_OPERACION"},
-    {"Folio_interno", "a.Folio_interno", "x.FOLIO_OPERACION"},
-    {"Item_OMD", "a.Item_OMD", "x.ITEM_OPERACION"},
     {"Transaccion_txt", "a.Transaccion_txt", "x.CODIGO_OPERACION"},
     {"Nemotecnico", "a.Nemotecnico", "x.NEMOTECNICO"},
     {"Nemotecnico_txt", "a.Nemotecnico_txt", "x.NEMOTECNICO"},
@@ -59,7 +61,6 @@ const SelectionColumn kSelection[] = {
     {"Rut_txt", "a.Rut_txt", "x.NRO_RUT"},
     {"Dv_txt", "a.Dv_txt", "x.DIG_RUT"},
     {"INSTRUMENTO", "a.INSTRUMENTO", "x.TIPO_INSTRUMENTO"},
-    {"Instrumento_Equiv", "a.Instrumento_Equiv", "x.TIPO_INSTRUMENTO"},
     {"SERIE", "a.SERIE", ""},
     {"Moneda_Equiv", "a.Moneda_Equiv", "x.UNIDAD_MONETARIA"},
     {"Valor_Nominal", "a.Valor_Nominal", ""},
@@ -325,9 +326,14 @@ const QSet<QString>& dateParams() {
     return names;
 }
 
-// The selection in the file's order. Rows of the same instrument, folio and item follow each other
-// in the order of their other columns, as the union hands them over.
+// The selection in the file's order: by instrument, folio and item, then by every other column in
+// its order. SQLite's UNION keeps its rows in a b-tree keyed on every column in the selection's order
+// and hands them over in that order, which leads with the file's: an ORDER BY over it would copy
+// every row of 132 columns into a second sort for nothing. The other database sorts them.
 QString selectionText(const Selection& s) {
+    if (db().kind() == core::DbKind::Sqlite) {
+        return s.sql;
+    }
     return QStringLiteral("SELECT * FROM (") + s.sql +
            QStringLiteral(") s ORDER BY Instrumento_Equiv, Folio_interno, Item_OMD");
 }
