@@ -97,6 +97,13 @@ void insertCompany(test::TestEnv& env) {
         "INSERT INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('GRUPO', 3, 'Accionistas')"));
 }
 
+// The company loads external rows, and these are loaded (an INSERT INTO YQ_EXTERNA_B1).
+void loadExternalRows(test::TestEnv& env, const QString& insert) {
+    env.exec(QStringLiteral(
+        "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGAEXT')"));
+    env.exec(insert);
+}
+
 struct Fixture {
     test::TestEnv env;
     QTemporaryDir dir;
@@ -395,8 +402,7 @@ TEST(B1WriteStep, ExternalRowsOfTheMonthJoinWhenTheCompanyLoadsThem) {
 TEST(B1WriteStep, RowsOfOneInstrumentFolioAndItemFollowTheOrderOfTheirOtherColumns) {
     Fixture fx;
     insertHolding(fx.env, kBond);
-    fx.env.exec(QStringLiteral(
-        "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGAEXT');"
+    loadExternalRows(fx.env, QStringLiteral(
         "INSERT INTO YQ_EXTERNA_B1 (PERIODO, CODIGO_OPERACION, FOLIO_OPERACION, ITEM_OPERACION, TIPO_INSTRUMENTO, PAIS)"
         " VALUES (202406, 'ZZZ', '120', 1, 'BCU', 'CL'), (202406, 'AAA', '120', 1, 'BCU', 'CL'),"
         " (202406, 'MMM', '120', 1, 'BCU', 'CL'), (202406, 'AAA', '120', 1, 'BCU', 'CL'),"
@@ -451,8 +457,7 @@ TEST(B1WriteStep, ANullDatePrintsTheNullDate) {
 TEST(B1WriteStep, AnExternalLeasingKeepsItsAppraisalOutOfTheUnitColumn) {
     Fixture fx;
     insertHolding(fx.env, kBond);
-    fx.env.exec(QStringLiteral(
-        "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGAEXT');"
+    loadExternalRows(fx.env, QStringLiteral(
         "INSERT INTO YQ_EXTERNA_B1 (PERIODO, CODIGO_OPERACION, FOLIO_OPERACION, ITEM_OPERACION, TIPO_INSTRUMENTO, PAIS,"
         " VALOR_COMERCIAL_UM, VALOR_COMERCIAL_PESOS) VALUES (202406, 'EXT', '779', 1, 'LEASING', 'CL', 1234.5678,"
         " 45678901.75)"));
@@ -572,8 +577,7 @@ TEST(B1WriteStep, AnInsertFailingMidFileSaysTheAsWrittenInsertAndKeepsTheEarlier
         more.folio = QLatin1String(folio);
         insertHolding(fx.env, more);
     }
-    fx.env.exec(QStringLiteral(
-        "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGAEXT');"
+    loadExternalRows(fx.env, QStringLiteral(
         "INSERT INTO YQ_EXTERNA_B1 (PERIODO, CODIGO_OPERACION, FOLIO_OPERACION, ITEM_OPERACION, TIPO_INSTRUMENTO, PAIS)"
         " VALUES (202406, 'EXT', '1', 1, 'BCU', 'CL'), (202406, 'EXT', '2', 1, 'BCU', 'CL')"));
     const test::TableSnapshot table(fx.env, {QStringLiteral("YQ_SUPER_B1")});
