@@ -192,8 +192,12 @@ int main(int argc, char** argv) {
 
     std::printf("B1 over %d holdings of the demo closing copied %d times (%d a copy) at %s\n", copias * porCopia,
                 copias, porCopia, core::DateToStr(kFecha).toLocal8Bit().constData());
-    std::printf("  read step: %d work rows (%d errors) in %.2f s of CPU (%.2f s)\n", filas,
-                static_cast<int>(errores.rows().size()), tLectura.cpu, tLectura.wall);
+    size_t huellaErrores = 0;
+    for (const generator::ErrorRow& e : errores.rows())
+        huellaErrores = qHashMulti(huellaErrores, e.error, e.nemotecnico, e.emisor, e.instrumento, e.serie, e.modulo);
+    std::printf("  read step: %d work rows (%d errors, in order %016llx) in %.2f s of CPU (%.2f s)\n", filas,
+                static_cast<int>(errores.rows().size()), static_cast<unsigned long long>(huellaErrores), tLectura.cpu,
+                tLectura.wall);
     std::printf("  write step: %d records (file fingerprint %016llx, as-written rows %016llx) in %.2f s of CPU"
                 " (%.2f s)\n",
                 escritura.registros, static_cast<unsigned long long>(huella),
