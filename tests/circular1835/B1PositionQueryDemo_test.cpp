@@ -74,4 +74,34 @@ TEST(B1PositionQueryDemo, TheLifePortfolioOfTheDemoClosingGivesOneRowPerHolding)
         }
     }
     EXPECT_EQ(rows, expected);
+
+    // Read straight from SQLite, as the read step reads it, the rows are kept ahead and carry no
+    // count: the same holdings in the same order, every column the same value of the same type.
+    const auto listed = [&run](core::Query& query) {
+        circular1835::abrePosicionesB1(run, query);
+        const int kept = query.keepRows();
+        QStringList out;
+        while (query.next()) {
+            QStringList columns;
+            for (const QString& name : query.columnNames()) {
+                if (name == circular1835::kB1TotalPosiciones)
+                    continue;
+                const QVariant v = query.value(name);
+                columns << name + QLatin1Char('=') + QLatin1String(v.typeName()) + QLatin1Char(':') + v.toString();
+            }
+            columns.sort();
+            out << columns.join(QLatin1Char(' '));
+        }
+        return std::make_pair(kept, out);
+    };
+    core::Query counted = env.db().query();
+    core::Query ahead = env.db().query();
+    ahead.setDirect(true);
+    if (ahead.readsDirect()) {
+        const auto [notKept, countedRows] = listed(counted);
+        const auto [kept, keptRows] = listed(ahead);
+        EXPECT_EQ(notKept, -1);
+        EXPECT_EQ(kept, expected.size());
+        EXPECT_EQ(keptRows, countedRows);
+    }
 }

@@ -148,17 +148,43 @@ class B1PositionQuery : public ::testing::Test {
         return run;
     }
 
-    // The folios listed, in the query's order; every row's count must agree with the rows.
+    // Every column of the row but the count, by name, with its value's type.
+    static QMap<QString, QString> valuesOf(const core::Query& q) {
+        QMap<QString, QString> out;
+        for (const QString& column : q.columnNames()) {
+            if (column != circular1835::kB1TotalPosiciones) {
+                const QVariant v = q.value(column);
+                out[column] = QString::fromLatin1(v.typeName()) + QLatin1Char(':') + v.toString();
+            }
+        }
+        return out;
+    }
+
+    // The folios listed, in the query's order; every row's count must agree with the rows. Read
+    // straight from SQLite, the rows carry no count and are kept ahead: the same rows, in the same
+    // order, every value alike.
     QStringList folios(const B1RunState& run) {
         core::Query q = env.db().query();
         circular1835::abrePosicionesB1(run, q);
         QStringList out;
         QList<int> totales;
+        QList<QMap<QString, QString>> counted;
         while (q.next()) {
             out << q.asString("Folio_Interno");
             totales << q.asInt(circular1835::kB1TotalPosiciones);
+            counted << valuesOf(q);
         }
         EXPECT_EQ(totales, QList<int>(out.size(), static_cast<int>(out.size())));
+        core::Query ahead = env.db().query();
+        ahead.setDirect(true);
+        if (ahead.readsDirect()) {
+            circular1835::abrePosicionesB1(run, ahead);
+            EXPECT_EQ(ahead.keepRows(), out.size());
+            QList<QMap<QString, QString>> kept;
+            while (ahead.next())
+                kept << valuesOf(ahead);
+            EXPECT_EQ(kept, counted);
+        }
         return out;
     }
 

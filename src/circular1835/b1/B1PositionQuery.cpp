@@ -1,7 +1,10 @@
 #include "circular1835/b1/B1PositionQuery.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <iterator>
 
 #include "core/DateTime.h"
 #include "core/db/Database.h"
@@ -92,6 +95,29 @@ const std::array<PositionColumn, 57>& positionColumns() {
     return columns;
 }
 
+// The same columns led by the holdings' order: issuer, instrument and series, then every other one
+// in its order.
+const std::array<PositionColumn, 57>& orderedPositionColumns() {
+    static const std::array<PositionColumn, 57> ordered = [] {
+        std::array<PositionColumn, 57> out{};
+        size_t n = 0;
+        const char* const lead[] = {"Emisor", "Instrumento", "Serie"};
+        for (const char* name : lead) {
+            for (const PositionColumn& column : positionColumns()) {
+                if (std::strcmp(column.name, name) == 0)
+                    out[n++] = column;
+            }
+        }
+        for (const PositionColumn& column : positionColumns()) {
+            if (std::none_of(std::begin(lead), std::end(lead),
+                             [&column](const char* name) { return std::strcmp(column.name, name) == 0; }))
+                out[n++] = column;
+        }
+        return out;
+    }();
+    return ordered;
+}
+
 enum class Branch { Series, Other, Matured };
 
 // Where the series and other branches read an operation item: the run's copy holds the items of
@@ -113,7 +139,10 @@ class PositionSqlBuilder {
   public:
     explicit PositionSqlBuilder(const B1RunState& run) : run_(run) {}
 
-    PositionSql build() {
+    // 'keptAhead': the rows are read straight from SQLite and kept before the first is used (see
+    // abrePosicionesB1).
+    PositionSql build(bool keptAhead) {
+        keptAhead_ = keptAhead;
         compra_ = core::makeInList(QStringLiteral("Compra"), run_.implicanciaCompra);
         add(compra_.params);
         if (consolidated()) {
@@ -145,7 +174,7 @@ class PositionSqlBuilder {
         // re-allocation, as it stands only when not) and a grouped branch gives each group once:
         // only the matured branch's rows may repeat (repeatedDetail), and the whole set is never
         // compared row against row.
-        const QString all = QStringLiteral(" UNION ALL ");
+        const QString all = keptAhead_ ? QStringLiteral(" UNION ") : QStringLiteral(" UNION ALL ");
         sql.union_ = select(Branch::Matured) + all + select(Branch::Other, Items::AsTheyStand) + all +
                      select(Branch::Other, Items::Copied) + all + select(Branch::Series, Items::AsTheyStand) +
                      all + select(Branch::Series, Items::Copied);
@@ -209,7 +238,7 @@ class PositionSqlBuilder {
         // items in the run's copy of the detail.
         QStringList grouped{QStringLiteral("z.Transaccion"), QStringLiteral("z.Folio_Interno"),
                             QStringLiteral("z.Item_Omd")};
-        for (const PositionColumn& column : positionColumns()) {
+        for (const PositionColumn& column : keptAhead_ ? orderedPositionColumns() : positionColumns()) {
             const QString expr = expression(column, branch);
             // A sum has no declared type; SQLite's ODBC driver types such a column by its first
             // row, so a whole first sum would cut the decimals of every later one.
@@ -357,6 +386,7 @@ class PositionSqlBuilder {
     }
 
     const B1RunState& run_;
+    bool keptAhead_ = false;
     core::InList compra_, empresas_, carteras_, emisores_, instrumentos_;
     session::HeldItemConditions held_;
     core::Params params_;
@@ -382,23 +412,28 @@ void bindPositionParams(core::Query& q, const B1RunState& run, const PositionSql
 // Issuer, instrument and series, then every other column in its order: the order the union's own
 // ORDER BY gave, as its rows are distinct in every column.
 QString positionOrder() {
-    QStringList order{QStringLiteral("Emisor"), QStringLiteral("Instrumento"), QStringLiteral("Serie")};
-    for (const PositionColumn& column : positionColumns()) {
-        const QString name = QString::fromLatin1(column.name);
-        if (!order.contains(name))
-            order << name;
-    }
+    QStringList order;
+    for (const PositionColumn& column : orderedPositionColumns())
+        order << QString::fromLatin1(column.name);
     return order.join(QStringLiteral(", "));
 }
 
 }  // namespace
 
 void abrePosicionesB1(const B1RunState& run, core::Query& q) {
-    const PositionSql sql = PositionSqlBuilder(run).build();
-    // The count rides on every row: the union runs once for the progress and the holdings.
-    static const QString order = positionOrder();
-    q.prepare(QStringLiteral("SELECT p.*, COUNT(*) OVER () AS ") + kB1TotalPosiciones + QStringLiteral(" FROM (") +
-              sql.union_ + QStringLiteral(") p ORDER BY ") + order);
+    const bool keptAhead = q.readsDirect();
+    const PositionSql sql = PositionSqlBuilder(run).build(keptAhead);
+    if (keptAhead) {
+        // SQLite's UNION keeps its rows in a b-tree keyed on every column in the listed order, which
+        // leads with issuer, instrument and series, and hands them over in that order: the order
+        // below, with no window over the whole set and no second sort; keepRows() counts them.
+        q.prepare(sql.union_);
+    } else {
+        // The count rides on every row: the union runs once for the progress and the holdings.
+        static const QString order = positionOrder();
+        q.prepare(QStringLiteral("SELECT p.*, COUNT(*) OVER () AS ") + kB1TotalPosiciones + QStringLiteral(" FROM (") +
+                  sql.union_ + QStringLiteral(") p ORDER BY ") + order);
+    }
     bindPositionParams(q, run, sql);
     q.exec();
 }

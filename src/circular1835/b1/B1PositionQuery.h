@@ -16,7 +16,9 @@ namespace circular1835 {
 inline const QString kB1TotalPosiciones = QStringLiteral("Total_Posiciones");
 
 // Prepares, binds and runs the position query of the run on 'q' (made on 'db'); the query stands
-// before its first row. Throws core::DbError when the database refuses it.
+// before its first row. Each row carries the count of them all (kB1TotalPosiciones), except when 'q'
+// reads straight from SQLite (setDirect): then keepRows() counts them. Throws core::DbError when the
+// database refuses it.
 void abrePosicionesB1(const B1RunState& run, core::Query& q);
 
 // A holding left out silently once its regulator instrument code is known.

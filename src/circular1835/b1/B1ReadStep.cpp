@@ -292,17 +292,20 @@ void B1ReadBody::beforeRun(const generator::ReadRun& r, generator::ErrorList&) {
                                                                                QStringLiteral("BRVENCIDOS"));
 }
 
-// The holdings' statement runs here, once, and stays open for the loop: the count comes with their
-// first row (or from the options' own count).
+// The holdings' statement runs here, once, and stays open for the loop. Straight from SQLite its
+// rows are read ahead and counted; otherwise the count comes with their first row (or from the
+// options' own count).
 int B1ReadBody::count(const generator::ReadRun&) {
     posiciones_.emplace(db());
     posiciones_->setDirect(true);  // one row per holding, a few dozen of its columns read
     op_.abrePosiciones(run_, *posiciones_);
+    const int kept = op_.cuentaPosiciones ? -1 : posiciones_->keepRows();
     hayPosiciones_ = posiciones_->next();
     primeraEntregada_ = false;
     posicionesContadas_ = op_.cuentaPosiciones ? op_.cuentaPosiciones(run_, db())
-                                               : hayPosiciones_ ? posiciones_->asInt(kB1TotalPosiciones)
-                                                                : 0;
+                          : kept >= 0          ? kept
+                          : hayPosiciones_     ? posiciones_->asInt(kB1TotalPosiciones)
+                                               : 0;
     return posicionesContadas_;
 }
 

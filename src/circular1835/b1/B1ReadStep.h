@@ -29,8 +29,8 @@ struct B1ReadOptions {
     // with bCierre. Empty: those windows. The generator window adds its record bar; tests and the
     // benchmark pass their own.
     std::function<std::unique_ptr<core::Progress>(bool bCierre)> abreProgreso;
-    // The holdings; the position query by default, each of whose rows carries the count of them all
-    // (kB1TotalPosiciones).
+    // The holdings; the position query by default. Read straight from SQLite the rows are kept
+    // ahead and counted; otherwise each row carries the count of them all (kB1TotalPosiciones).
     std::function<void(const B1RunState&, core::Query&)> abrePosiciones = abrePosicionesB1;
     // Their count, for holdings whose rows carry none; empty: the count the rows carry.
     std::function<int(const B1RunState&, core::Database&)> cuentaPosiciones;

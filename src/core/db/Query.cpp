@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,146 @@ QVariant fromOdbc(const QVariant& v) {
 
 namespace detail {
 
+// One column's value on the current row: the statement's own, or the one kept when the rows were
+// read ahead, which answers as the statement's did. A kept value is a tag byte and its contents:
+// a whole or real number's 8 bytes; a text's or blob's length and bytes, and a text that is not
+// plain ASCII also as SQLite's UTF-16 gave it.
+class HeldValue {
+  public:
+    enum Tag : unsigned char { Null, Integer, Float, Ascii, Wide, Blob };
+
+    explicit HeldValue(sqlite3_value* live) : live_(live) {}
+    explicit HeldValue(const char* kept) : kept_(kept) {}
+
+    int type() const {
+        if (live_ != nullptr)
+            return sqlite3_value_type(live_);
+        switch (tag()) {
+            case Integer: return SQLITE_INTEGER;
+            case Float: return SQLITE_FLOAT;
+            case Ascii:
+            case Wide: return SQLITE_TEXT;
+            case Blob: return SQLITE_BLOB;
+            default: return SQLITE_NULL;
+        }
+    }
+    // A text's UTF-8 (a blob's bytes); null for a kept value of another kind.
+    const unsigned char* text() const {
+        if (live_ != nullptr)
+            return sqlite3_value_text(live_);
+        return tag() >= Ascii ? reinterpret_cast<const unsigned char*>(kept_ + 1 + sizeof(int)) : nullptr;
+    }
+    int bytes() const { return live_ != nullptr ? sqlite3_value_bytes(live_) : tag() >= Ascii ? length(1) : 0; }
+    const void* text16() const {
+        if (live_ != nullptr)
+            return sqlite3_value_text16(live_);
+        if (tag() == Ascii)
+            return nullptr;  // never asked: plain ASCII is widened from its UTF-8
+        return kept_ + 1 + 2 * sizeof(int) + length(1);
+    }
+    int bytes16() const {
+        if (live_ != nullptr)
+            return sqlite3_value_bytes16(live_);
+        return tag() == Wide ? length(1 + sizeof(int) + length(1)) : 0;
+    }
+    const void* blob() const { return live_ != nullptr ? sqlite3_value_blob(live_) : text(); }
+    sqlite3_int64 integer() const {
+        if (live_ != nullptr)
+            return sqlite3_value_int64(live_);
+        if (tag() == Integer)
+            return number<sqlite3_int64>();
+        // As SQLite turns a real into a whole number: out of range, the nearest end.
+        const double real = tag() == Float ? number<double>() : 0.0;
+        if (real <= double(std::numeric_limits<sqlite3_int64>::min()))
+            return std::numeric_limits<sqlite3_int64>::min();
+        if (real >= double(std::numeric_limits<sqlite3_int64>::max()))
+            return std::numeric_limits<sqlite3_int64>::max();
+        return static_cast<sqlite3_int64>(real);
+    }
+    double real() const {
+        if (live_ != nullptr)
+            return sqlite3_value_double(live_);
+        return tag() == Integer ? static_cast<double>(number<sqlite3_int64>()) : number<double>();
+    }
+
+    // How many bytes the kept value takes.
+    size_t keptSize() const {
+        switch (tag()) {
+            case Integer:
+            case Float: return 1 + 8;
+            case Ascii:
+            case Blob: return 1 + sizeof(int) + size_t(length(1));
+            case Wide: return 1 + 2 * sizeof(int) + size_t(length(1)) + size_t(bytes16());
+            default: return 1;
+        }
+    }
+
+    // The statement's value, kept at the end of 'into'.
+    static void keep(sqlite3_value* value, std::vector<char>& into) {
+        const auto put = [&into](const void* from, size_t size) {
+            const auto* bytes = static_cast<const char*>(from);
+            into.insert(into.end(), bytes, bytes + size);
+        };
+        const auto putLength = [&put](int size) { put(&size, sizeof size); };
+        switch (sqlite3_value_type(value)) {
+            case SQLITE_INTEGER: {
+                into.push_back(char(Integer));
+                const sqlite3_int64 whole = sqlite3_value_int64(value);
+                put(&whole, sizeof whole);
+                return;
+            }
+            case SQLITE_FLOAT: {
+                into.push_back(char(Float));
+                const double real = sqlite3_value_double(value);
+                put(&real, sizeof real);
+                return;
+            }
+            case SQLITE_TEXT: {
+                const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(value));
+                const int size = sqlite3_value_bytes(value);
+                unsigned char any = 0;
+                for (int i = 0; i < size; ++i)
+                    any |= static_cast<unsigned char>(chars[i]);
+                into.push_back(char(any < 0x80 ? Ascii : Wide));
+                putLength(size);
+                put(chars, size_t(size));
+                if (any >= 0x80) {
+                    const void* wide = sqlite3_value_text16(value);
+                    const int wideSize = sqlite3_value_bytes16(value);
+                    putLength(wideSize);
+                    put(wide, size_t(wideSize));
+                }
+                return;
+            }
+            case SQLITE_BLOB: {
+                into.push_back(char(Blob));
+                const int size = sqlite3_value_bytes(value);
+                putLength(size);
+                put(sqlite3_value_blob(value), size_t(size));
+                return;
+            }
+            default: into.push_back(char(Null)); return;
+        }
+    }
+
+  private:
+    Tag tag() const { return static_cast<Tag>(static_cast<unsigned char>(*kept_)); }
+    int length(size_t at) const {
+        int size = 0;
+        std::memcpy(&size, kept_ + at, sizeof size);
+        return size;
+    }
+    template <class T>
+    T number() const {
+        T value{};
+        std::memcpy(&value, kept_ + 1, sizeof value);
+        return value;
+    }
+
+    sqlite3_value* live_ = nullptr;
+    const char* kept_ = nullptr;
+};
+
 // A statement stepped on the connection's SQLite handle; its columns read as Qt's driver reads them.
 class DirectRows {
   public:
@@ -80,12 +221,25 @@ class DirectRows {
     }
     void exec() {
         sqlite3_reset(statement_);
+        forgetKept();
         onRow_ = false;
         done_ = false;
     }
     bool next() {
         if (done_)
             return false;
+        if (keptRows_ >= 0) {
+            onRow_ = ++current_ < keptRows_;
+            done_ = !onRow_;
+            if (onRow_) {
+                size_t at = keptRowAt_[size_t(current_)];
+                for (size_t c = 0; c < keptColumnAt_.size(); ++c) {
+                    keptColumnAt_[c] = at;
+                    at += HeldValue(kept_.data() + at).keptSize();
+                }
+            }
+            return onRow_;
+        }
         const int rc = sqlite3_step(statement_);
         onRow_ = rc == SQLITE_ROW;
         if (onRow_)
@@ -97,8 +251,38 @@ class DirectRows {
     }
     void finish() {
         sqlite3_reset(statement_);
+        forgetKept();
         onRow_ = false;
         done_ = true;
+    }
+    // Every row still to come, read now and kept; the statement's read ends. Their count.
+    int keepRows() {
+        std::vector<char> kept;
+        std::vector<size_t> rowAt;
+        int rows = 0;
+        for (;;) {
+            const int rc = done_ ? SQLITE_DONE : sqlite3_step(statement_);
+            if (rc != SQLITE_ROW) {
+                if (rc != SQLITE_DONE) {
+                    finish();
+                    failSqlite(db_, sql_);
+                }
+                break;
+            }
+            rowAt.push_back(kept.size());
+            for (int c = 0; c < columns_; ++c)
+                HeldValue::keep(sqlite3_column_value(statement_, c), kept);
+            ++rows;
+        }
+        sqlite3_reset(statement_);
+        kept_ = std::move(kept);
+        keptRowAt_ = std::move(rowAt);
+        keptColumnAt_.assign(size_t(columns_), 0);
+        keptRows_ = rows;
+        current_ = -1;
+        onRow_ = false;
+        done_ = false;
+        return rows;
     }
     bool onRow() const { return onRow_; }
     bool active() const { return !done_; }
@@ -112,14 +296,18 @@ class DirectRows {
         }
         return names;
     }
-    // The current row's column: one call into the statement, its type and contents read from it.
-    sqlite3_value* stored(int column) const { return sqlite3_column_value(statement_, column); }
-    QString text(int column) const { return text(column, stored(column)); }
-    QString text(int column, sqlite3_value* value) const {
+    // The current row's column: one call into the statement, its type and contents read from it,
+    // or the value kept for it.
+    HeldValue stored(int column) const {
+        if (keptRows_ >= 0)
+            return HeldValue(kept_.data() + keptColumnAt_[size_t(column)]);
+        return HeldValue(sqlite3_column_value(statement_, column));
+    }
+    QString text(int column, const HeldValue& value) const {
         // Plain ASCII, most texts, is widened straight from SQLite's UTF-8; any other text comes
         // through SQLite's UTF-16 as Qt's driver reads it.
-        const auto* utf8 = sqlite3_value_text(value);
-        const int size = sqlite3_value_bytes(value);
+        const auto* utf8 = value.text();
+        const int size = value.bytes();
         if (utf8 != nullptr) {
             static const QChar none;
             if (size == 0)
@@ -127,18 +315,18 @@ class DirectRows {
             if (const QString* same = plainText(column, reinterpret_cast<const char*>(utf8), size))
                 return *same;
         }
-        const void* chars = sqlite3_value_text16(value);
-        return QString(static_cast<const QChar*>(chars), sqlite3_value_bytes16(value) / 2);
+        const void* chars = value.text16();
+        return QString(static_cast<const QChar*>(chars), value.bytes16() / 2);
     }
     // A NULL or a stored date form read without a QVariant; false for anything else.
-    bool date(int column, sqlite3_value* value, TDateTime& out) const {
-        switch (sqlite3_value_type(value)) {
+    bool date(int column, const HeldValue& value, TDateTime& out) const {
+        switch (value.type()) {
             case SQLITE_NULL:
                 out = kNullDate;
                 return true;
             case SQLITE_TEXT: {
-                const char* chars = reinterpret_cast<const char*>(sqlite3_value_text(value));
-                const int size = sqlite3_value_bytes(value);
+                const char* chars = reinterpret_cast<const char*>(value.text());
+                const int size = value.bytes();
                 // The column's date of the row before, most often the same day, is not read again.
                 Last* last = kept(column);
                 if (last == nullptr)
@@ -154,15 +342,14 @@ class DirectRows {
         }
     }
     QVariant value(int column) const {
-        sqlite3_value* stored = this->stored(column);
-        switch (sqlite3_value_type(stored)) {
+        const HeldValue stored = this->stored(column);
+        switch (stored.type()) {
             case SQLITE_BLOB:
-                return QByteArray(static_cast<const char*>(sqlite3_value_blob(stored)),
-                                  sqlite3_value_bytes(stored));
+                return QByteArray(static_cast<const char*>(stored.blob()), stored.bytes());
             case SQLITE_INTEGER:
-                return QVariant(static_cast<qlonglong>(sqlite3_value_int64(stored)));
+                return QVariant(static_cast<qlonglong>(stored.integer()));
             case SQLITE_FLOAT:
-                return QVariant(sqlite3_value_double(stored));
+                return QVariant(stored.real());
             case SQLITE_NULL:
                 return QVariant(QMetaType::fromType<QString>());
             default:
@@ -203,12 +390,25 @@ class DirectRows {
         return &last->text;
     }
 
+    void forgetKept() {
+        kept_ = {};
+        keptRowAt_ = {};
+        keptColumnAt_ = {};
+        keptRows_ = -1;
+        current_ = -1;
+    }
+
     sqlite3* db_;
     QString sql_;
     sqlite3_stmt* statement_;
     int columns_;
     bool onRow_ = false;
     bool done_ = true;
+    std::vector<char> kept_;             // the rows read ahead, their values one after the other
+    std::vector<size_t> keptRowAt_;      // where each row starts in kept_
+    std::vector<size_t> keptColumnAt_;   // where each column of the current row starts
+    int keptRows_ = -1;           // -1: rows come from the statement
+    int current_ = -1;
     mutable std::vector<Last> last_;    // by column
     mutable QString spare_;             // for a column the statement did not announce
     StatementParameters parameters_;
@@ -358,6 +558,14 @@ void Query::setForwardOnly(bool forwardOnly) {
 }
 
 void Query::setDirect(bool direct) { wantsDirect_ = direct; }
+
+bool Query::readsDirect() const { return wantsDirect_ && forwardOnly_ && detail::sqliteHandle(*db_) != nullptr; }
+
+int Query::keepRows() {
+    if (!direct_)
+        return -1;
+    return direct_->keepRows();
+}
 
 bool Query::isActive() const { return direct_ ? direct_->active() : query_.isActive(); }
 
@@ -583,7 +791,7 @@ void Query::checkColumn(int column) const {
     }
 }
 
-inline sqlite3_value* Query::directValue(int column) const {
+inline detail::HeldValue Query::directValue(int column) const {
     if (!onKnownColumn(*direct_, columnsKnown_, columnList_.size(), column)) {
         checkColumn(column);
     }
@@ -606,7 +814,7 @@ bool Query::isNull(const QString& column) const {
 
 bool Query::isNull(int column) const {
     if (direct_)
-        return sqlite3_value_type(directValue(column)) == SQLITE_NULL;
+        return directValue(column).type() == SQLITE_NULL;
     checkColumn(column);
     return query_.isNull(column);
 }
@@ -617,16 +825,16 @@ QString Query::asString(const QString& column) const {
 
 QString Query::asString(int column) const {
     if (direct_) {
-        sqlite3_value* stored = directValue(column);
-        switch (sqlite3_value_type(stored)) {
+        const detail::HeldValue stored = directValue(column);
+        switch (stored.type()) {
             case SQLITE_TEXT:
                 return direct_->text(column, stored);
             case SQLITE_NULL: return QString();
             // Numbers written as QVariant writes them.
             case SQLITE_INTEGER:
-                return QString::number(sqlite3_value_int64(stored));
+                return QString::number(stored.integer());
             case SQLITE_FLOAT:
-                return QString::number(sqlite3_value_double(stored), 'g', QLocale::FloatingPointShortest);
+                return QString::number(stored.real(), 'g', QLocale::FloatingPointShortest);
             default: break;
         }
     }
@@ -640,11 +848,11 @@ double Query::asDouble(const QString& column) const {
 
 double Query::asDouble(int column) const {
     if (direct_) {
-        sqlite3_value* stored = directValue(column);
-        switch (sqlite3_value_type(stored)) {
+        const detail::HeldValue stored = directValue(column);
+        switch (stored.type()) {
             case SQLITE_INTEGER:
             case SQLITE_FLOAT:
-                return sqlite3_value_double(stored);
+                return stored.real();
             case SQLITE_NULL: return 0.0;
             default: break;
         }
@@ -680,10 +888,10 @@ qint64 Query::asInt64(const QString& column) const {
 
 qint64 Query::asInt64(int column) const {
     if (direct_) {
-        sqlite3_value* stored = directValue(column);
-        switch (sqlite3_value_type(stored)) {
+        const detail::HeldValue stored = directValue(column);
+        switch (stored.type()) {
             case SQLITE_INTEGER:
-                return sqlite3_value_int64(stored);
+                return stored.integer();
             case SQLITE_NULL:
                 return 0;
             default:

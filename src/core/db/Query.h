@@ -25,6 +25,7 @@ class Database;
 namespace detail {
 class StatementPool;
 class DirectRows;
+class HeldValue;
 }
 
 // Named parameter values, e.g. {{":code", code}, {":day", day}}. The ':' may be left out.
@@ -70,6 +71,13 @@ class Query {
 
     bool next();
     bool first();  // forward-only: only before the first next()
+    // After exec() of a statement read straight from SQLite (setDirect): every row still to come is
+    // read now and kept, and the statement's read ends (its locks with it); next() then walks the
+    // kept rows and each column reads as it would have from the statement. Their count, or -1 when
+    // the statement is not read straight from SQLite (then nothing is read).
+    int keepRows();
+    // Whether a statement prepared now is read straight from SQLite (setDirect on the embedded database).
+    bool readsDirect() const;
     bool isActive() const;
 
     // Columns by name (any case) or by position. An unknown name or position throws DbError.
@@ -108,7 +116,7 @@ class Query {
     void knowColumns() const;
     void checkColumn(int column) const;
     // A direct statement's column on its row, checked; defined and used in Query.cpp alone.
-    inline sqlite3_value* directValue(int column) const;
+    inline detail::HeldValue directValue(int column) const;
     TDateTime toDate(const QVariant& value, int column) const;
     [[noreturn]] void fail() const;
     void bindValue(const QString& name, const QVariant& value);

@@ -350,60 +350,76 @@ TEST_F(QueryTest, ADirectReadGivesWhatTheOrdinaryReadGives) {
     Query plain = db.query();
     Query direct = db.query();
     direct.setDirect(true);
-    for (Query* q : {&plain, &direct}) {
+    Query kept = db.query();  // its rows read ahead
+    kept.setDirect(true);
+    for (Query* q : {&plain, &direct, &kept}) {
         q->prepare(sql);
         q->bind(QStringLiteral(":from"), QStringLiteral("A"));
         q->exec();
     }
+    EXPECT_EQ(plain.keepRows(), -1);  // not read straight from the database: nothing read
+    EXPECT_EQ(kept.keepRows(), 9);
     EXPECT_THROW(direct.value(0), DbError);  // before the first row
+    EXPECT_THROW(kept.value(0), DbError);
     int rows = 0;
     while (plain.next()) {
-        ASSERT_TRUE(direct.next());
         ++rows;
-        ASSERT_EQ(direct.columnNames(), plain.columnNames());
-        for (int c = 0; c < plain.columnNames().size(); ++c) {
-            const std::string at = plain.asString(0).toStdString() + " " + plain.columnNames().at(c).toStdString();
-            EXPECT_EQ(direct.isNull(c), plain.isNull(c)) << at;
-            EXPECT_EQ(direct.value(c), plain.value(c)) << at;
-            EXPECT_EQ(direct.asString(c), plain.asString(c)) << at;
-            EXPECT_EQ(direct.asString(c).isNull(), plain.asString(c).isNull()) << at;
-            bool plainNumber = true;
-            double number = 0;
-            try {
-                number = plain.asDouble(c);
-            } catch (const DbError&) {
-                plainNumber = false;
+        for (Query* q : {&direct, &kept}) {
+            ASSERT_TRUE(q->next());
+            ASSERT_EQ(q->columnNames(), plain.columnNames());
+            for (int c = 0; c < plain.columnNames().size(); ++c) {
+                const std::string at = (q == &kept ? "kept " : "direct ") + plain.asString(0).toStdString() + " " +
+                                       plain.columnNames().at(c).toStdString();
+                EXPECT_EQ(q->isNull(c), plain.isNull(c)) << at;
+                EXPECT_EQ(q->value(c), plain.value(c)) << at;
+                EXPECT_EQ(q->asString(c), plain.asString(c)) << at;
+                EXPECT_EQ(q->asString(c).isNull(), plain.asString(c).isNull()) << at;
+                bool plainNumber = true;
+                double number = 0;
+                try {
+                    number = plain.asDouble(c);
+                } catch (const DbError&) {
+                    plainNumber = false;
+                }
+                if (plainNumber) {
+                    EXPECT_EQ(q->asDouble(c), number) << at;
+                    EXPECT_EQ(q->asInt64(c), plain.asInt64(c)) << at;
+                } else {
+                    EXPECT_THROW(q->asDouble(c), DbError) << at;
+                }
             }
-            if (plainNumber) {
-                EXPECT_EQ(direct.asDouble(c), number) << at;
-                EXPECT_EQ(direct.asInt64(c), plain.asInt64(c)) << at;
-            } else {
-                EXPECT_THROW(direct.asDouble(c), DbError) << at;
-            }
+            // A text that is no date fails alike.
+            const auto dateOf = [](const Query& q, const QString& column) -> std::optional<TDateTime> {
+                try {
+                    return q.asDate(column);
+                } catch (const DbError&) {
+                    return std::nullopt;
+                }
+            };
+            EXPECT_EQ(dateOf(*q, QStringLiteral("day")), dateOf(plain, QStringLiteral("DAY")));
+            EXPECT_EQ(dateOf(*q, QStringLiteral("STAMP")), dateOf(plain, QStringLiteral("STAMP")));
         }
-        // A text that is no date fails alike.
-        const auto dateOf = [](const Query& q, const QString& column) -> std::optional<TDateTime> {
-            try {
-                return q.asDate(column);
-            } catch (const DbError&) {
-                return std::nullopt;
-            }
-        };
-        EXPECT_EQ(dateOf(direct, QStringLiteral("day")), dateOf(plain, QStringLiteral("DAY")));
-        EXPECT_EQ(dateOf(direct, QStringLiteral("STAMP")), dateOf(plain, QStringLiteral("STAMP")));
     }
     EXPECT_EQ(rows, 9);
-    EXPECT_FALSE(direct.next());
-    EXPECT_FALSE(direct.next());
+    for (Query* q : {&direct, &kept}) {
+        EXPECT_FALSE(q->next());
+        EXPECT_FALSE(q->next());
 
-    // Run again with another value, the statement reads from its start.
-    direct.bind(QStringLiteral(":from"), QStringLiteral("D"));
-    direct.exec();
-    ASSERT_TRUE(direct.first());
-    EXPECT_EQ(direct.asString(QStringLiteral("code")), QStringLiteral("D"));
-    EXPECT_THROW(direct.first(), DbError);
-    ASSERT_TRUE(direct.next());
-    EXPECT_FALSE(direct.next());
+        // Run again with another value, the statement reads from its start (the kept one from the
+        // statement again).
+        q->bind(QStringLiteral(":from"), QStringLiteral("D"));
+        q->exec();
+        ASSERT_TRUE(q->first());
+        EXPECT_EQ(q->asString(QStringLiteral("code")), QStringLiteral("D"));
+        EXPECT_THROW(q->first(), DbError);
+        ASSERT_TRUE(q->next());
+        EXPECT_FALSE(q->next());
+    }
+    // Nothing to keep: no row.
+    kept.bind(QStringLiteral(":from"), QStringLiteral("Z"));
+    kept.exec();
+    EXPECT_EQ(kept.keepRows(), 0);
+    EXPECT_FALSE(kept.next());
 }
 
 // Dates and texts read straight from the database take a short way for their common forms: every
@@ -417,7 +433,9 @@ TEST_F(QueryTest, ADirectReadOfDatesAndTextsMatchesTheOrdinaryRead) {
         "'no es fecha'", "'Peña'", "'２０２４-01-01'", "'2024-01-0١'", "45000", "1.5", "X'41'",
         // a column's value read again after itself, after another and after a NULL or a blank
         "'2024-02-29'", "'2024-02-29'", "'2024-03-01'", "'2024-02-29'", "NULL", "'2024-02-29'", "''",
-        "'2024-02-29'", "'2024-02-29 00:00:00'", "'2024-02-29'", "'2024-02-29 '", "'Peña'", "'Peña'"};
+        "'2024-02-29'", "'2024-02-29 00:00:00'", "'2024-02-29'", "'2024-02-29 '", "'Peña'", "'Peña'",
+        // numbers at their ends
+        "9223372036854775807", "-9223372036854775808", "-0.0", "-1.25e-300", "1e308"};
     int code = 0;
     for (const char* value : values) {
         db.execute(QStringLiteral("INSERT INTO T (CODE, NAME, DAY) VALUES ('%1', %2, %2)")
@@ -428,10 +446,13 @@ TEST_F(QueryTest, ADirectReadOfDatesAndTextsMatchesTheOrdinaryRead) {
     Query plain = db.query();
     Query direct = db.query();
     direct.setDirect(true);
-    for (Query* q : {&plain, &direct}) {
+    Query kept = db.query();  // its rows read ahead: each value answers as the statement's did
+    kept.setDirect(true);
+    for (Query* q : {&plain, &direct, &kept}) {
         q->prepare(sql);
         q->exec();
     }
+    EXPECT_EQ(kept.keepRows(), static_cast<int>(std::size(values)));
     const auto dateOf = [](const Query& q, int column) -> std::optional<TDateTime> {
         try {
             return q.asDate(column);
@@ -442,15 +463,22 @@ TEST_F(QueryTest, ADirectReadOfDatesAndTextsMatchesTheOrdinaryRead) {
     int rows = 0;
     while (plain.next()) {
         ASSERT_TRUE(direct.next());
+        ASSERT_TRUE(kept.next());
         const std::string at = values[rows++];
         for (int c = 1; c <= 2; ++c) {
             EXPECT_EQ(direct.asString(c), plain.asString(c)) << at;
             EXPECT_EQ(direct.asString(c).isNull(), plain.asString(c).isNull()) << at;
             EXPECT_EQ(dateOf(direct, c), dateOf(plain, c)) << at << " column " << c;
+            EXPECT_EQ(kept.value(c), direct.value(c)) << at;
+            EXPECT_EQ(kept.value(c).metaType(), direct.value(c).metaType()) << at;
+            EXPECT_EQ(kept.asString(c), direct.asString(c)) << at;
+            EXPECT_EQ(kept.asString(c).isNull(), direct.asString(c).isNull()) << at;
+            EXPECT_EQ(dateOf(kept, c), dateOf(direct, c)) << at << " column " << c;
         }
     }
     EXPECT_EQ(rows, static_cast<int>(std::size(values)));
     EXPECT_FALSE(direct.next());
+    EXPECT_FALSE(kept.next());
 }
 
 // Each arm of a compound statement, and a statement of one column, give their rows' own values, read
