@@ -329,7 +329,7 @@ const QSet<QString>& dateParams() {
 // The selection in the file's order: by instrument, folio and item, then by every other column in
 // its order. SQLite's UNION keeps its rows in a b-tree keyed on every column in the selection's order
 // and hands them over in that order, which leads with the file's: an ORDER BY over it would copy
-// every row of 132 columns into a second sort for nothing. The other database sorts them.
+// every value of every row into a second sort for nothing. The other database sorts them.
 QString selectionText(const Selection& s) {
     if (db().kind() == core::DbKind::Sqlite) {
         return s.sql;
