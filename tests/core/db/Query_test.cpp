@@ -7,6 +7,7 @@
 #include "core/DateTime.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/SqliteDirect.h"
 #include "support/TestEnv.h"
 
 using namespace core;
@@ -358,7 +359,8 @@ TEST_F(QueryTest, ADirectReadGivesWhatTheOrdinaryReadGives) {
         q->exec();
     }
     EXPECT_EQ(plain.keepRows(), -1);  // not read straight from the database: nothing read
-    EXPECT_EQ(kept.keepRows(), 9);
+    EXPECT_EQ(kept.readsDirect(), detail::sqliteHandle(db) != nullptr);  // the embedded database
+    EXPECT_EQ(kept.keepRows(), kept.readsDirect() ? 9 : -1);
     EXPECT_THROW(direct.value(0), DbError);  // before the first row
     EXPECT_THROW(kept.value(0), DbError);
     int rows = 0;
@@ -418,7 +420,7 @@ TEST_F(QueryTest, ADirectReadGivesWhatTheOrdinaryReadGives) {
     // Nothing to keep: no row.
     kept.bind(QStringLiteral(":from"), QStringLiteral("Z"));
     kept.exec();
-    EXPECT_EQ(kept.keepRows(), 0);
+    EXPECT_EQ(kept.keepRows(), kept.readsDirect() ? 0 : -1);
     EXPECT_FALSE(kept.next());
 }
 
@@ -452,7 +454,7 @@ TEST_F(QueryTest, ADirectReadOfDatesAndTextsMatchesTheOrdinaryRead) {
         q->prepare(sql);
         q->exec();
     }
-    EXPECT_EQ(kept.keepRows(), static_cast<int>(std::size(values)));
+    EXPECT_EQ(kept.keepRows(), kept.readsDirect() ? static_cast<int>(std::size(values)) : -1);
     const auto dateOf = [](const Query& q, int column) -> std::optional<TDateTime> {
         try {
             return q.asDate(column);
