@@ -64,7 +64,8 @@ namespace detail {
 // One column's value on the current row: the statement's own, or the one kept when the rows were
 // read ahead, which answers as the statement's did. A kept value is a tag byte and its contents:
 // a whole or real number's 8 bytes; a text's or blob's length and bytes, and a text that is not
-// plain ASCII also as SQLite's UTF-16 gave it.
+// plain ASCII also as SQLite's UTF-16 gave it. (ReadAheadRows keeps a record's field values, every
+// number as a double: a query must still tell a whole number from a real one, and a blob from a text.)
 class HeldValue {
   public:
     enum Tag : unsigned char { Null, Integer, Float, Ascii, Wide, Blob };
@@ -582,12 +583,10 @@ void Query::prepare(const QString& sql) {
     direct_.reset();
     sql_ = sql;
     columnsKnown_ = false;
-    if (wantsDirect_ && forwardOnly_) {
-        if (sqlite3* handle = detail::sqliteHandle(*db_)) {
-            if (wasPooled) freshStatement();
-            direct_ = std::make_unique<detail::DirectRows>(handle, sql);
-            return;
-        }
+    if (readsDirect()) {
+        if (wasPooled) freshStatement();
+        direct_ = std::make_unique<detail::DirectRows>(detail::sqliteHandle(*db_), sql);
+        return;
     }
     const bool rowStatement = detail::StatementPool::keeps(sql);
     if (pool_ && !rowStatement) {
