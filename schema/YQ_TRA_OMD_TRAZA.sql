@@ -11,3 +11,7 @@ CREATE TABLE YQ_TRA_OMD_TRAZA (
     Empresa            VARCHAR(10) COLLATE RTRIM,
     PRIMARY KEY (Empresa_Omd, Transaccion_Omd, Folio_Interno_Omd, Item_Omd)
 );
+-- Whether an item's folio has a re-allocation, asked of every held item, is answered from the index
+-- alone.
+CREATE INDEX YQ_TRA_OMD_TRAZA_FOLIO ON YQ_TRA_OMD_TRAZA (Empresa_Omd, Transaccion_Omd, Folio_Interno_Omd, Item_Omd,
+                                                        Item_Movimiento);

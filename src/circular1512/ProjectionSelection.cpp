@@ -13,6 +13,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/common/VersionInForce.h"
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
 
@@ -96,23 +97,15 @@ void addPrepaidExclusion(QStringList& sql, const Options& o) {
 void addValidity(QStringList& sql, const Options& o) {
     if (!o.vigencia) {
         // One version per series even when the table keeps several: joined plainly, each version
-        // would select the holding again and its flows would clash on the result's key. The one in
-        // force at the cut-off, else the earliest.
-        const auto one = [&sql](const QString& alias, const QString& table, const QString& issuer,
-                                const QString& aliasIssuer) {
-            const QString versions = QStringLiteral(" FROM ") + table + QStringLiteral(" v WHERE v.Serie = ") + alias +
-                                     QStringLiteral(".Serie AND v.Codigo_Instrumento = ") + alias +
-                                     QStringLiteral(".Codigo_Instrumento AND v.") + issuer + QStringLiteral(" = ") +
-                                     alias + QStringLiteral(".") + aliasIssuer;
-            sql << QStringLiteral(" AND (") + alias + QStringLiteral(".Fecha_Vig IS NULL OR ") + alias +
-                       QStringLiteral(".Fecha_Vig = COALESCE((SELECT MAX(v.Fecha_Vig)") + versions +
-                       QStringLiteral(" AND v.Fecha_Vig <= :Fecha_Corte), (SELECT MIN(v.Fecha_Vig)") + versions +
-                       QStringLiteral(")))");
+        // would select the holding again and its flows would clash on the result's key: only the one
+        // in force at the cut-off.
+        const auto one = [&sql](const QString& alias, const QString& table, const QString& issuer) {
+            sql << session::versionInForceCondition(
+                alias, table, {QStringLiteral("Serie"), QStringLiteral("Codigo_Instrumento"), issuer},
+                QStringLiteral(":Fecha_Corte"));
         };
-        one(QStringLiteral("c"), QStringLiteral("YQ_FIN_NEM_RFIJA"), QStringLiteral("Codigo_Identidad"),
-            QStringLiteral("Codigo_Identidad"));
-        one(QStringLiteral("g"), QStringLiteral("YQ_FIN_DESCRIPTOR"), QStringLiteral("Codigo_Emisor"),
-            QStringLiteral("Codigo_Emisor"));
+        one(QStringLiteral("c"), QStringLiteral("YQ_FIN_NEM_RFIJA"), QStringLiteral("Codigo_Identidad"));
+        one(QStringLiteral("g"), QStringLiteral("YQ_FIN_DESCRIPTOR"), QStringLiteral("Codigo_Emisor"));
         return;
     }
     sql << QStringLiteral(" AND c.Fecha_Vig = (SELECT MAX(c2.Fecha_Vig) FROM YQ_FIN_NEM_RFIJA c2")

@@ -1,7 +1,7 @@
 #pragma once
 // The joins of a series position to its ticker master, instrument and descriptor: a ticker or a
 // descriptor with several versions would report the position once per version, so only the version
-// in force at the date (the first one when none had started) is joined.
+// in force at the date is joined.
 
 #include <QString>
 

@@ -6,6 +6,8 @@
 
 #include <QMap>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "circular1835/b1/B1PositionQuery.h"
 #include "core/DateTime.h"
@@ -280,6 +282,59 @@ TEST_F(B1PositionQuery, SeriesRowSumsItsMarketRowsAndTakesTheDescriptorInForce) 
     EXPECT_EQ(r["MOTIVO_INV"].toString(), QString());
     // 40 UM invested for 8000 in the header, of which this item took 2000.
     EXPECT_DOUBLE_EQ(r["Valor_inicial_um"].toDouble(), 10);
+}
+
+// One version of the ticker and one of the descriptor are in force at the date (28/06/2024): the
+// latest dated on or before it, else the one without date, else the earliest after it. Any other
+// version joined would count the market rows again.
+TEST_F(B1PositionQuery, EachMarketRowCountsOnceWhateverVersionsTheSeriesKeeps) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> tickerDates;                            // NULL: without date
+        std::vector<std::pair<const char*, const char*>> descriptors;  // date, Cod_Calc_TIR_D
+        const char* formula;
+    };
+    const Case cases[] = {
+        {"a ticker without date beside dated ones", {"NULL", "'2020-01-01'", "'2023-01-01'"},
+         {{"'2020-01-01'", "OLD"}, {"'2024-01-01'", "PTEFIJA"}},
+         "PTEFIJA"},
+        {"a descriptor without date beside dated ones", {"'2023-01-01'"},
+         {{"NULL", "UNDATED"}, {"'2024-01-01'", "PTEFIJA"}, {"'2025-01-01'", "LATER"}},
+         "PTEFIJA"},
+        {"only dated ones, all after the date", {"'2025-01-01'", "'2026-01-01'"},
+         {{"'2026-01-01'", "LATEST"}, {"'2025-01-01'", "LATER"}},
+         "LATER"},
+        {"one without date beside dated ones after the date", {"NULL", "'2025-01-01'"},
+         {{"'2025-01-01'", "LATER"}, {"NULL", "UNDATED"}},
+         "UNDATED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.exec(QStringLiteral("DELETE FROM YQ_FIN_NEM_RFIJA; DELETE FROM YQ_FIN_DESCRIPTOR"));
+        for (const char* fecha : c.tickerDates)
+            env.exec(QStringLiteral("INSERT INTO YQ_FIN_NEM_RFIJA (Codigo_Nemotecnico, Fecha_Vig, Codigo_Identidad,"
+                                    " Codigo_Instrumento, Serie) VALUES ('BONO1', %1, 'ISS', 'BCU', 'A')")
+                         .arg(QLatin1String(fecha)));
+        for (const auto& [fecha, formula] : c.descriptors)
+            env.exec(QStringLiteral("INSERT INTO YQ_FIN_DESCRIPTOR (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig,"
+                                    " Unidad_Mon, Tasa_Emision, Tipo_Vencimiento, Base_Original, Cod_Calc_TIR_D,"
+                                    " Tasa_Valor_PAR) VALUES ('ISS', 'BCU', 'A', %1, 'UF', 5, 'SD', 100, '%2', 'TIR')")
+                         .arg(QLatin1String(fecha), QLatin1String(formula)));
+        for (const B1RunState& run : {consolidatedRun(), singleRun("C1")}) {
+            SCOPED_TRACE(run.form.consolida ? "consolidated" : "one portfolio");
+            QStringList series;
+            for (const QString& folio : folios(run))
+                if (folio == QLatin1String("F1"))
+                    series << folio;
+            EXPECT_EQ(series.size(), 1);
+            const auto r = row(run, QStringLiteral("F1"));
+            ASSERT_FALSE(r.isEmpty());
+            const double nominal = run.form.consolida ? 1000 : 600;  // the market rows of C1 and C2, or of C1
+            EXPECT_DOUBLE_EQ(r["Valor_Nominal"].toDouble(), nominal);
+            EXPECT_DOUBLE_EQ(r["VALOR_FINAL_SVS_MC"].toDouble(), nominal * 10);
+            EXPECT_EQ(r["Formula_Pte"].toString().toStdString(), c.formula);
+        }
+    }
 }
 
 TEST_F(B1PositionQuery, TheItemsShareOfWholeAmountsKeepsItsFraction) {

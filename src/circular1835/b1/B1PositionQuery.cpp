@@ -12,6 +12,7 @@
 #include "core/db/InList.h"
 #include "core/db/Query.h"
 #include "session/common/ReAllocationItems.h"
+#include "session/common/VersionInForce.h"
 #include "session/dmBaseDatos.h"
 
 namespace circular1835 {
@@ -263,12 +264,12 @@ class PositionSqlBuilder {
                            " AND z.Nemotecnico = c.Codigo_Nemotecnico AND c.Codigo_Instrumento = h.Cod_Instrumento"
                            " AND g.Serie = c.Serie AND g.Codigo_Instrumento = c.Codigo_Instrumento"
                            " AND g.Codigo_Emisor = c.Codigo_Identidad") +
-                       versionInForce(QStringLiteral("c"), QStringLiteral("YQ_FIN_NEM_RFIJA"),
-                                      QStringLiteral("Codigo_Nemotecnico = c.Codigo_Nemotecnico")) +
-                       versionInForce(QStringLiteral("g"), QStringLiteral("YQ_FIN_DESCRIPTOR"),
-                                      QStringLiteral("Codigo_Emisor = g.Codigo_Emisor"
-                                                     " AND v.Codigo_Instrumento = g.Codigo_Instrumento"
-                                                     " AND v.Serie = g.Serie")) +
+                       session::versionInForceCondition(QStringLiteral("c"), QStringLiteral("YQ_FIN_NEM_RFIJA"),
+                                                        {QStringLiteral("Codigo_Nemotecnico")}, QStringLiteral(":Fecha")) +
+                       session::versionInForceCondition(
+                           QStringLiteral("g"), QStringLiteral("YQ_FIN_DESCRIPTOR"),
+                           {QStringLiteral("Codigo_Emisor"), QStringLiteral("Codigo_Instrumento"), QStringLiteral("Serie")},
+                           QStringLiteral(":Fecha")) +
                        scope(QStringLiteral("z")) +
                        filters(QStringLiteral("c.Codigo_Identidad"), QStringLiteral("c.Codigo_Instrumento")) +
                        QStringLiteral(" GROUP BY ") + grouped.join(QStringLiteral(", "));
@@ -348,16 +349,6 @@ class PositionSqlBuilder {
                QStringLiteral(
                    " AND a.Empresa = b.Empresa AND a.Folio_Interno = b.Folio_Interno"
                    " AND a.Transaccion = b.Transaccion");
-    }
-
-    // Tickers and descriptors may keep one version per validity date: only the one in force at the
-    // date counts (the earliest when all start later), or every market row would be summed once per version.
-    static QString versionInForce(const QString& alias, const QString& table, const QString& sameKey) {
-        const QString versions = QStringLiteral(" FROM ") + table + QStringLiteral(" v WHERE v.") + sameKey;
-        return QStringLiteral(" AND (") + alias + QStringLiteral(".Fecha_Vig IS NULL OR ") + alias +
-               QStringLiteral(".Fecha_Vig = COALESCE((SELECT MAX(v.Fecha_Vig)") + versions +
-               QStringLiteral(" AND v.Fecha_Vig <= :Fecha), (SELECT MIN(v.Fecha_Vig)") + versions +
-               QStringLiteral(")))");
     }
 
     QString scope(const QString& alias) const {

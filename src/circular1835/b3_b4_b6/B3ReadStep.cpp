@@ -22,6 +22,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/common/ReAllocationItems.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
@@ -53,6 +54,43 @@ generator::Scope partScope(const ReadRun& run, const QString& prefix, const QStr
     return scope;
 }
 
+// The run's operation items as held at the date (purchases, no derivatives, alive), of its
+// companies: the run's copy holds only the items of folios with a re-allocation, as mended; every
+// other item is read where it stands. 'item' is the operation item, joined on the key of 'keyOf';
+// 'header' its operation, when the statement joins it already (else the join adds it); the copy's
+// row of the item, if any, is 'item'_c, which gives the mended amounts.
+struct RunItems {
+    QString joins;      // the item, its header and its copied row
+    QString condition;  // " AND ...": the item is held
+    core::Params params;
+};
+
+RunItems runItems(const QString& item, const QString& keyOf, QString header, const QString& pid,
+                  const QString& companies, TDateTime fecha) {
+    const QString copy = item + QStringLiteral("_c");
+    const auto sameKey = [](const QString& x, const QString& y) {
+        return QStringLiteral("%1.Empresa = %2.Empresa AND %1.Transaccion = %2.Transaccion"
+                              " AND %1.Folio_Interno = %2.Folio_Interno")
+            .arg(x, y);
+    };
+    RunItems r;
+    r.joins = QStringLiteral(" JOIN YQ_TRA_OMD_DET_RF ") + item + QStringLiteral(" ON ") + sameKey(item, keyOf) +
+              QStringLiteral(" AND ") + item + QStringLiteral(".Item_Omd = ") + keyOf + QStringLiteral(".Item_Omd");
+    if (header.isEmpty()) {
+        header = item + QStringLiteral("_h");
+        r.joins += QStringLiteral(" JOIN YQ_TRA_OMD ") + header + QStringLiteral(" ON ") + sameKey(header, item);
+    }
+    r.joins += QStringLiteral(" LEFT JOIN YQ_TEMP_OMD_DET_RF ") + copy + QStringLiteral(" ON ") + copy +
+               QStringLiteral(".Pid = ") + pid + QStringLiteral(" AND ") + sameKey(copy, item) + QStringLiteral(" AND ") +
+               copy + QStringLiteral(".Item_Omd = ") + item + QStringLiteral(".Item_Omd");
+    const session::HeldItemConditions held = session::heldItemConditions(header, item, true, true, false, fecha);
+    r.condition = QStringLiteral(" AND (") + copy + QStringLiteral(".Pid IS NOT NULL OR (NOT ") +
+                  session::reAllocatedFolioCondition(item) + QStringLiteral(" AND ") + held.sql +
+                  QStringLiteral(" AND ") + item + QStringLiteral(".Empresa IN ") + companies + QStringLiteral("))");
+    r.params = held.params;
+    return r;
+}
+
 // The five custody parts every selection is the union of: the flag and the condition on the
 // instrument's 'CUSTODIA' classification g (none in the last part).
 struct CustodyPart {
@@ -72,7 +110,7 @@ struct Selection {
 
 // Both sides in one statement, the fixed-income rows (side 'F') before the equity rows ('Q'),
 // with the columns either side's rules read.
-Selection selectionB3(const ReadRun& run) {
+Selection selectionB3(const ReadRun& run, const QString& companies) {
     Selection s;
     const QDate fecha = core::ToQDate(run.form.fechaProceso);
     const int nodos[] = {run.nodoCustodiable, run.nodoNoCustodiable, run.nodoExcepcion};
@@ -80,6 +118,11 @@ Selection selectionB3(const ReadRun& run) {
         " AND a.Instrumento IN (SELECT e.Codigo_Sistema FROM YQ_SYS_EQUIVALEN e WHERE e.Codigo_Proceso = "
         "'SVS-1835'"
         " AND e.Codigo_Objeto = 'INSTRUM' AND e.Codigo_Equiv = 'CFM')");
+    // Every fixed-income part reads the same items, with the same values bound.
+    const RunItems items = runItems(QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"),
+                                    QStringLiteral(":pid"), companies, run.form.fechaProceso);
+    s.params << items.params;
+    s.params.append({QStringLiteral(":pid"), QString::number(run.pid)});
     QStringList renta, variable;
     for (int side = 0; side < 2; ++side) {
         const bool fija = side == 0;
@@ -98,11 +141,10 @@ Selection selectionB3(const ReadRun& run) {
                     " a.Serie, a.Serie AS Serie_rv, a.Motivo_Inv, '' AS Pais, 0.0 AS Precio_Mdo,"
                     " 1.0 * SUM(a.Valor_Nominal) AS Valor_Nominal, 1.0 * SUM(a.Valor_Pte_MC_Cpa) AS "
                     "Valor_Pte_MC_Cpa"
-                    " FROM YQ_RES_MERCADO a JOIN YQ_TEMP_OMD_DET_RF b ON a.Empresa = b.Empresa"
-                    " AND a.Transaccion = b.Transaccion AND a.Folio_Interno = b.Folio_Interno AND a.Item_Omd "
-                    "= b.Item_Omd"
+                    " FROM YQ_RES_MERCADO a"
                     " JOIN YQ_TRA_OMD c ON a.Empresa = c.Empresa AND a.Transaccion = c.Transaccion"
-                    " AND a.Folio_Interno = c.Folio_Interno");
+                    " AND a.Folio_Interno = c.Folio_Interno") +
+                       items.joins;
             } else {
                 sql += QStringLiteral(
                            "b.Codigo_Identidad AS Emisor, b.Codigo_Instrumento AS Instrumento, b.Moneda AS "
@@ -131,10 +173,8 @@ Selection selectionB3(const ReadRun& run) {
             sql += QStringLiteral(" WHERE a.Fecha_Cierre = ") + p("fecha") + scope.sql + cfm;
             s.params.append({p("fecha"), fecha});
             s.params << scope.params;
-            if (fija) {
-                sql += QStringLiteral(" AND b.Pid = ") + p("pid");
-                s.params.append({p("pid"), QString::number(run.pid)});
-            }
+            if (fija)
+                sql += items.condition;
             const QString listado =
                 fija ? QStringLiteral(
                            "EXISTS (SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA z WHERE z.Empresa = a.Empresa"
@@ -274,6 +314,11 @@ class B3ReadBody : public WorkRowReadBody<B3WorkRow> {
     TDateTime fecha_ = 0;
     qint64 pid_ = 0;
     QString empresaUsuario_;
+    QString companies_;  // the run's items' companies, as a list for IN
+    // The run's items as held (runItems) in a statement on one holding, the item joined on 'keyOf'.
+    RunItems holdingItems(const QString& item, const QString& keyOf) const {
+        return runItems(item, keyOf, QString(), QStringLiteral(":pid"), companies_, fecha_);
+    }
     // The run filter on d (the general ledger) and e (the market valuation).
     core::Params scopeD_, scopeE_;
     QString scopeDSql_, scopeESql_;
@@ -342,8 +387,11 @@ void B3ReadBody::setUp(const ReadRun& run) {
     // items are left out.
     QStringList empresas = run.form.consolida ? run.empresas : QStringList{run.empresaUsuario};
     empresas << empresaUsuario_;
-    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("b.Empresa IN ") + core::quotedInList(empresas), true,
-                                         true, true, false, false, fecha_);
+    // Only the items the copy mends are copied; every statement reads the others where they stand.
+    companies_ = core::quotedInList(empresas);
+    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("b.Empresa IN ") + companies_ + QStringLiteral(" AND ") +
+                                             session::reAllocatedItems(),
+                                         true, true, true, false, false, fecha_);
     TDM_FuncionesMemory& m = DM_FuncionesMemory();
     m.Carga_Valores_Equivalencia(fecha_);
     m.Carga_Prohibicion_Emisor_Nemotecnico(fecha_);
@@ -356,7 +404,7 @@ void B3ReadBody::setUp(const ReadRun& run) {
 }
 
 int B3ReadBody::count(const ReadRun& run) {
-    const Selection s = selectionB3(run);
+    const Selection s = selectionB3(run, companies_);
     return filas_.open(s.sql, s.params, QStringLiteral("Lado"));
 }
 
@@ -797,13 +845,12 @@ void B3ReadBody::bindHolding(core::Query& q, const Holding& h) const {
 double B3ReadBody::valorAlCierreAnterior(const Holding& h, double unidades) {
     const QDate inicio = core::ToQDate(fecha_);
     const QDate cierre = QDate(inicio.year(), inicio.month(), 1).addDays(-1);
+    const RunItems items = holdingItems(QStringLiteral("e"), QStringLiteral("d"));
     core::Query q = db().query();
-    q.prepare(QStringLiteral(
-                  "SELECT SUM(d.Valor_Nominal), SUM(d.VALOR_INVERTIDO_MC) FROM YQ_RES_MAYOR d JOIN "
-                  "YQ_TEMP_OMD_DET_RF e"
-                  " ON d.Folio_Interno = e.Folio_Interno AND d.Item_Omd = e.Item_Omd AND d.Transaccion = "
-                  "e.Transaccion"
-                  " AND d.Empresa = e.Empresa WHERE d.Fecha_Cierre = :cierre AND e.Pid = :pid AND e.Emisor = "
+    q.prepare(QStringLiteral("SELECT SUM(d.Valor_Nominal), SUM(d.VALOR_INVERTIDO_MC) FROM YQ_RES_MAYOR d") +
+              items.joins +
+              QStringLiteral(
+                  " WHERE d.Fecha_Cierre = :cierre") + items.condition + QStringLiteral(" AND e.Emisor = "
                   ":emisor"
                   " AND e.Instrumento = :instrumento AND e.Moneda_Instrum = :moneda AND e.Cartera = :cartera"
                   " AND EXISTS (SELECT 1 FROM YQ_RES_MAYOR f WHERE f.Fecha_Cierre = :fecha AND "
@@ -812,6 +859,7 @@ double B3ReadBody::valorAlCierreAnterior(const Holding& h, double unidades) {
                   " AND f.Cartera = d.Cartera)") +
               scopeDSql_ + QStringLiteral(" GROUP BY e.Custodia_Dest ORDER BY e.Custodia_Dest"));
     q.bindAll(scopeD_);
+    q.bindAll(items.params);
     q.bindDate(QStringLiteral(":cierre"), core::FromQDate(cierre));
     bindHolding(q, h);
     q.exec();
@@ -825,16 +873,21 @@ double B3ReadBody::valorAlCierreAnterior(const Holding& h, double unidades) {
 
 // A holding bought within the month: what it cost, for the units still held.
 double B3ReadBody::comprasPeriodo(const Holding& h, const QString& monedaOperacion) {
+    // The amounts a re-allocation mends are the copy's where it holds the item.
+    const RunItems items = holdingItems(QStringLiteral("d"), QStringLiteral("e"));
     core::Query q = db().query();
     q.prepare(QStringLiteral(
-                  "SELECT SUM(d.VALOR_INVERTIDO_MC), SUM(e.Valor_Nominal), SUM(d.Valor_Nominal)"
-                  " FROM YQ_RES_MERCADO e JOIN YQ_TEMP_OMD_DET_RF d ON e.Folio_Interno = d.Folio_Interno"
-                  " AND e.Item_Omd = d.Item_Omd AND e.Transaccion = d.Transaccion AND e.Empresa = d.Empresa"
+                  "SELECT SUM(COALESCE(d_c.VALOR_INVERTIDO_MC, d.VALOR_INVERTIDO_MC)), SUM(e.Valor_Nominal),"
+                  " SUM(COALESCE(d_c.Valor_Nominal, d.Valor_Nominal))"
+                  " FROM YQ_RES_MERCADO e") +
+              items.joins +
+              QStringLiteral(
                   " WHERE e.Fecha_Cierre = :fecha AND (e.Comprometido IS NULL OR e.Comprometido <> 'E')"
                   " AND e.Emisor = :emisor AND e.Instrumento = :instrumento AND e.Moneda_Instrum = :moneda"
-                  " AND d.Pid = :pid AND e.Cartera = :cartera") +
-              scopeESql_ + QStringLiteral(" GROUP BY d.Custodia_Dest ORDER BY d.Custodia_Dest"));
+                  " AND e.Cartera = :cartera") +
+              items.condition + scopeESql_ + QStringLiteral(" GROUP BY d.Custodia_Dest ORDER BY d.Custodia_Dest"));
     q.bindAll(scopeE_);
+    q.bindAll(items.params);
     bindHolding(q, h);
     q.exec();
     if (!q.next() || q.isNull(0))
@@ -848,17 +901,16 @@ double B3ReadBody::comprasPeriodo(const Holding& h, const QString& monedaOperaci
 }
 
 double B3ReadBody::correccionMonetaria(const Holding& h, const QString& custodiaDest) {
+    const RunItems items = holdingItems(QStringLiteral("e"), QStringLiteral("d"));
     core::Query q = db().query();
-    q.prepare(
-        QStringLiteral(
-            "SELECT SUM(d.CORR_MONETARIA) FROM YQ_RES_MAYOR d JOIN YQ_TEMP_OMD_DET_RF e"
-            " ON d.Folio_Interno = e.Folio_Interno AND d.Item_Omd = e.Item_Omd AND d.Transaccion = "
-            "e.Transaccion"
-            " AND d.Empresa = e.Empresa WHERE d.Fecha_Cierre = :fecha AND e.Pid = :pid AND e.Emisor = :emisor"
-            " AND e.Instrumento = :instrumento AND e.Moneda_Instrum = :moneda AND e.Custodia_Dest = :custodia"
-            " AND e.Cartera = :cartera") +
-        scopeDSql_);
+    q.prepare(QStringLiteral("SELECT SUM(d.CORR_MONETARIA) FROM YQ_RES_MAYOR d") + items.joins +
+              QStringLiteral(
+                  " WHERE d.Fecha_Cierre = :fecha AND e.Emisor = :emisor"
+                  " AND e.Instrumento = :instrumento AND e.Moneda_Instrum = :moneda AND e.Custodia_Dest = :custodia"
+                  " AND e.Cartera = :cartera") +
+              items.condition + scopeDSql_);
     q.bindAll(scopeD_);
+    q.bindAll(items.params);
     bindHolding(q, h);
     q.bind(QStringLiteral(":custodia"), custodiaDest);
     q.exec();
@@ -869,10 +921,9 @@ double B3ReadBody::correccionMonetaria(const Holding& h, const QString& custodia
 // fixed-income side those of its issuer and instrument under an equity-implied transaction, on the
 // equity side any of its ticker.
 QString B3ReadBody::custodioItems(const Holding& h) {
-    QString sql = QStringLiteral(
-        "SELECT b.Custodia FROM YQ_TEMP_OMD_DET_RF a JOIN YQ_TRA_CUSTODIA b ON a.Empresa = b.Empresa"
-        " AND a.Transaccion = b.Transaccion AND a.Folio_Interno = b.Folio_Interno AND a.Item_Omd = b.Item_Omd"
-        " WHERE a.Pid = :pid AND a.Empresa = :emp AND a.Moneda_Instrum = :moneda AND a.Nemotecnico = :nemo"
+    const RunItems items = holdingItems(QStringLiteral("a"), QStringLiteral("b"));
+    QString sql = QStringLiteral("SELECT b.Custodia FROM YQ_TRA_CUSTODIA b") + items.joins + QStringLiteral(
+        " WHERE a.Empresa = :emp") + items.condition + QStringLiteral(" AND a.Moneda_Instrum = :moneda AND a.Nemotecnico = :nemo"
         " AND b.Fecha = (SELECT MAX(x.Fecha) FROM YQ_TRA_CUSTODIA x WHERE x.Fecha <= :fecha AND x.Empresa = "
         ":emp2"
         " AND x.Folio_Interno = b.Folio_Interno AND x.Item_Omd = b.Item_Omd AND x.Transaccion = "
@@ -884,6 +935,7 @@ QString B3ReadBody::custodioItems(const Holding& h) {
             "i.Implicancia = 'RV')");
     }
     core::Query& q = sentencias_.consulta(sql);
+    q.bindAll(items.params);
     q.bind(QStringLiteral(":pid"), QString::number(pid_));
     q.bind(QStringLiteral(":emp"), empresaUsuario_);
     q.bind(QStringLiteral(":emp2"), empresaUsuario_);
