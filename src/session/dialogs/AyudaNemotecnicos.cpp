@@ -11,7 +11,7 @@ using session::lookups::isAnyMarker;
 
 namespace {
 
-const QString kCaption = QStringLiteral("Nemotécnicos");
+const QString kTickerCaption = QStringLiteral("Nemotécnicos");
 
 // One part of a ticker union over a table whose ticker, issuer, instrument and series columns are
 // named here; the filters apply where given.
@@ -45,7 +45,7 @@ void TDM_Ayuda_Nemotecnicos::Ayuda_Nemotecnico(QString& sNemotecnico, const QStr
     QString table = QStringLiteral("YQ_FIN_NEM_RFIJA");
     if (!DM_Comun().tableOwnerChecked(table)) return;
     session::SearchQuery search;
-    search.caption = kCaption;
+    search.caption = kTickerCaption;
     // The latest version of each ticker comes first and is the one kept.
     search.sql = QStringLiteral(
                    "SELECT Codigo_Nemotecnico, Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Emision,"
@@ -71,7 +71,7 @@ void TDM_Ayuda_Nemotecnicos::Ayuda_Nemotecnico2(QString& sNemotecnico, const QSt
 void TDM_Ayuda_Nemotecnicos::Ayuda_Nemotecnico_Instrumento(QString& sNemotecnico, const QString& sEmisor,
                                                            const QString& sInstrumento, bool& ok) {
     session::SearchQuery search;
-    search.caption = kCaption;
+    search.caption = kTickerCaption;
     search.sql = finish({
         tickerPart(QStringLiteral("YQ_FIN_NEM_RFIJA"), kFixedIncome, {}, 1, sEmisor, sInstrumento, search.params),
         tickerPart(QStringLiteral("YQ_TRA_OMD_DET_RF"), kOperations, {}, 2, sEmisor, sInstrumento, search.params),
@@ -84,7 +84,7 @@ void TDM_Ayuda_Nemotecnicos::Ayuda_Nemotecnico_Instrumento(QString& sNemotecnico
 
 void TDM_Ayuda_Nemotecnicos::Ayuda_Nemotecnico4(QString& sNemotecnico, const QString& sEmisor, bool& bEncontro) {
     session::SearchQuery search;
-    search.caption = kCaption;
+    search.caption = kTickerCaption;
     search.sql = finish({
         tickerPart(QStringLiteral("YQ_TRA_OMD_DET_RF"), kOperations, QStringLiteral("Tipo_Instrum NOT IN ('S', 'R', 'B')"),
                    1, sEmisor, QString(), search.params),

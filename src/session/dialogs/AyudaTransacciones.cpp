@@ -9,7 +9,7 @@ using session::lookups::isAnyMarker;
 
 namespace {
 
-const QString kCaption = QStringLiteral("Operaciones");
+const QString kTransactionCaption = QStringLiteral("Operaciones");
 
 // The items of the company's operations (header a, fixed-income detail b) that are not cancelled,
 // with the implications given; the columns are folio, item, transaction, portfolio, operation date,
@@ -67,7 +67,7 @@ void give(const ChosenItem& chosen, QString& sFolio, double& fItem, QString& sTr
 
 session::SearchQuery itemSearch() {
     session::SearchQuery search;
-    search.caption = kCaption;
+    search.caption = kTransactionCaption;
     search.dateColumns = {QStringLiteral("Fecha_Operacion")};
     return search;
 }
