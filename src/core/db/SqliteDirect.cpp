@@ -3,6 +3,7 @@
 #include <QSqlDriver>
 #include <sqlite3.h>
 
+#include "core/db/CivilDateTime.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -21,6 +22,21 @@ sqlite3* sqliteHandle(const Database& db) {
 void failSqlite(sqlite3* db, const QString& sql) {
     throw statementFailure(DbKind::Sqlite, QString::number(sqlite3_extended_errcode(db)),
                            QString::fromUtf8(sqlite3_errmsg(db)), sql);
+}
+
+namespace {
+const char kKindProperty[] = "xjvDbKind";
+}
+
+void markKind(const QSqlDatabase& db, DbKind kind) {
+    if (QSqlDriver* driver = db.driver()) driver->setProperty(kKindProperty, static_cast<int>(kind));
+}
+
+DbKind kindOf(const QSqlDriver* driver) {
+    const QVariant kind = driver != nullptr ? driver->property(kKindProperty) : QVariant();
+    if (kind.isValid()) return static_cast<DbKind>(kind.toInt());
+    // A connection opened outside Database (local SQL) on Qt's SQLite driver.
+    return driver != nullptr && driver->dbmsType() == QSqlDriver::SQLite ? DbKind::Sqlite : DbKind::MsSql;
 }
 
 sqlite3_stmt* prepareSqlite(sqlite3* db, const QString& sql) {
@@ -99,7 +115,7 @@ namespace {
 QString textOf(const QVariant& value) {
     switch (value.metaType().id()) {
         case QMetaType::QDate: return ToIsoText(FromQDate(value.toDate()));
-        case QMetaType::QDateTime: return ToIsoText(FromQDateTime(value.toDateTime()));
+        case QMetaType::QDateTime: return ToIsoText(civilDateTime(value.toDateTime()));
         default: return value.toString();
     }
 }
