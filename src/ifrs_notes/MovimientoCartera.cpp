@@ -1,6 +1,5 @@
 #include "ifrs_notes/MovimientoCartera.h"
 
-#include <QSqlRecord>
 #include <map>
 
 #include "caches/SupervisorValuationCaches.h"
@@ -8,6 +7,7 @@
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/LocalSql.h"
+#include "core/db/Query.h"
 #include "ifrs_notes/NotePositions.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -153,10 +153,11 @@ class Movimiento {
     }
 
     static bool hasProvisionColumn() {
-        // A book without the table at all fails on the copy, where the error says so.
-        const QSqlRecord record =
-            dmBaseDatos().Conexion_BaseDatos.handle().record(QStringLiteral("YQ_RES_CUADRATURA"));
-        return record.isEmpty() || record.contains(QStringLiteral("PROVISION_ACUM_ACTUAL"));
+        // Read through a statement, not the driver's table record, which answers a failed read with
+        // no columns: a missing table is then said as such here.
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        q.exec(QStringLiteral("SELECT * FROM YQ_RES_CUADRATURA WHERE 1 = 0"));
+        return q.columnNames().contains(QStringLiteral("PROVISION_ACUM_ACTUAL"), Qt::CaseInsensitive);
     }
 
     void copyBook(const QString& libro, bool provision) {

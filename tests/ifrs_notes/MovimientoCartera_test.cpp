@@ -20,6 +20,7 @@
 #include "session/dmBaseDatos.h"
 #include "support/FaultInjection.h"
 #include "support/PinnedOutput.h"
+#include "support/StepFault.h"
 
 using namespace Qt::Literals::StringLiterals;
 using ifrs_notes::AmountUnit;
@@ -200,6 +201,14 @@ TEST_F(MovimientoCarteraTest, ABookWithoutItsProvisionColumnIsWarnedAboutAndRead
     EXPECT_EQ(lines.at(16).vr, 0);
     EXPECT_EQ(lines.at(10).vr, 10000);
     EXPECT_EQ(lines.at(5).ca, 80000);
+}
+
+// A failed read of the book's columns is the run's failure, never a book without the column.
+TEST_F(MovimientoCarteraTest, AFailedReadOfTheBooksColumnsFailsTheRun) {
+    const test::StepFault fault(u"FROM YQ_RES_CUADRATURA WHERE 1 = 0"_s, 1);
+    EXPECT_EQ(run(), NoteRunOutcome::Failed);
+    EXPECT_TRUE(fault.fired());
+    EXPECT_FALSE(env.ui().contains(u"Falta Actualizacion del Libro Cuadratura"_s));
 }
 
 TEST_F(MovimientoCarteraTest, SharesOfAnAffiliateOfTheHoldingAreLeftOut) {
