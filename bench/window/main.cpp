@@ -2,12 +2,19 @@
 // their windows (offscreen, with the progress windows they open) over N holdings (default 10,000), and
 // runs the same steps with a progress that shows nothing, in the same process and the same mode (a
 // user's run: questions answered yes, messages kept). Rounds alternate window and headless runs;
-// each prints the median of its rounds and "Ratio window/headless: X". Nothing is asserted.
+// each prints the median of its rounds and "Ratio window/headless: X". One more B1 run in its window,
+// untimed, prints the longest time the user waited between two event passes (no paint, no click
+// taken) and where in the run it began ("after <what the windows showed>"). Nothing is asserted. The demo closing holds
+// 9 B1 positions: 18,000 holdings are the closing copied 2,000 times.
 //
 //     bench_window [holdings] [rounds]
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -75,6 +82,59 @@ void report(const char* run, const Rounds& window, const Rounds& headless, int r
     std::printf("Ratio window/headless: %.2f (CPU %.2f)\n", median(window.wall) / median(headless.wall),
                 median(window.cpu) / median(headless.cpu));
 }
+
+// The longest stretch between two passes of the event loop while a run goes: a timer of no
+// interval fires at every pass. Where it began is told by the texts the window's labels showed.
+class EventPassGaps {
+  public:
+    explicit EventPassGaps(QWidget& window) : window_(window) {
+        tick_.setInterval(0);
+        QObject::connect(&tick_, &QTimer::timeout, [this] { pass(); });
+    }
+    void run(const std::function<void()>& work) {
+        clock_.start();
+        last_ = 0;
+        tick_.start();
+        work();
+        tick_.stop();
+        pass();
+    }
+    void print(const char* run) const {
+        std::printf("%s: longest gap between event passes %.0f ms, after \"%s\"\n", run, longest_ / 1e6,
+                    where_.toLocal8Bit().constData());
+    }
+
+  private:
+    void pass() {
+        const qint64 now = clock_.nsecsElapsed();
+        if (now - last_ > longest_) {
+            longest_ = now - last_;
+            where_ = shownBefore_;
+        }
+        last_ = now;
+        // The window's own texts, then those of the progress windows it opened, which come on top.
+        shownBefore_.clear();
+        QList<QWidget*> windows{&window_};
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &window_ && top->isVisible())
+                windows << top;
+        for (const QWidget* w : windows) {
+            for (const QLabel* label : w->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    shownBefore_ = label->text();
+            if (const QStatusBar* bar = w->findChild<QStatusBar*>(); bar != nullptr && !bar->currentMessage().isEmpty())
+                shownBefore_ = bar->currentMessage();
+        }
+    }
+
+    QWidget& window_;
+    QTimer tick_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+    QString where_;
+    QString shownBefore_;
+};
 
 // The demo's Argentine holdings of the first GAAP table copied until they are 'tenencias', each copy
 // with folios of its own.
@@ -160,6 +220,11 @@ int main(int argc, char** argv) {
                     tenencias, static_cast<int>(errores.rows().size()),
                     static_cast<int>(ventanaB1.T_Paradox.rows().size()));
     report("B1 read step", conVentana, sin, filasB1);
+    // One more round, untimed: watching the passes costs the window a little.
+    EventPassGaps gapsB1(ventanaB1);
+    gapsB1.run([&] { ventanaB1.BtnLectura->click(); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gapsB1.print("B1 read step");
     ventanaB1.close();
 
     // SSN stock: the run of the demo's Argentine portfolio at its GAAP closing.
