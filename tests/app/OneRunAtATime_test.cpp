@@ -1194,11 +1194,12 @@ TEST_P(OneRunAtATimePortfolioTicks, ATickDuringAConsolidatedRunLeavesItsPortfoli
     QStringList said;
     const Left ticked = consolidatedRun(&row, &said, &choosers);
     EXPECT_EQ(choosers, 0);
-    ASSERT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
-    EXPECT_TRUE(said.front().endsWith(u": Hay un proceso en curso en «Proceso Automatico Circular 1835»: espere a que termine."_s))
-        << said.front().toStdString();
+    EXPECT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
+    for (const QString& refusal : said)
+        EXPECT_TRUE(refusal.endsWith(u": Hay un proceso en curso en «Proceso Automatico Circular 1835»: espere a que termine."_s))
+            << refusal.toStdString();
     EXPECT_EQ(ticked.rows, alone.rows);
-    EXPECT_EQ(ticked.files, alone.files);
+    EXPECT_EQ(ticked.files.join(u'\n').toStdString(), alone.files.join(u'\n').toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OneRunAtATimePortfolioTicks, ::testing::ValuesIn(kPortfolioTicks),
