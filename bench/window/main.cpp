@@ -2,21 +2,24 @@
 // their windows (offscreen, with the progress windows they open) over N holdings (default 10,000), and
 // runs the same steps with a progress that shows nothing, in the same process and the same mode (a
 // user's run: questions answered yes, messages kept). Rounds alternate window and headless runs;
-// each prints the median of its rounds and "Ratio window/headless: X". One more B1 run in its window,
-// untimed, prints the longest time the user waited between two event passes (no paint, no click
-// taken) and where in the run it began ("after <what the windows showed>"). Nothing is asserted. The demo closing holds
-// 9 B1 positions: 18,000 holdings are the closing copied 2,000 times.
+// each prints the median of its rounds and "Ratio window/headless: X". Nothing is asserted.
 //
 //     bench_window [holdings] [rounds]
+//
+// With "gaps", it presses "&Proceso" of the B1 window once on the demo closing (VIDA01, 28/06/2024)
+// copied N times (default 2,000) and prints the longest time the user waited between two event
+// passes (no paint, no click taken) and what the windows showed when it began.
+//
+//     bench_window gaps [copies]
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QStatusBar>
-#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -25,6 +28,7 @@
 #include "../support/B1Holdings.h"
 #include "../support/DemoDatabase.h"
 #include "../support/SqliteFloor.h"
+#include "support/DemoCopies.h"
 #include "argentina/ssn/SsnDataSetRun.h"
 #include "argentina/ssn/StockClassification.h"
 #include "argentina/ssn/TfrmGenera_Archivo_Posicion_SSN_Argentina.h"
@@ -32,6 +36,10 @@
 #include "circular1835/b1/TFrmGeneracionb1.h"
 #include "core/Progress.h"
 #include "core/ScriptedUi.h"
+#include "reports/ReportModules.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/ModalDialog.h"
 
 namespace {
 
@@ -163,6 +171,37 @@ argentina::ssn::SsnInputs entradasSsn() {
     return in;
 }
 
+// The B1 read step pressed in its window on the demo closing copied 'copias' times.
+int gapsOnTheDemo(int copias) {
+    session::ModuleRegistry registry;
+    bench_demo::openDemoDatabase(registry, QStringLiteral(XJV_SOURCE_DIR));
+    reports::addReportModules(registry);
+    bench_demo::startDemoUser();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    DM_Global_Var().dfecha_hora = kFechaB1 + 0.5;
+    for (const QString& tabla : test::copyDemoPortfolio(db(), copias))
+        std::fprintf(stderr, "bench_window: not copied: %s\n", tabla.toLocal8Bit().constData());
+    YesUi ui;
+    core::setUi(&ui);
+    DM_Global_Var().bCierre = false;
+    // The run's report and error list are shown and closed again, as a user who only looks.
+    for (int i = 0; i < 10; ++i)
+        session::queueDialogDriver([](QDialog&) {});
+    TFrmGeneracionb1 ventana;
+    ventana.show();
+    ventana.Fecha_Proceso->setText(core::DateToStr(kFechaB1));
+    ventana.Combo_Cartera->setEditText(u"VIDA01"_s);
+    EventPassGaps gaps(ventana);
+    gaps.run([&] { ventana.BtnLectura->click(); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::printf("B1 read step over the demo closing copied %d times: %d rows\n", copias,
+                cuenta(u"SELECT COUNT(*) FROM YQ_SUP_1835_B1"_s));
+    gaps.print("B1 read step");
+    ventana.close();
+    core::setUi(nullptr);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,6 +209,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == u"gaps"_s) {
+        const int copias = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
+        if (copias < 1) {
+            std::fprintf(stderr, "usage: bench_window gaps [copies >= 1]\n");
+            return 2;
+        }
+        return gapsOnTheDemo(copias);
+    }
     const int tenencias = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const int rondas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3;
     if (tenencias < 1 || rondas < 1) {
@@ -220,11 +267,6 @@ int main(int argc, char** argv) {
                     tenencias, static_cast<int>(errores.rows().size()),
                     static_cast<int>(ventanaB1.T_Paradox.rows().size()));
     report("B1 read step", conVentana, sin, filasB1);
-    // One more round, untimed: watching the passes costs the window a little.
-    EventPassGaps gapsB1(ventanaB1);
-    gapsB1.run([&] { ventanaB1.BtnLectura->click(); });
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    gapsB1.print("B1 read step");
     ventanaB1.close();
 
     // SSN stock: the run of the demo's Argentine portfolio at its GAAP closing.
