@@ -38,6 +38,7 @@
 #include <optional>
 
 #include "MenuWindows.h"
+#include "StatusRoom.h"
 #include "annexes_var/operations/TfrmCargaOperacionesVaR.h"
 #include "circular1512/forms/DialogRunner.h"
 #include "circular1835/auto/TFrmProcesoAutomatico1835.h"
@@ -1356,13 +1357,8 @@ TEST(OneRunAtATimeInItsWindow, TheRefusalShowsOnceBesideTheRunAndGoesWhenTheRunE
         QApplication::processEvents();
         movedOrDrawnAgain = shows != 0 || box->frameGeometry() != placed || !box->isVisible();
         QStatusBar* bar = s.main->statusBar();
-        bar->layout()->activate();
         statusSaid = bar->currentMessage();
-        statusRoom = bar->width();
-        for (const QLabel* panel : bar->findChildren<QLabel*>())
-            if (panel->isVisible() && panel->objectName().startsWith(u"Panel_"_s))
-                statusRoom = std::min(statusRoom, panel->x());
-        statusRoom -= bar->fontMetrics().horizontalAdvance(busy);
+        statusRoom = test::statusMessageRoom(*bar) - bar->fontMetrics().horizontalAdvance(busy);
     }));
     user.stop();
     core::setUi(&s.ui);
