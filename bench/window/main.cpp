@@ -5,11 +5,21 @@
 // each prints the median of its rounds and "Ratio window/headless: X". Nothing is asserted.
 //
 //     bench_window [holdings] [rounds]
+//
+// With "gaps", it presses "&Proceso" of the B1 window once on the demo closing (VIDA01, 28/06/2024)
+// copied N times (default 2,000) and prints the longest time the user waited between two event
+// passes (no paint, no click taken) and what the windows showed when it began.
+//
+//     bench_window gaps [copies]
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -18,6 +28,7 @@
 #include "../support/B1Holdings.h"
 #include "../support/DemoDatabase.h"
 #include "../support/SqliteFloor.h"
+#include "support/DemoCopies.h"
 #include "argentina/ssn/SsnDataSetRun.h"
 #include "argentina/ssn/StockClassification.h"
 #include "argentina/ssn/TfrmGenera_Archivo_Posicion_SSN_Argentina.h"
@@ -25,6 +36,10 @@
 #include "circular1835/b1/TFrmGeneracionb1.h"
 #include "core/Progress.h"
 #include "core/ScriptedUi.h"
+#include "reports/ReportModules.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/ModalDialog.h"
 
 namespace {
 
@@ -76,6 +91,59 @@ void report(const char* run, const Rounds& window, const Rounds& headless, int r
                 median(window.cpu) / median(headless.cpu));
 }
 
+// The longest stretch between two passes of the event loop while a run goes: a timer of no
+// interval fires at every pass. Where it began is told by the texts the window's labels showed.
+class EventPassGaps {
+  public:
+    explicit EventPassGaps(QWidget& window) : window_(window) {
+        tick_.setInterval(0);
+        QObject::connect(&tick_, &QTimer::timeout, [this] { pass(); });
+    }
+    void run(const std::function<void()>& work) {
+        clock_.start();
+        last_ = 0;
+        tick_.start();
+        work();
+        tick_.stop();
+        pass();
+    }
+    void print(const char* run) const {
+        std::printf("%s: longest gap between event passes %.0f ms, after \"%s\"\n", run, longest_ / 1e6,
+                    where_.toLocal8Bit().constData());
+    }
+
+  private:
+    void pass() {
+        const qint64 now = clock_.nsecsElapsed();
+        if (now - last_ > longest_) {
+            longest_ = now - last_;
+            where_ = shownBefore_;
+        }
+        last_ = now;
+        // The window's own texts, then those of the progress windows it opened, which come on top.
+        shownBefore_.clear();
+        QList<QWidget*> windows{&window_};
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &window_ && top->isVisible())
+                windows << top;
+        for (const QWidget* w : windows) {
+            for (const QLabel* label : w->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    shownBefore_ = label->text();
+            if (const QStatusBar* bar = w->findChild<QStatusBar*>(); bar != nullptr && !bar->currentMessage().isEmpty())
+                shownBefore_ = bar->currentMessage();
+        }
+    }
+
+    QWidget& window_;
+    QTimer tick_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+    QString where_;
+    QString shownBefore_;
+};
+
 // The demo's Argentine holdings of the first GAAP table copied until they are 'tenencias', each copy
 // with folios of its own.
 void multiplicaTenenciasSsn(int tenencias) {
@@ -103,6 +171,37 @@ argentina::ssn::SsnInputs entradasSsn() {
     return in;
 }
 
+// The B1 read step pressed in its window on the demo closing copied 'copias' times.
+int gapsOnTheDemo(int copias) {
+    session::ModuleRegistry registry;
+    bench_demo::openDemoDatabase(registry, QStringLiteral(XJV_SOURCE_DIR));
+    reports::addReportModules(registry);
+    bench_demo::startDemoUser();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    DM_Global_Var().dfecha_hora = kFechaB1 + 0.5;
+    for (const QString& tabla : test::copyDemoPortfolio(db(), copias))
+        std::fprintf(stderr, "bench_window: not copied: %s\n", tabla.toLocal8Bit().constData());
+    YesUi ui;
+    core::setUi(&ui);
+    DM_Global_Var().bCierre = false;
+    // The run's report and error list are shown and closed again, as a user who only looks.
+    for (int i = 0; i < 10; ++i)
+        session::queueDialogDriver([](QDialog&) {});
+    TFrmGeneracionb1 ventana;
+    ventana.show();
+    ventana.Fecha_Proceso->setText(core::DateToStr(kFechaB1));
+    ventana.Combo_Cartera->setEditText(u"VIDA01"_s);
+    EventPassGaps gaps(ventana);
+    gaps.run([&] { ventana.BtnLectura->click(); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::printf("B1 read step over the demo closing copied %d times: %d rows\n", copias,
+                cuenta(u"SELECT COUNT(*) FROM YQ_SUP_1835_B1"_s));
+    gaps.print("B1 read step");
+    ventana.close();
+    core::setUi(nullptr);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +209,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == u"gaps"_s) {
+        const int copias = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
+        if (copias < 1) {
+            std::fprintf(stderr, "usage: bench_window gaps [copies >= 1]\n");
+            return 2;
+        }
+        return gapsOnTheDemo(copias);
+    }
     const int tenencias = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const int rondas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3;
     if (tenencias < 1 || rondas < 1) {

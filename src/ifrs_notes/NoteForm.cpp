@@ -210,12 +210,15 @@ void TNoteForm::finish() {
     connect(BTN_Excel, &QPushButton::clicked, this, [this] { BTN_ExcelClick(); });
     connect(BTN_Detalle, &QPushButton::clicked, this, [this] { BTN_DetalleClick(); });
     connect(BTN_Error, &QPushButton::clicked, this, [this] { BTN_ErrorClick(); });
-    // While a note runs the window stays; its exit button asks the run to stop.
+    // While a note runs the window stays; its exit button asks the run to stop and says why the
+    // window stays until it has.
     connect(BTN_Salir, &QPushButton::clicked, this, [this] {
-        if (running_)
+        if (running_) {
             progress_->cancel();
-        else
+            session::RunningForm::refuse(this);
+        } else {
             close();
+        }
     });
 }
 

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/Ui.h"
@@ -28,6 +27,7 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
+#include "session/shell/AfterTheRun.h"
 #include "session/shell/RunningForm.h"
 
 namespace mutual_runs {
@@ -324,21 +324,6 @@ void writeChoices(const QString& proceso, const Choices& choices) {
     }
 }
 
-// Written now they would join the transaction of the run that holds the session, and go with it if
-// it fails: they wait, kept by owner (which outlives the closed window), until the run let it go.
-void writeChoicesAfterTheRun(QObject* owner, const QString& proceso, const Choices& choices) {
-    auto* wait = new QTimer(owner);
-    wait->setInterval(50);
-    QObject::connect(wait, &QTimer::timeout, wait, [wait, proceso, choices] {
-        if (session::RunningForm::holder() != nullptr)
-            return;
-        wait->stop();
-        wait->deleteLater();
-        writeChoices(proceso, choices);
-    });
-    wait->start();
-}
-
 }  // namespace
 
 void MutualForm::storeChoices() {
@@ -351,14 +336,8 @@ void MutualForm::storeChoices() {
     if (DirectoryEdit1 && !values_.carpetaParametro.isEmpty())
         choices.append({values_.carpetaParametro, DirectoryEdit1->text().trimmed()});
     addChoices(choices);
-    if (session::RunningForm::holder() == nullptr) {
-        writeChoices(values_.proceso, choices);
-        return;
-    }
-    // The frame (the main window) stays; a window of its own leaves them to the application.
-    QWidget* frame = window();
-    writeChoicesAfterTheRun(frame != this ? static_cast<QObject*>(frame) : QCoreApplication::instance(),
-                            values_.proceso, choices);
+    // Written during another window's run they would join its transaction, and go with it if it fails.
+    session::afterTheRun([proceso = values_.proceso, choices] { writeChoices(proceso, choices); });
 }
 
 void MutualForm::closeEvent(QCloseEvent* event) {

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -28,7 +29,6 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -36,8 +36,10 @@
 #include <optional>
 
 #include "MenuWindows.h"
+#include "StatusRoom.h"
 #include "annexes_var/operations/TfrmCargaOperacionesVaR.h"
 #include "circular1512/forms/DialogRunner.h"
+#include "circular1835/auto/TFrmProcesoAutomatico1835.h"
 #include "circular1835/b2/registers/TFrmCargaValores_B2.h"
 #include "core/Ui.h"
 #include "core/db/Query.h"
@@ -45,6 +47,7 @@
 #include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/shell/MenuCatalog.h"
 #include "session/shell/MenuDispatch.h"
@@ -54,6 +57,7 @@
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
 #include "support/LeavingMidRun.h"
+#include "support/ProgressWindows.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -133,6 +137,15 @@ struct Session {
 
 QAbstractButton* buttonNamed(QWidget& form, const char* name) {
     return form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+// A press on a check box's square (its middle may lie past its text, where a press ticks nothing).
+void tickWithMouse(QAbstractButton& box) {
+    const QPointF at(6, box.height() / 2.0);
+    QMouseEvent down(QEvent::MouseButtonPress, at, box.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, box.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &up);
 }
 
 void writeLines(const QString& path, const QStringList& lines) {
@@ -223,7 +236,7 @@ const RunRow kRuns[] = {
          buttonNamed(form, "BtnLectura")->click();
      },
      u"YQ_SUPER_B1"_s},
-    {"limits calculation", "XJV_SU_90_01", "BTN_Calculo", {u"YQ_SUP_251"_s, u"YQ_SUP_251_DET"_s},
+    {"limits calculation", "XJV_SU_90_01", "BTN_Calculo", {u"YQ_SUP_251"_s, u"YQ_SUP_251_DET"_s, u"YQ_SYS_PARAM_EMPRESA"_s},
      limitsOfTheDemo, u"YQ_SUP_251_DET"_s, u"INSERT"_s, {}, "BTN_Calcelar"},
     {"endorsements register load", "XJV_SU_10_40", "BitBtn1", {u"YQ_TRA_OMD_DAT_BRAIZ"_s}, endorsements,
      u"YQ_TRA_OMD_DAT_BRAIZ"_s, u"UPDATE"_s},
@@ -350,6 +363,23 @@ class Disturbance {
     qsizetype to() const { return to_; }
 
   private:
+    // A tick that chooses the session's companies and portfolios writes what a consolidated run
+    // reads: refused before its chooser opens, whatever the window does with the tick.
+    void tickPortfolios(QWidget& other, const QString& running) {
+        for (const char* name : {"CheckBoxConsolida", "Chk_Carteras", "CheckBoxCarteras"}) {
+            auto* box = other.findChild<QCheckBox*>(QString::fromLatin1(name));
+            if (box == nullptr || box->isChecked() || !box->isEnabled() || !box->isVisibleTo(&other))
+                continue;
+            SCOPED_TRACE(name);
+            const qsizetype before = s_.ui.messages().size();
+            const int dialogs = session::pendingDialogDrivers();
+            tickWithMouse(*box);
+            EXPECT_EQ(session::pendingDialogDrivers(), dialogs) << "the chooser opened";
+            for (qsizetype i = before; i < s_.ui.messages().size(); ++i)
+                EXPECT_TRUE(isRefusal(s_.ui.messages()[i], running)) << s_.ui.messages()[i].text.toStdString();
+        }
+    }
+
     void pressRunOf(const OtherLeaf& leaf, const QString& running) {
         const session::MenuEntry* entry = session::MenuCatalog::find(QString::fromLatin1(leaf.entry));
         ASSERT_NE(entry, nullptr) << leaf.entry;
@@ -367,6 +397,7 @@ class Disturbance {
             other = s_.open(leaf.entry);
         }
         ASSERT_NE(other, nullptr);
+        tickPortfolios(*other, running);
         QAbstractButton* run = buttonNamed(*other, leaf.runButton);
         ASSERT_NE(run, nullptr) << leaf.runButton;
         ASSERT_TRUE(run->isEnabled()) << leaf.runButton;
@@ -921,18 +952,10 @@ TEST(OneRunAtATimeInItsWindow, AQuitRefusedDuringARunClosesNothingAndAsksNothing
     EXPECT_TRUE(s.main->isVisible());
 }
 
-// A press on a check box's square (its middle may lie past its text, where a press ticks nothing).
-void tickWithMouse(QAbstractButton& box) {
-    const QPointF at(6, box.height() / 2.0);
-    QMouseEvent down(QEvent::MouseButtonPress, at, box.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, box.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &up);
-}
-
-// While a load goes, another window is prepared: its boxes ("Consolida", which opens its chooser)
-// ticked, its folder chosen with "..."; its read step stays refused.
-TEST(OneRunAtATimeInItsWindow, AnotherWindowsInputsAreChosenWhileARunGoes) {
+// While a load goes, another window is prepared: its boxes are ticked, but "Consolida", which would
+// choose the run's portfolios in a chooser, and the folder's "...", whose dialog would hold the
+// load, are refused, as its read step is; the folder typed stays.
+TEST(OneRunAtATimeInItsWindow, AnotherWindowsTicksAreFreeButItsChoosersAreRefusedWhileARunGoes) {
     Session s;
     QWidget* b2 = s.open("XJV_SU_50_02");
     QWidget* form = s.open("XJV_SU_29_01");
@@ -963,9 +986,11 @@ TEST(OneRunAtATimeInItsWindow, AnotherWindowsInputsAreChosenWhileARunGoes) {
             if (s.ui.messages()[i].kind != core::UiMessageKind::FolderName)
                 said << s.ui.messages()[i].text;
     }));
-    EXPECT_EQ(said, QStringList{u"Hay un proceso en curso en «%1»: espere a que termine."_s.arg(caption)});
+    EXPECT_EQ(said, QStringList(3, u"Hay un proceso en curso en «%1»: espere a que termine."_s.arg(caption)));
     EXPECT_EQ(ticked, inputs.size());
-    EXPECT_NE(folder->text(), s.input.path());
+    for (QAbstractButton* b : inputs)
+        EXPECT_EQ(b->isChecked(), b->objectName() != u"CheckBoxConsolida"_s) << b->objectName().toStdString();
+    EXPECT_EQ(folder->text(), s.input.path());
 }
 
 // A window's own way out that hides it without a close, and the VaR load's "...", pressed during
@@ -1017,8 +1042,8 @@ TEST(OneRunAtATimeInItsWindow, AWindowsOwnExitDuringItsLoadSaysWhy) {
 }
 
 // The choices a run window keeps when it closes, closed while another window's load goes and then
-// fails: they are written once the load let the session go, not inside its transaction, which the
-// failure undoes.
+// fails: they are written as the load lets the session go (a program closed right after keeps
+// them), not inside its transaction, which the failure undoes.
 TEST(OneRunAtATimeCloseTimeSettings, AWindowClosedDuringAFailingRunKeepsItsChoices) {
     Session s;
     QWidget* load = s.open("XJV_SU_29_01");
@@ -1054,12 +1079,350 @@ TEST(OneRunAtATimeCloseTimeSettings, AWindowClosedDuringAFailingRunKeepsItsChoic
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(stock.isNull());
     EXPECT_EQ(loaded(), before) << "the load did not fail";
-    for (int wait = 0; wait < 100 && !kept().contains(u"FECHA_CIER|31/05/2024"_s); ++wait) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
     EXPECT_TRUE(kept().contains(u"CARTERA|VIDA01"_s)) << kept().join(u", "_s).toStdString();
     EXPECT_TRUE(kept().contains(u"FECHA_CIER|31/05/2024"_s)) << kept().join(u", "_s).toStdString();
+}
+
+// ---- Inputs that write what a run reads, and what opens while a run goes ------------------------
+
+// The windows whose tick chooses the session's companies and portfolios for a consolidated run.
+struct PortfolioTick {
+    const char* name;
+    const char* entry;
+    const char* box;
+};
+
+// clang-format off
+const PortfolioTick kPortfolioTicks[] = {
+    {"limits calculation", "XJV_SU_90_01", "Chk_Carteras"},
+    {"IFRS risk rating by instrument", "XJV_SU_70_12_4", "CheckBoxConsolida"},
+    {"TSA processes", "XJV_SU_25_00", "CheckBoxConsolida"},
+    {"SSN purchases file", "XJV_SU_61_03", "Chk_Carteras"},
+    {"matching indices", "XJV_SU_12_02", "CheckBoxConsolida"},
+    {"SUSESO fixed-income stock", "XJV_SUS_02_01", "CheckBoxConsolida"},
+};
+// clang-format on
+
+void PrintTo(const PortfolioTick& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// A user who keeps the first portfolio the chooser offers besides the run's own; counts the
+// choosers shown.
+void keepAnotherPortfolio(int& choosers) {
+    session::clearDialogDrivers();
+    for (int i = 0; i < 50; ++i)
+        session::queueDialogDriver([&choosers](QDialog& dialog) {
+            auto* chooser = qobject_cast<TFrmConsolidaEmpresa*>(&dialog);
+            if (chooser == nullptr)
+                return;
+            ++choosers;
+            for (const QString& value : chooser->Seleccion->availableValues())
+                if (session::CompanyPortfolio::fromText(value).cartera != u"VIDA01"_s) {
+                    chooser->Seleccion->choose({value});
+                    chooser->accept();
+                    return;
+                }
+        });
+}
+
+// The automatic run's window over the demo company's VIDA01 consolidated, for 'files' of its list.
+TFrmProcesoAutomatico1835* consolidatedAutomaticRun(Session& s, int files) {
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    s.env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', 'VIDA01')"_s.arg(
+        session::RunId()));
+    auto* run = dynamic_cast<TFrmProcesoAutomatico1835*>(s.open("XJV_SU_50_12"));
+    if (run == nullptr)
+        return nullptr;
+    run->CheckBoxConsolida->setChecked(true);  // ticked without its click: the pairs stored below
+    run->Combo_Cartera->setEditText(u"CONSOLIDA"_s);
+    run->Combo_Cartera->setEnabled(false);
+    run->edFecha_Cierre->setText(u"28/06/2024"_s);
+    run->DirectoryEdit1->setText(s.output.path());
+    for (int i = 0; i < run->ListaInformes->count(); ++i)
+        run->ListaInformes->item(i)->setCheckState(i < files ? Qt::Checked : Qt::Unchecked);
+    return run;
+}
+
+// The automatic run of files B1 and B2 over the demo company's VIDA01 consolidated, and the tick of
+// another window given at its first event pass (none: the run alone); said: what the tick said.
+Left consolidatedRun(const PortfolioTick* tick, QStringList* said, int* choosers) {
+    Session s;
+    keepAnotherPortfolio(*choosers);
+    QAbstractButton* box = nullptr;
+    if (tick != nullptr) {
+        QWidget* other = s.open(tick->entry);
+        box = other == nullptr ? nullptr : other->findChild<QCheckBox*>(QString::fromLatin1(tick->box));
+        if (box == nullptr || box->isChecked() || !box->isEnabled()) {
+            ADD_FAILURE() << tick->entry << " has no " << tick->box << " to tick";
+            return {test::TableSnapshot(s.env, {}), {}, {}};
+        }
+    }
+    TFrmProcesoAutomatico1835* run = consolidatedAutomaticRun(s, 2);
+    if (run == nullptr) {
+        ADD_FAILURE() << "the automatic run's window did not open";
+        return {test::TableSnapshot(s.env, {}), {}, {}};
+    }
+    const bool ticked = test::leaveMidRun(*run, [run] { test::pressWithMouse(*run->Boton_Ejecutar); }, [&] {
+        if (box == nullptr)
+            return;
+        const qsizetype from = s.ui.messages().size();
+        tickWithMouse(*box);
+        for (qsizetype i = from; i < s.ui.messages().size(); ++i)
+            *said << s.ui.messages()[i].title + u": "_s + s.ui.messages()[i].text;
+        EXPECT_FALSE(box->isChecked());
+    });
+    EXPECT_TRUE(ticked) << "the run never let the events through";
+    test::closeProgressWindows();
+    return {test::TableSnapshot(s.env, {u"YQ_SYS_PARAM_EMPRESA"_s}), filesIn(s.output.path()), {}};
+}
+
+class OneRunAtATimePortfolioTicks : public ::testing::TestWithParam<PortfolioTick> {};
+
+// A tick during another window's consolidated run would replace the portfolios the run reads half
+// way (its write step selecting what its read step did not read): refused before the chooser opens,
+// under the ticked window's title; the run's pairs and files are those of the run alone.
+TEST_P(OneRunAtATimePortfolioTicks, ATickDuringAConsolidatedRunLeavesItsPortfoliosAndFiles) {
+    const PortfolioTick& row = GetParam();
+    int choosers = 0;
+    static const Left alone = [&choosers] {
+        QStringList none;
+        return consolidatedRun(nullptr, &none, &choosers);
+    }();
+    ASSERT_FALSE(alone.files.isEmpty()) << "the run alone wrote no file";
+    QStringList said;
+    const Left ticked = consolidatedRun(&row, &said, &choosers);
+    EXPECT_EQ(choosers, 0);
+    EXPECT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
+    for (const QString& refusal : said)
+        EXPECT_TRUE(refusal.endsWith(u": Hay un proceso en curso en «Proceso Automatico Circular 1835»: espere a que termine."_s))
+            << refusal.toStdString();
+    EXPECT_EQ(ticked.rows, alone.rows);
+    EXPECT_EQ(ticked.files.join(u'\n').toStdString(), alone.files.join(u'\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OneRunAtATimePortfolioTicks, ::testing::ValuesIn(kPortfolioTicks),
+                         [](const ::testing::TestParamInfo<PortfolioTick>& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             name.replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"_"_s);
+                             return name.toStdString();
+                         });
+
+// The liability flows load of many lines, from its window shown as the menu shows it.
+QWidget* longLiabilityLoad(Session& s, int lines) {
+    QWidget* form = s.open("XJV_SU_29_01");
+    if (form == nullptr)
+        return nullptr;
+    QStringList rows;
+    for (int tramo = 1; tramo <= lines; ++tramo)
+        rows << u"NCG209;31/12/2005;PASIVOS;PASIVOS;%1;1000;10;0;1010"_s.arg(tramo);
+    const QString file = s.input.filePath(u"pasivos.csv"_s);
+    writeLines(file, rows);
+    form->findChild<QLineEdit*>(u"FilenameEdit"_s)->setText(file);
+    return form;
+}
+
+int liabilityRows(Session& s) {
+    return s.env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_PASIVOS"_s).toInt();
+}
+
+// Nothing opened from another window while a load goes holds the load: the folder chooser
+// "Directorio Destino" and the portfolio picker a tick opens are refused before they open, and a
+// modal window of the menu opens beside the load, whose count rises while it is open.
+TEST(OneRunAtATimeInItsWindow, NothingOpenedDuringALoadHoldsIt) {
+    Session s;
+    QWidget* automatic = s.open("XJV_SU_50_12");
+    QWidget* ssn = s.open("XJV_SU_61_03");
+    QWidget* form = longLiabilityLoad(s, 20000);
+    ASSERT_TRUE(automatic != nullptr && ssn != nullptr && form != nullptr);
+    QAbstractButton* folder = buttonNamed(*automatic, "BtnDirectorio");
+    auto* carteras = ssn->findChild<QCheckBox*>(u"Chk_Carteras"_s);
+    ASSERT_TRUE(folder != nullptr && carteras != nullptr);
+    const QString busy = u"Hay un proceso en curso en «%1»: espere a que termine."_s.arg(form->windowTitle());
+
+    // The user looks at whatever opened for a while, then closes it, watching the load's count.
+    QMap<QString, QList<int>> countsWhileOpen;
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(top);
+            if (dialog == nullptr || !dialog->isVisible() || qobject_cast<QMessageBox*>(dialog) != nullptr ||
+                qobject_cast<TFrmMensajesProcesos*>(dialog) != nullptr)
+                continue;
+            QList<int>& counts = countsWhileOpen[dialog->windowTitle()];
+            counts << liabilityRows(s);
+            if (counts.size() >= 40)
+                dialog->close();
+        }
+    });
+    user.start();
+    QStringList said;
+    ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); }, [&] {
+        const qsizetype from = s.ui.messages().size();
+        test::pressWithMouse(*folder);
+        tickWithMouse(*carteras);
+        s.main->openEntry(u"XJV_SU_80_01"_s);  // the B1 additional provision register, modal
+        for (qsizetype i = from; i < s.ui.messages().size(); ++i)
+            said << s.ui.messages()[i].title + u": "_s + s.ui.messages()[i].text;
+    }));
+    // The window the menu opened stays open after the load, until the user closes it.
+    for (int wait = 0; wait < 200 && user.isActive(); ++wait) {
+        bool open = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            open = open || (qobject_cast<QDialog*>(top) != nullptr && top->isVisible() &&
+                            qobject_cast<QMessageBox*>(top) == nullptr);
+        if (!open)
+            break;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    user.stop();
+    EXPECT_EQ(said, (QStringList{automatic->windowTitle() + u": "_s + busy, ssn->windowTitle() + u": "_s + busy}));
+    EXPECT_FALSE(carteras->isChecked());
+    EXPECT_FALSE(countsWhileOpen.contains(u"Directorio Destino"_s));
+    EXPECT_FALSE(countsWhileOpen.contains(u"Selección de Carteras"_s));
+    ASSERT_EQ(countsWhileOpen.size(), 1) << countsWhileOpen.keys().join(u", "_s).toStdString();
+    const QList<int>& counts = countsWhileOpen.first();
+    ASSERT_GE(counts.size(), 2);
+    EXPECT_LT(counts.front(), counts.back()) << "the load stood still while "
+                                             << countsWhileOpen.firstKey().toStdString() << " was open";
+}
+
+QRect onScreen(const QWidget& w) {
+    return QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+}
+
+// A refusal during a load, in the program's own box: the box is drawn once and beside the load's
+// window (a second refusal tells it again without drawing it anew), the main window's status shows
+// it in full while it holds, and both go when the load ends.
+TEST(OneRunAtATimeInItsWindow, TheRefusalShowsOnceBesideTheRunAndGoesWhenTheRunEnds) {
+    Session s;
+    core::setUi(nullptr);  // the program's own boxes
+    QWidget* b2 = s.open("XJV_SU_50_02");
+    QWidget* form = longLiabilityLoad(s, 20000);
+    ASSERT_TRUE(b2 != nullptr && form != nullptr);
+    // The load's window in the middle of the frame, where a box centred over it would cover it.
+    QWidget* frame = form;
+    while (frame != nullptr && qobject_cast<QMdiSubWindow*>(frame) == nullptr)
+        frame = frame->parentWidget();
+    ASSERT_NE(frame, nullptr);
+    auto* sub = static_cast<QMdiSubWindow*>(frame);
+    const QRect area = sub->mdiArea()->viewport()->rect();
+    sub->move(area.center() - QPoint(sub->width() / 2, sub->height() / 2));
+    QApplication::processEvents();
+    const QString busy = u"Hay un proceso en curso en «%1»: espere a que termine."_s.arg(form->windowTitle());
+
+    QPointer<QMessageBox> box;
+    bool boxShown = false;
+    int shows = 0;
+    QRect placed;
+    bool overTheLoad = false;
+    bool movedOrDrawnAgain = false;
+    int statusRoom = -1;
+    QString statusSaid;
+    // The load's own messages are answered.
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* other = qobject_cast<QMessageBox*>(top); other != nullptr && other->isVisible() && other->text() != busy)
+                other->accept();
+    });
+    user.start();
+    class CountShows : public QObject {
+      public:
+        explicit CountShows(int& shows) : shows_(shows) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show)
+                ++shows_;
+            return false;
+        }
+        int& shows_;
+    } countShows(shows);
+    ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); }, [&] {
+        test::pressWithMouse(*buttonNamed(*b2, "BtnLectura"));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QMessageBox*>(top); shown != nullptr && shown->isVisible() && shown->text() == busy)
+                box = shown;
+        if (box.isNull())
+            return;
+        boxShown = true;
+        box->installEventFilter(&countShows);
+        placed = box->frameGeometry();
+        overTheLoad = placed.intersects(onScreen(*sub));
+        QApplication::processEvents();
+        test::pressWithMouse(*buttonNamed(*b2, "BtnLectura"));
+        QApplication::processEvents();
+        movedOrDrawnAgain = shows != 0 || box->frameGeometry() != placed || !box->isVisible();
+        QStatusBar* bar = s.main->statusBar();
+        statusSaid = bar->currentMessage();
+        statusRoom = test::statusMessageRoom(*bar) - bar->fontMetrics().horizontalAdvance(busy);
+    }));
+    user.stop();
+    core::setUi(&s.ui);
+    ASSERT_TRUE(boxShown) << "the refusal was not shown in a box";
+    EXPECT_FALSE(overTheLoad) << "the box covers the load's window";
+    EXPECT_FALSE(movedOrDrawnAgain);
+    EXPECT_EQ(statusSaid, busy);
+    EXPECT_GE(statusRoom, 0) << "the status bar has no room for its message";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(box.isNull() || !box->isVisible()) << "the refusal stayed after the load ended";
+    EXPECT_TRUE(s.main->statusBar()->currentMessage().isEmpty());
+    if (!box.isNull())
+        box->close();
+}
+
+// "Salir" of a window pressed during its own run: the window stays and says why.
+TEST(OneRunAtATimeInItsWindow, ExitDuringTheWindowsOwnRunSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<QWidget*(Session&)> open;  // the window shown as the menu shows it, its inputs given
+        const char* runButton;
+    };
+    const Case cases[] = {
+        {"automatic 1835 run", [](Session& s) -> QWidget* { return consolidatedAutomaticRun(s, 1); },
+         "Boton_Ejecutar"},
+        {"CNSF catalogue load",
+         [](Session& s) -> QWidget* {
+             QWidget* form = s.open("XJV_SU_95_06");
+             const QString file = s.input.filePath(u"catalogo.txt"_s);
+             writeLines(file, QStringList(20, u"x|y|z|w"_s));
+             form->findChild<QLineEdit*>(u"FilenameEdit"_s)->setText(file);
+             return form;
+         },
+         "BitBtn1"},
+        {"IFRS note 13.1",
+         [](Session& s) -> QWidget* {
+             s.env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', 'VIDA01')"_s.arg(
+                 session::RunId()));
+             QWidget* form = s.open("XJV_SU_70_13");
+             form->findChild<QCheckBox*>(u"Chk_Carteras"_s)->setChecked(true);  // the pairs stored above
+             session::reg::fill(*form, u"Ed_Fecha"_s, u"31/12/2024"_s);
+             return form;
+         },
+         "BTN_Excel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        QPointer<QWidget> form = c.open(s);
+        ASSERT_FALSE(form.isNull());
+        QAbstractButton* run = buttonNamed(*form, c.runButton);
+        QAbstractButton* exit = buttonNamed(*form, "BTN_Salir");
+        ASSERT_TRUE(run != nullptr && exit != nullptr);
+        const QString caption = form->windowTitle();
+        QStringList said;
+        ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*run); }, [&] {
+            const qsizetype from = s.ui.messages().size();
+            test::pressWithMouse(*exit);
+            for (qsizetype i = from; i < s.ui.messages().size(); ++i)
+                said << s.ui.messages()[i].title + u": "_s + s.ui.messages()[i].text;
+        })) << "the run never let the events through; last said: " << s.ui.lastMessage().text.toStdString();
+        test::closeProgressWindows();
+        EXPECT_EQ(said, QStringList{caption + u": Hay un proceso en curso en «%1»: espere a que termine."_s.arg(caption)});
+        ASSERT_FALSE(form.isNull());
+        EXPECT_TRUE(form->isVisible());
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Runs pressed while another session holds the database's write lock, started from their windows as
-// the menu shows them: while the run waits for that session the main window's status says so and
-// the program's timers go on (a timer due during the wait fires during it, and here it is what ends
-// the other session's write), whether or not the run has shown its progress window yet; the run then
-// goes on as it would have alone.
+// the menu shows them: while the run waits for that session the main window's status says so, in
+// full, and the program's timers go on (a timer due during the wait fires during it, and here it is
+// what ends the other session's write), whether or not the run has shown its progress window yet;
+// the run then goes on as it would have alone.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "MenuWindows.h"
+#include "StatusRoom.h"
 #include "core/ScriptedUi.h"
 #include "core/db/Database.h"
 #include "core/db/LockWait.h"
@@ -161,11 +162,14 @@ TEST_P(WaitForAnotherSession, TheMainWindowSaysTheRunWaitsAndItsTimersGoOn) {
     bool pressed = false;
     std::optional<bool> firedDuringTheRun;
     QString statusSaid;
+    int statusRoom = -1;  // what the bar leaves its message beyond the sign's width
     QTimer due;
     due.setSingleShot(true);
     QObject::connect(&due, &QTimer::timeout, [&] {
         firedDuringTheRun = pressed;
-        statusSaid = s.main->statusBar()->currentMessage();
+        QStatusBar* bar = s.main->statusBar();
+        statusSaid = bar->currentMessage();
+        statusRoom = test::statusMessageRoom(*bar) - bar->fontMetrics().horizontalAdvance(core::lockWaitText());
         other.Rollback();
     });
     const core::LockWaitListener waits([&](core::LockWaitListener::Wait wait) {
@@ -182,6 +186,7 @@ TEST_P(WaitForAnotherSession, TheMainWindowSaysTheRunWaitsAndItsTimersGoOn) {
     ASSERT_TRUE(firedDuringTheRun.has_value()) << "the run never waited, or its wait let no timer through";
     EXPECT_TRUE(*firedDuringTheRun);
     EXPECT_EQ(statusSaid.toStdString(), core::lockWaitText().toStdString());
+    EXPECT_GE(statusRoom, 0) << "the sign is not drawn whole";
     EXPECT_NE(s.main->statusBar()->currentMessage().toStdString(), core::lockWaitText().toStdString())
         << "the sign outlives the wait";
     for (const core::UiMessage& m : s.ui.messages())

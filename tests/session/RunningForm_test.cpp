@@ -20,6 +20,7 @@
 
 #include "core/ScriptedUi.h"
 #include "core/Ui.h"
+#include "session/shell/AfterTheRun.h"
 #include "session/shell/MenuDispatch.h"
 #include "session/shell/RunningForm.h"
 
@@ -221,10 +222,11 @@ TEST_F(RunningFormTest, AWindowTheRunDrivesRunsInsideItAndNoOtherDoes) {
     expectRefused(QStringLiteral("Archivo B1"));
 }
 
-// What only chooses an input of another window (a tick, an option, the "..." of a chooser) stays free
-// while a run goes, so the user prepares the next window; what starts a run or writes is refused,
-// whatever kind of button it is (the bracket windows write from tool buttons).
-TEST_F(RunningFormTest, InputsOfOtherWindowsStayFreeWhileTheirRunsAndWritesAreRefused) {
+// What only chooses an input of another window (a tick, an option) stays free while a run goes, so
+// the user prepares the next window; what starts a run or writes is refused, whatever kind of button
+// it is (the bracket windows write from tool buttons), and so is a "..." chooser, in that window as in
+// the running one: its dialog would wait for the user inside the run's event pass.
+TEST_F(RunningFormTest, TicksOfOtherWindowsStayFreeWhileTheirRunsWritesAndChoosersAreRefused) {
     QMdiArea area;
     area.show();
     Form loading(area, QStringLiteral("Carga Datos Pasivos"));
@@ -232,13 +234,15 @@ TEST_F(RunningFormTest, InputsOfOtherWindowsStayFreeWhileTheirRunsAndWritesAreRe
     auto* consolida = new QCheckBox(QStringLiteral("Consolida"), other.form);
     auto* option = new QRadioButton(QStringLiteral("Detalle"), other.form);
     auto* chooser = new QPushButton(QStringLiteral("..."), other.form);
+    auto* ownChooser = new QPushButton(QStringLiteral("..."), loading.form);
     auto* eliminar = new QToolButton(other.form);
     eliminar->setText(QStringLiteral("Eliminar"));
     int chosen = 0;
     int deleted = 0;
     QObject::connect(chooser, &QPushButton::clicked, [&] { ++chosen; });
+    QObject::connect(ownChooser, &QPushButton::clicked, [&] { ++chosen; });
     QObject::connect(eliminar, &QToolButton::clicked, [&] { ++deleted; });
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{consolida, option, chooser, eliminar}) {
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{consolida, option, chooser, ownChooser, eliminar}) {
         b->resize(80, 24);
         b->show();
     }
@@ -250,14 +254,17 @@ TEST_F(RunningFormTest, InputsOfOtherWindowsStayFreeWhileTheirRunsAndWritesAreRe
         option->setChecked(false);
         press(*option, how);
         EXPECT_TRUE(option->isChecked());
-        press(*chooser, how);
         EXPECT_TRUE(ui.messages().isEmpty());
+        press(*chooser, how);
+        expectRefused(QStringLiteral("Archivo B2"));
+        press(*ownChooser, how);
+        expectRefused(QStringLiteral("Carga Datos Pasivos"));
         press(*eliminar, how);
         expectRefused(QStringLiteral("Archivo B2"));
         press(*other.button, how);
         expectRefused(QStringLiteral("Archivo B2"));
     }
-    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(chosen, 0);
     EXPECT_EQ(deleted, 0);
     EXPECT_EQ(other.pressed, 0);
 }
@@ -339,6 +346,24 @@ TEST_F(RunningFormTest, AWindowTheRunShowsRunsInsideItAndOneOtherWindowsShowDoes
         expectRefused(QStringLiteral("Vista Previa de: Errores"));
         EXPECT_EQ(session::RunningForm::holder(), loading.form);
     }
+}
+
+// A window's own write asked for during a run waits for it and is made as the guard lets the
+// session go, before anything else runs; asked for with no run going, it is made at once.
+TEST_F(RunningFormTest, AWriteAskedForDuringARunIsMadeAsTheRunEnds) {
+    QMdiArea area;
+    area.show();
+    Form loading(area, QStringLiteral("Carga Datos Pasivos"));
+    QStringList made;
+    {
+        session::RunningForm run(*loading.form);
+        session::afterTheRun([&made] { made << QStringLiteral("first"); });
+        session::afterTheRun([&made] { made << QStringLiteral("second"); });
+        EXPECT_TRUE(made.isEmpty());
+    }
+    EXPECT_EQ(made, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    session::afterTheRun([&made] { made << QStringLiteral("now"); });
+    EXPECT_EQ(made.size(), 3);
 }
 
 }  // namespace

@@ -203,6 +203,11 @@ void TFrmFlujosActivos1285::FormShow() {
 }
 
 void TFrmFlujosActivos1285::CheckBoxConsolidaClick() {
+    // Refused during a run, the tick is undone and the portfolio typed stays.
+    if (CheckBoxConsolida->isChecked() && !session::reg::mayWrite(CheckBoxConsolida)) {
+        CheckBoxConsolida->setChecked(false);
+        return;
+    }
     const TDM_Variables_Menu& menu = DM_Variables_Menu();
     bool aceptado = false;
     if (CheckBoxConsolida->isChecked()) {

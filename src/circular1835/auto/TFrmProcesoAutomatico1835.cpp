@@ -233,6 +233,8 @@ void TFrmProcesoAutomatico1835::BTN_ErrorClick() {
 }
 
 void TFrmProcesoAutomatico1835::BTN_SalirClick() {
+    if (session::RunningForm::refuseWhileRunning(this))
+        return;
     if (Boton_Ejecutar->isEnabled())
         close();
 }

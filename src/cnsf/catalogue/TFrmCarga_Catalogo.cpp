@@ -56,12 +56,15 @@ TFrmCarga_Catalogo::TFrmCarga_Catalogo(QWidget* parent) : QWidget(parent) {
     });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BTN_Error, &QPushButton::clicked, this, &TFrmCarga_Catalogo::BTN_ErrorClick);
-    // During a load the exit button stops it first; the load then leaves the table as it was.
+    // During a load the exit button stops it, and says why the window stays until it has; the load
+    // then leaves the table as it was.
     connect(BTN_Salir, &QPushButton::clicked, this, [this] {
-        if (session::RunningForm::running(this))
+        if (session::RunningForm::running(this)) {
             stop_ = true;
-        else
+            session::RunningForm::refuse(this);
+        } else {
             close();
+        }
     });
 }
 

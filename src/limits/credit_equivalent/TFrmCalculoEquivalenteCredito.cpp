@@ -139,6 +139,11 @@ void TFrmCalculoEquivalenteCredito::Chk_CarterasClick() {
         Chk_Carteras->setChecked(false);
         return;
     }
+    // Refused during a run, the tick is undone and the portfolios listed stay.
+    if (!session::reg::mayWrite(Chk_Carteras)) {
+        Chk_Carteras->setChecked(false);
+        return;
+    }
     const TDM_Variables_Menu& menu = DM_Variables_Menu();
     try {
         if (!FrmConsolidaEmp::ParametrosEmpresas(menu.sperfil_usuario, menu.sEmpresa_Usuario)) {

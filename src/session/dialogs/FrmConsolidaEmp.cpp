@@ -17,6 +17,7 @@
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TwoListPicker.h"
 #include "session/lookups/LookupSupport.h"
+#include "session/register/RegisterChecks.h"
 #include "session/startup/RunId.h"
 
 using session::lookups::mainDb;
@@ -253,6 +254,11 @@ namespace FrmConsolidaEmp {
 using session::CompanyPortfolio;
 
 bool ParametrosEmpresas(const QString& sPerfil, const QString& sEmpresa) {
+    // The pairs are what a consolidated run reads while it goes: no choice during a run, and none
+    // made in vain, so the refusal comes before the chooser.
+    if (!session::reg::mayWrite()) {
+        return false;
+    }
     QList<CompanyPortfolio> offered;
     try {
         if (!session::consolidationPairs(sPerfil, sEmpresa, offered)) {
@@ -313,6 +319,12 @@ void ConsolidaClick(QCheckBox* consolida, QComboBox* cartera) {
     if (!consolida->isChecked()) {
         cartera->setEditText(QString());
         cartera->setEnabled(true);
+        return;
+    }
+    // Refused during a run, the tick is undone and the portfolio typed stays.
+    if (!session::reg::mayWrite(consolida)) {
+        const QSignalBlocker quiet(consolida);
+        consolida->setChecked(false);
         return;
     }
     bool ok = false;

@@ -13,6 +13,7 @@
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TwoListPicker.h"
 #include "session/lookups/LookupSupport.h"
+#include "session/register/RegisterChecks.h"
 #include "session/startup/RunId.h"
 
 using session::lookups::mainDb;
@@ -106,6 +107,10 @@ void replaceProcessValues(const QString& sProceso, const QString& sParametro, co
 
 bool chooseProcessValues(const QList<ValueSource>& sources, const QString& column, const QString& sProceso,
                          const QString& sParametro) {
+    // Saved parameters are what a run reads while it goes: refused during one, before the chooser.
+    if (!reg::mayWrite()) {
+        return false;
+    }
     QStringList offered;
     QStringList stored;
     try {

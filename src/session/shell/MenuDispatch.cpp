@@ -18,6 +18,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/shell/MenuCatalog.h"
+#include "session/shell/RunningForm.h"
 
 namespace session {
 
@@ -181,7 +182,9 @@ void showPathStarts(QWidget* form) {
 }
 
 QWidget* showModal(QWidget* form) {
-    if (auto* dialog = qobject_cast<QDialog*>(form)) {
+    // During a run the dialog's own loop would run inside the run's event pass and hold the run
+    // until the dialog is closed: it opens as the other modal windows do, without a loop.
+    if (auto* dialog = qobject_cast<QDialog*>(form); dialog != nullptr && RunningForm::holder() == nullptr) {
         std::unique_ptr<QDialog> owned(dialog);
         owned->exec();
         return nullptr;

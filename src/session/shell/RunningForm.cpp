@@ -11,12 +11,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
 #include <vector>
 
 #include "core/QtUi.h"
 #include "core/Ui.h"
+#include "session/shell/AfterTheRun.h"
 
 namespace session {
 
@@ -71,13 +73,25 @@ bool pressElsewhere(const QWidget* target) {
     return true;
 }
 
-// What only chooses an input of the window: a tick, one of its options, the "..." beside a field
-// that opens a chooser (a file, a folder, a code). Every window's choosers read "...".
+// What only chooses an input of the window: a tick, one of its options.
 bool choosesInput(const QAbstractButton* button) {
-    if (qobject_cast<const QCheckBox*>(button) != nullptr || qobject_cast<const QRadioButton*>(button) != nullptr)
-        return true;
+    return qobject_cast<const QCheckBox*>(button) != nullptr || qobject_cast<const QRadioButton*>(button) != nullptr;
+}
+
+// The "..." beside a field opens a chooser (a file, a folder, a code) that waits for the user in a
+// loop of its own: opened inside the run's event pass, it would hold the run until it is closed.
+// Every window's choosers read "...".
+bool opensChooser(const QAbstractButton* button) {
     const QString text = button->text().trimmed();
     return text == QLatin1String("...") || text == QStringLiteral("\u2026");
+}
+
+// A window the run drives or shows: what the run's own code opens there goes inside the run.
+bool drivenByRun(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        if (isDriven(w))
+            return true;
+    return false;
 }
 
 QMainWindow* mainWindowNear(const QWidget* asking) {
@@ -91,10 +105,79 @@ QMainWindow* mainWindowNear(const QWidget* asking) {
     return nullptr;
 }
 
-// The program's own box of a refusal: one, told again rather than stacked, and without a loop of its
-// own, which inside the run's event pass would stop the run until "Aceptar".
-void showRefusal(const QString& title, const QString& text) {
-    static QPointer<QMessageBox> shown;
+QPointer<QMessageBox>& refusalBox() {
+    static QPointer<QMessageBox> box;
+    return box;
+}
+
+QRect frameOnScreen(const QWidget* w) {
+    if (QMdiSubWindow* sub = subWindowOf(w))
+        return QRect(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+    const QWidget* top = w->window();
+    return top->frameGeometry();
+}
+
+// What the user watches while the run goes: its window, the windows it drives and the progress
+// windows over the frame.
+QList<QRect> runInSight(const QWidget* box) {
+    QList<QRect> shown;
+    const SessionRun& run = sessionRun();
+    if (!run.holder.isNull() && run.holder->isVisible())
+        shown << frameOnScreen(run.holder);
+    for (const QPointer<QWidget>& w : run.driven)
+        if (!w.isNull() && w->isVisible())
+            shown << frameOnScreen(w);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != box && top->isVisible() && qobject_cast<QMainWindow*>(top) == nullptr &&
+            top->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            shown << top->frameGeometry();
+    return shown;
+}
+
+// The box goes where it covers none of the run: over the window that was refused when that leaves
+// the run in sight, else beside the run, else in a corner of the screen.
+void placeAside(QMessageBox& box, const QWidget* asking) {
+    box.ensurePolished();
+    box.adjustSize();
+    const QSize size = box.size() + QSize(8, 32);  // its frame, not known before it shows
+    const QList<QRect> run = runInSight(&box);
+    QRect everything;
+    for (const QRect& r : run)
+        everything |= r;
+    QScreen* screen = asking != nullptr ? asking->screen() : QApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+    QList<QPoint> candidates;
+    if (asking != nullptr)
+        candidates << frameOnScreen(asking).topLeft();
+    if (!everything.isNull())
+        candidates << QPoint(everything.right() + 1, everything.top()) << QPoint(everything.left() - size.width(), everything.top())
+                   << QPoint(everything.left(), everything.bottom() + 1) << QPoint(everything.left(), everything.top() - size.height());
+    candidates << area.topLeft() << QPoint(area.right() - size.width(), area.top())
+               << QPoint(area.left(), area.bottom() - size.height())
+               << QPoint(area.right() - size.width(), area.bottom() - size.height());
+    for (const QPoint& at : candidates) {
+        const QRect where(at, size);
+        if ((area.isNull() || area.contains(where)) &&
+            std::none_of(run.begin(), run.end(), [&where](const QRect& r) { return r.intersects(where); })) {
+            box.move(at);
+            return;
+        }
+    }
+    box.move(candidates.back());
+}
+
+// The program's own box of a refusal: one, drawn once and left where it is while it says the same,
+// without a loop of its own (which inside the run's event pass would stop the run until "Aceptar"),
+// and beside the run's progress rather than over it. It goes when the run ends.
+void showRefusal(const QString& title, const QString& text, const QWidget* asking) {
+    QPointer<QMessageBox>& shown = refusalBox();
+    if (!shown.isNull() && shown->isVisible()) {
+        if (shown->windowTitle() != title || shown->text() != text) {
+            shown->setWindowTitle(title);
+            shown->setText(text);
+        }
+        return;
+    }
     if (shown.isNull()) {
         shown = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::NoButton, core::startingWindow());
         shown->setAttribute(Qt::WA_DeleteOnClose);
@@ -107,8 +190,8 @@ void showRefusal(const QString& title, const QString& text) {
         shown->setText(text);
     }
     core::showAboveStayOnTop(*shown);
+    placeAside(*shown, asking);
     shown->show();
-    shown->raise();
 }
 
 void clearStatus() {
@@ -162,7 +245,9 @@ class RefusePresses final : public QObject {
             type != QEvent::MouseButtonRelease && type != QEvent::KeyPress && type != QEvent::Shortcut)
             return false;
         auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (button == nullptr || choosesInput(button) || !pressElsewhere(button))
+        if (button == nullptr)
+            return false;
+        if (opensChooser(button) ? drivenByRun(button) : choosesInput(button) || !pressElsewhere(button))
             return false;
         if (type == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -209,6 +294,9 @@ RunningForm::~RunningForm() {
         delete run.pressFilter.data();
         run.holder = nullptr;
         clearStatus();
+        if (QMessageBox* box = refusalBox().data())
+            box->close();
+        writeWhatWaitedForTheRun();
     }
 }
 
@@ -234,7 +322,7 @@ void RunningForm::refuse(const QWidget* asking) {
     }
     // An installed Ui (a script, a headless run) is told as any message; it holds nobody.
     if (core::currentUi() == nullptr && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
-        showRefusal(titleOf(asking), message);
+        showRefusal(titleOf(asking), message, asking);
     else
         core::ui().information(titleOf(asking), message);
 }

@@ -10,11 +10,15 @@
 //  - the window refuses to close (its frame's button, Esc, a close() of its own) with that message;
 //  - the push and tool buttons of the other MDI children refuse a press (mouse, keyboard, mnemonic)
 //    with the same message, so a button that writes without a guard of its own cannot start either.
-//    What only chooses an input stays free: check boxes, radio buttons and the "..." choosers. The
-//    menu, dialogs, message boxes and progress windows stay usable;
+//    What only chooses an input stays free: check boxes and radio buttons (a tick whose handler
+//    writes what runs read refuses itself). The menu, dialogs, message boxes and progress windows
+//    stay usable; a modal window of the menu opens without a loop of its own;
+//  - a "..." chooser refuses a press in any window but those the run drives: its file or folder
+//    dialog would wait for the user in a loop of its own inside the run's event pass;
 //  - the main window refuses to close (its "Salir", its frame's button) before it closes anything.
 // A refusal never holds the run: it is said without waiting for an answer (a box's own loop inside
-// the run's event pass would stop the run until the box is closed) and in the main window's status.
+// the run's event pass would stop the run until the box is closed), in one box beside the run's
+// window and progress that goes when the run ends, and in the main window's status.
 // A run that drives windows of its own (the automatic run) lends them the session with Drives; a
 // window the run shows before it ends (its report, its error list) takes part in it with Shown.
 

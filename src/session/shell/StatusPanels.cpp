@@ -24,8 +24,10 @@ QLabel* addPanel(QStatusBar& bar, const char* name, int stretch) {
 
 StatusPanels::StatusPanels(QStatusBar& bar)
     : bar_(&bar), lockWait_([this](core::LockWaitListener::Wait wait) { told(wait); }) {
-    usuario_ = addPanel(bar, "Panel_Usuario", 2);
-    empresa_ = addPanel(bar, "Panel_Empresa", 2);
+    // The panels take what their texts need; the rest of the bar is where its messages show (a
+    // refusal during a run, a wait for another session's lock).
+    usuario_ = addPanel(bar, "Panel_Usuario", 0);
+    empresa_ = addPanel(bar, "Panel_Empresa", 0);
     fecha_ = addPanel(bar, "Panel_Fecha", 0);
     hora_ = addPanel(bar, "Panel_Hora", 0);
     version_ = addPanel(bar, "Panel_Version", 0);

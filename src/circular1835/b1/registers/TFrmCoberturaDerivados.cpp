@@ -271,6 +271,12 @@ void TFrmCoberturaDerivados::consolidaClick(QCheckBox* box, QComboBox* cartera) 
         release();
         return;
     }
+    // Refused during a run, the tick is undone and the portfolio typed stays.
+    if (!session::reg::mayWrite(box)) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(false);
+        return;
+    }
     if (FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario)) {
         cartera->setEditText(QStringLiteral("CONSOLIDA"));
         cartera->setEnabled(false);
