@@ -1090,6 +1090,7 @@ struct PortfolioTick {
     const char* name;
     const char* entry;
     const char* box;
+    const char* portfolio = nullptr;  // where the window's portfolio is typed, which a refusal keeps
 };
 
 // clang-format off
@@ -1100,6 +1101,7 @@ const PortfolioTick kPortfolioTicks[] = {
     {"SSN purchases file", "XJV_SU_61_03", "Chk_Carteras"},
     {"matching indices", "XJV_SU_12_02", "CheckBoxConsolida"},
     {"SUSESO fixed-income stock", "XJV_SUS_02_01", "CheckBoxConsolida"},
+    {"B4 roles for TSA", "XJV_SU_50_04_03", "CheckBoxConsolida", "Cbo_Cartera"},
 };
 // clang-format on
 
@@ -1150,12 +1152,21 @@ Left consolidatedRun(const PortfolioTick* tick, QStringList* said, int* choosers
     Session s;
     keepAnotherPortfolio(*choosers);
     QAbstractButton* box = nullptr;
+    QComboBox* portfolio = nullptr;
     if (tick != nullptr) {
         QWidget* other = s.open(tick->entry);
         box = other == nullptr ? nullptr : other->findChild<QCheckBox*>(QString::fromLatin1(tick->box));
         if (box == nullptr || box->isChecked() || !box->isEnabled()) {
             ADD_FAILURE() << tick->entry << " has no " << tick->box << " to tick";
             return {test::TableSnapshot(s.env, {}), {}, {}};
+        }
+        if (tick->portfolio != nullptr) {
+            portfolio = other->findChild<QComboBox*>(QString::fromLatin1(tick->portfolio));
+            if (portfolio == nullptr) {
+                ADD_FAILURE() << tick->entry << " has no " << tick->portfolio;
+                return {test::TableSnapshot(s.env, {}), {}, {}};
+            }
+            portfolio->setEditText(u"VIDA01"_s);
         }
     }
     TFrmProcesoAutomatico1835* run = consolidatedAutomaticRun(s, 2);
@@ -1171,6 +1182,8 @@ Left consolidatedRun(const PortfolioTick* tick, QStringList* said, int* choosers
         for (qsizetype i = from; i < s.ui.messages().size(); ++i)
             *said << s.ui.messages()[i].title + u": "_s + s.ui.messages()[i].text;
         EXPECT_FALSE(box->isChecked());
+        if (portfolio != nullptr)
+            EXPECT_EQ(portfolio->currentText(), u"VIDA01"_s) << "the refusal lost the portfolio typed";
     });
     EXPECT_TRUE(ticked) << "the run never let the events through";
     test::closeProgressWindows();

@@ -19,6 +19,7 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/fields/TypedField.h"
 #include "session/lookups/DM_Ayuda_Nemotecnicos.h"
+#include "session/register/RegisterChecks.h"
 #include "session/startup/RunId.h"
 
 using circular1835::RollCandidate;
@@ -250,6 +251,11 @@ void TfrmSeleccionB4Roles::BTN_CancelaClick() {
 }
 
 void TfrmSeleccionB4Roles::CheckBoxConsolidaClick() {
+    // Refused during a run, the tick is undone and the portfolio typed stays.
+    if (CheckBoxConsolida->isChecked() && !session::reg::mayWrite(CheckBoxConsolida)) {
+        CheckBoxConsolida->setChecked(false);
+        return;
+    }
     if (CheckBoxConsolida->isChecked()) {
         bool ok = false;
         try {
