@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -186,15 +187,16 @@ void TFrmAccCuotas_Suscritas::exportList() {
 
 void TFrmAccCuotas_Suscritas::writeTemplate() {
     const QString sep = reports::exportSeparator();
-    const QString path = core::ui().saveFileName(QStringLiteral("Acciones Suscritas"), QStringLiteral(" Estructura Acc Suscritas.csv"),
-                                                 QStringLiteral("Archivos CSV (*.csv)"));
+    const QString path = core::ui().saveFileNameAskedByCaller(QStringLiteral("Acciones Suscritas"),
+                                                              QStringLiteral(" Estructura Acc Suscritas.csv"),
+                                                              QStringLiteral("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return;
     const QStringList lines{QStringLiteral("FECHA VIGENCIA") + sep + QStringLiteral("NEMOTECNICO") + sep +
                                 QStringLiteral("MONTO SUSCRITO") + sep +
                                 QStringLiteral("**** SE DEBE ELIMINAR ESTA FILA DE LOS TITULOS **** "),
                             QStringLiteral("31/12/1900") + sep + QStringLiteral("SVS-1835") + sep + QStringLiteral("123456") + sep +
                                 QLatin1Char(' ')};
-    reports::writeTemplateFile(windowTitle(), path, lines, true, {}, false);
+    reports::writeTemplateFile(windowTitle(), path, lines, true, QFileInfo(path).fileName(), false);
 }
 
 void TFrmAccCuotas_Suscritas::Inserta_Errores(const QString& text) {

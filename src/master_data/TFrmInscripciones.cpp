@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -239,8 +240,9 @@ void TFrmInscripciones::exportList() {
 
 void TFrmInscripciones::writeTemplate() {
     const QString sep = reports::exportSeparator();
-    const QString path = core::ui().saveFileName(QStringLiteral("Inscripciones Bursatiles"), QStringLiteral("Inscripciones Bursatiles.csv"),
-                                                 QStringLiteral("Archivos CSV (*.csv)"));
+    const QString path = core::ui().saveFileNameAskedByCaller(QStringLiteral("Inscripciones Bursatiles"),
+                                                              QStringLiteral("Inscripciones Bursatiles.csv"),
+                                                              QStringLiteral("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return;
     const QStringList names{QStringLiteral("FECHA VIGENCIA"),     QStringLiteral("CODIGO EMISOR"),     QStringLiteral("CODIGO INSTRUMENTO"),
                             QStringLiteral("SERIE"),              QStringLiteral("NUMERO INSCRIPCION"), QStringLiteral("FECHA INSCRIPCION"),
@@ -249,7 +251,7 @@ void TFrmInscripciones::writeTemplate() {
                              QStringLiteral("SERIE1"),     QStringLiteral("123"),       QStringLiteral("15/06/2020"),
                              QStringLiteral("1000000"),    QStringLiteral("UF"),        QStringLiteral("SERIE1,SERIE2")};
     const QStringList lines{QStringLiteral("INSCRIPCIONES BURSATILES"), names.join(sep) + QLatin1Char(' '), sample.join(sep)};
-    reports::writeTemplateFile(windowTitle(), path, lines, false, {}, false);
+    reports::writeTemplateFile(windowTitle(), path, lines, false, QFileInfo(path).fileName(), false);
 }
 
 TFrm_CargaInscripcionBursatil* TFrmInscripciones::openLoad() {

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +14,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -861,20 +862,25 @@ void TFrmBienesRaices::loadPeruvianRegister() {
 }
 
 void TFrmBienesRaices::writeRegisterTemplate() {
-    const QString path = core::ui().saveFileName(QStringLiteral("Bienes Raices"), QStringLiteral("Bienes_Raices.csv"),
-                                                 QStringLiteral("Archivos CSV (*.csv)"));
+    const QString path = core::ui().saveFileNameAskedByCaller(QStringLiteral("Bienes Raices"),
+                                                              QStringLiteral("Bienes_Raices.csv"),
+                                                              QStringLiteral("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return;
     const QString separator = reports::ExcelExportSettings::read().Separador;
-    reports::writeBlankEndedTemplate(caption(), path,
-                      cargaBraiz_ ? RegisterLoad::templateLines(separator) : RegisterLoad::peruvianTemplateLines(separator),
-                      true);
+    reports::writeBlankEndedTemplate(
+        caption(), path,
+        cargaBraiz_ ? RegisterLoad::templateLines(separator) : RegisterLoad::peruvianTemplateLines(separator),
+        true, QFileInfo(path).fileName());
 }
 
 void TFrmBienesRaices::writeValidityTemplate() {
-    const QString path = core::ui().saveFileName(QStringLiteral("BBRR Vigencia"), QStringLiteral("BBRR Vigencia.csv"),
-                                                 QStringLiteral("Archivos CSV (*.csv)"));
+    const QString path = core::ui().saveFileNameAskedByCaller(QStringLiteral("BBRR Vigencia"),
+                                                              QStringLiteral("BBRR Vigencia.csv"),
+                                                              QStringLiteral("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return;
-    reports::writeBlankEndedTemplate(caption(), path, ValidityClose::templateLines(reports::ExcelExportSettings::read().Separador), true);
+    reports::writeBlankEndedTemplate(
+        caption(), path, ValidityClose::templateLines(reports::ExcelExportSettings::read().Separador), true,
+        QFileInfo(path).fileName());
 }
 
 void TFrmBienesRaices::printErrors() {

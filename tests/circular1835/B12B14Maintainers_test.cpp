@@ -135,6 +135,32 @@ TEST_F(B12B14MaintainersTest, B12DeletingTheDateTakesTheCompanysRowsOnly) {
     EXPECT_EQ(w.T_MemDatosB12.recordCount(), 0);
 }
 
+// The date's deletion that the database refuses names the table, and leaves table and screen as
+// they were; the search window is the date's by its caption.
+TEST_F(B12B14MaintainersTest, B12AFailedDeletionOfTheDateNamesItsTable) {
+    circular1835::TFrmDatos_B12 w;
+    w.show();
+    QString caption;
+    {
+        session::DialogScript script;
+        script.then([&caption](QDialog& d) {
+            caption = d.windowTitle();
+            test::pickSearchRow({u"31/01/2024"_s})(d);
+        });
+        w.BTN_BuscarClick();
+    }
+    EXPECT_EQ(caption, u"Busqueda de Valores Archivo B12"_s);
+    const test::TableSnapshot before(env, {u"YQ_SUP_1835_B12"_s});
+    test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B12"_s, 1, u"DELETE"_s));
+    env.ui().answerQuestion(true);
+    w.BTN_EliminarClick();
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_EQ(env.ui().lastMessage().title, u"ERROR de BASE de DATOS"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Error al Borrar Registro de Tabla YQ_SUP_1835_B12"_s);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_1835_B12"_s}), before);
+    EXPECT_EQ(w.T_MemDatosB12.recordCount(), 2);
+}
+
 TEST_F(B12B14MaintainersTest, TheLoadAsksForADateFirst) {
     circular1835::TFrmDatos_B12 b12;
     b12.Btn_CargaClick();

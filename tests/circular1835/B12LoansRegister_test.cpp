@@ -12,6 +12,7 @@
 
 #include "circular1835/b12_b14/LoanLoads.h"
 #include "circular1835/b12_b14/TFrmValoresB12.h"
+#include "core/AnsiTextFile.h"
 #include "core/ScriptedUi.h"
 #include "core/db/Query.h"
 #include "reports/export/GeneratedFiles.h"
@@ -19,6 +20,7 @@
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
+#include "support/LocaleGuard.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
 
@@ -238,6 +240,31 @@ TEST_F(B12LoansRegisterTest, TheLoansTemplateHoldsTheHeadingsAndTheSampleWithout
     EXPECT_TRUE(lines[1].startsWith(u"CORDILLERA;VIDA;202400515 ;15/01/2024 ;"_s));
     EXPECT_TRUE(lines[1].endsWith(u"; ; ;0; "_s)) << lines[1].right(20).toStdString();
     EXPECT_EQ(lines[1].count(u';'), 43);
+}
+
+// The template made under either decimal separator loads its sample back under the same one (the
+// demo's portfolio in place of the sample's).
+TEST_F(B12LoansRegisterTest, TheLoansTemplatesSampleLoadsUnderEitherDecimalSeparator) {
+    const QString path = dir.filePath(u"Valores B12 Prestamos.csv"_s);
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Spanish, QLocale::Chile)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const test::LocaleGuard guard(locale);
+        env.exec(u"DELETE FROM YQ_SUP_PRESTAMOS WHERE CODIGO_PRESTAMO = '202400515'"_s);
+        QFile::remove(path);
+        LoanLoads loads(kCaption);
+        ASSERT_TRUE(loads.estructuraPrestamos(dir.path()));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList sample = core::fromWindows1252(f.readAll()).split(u"\r\n"_s).value(1).split(u';');
+        ASSERT_GT(sample.size(), 1);
+        sample[1] = u"VIDA01"_s;
+        loads.cargaPrestamos(fileOf({sample.join(u';')}));
+        EXPECT_EQ(errors(loads), QStringList{});
+        EXPECT_EQ(env.db()
+                      .scalar(u"SELECT TASA_MORA FROM YQ_SUP_PRESTAMOS WHERE CODIGO_PRESTAMO = '202400515'"_s)
+                      .toDouble(),
+                  3.2);
+    }
 }
 
 // The window: the loan typed in its fields, its insurance in the grid.

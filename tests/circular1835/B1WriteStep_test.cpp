@@ -473,6 +473,42 @@ TEST(B1WriteStep, AnExternalLeasingKeepsItsAppraisalOutOfTheUnitColumn) {
     EXPECT_EQ(q.asDouble(1), 45678901);
 }
 
+// A numeric column of an external row holding a text that is no number stops the file, naming the
+// row, the value and the column, on either connection; whether the row's kind writes the column or
+// not, and whatever the text starts with.
+TEST(B1WriteStep, AnExternalNumericColumnHoldingNoNumberStopsTheFile) {
+    const struct {
+        const char* column;
+        const char* text;
+    } cases[] = {
+        {"TASA_EMISION", "3,5"},
+        {"VALOR_FINAL_B1", "12abc"},
+        {"TIR_COMPRA", "4,25"},
+        {"TIR_MERCADO", "x"},
+        {"Valor_Nominal_Vigente", "1.000,5"},
+        {"COSTO_AMORTIZADO_UM", "s/i"},
+        {"FECHA_COMPRA", "2024-01-31"},
+        {"valor_pactado", "uno"},
+        {"RUT_DEUDOR_MH_LEAS", "1-9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        Fixture fx;
+        insertHolding(fx.env, kBond);
+        loadExternalRows(
+            fx.env, QStringLiteral("INSERT INTO YQ_EXTERNA_B1 (PERIODO, CODIGO_OPERACION, FOLIO_OPERACION,"
+                                   " ITEM_OPERACION, TIPO_INSTRUMENTO, PAIS, %1) VALUES (202406, 'EXT',"
+                                   " '777', 1, 'BE', 'CL', '%2')")
+                        .arg(QLatin1String(c.column), QLatin1String(c.text)));
+        EXPECT_FALSE(fx.run().ok);
+        EXPECT_EQ(
+            fx.env.ui().lastMessage().text,
+            QStringLiteral("Folio 777 ítem 1: YQ_EXTERNA_B1: El valor \"%1\" del campo %2 no es un número")
+                .arg(QLatin1String(c.text), QString::fromLatin1(c.column).toUpper()));
+        EXPECT_TRUE(QDir(fx.dir.path()).entryList(QDir::Files).isEmpty());
+    }
+}
+
 TEST(B1WriteStep, MissingInputsEndTheStepWithTheirMessage) {
     struct Case {
         void (*blank)(B1FormInputs&);

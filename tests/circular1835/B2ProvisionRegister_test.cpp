@@ -23,6 +23,7 @@
 #include "session/dialogs/TFrmBusqueda.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
+#include "support/SaveDialogQuestions.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -189,6 +190,16 @@ TEST_F(B2ProvisionRegisterTest, TheTemplateHoldsTheTitlesAndAnExampleLine) {
               "FECHA PROCESO;CARTERA;NEMOTECNICO;CODIGO PROCESO;MONEDA;VALOR;MODELO PROPIO;EMPRESA (OPCIONAL);"
               "RECUERDE ELIMINAR ESTA FILA DE TITULOS ANTES DE SUBIR EL ARCHIVO \r\n"
               "31122002;VIDA;NEMO-ABC1;PROV-1629;CLP;401505;SI;EMPRESAXYZ \r\n");
+}
+
+// Onto a file that exists: one question, the window's, naming the file alone; "No" keeps the file.
+TEST_F(B2ProvisionRegisterTest, TheTemplateOntoAnExistingFileIsOneQuestionByTheFilesName) {
+    QTemporaryDir dir;
+    const test::TemplateOntoExistingFile outcome =
+        test::writeTemplateOnto(dir.filePath(u"ImpairmentB2.csv"_s), [&] { window->BtnTXTClick(); });
+    EXPECT_EQ(outcome.asked,
+              QStringList{u"El archivo : ImpairmentB2.csv ya existe.\n¿Desea Reemplazarlo?"_s});
+    EXPECT_TRUE(outcome.kept);
 }
 
 TEST(B2ProvisionRegisterFaults, AFailedSaveOrDeleteLeavesTheTableAsItWas) {

@@ -5,6 +5,8 @@
 // lines together.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <tuple>
 
 #include <QFile>
@@ -167,7 +169,7 @@ TEST_F(DelimitedLoadsTest, SwapsTheTemplateLoadsAndEachBadLineIsListedWithItsNum
             u"OTRA|VIDA01|2024-01-31|78||||||||||"_s}));
 }
 
-// With a comma as the decimal separator the template's point decimals are not numbers.
+// With a comma as the decimal separator a point decimal is no number.
 TEST_F(DelimitedLoadsTest, SwapsAmountsFollowTheRegionalSettings) {
     const test::LocaleGuard chile(QLocale(QLocale::Spanish, QLocale::Chile));
     circular1835::b7::TFrmCargaSwaps2007 load(closing);
@@ -178,7 +180,7 @@ TEST_F(DelimitedLoadsTest, SwapsAmountsFollowTheRegionalSettings) {
                                               {24, u"100"_s},
                                               {25, u"100"_s},
                                               {26, u"1051,22"_s}});
-    run(load, {good, chilean});
+    run(load, {withFields(chilean, {{15, u"1000.5"_s}}), chilean});
     EXPECT_EQ(
         errors(load),
         QStringList{u"Lectura ACTIVO OBJETO POS LARGA ( Línea 1) :  Datos Incorrectos Valores de Swaps "_s});
@@ -394,6 +396,37 @@ TEST_F(DelimitedLoadsTest, ForeignSharesEachLineReplacesItsOwnRow) {
               (QStringList{u"CORDILLERA|AAPL|600|N|0|NASDAQ|175.92"_s,
                            u"CORDILLERA|GOOG|500|N|0|BOLSA DE VALORES DE NUEVA YORK|175.92"_s,
                            u"CORDILLERA|MSFT|9|S|||"_s}));
+}
+
+// Each load's template, made under either decimal separator, loads its first sample back under the
+// same one (the demo's portfolio and codes in place of the sample's, its numbers as written).
+TEST_F(DelimitedLoadsTest, EachTemplatesSampleLoadsUnderEitherDecimalSeparator) {
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<reports::FileLoadWindow>()> window;
+        QString file;
+        std::function<QString(const QStringList&)> sample;
+    } loads[] = {
+        {"forwards", [&] { return std::make_unique<circular1835::b7::TFrmCargaForwards2007>(closing); },
+         u"CargaDatosB7_3FWD.csv"_s, goodForward},
+        {"swaps", [&] { return std::make_unique<circular1835::b7::TFrmCargaSwaps2007>(closing); },
+         u"CargaDatosB7_5SWAP.csv"_s, goodSwap},
+        {"foreign shares", [] { return std::make_unique<circular1835::b5::TFrmCargaValores_B5>(); },
+         u"CargaDatosB5_3.csv"_s, [](const QStringList& t) { return t.value(1).trimmed(); }},
+    };
+    for (const auto& l : loads) {
+        for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Spanish, QLocale::Chile)}) {
+            SCOPED_TRACE(l.name + (u" "_s + locale.name()).toStdString());
+            const test::LocaleGuard guard(locale);
+            QFile::remove(DM_Comun().directorio_temp() + l.file);
+            const std::unique_ptr<reports::FileLoadWindow> load = l.window();
+            const QStringList t = templateLines(*load, l.file);
+            ASSERT_GE(t.size(), 2);
+            run(*load, {l.sample(t)});
+            EXPECT_EQ(errors(*load), QStringList{});
+            EXPECT_EQ(load->Label2->text(), u"Registros Grabados: 1    Registros con Errores: 0"_s);
+        }
+    }
 }
 
 // The file is one transaction: a failure or an abort half way leaves the register as it was.

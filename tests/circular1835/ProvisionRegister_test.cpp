@@ -13,13 +13,14 @@
 #include "circular1835/b1/registers/TFrmCargaValoresProvision_B1.h"
 #include "circular1835/b1/registers/TFrmIngValoresProvision_B1.h"
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
+#include "core/AnsiTextFile.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/shell/RunningForm.h"
+#include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
-#include "support/DemoSession.h"
 #include "support/LocaleGuard.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
@@ -480,6 +481,52 @@ TEST_F(ProvisionRegisterTest, TheTemplateUsesTheProgramsSeparatorAndAsksBeforeRe
     env.ui().answerQuestion(true);
     EXPECT_EQ(window->BTN_EstructuraClick(), path);
     EXPECT_EQ(opener.opened().size(), 2);
+}
+
+// The template made under either decimal separator loads its sample back under the same one (the
+// demo's holding, process and company in place of the sample's).
+TEST_F(ProvisionRegisterTest, TheTemplatesSampleLoadsUnderEitherDecimalSeparator) {
+    QTemporaryDir dir;
+    const test::TemporaryFolder temp(dir.path());
+    DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+    reports::ScopedFileOpener opener;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Spanish, QLocale::Chile)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const test::LocaleGuard guard(locale);
+        env.exec(u"DELETE FROM YQ_RES_PROV_IMPAIRMENT WHERE Folio_Interno = '7001'"_s);
+        QFile::remove(dir.filePath(u"Impairment.csv"_s));
+        QFile written(window->BTN_EstructuraClick());
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        QStringList sample = core::fromWindows1252(written.readAll()).split(u"\r\n"_s).value(1).split(u';');
+        ASSERT_EQ(sample.size(), 12);
+        sample[2] = u"7001"_s;
+        sample[3] = u"1"_s;
+        sample[4] = u"DET_ADIC"_s;
+        sample[11] = u"CORDILLERA"_s;
+        const QString path = dir.filePath(u"carga.csv"_s);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(core::toWindows1252(sample.join(u';') + u"\r\n"_s));
+        f.close();
+        circular1835::TFrmCargaValoresProvision_B1 load;
+        fill(load, u"FilenameEdit1"_s, path);
+        session::DialogScript report;
+        report.then([](QDialog& preview) { preview.reject(); });
+        click(load, u"Btn_Cargar"_s);
+        QStringList errors;
+        for (int r : load.T_Paradox.rows())
+            errors << load.T_Paradox.at(r, u"Modulo_Error"_s).asString();
+        EXPECT_EQ(errors, QStringList{});
+        core::Query q = env.db().query();
+        q.exec(
+            u"SELECT Valor, Stage, Precio, DETERIORO_UNITARIO FROM YQ_RES_PROV_IMPAIRMENT"
+            " WHERE Folio_Interno = '7001'"_s);
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.asDouble(0), 405980);
+        EXPECT_EQ(q.asDouble(1), 1);
+        EXPECT_EQ(q.asDouble(2), 97.52);
+        EXPECT_EQ(q.asDouble(3), 0.00056368);
+    }
 }
 
 // The mass load from the register: good lines replace their holding's value of the date and process,

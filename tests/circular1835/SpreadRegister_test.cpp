@@ -326,6 +326,24 @@ TEST_F(SpreadTest, TheTemplateIsWrittenAndLoadsItsSampleOnlyForItsCompany) {
     EXPECT_EQ(stored(), u"EMPRESA1|C|12345|1|7.89"_s);
 }
 
+// The template made under either decimal separator loads its sample back under the same one.
+TEST_F(SpreadTest, TheTemplatesSampleLoadsUnderEitherDecimalSeparator) {
+    reports::ScopedFileOpener opener;
+    DM_Variables_Menu().sEmpresa_Usuario = u"EMPRESA1"_s;
+    const QString path = QDir::tempPath() + u"/Mantencion de Spread.csv"_s;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Spanish, QLocale::Chile)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const test::LocaleGuard guard(locale);
+        env.exec(u"DELETE FROM YQ_SUP_1658_SPREAD"_s);
+        QFile::remove(path);
+        ASSERT_TRUE(circular1835::writeSpreadTemplate(u"Mantenedor de Spread"_s));
+        TFrm_CargaSpread loader;
+        load(loader, path);
+        EXPECT_EQ(errors(loader).size(), 2);  // its two heading lines
+        EXPECT_EQ(stored(), u"EMPRESA1|C|12345|1|7.89"_s);
+    }
+}
+
 TEST_F(SpreadTest, EachRefusedRecordIsListedAndTheRestLoaded) {
     store(u"'CORDILLERA', 'CRF', '1001', 1, 4.5"_s);  // the maintainer's spread of a purchase
     const QByteArray content =

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <ctime>
 #include <memory>
 
 #include "support/TemporaryFolder.h"
@@ -42,9 +43,22 @@ class TestTemporaryFolders : public ::testing::EmptyTestEventListener {
     std::unique_ptr<test::TemporaryFolder> pointed_;
 };
 
+// The tests expect the locale and time zone they were written under, whatever the machine's: as they
+// read no user settings, they read no desktop's regional settings either. A case about the locale
+// or the time zone sets its own (LocaleGuard). Set before Qt and the C library first read them, and
+// inherited by the child processes a test starts.
+void pinLocaleAndTimeZone() {
+    qunsetenv("LANGUAGE");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "C.UTF-8");
+    qputenv("TZ", "UTC");
+    tzset();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocaleAndTimeZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program's own start-up and whatever runs outside a test (a suite's set-up) read no user
     // settings either.

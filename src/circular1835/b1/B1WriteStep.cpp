@@ -3,7 +3,9 @@
 #include <QSet>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
@@ -409,6 +411,65 @@ TDateTime dateOfNumber(double number) {
     return date;
 }
 
+// The numeric columns of the external rows the selection reads. The embedded database keeps a
+// text loaded into one of them as it was written ("3,5", "12abc"), which the other connection
+// hands over already turned into some number: such a text is found in the table itself, so that
+// its row is refused alike on both.
+// clang-format off
+const char* const kExternalNumericColumns[] = {
+    "ITEM_OPERACION", "Valor_Nominal", "Valor_Nominal_Vigente", "NRO_DIVIDENDOS_IMPAGOS_O_CUOTAS_IMPAGAS",
+    "DIVIDENDOS_IMPAGOS_O_CUOTAS_IMPAGAS_UM", "DIVIDENDOS_IMPAGOS_O_CUOTAS_IMPAGAS_PESOS", "VALOR_COMERCIAL_UM",
+    "COSTO_AMORTIZADO_UM", "COSTO_AMORTIZADO_PESOS", "VALOR_RAZONABLE", "DETERIORO", "VALOR_FINAL_B1",
+    "TASA_EMISION", "TIR_COMPRA", "Num_Inscripcion", "VALOR_INICIAL", "valor_pactado", "valor_pacto", "FIN_1",
+    "MONTO_DIVIDENDO_O_CUOTA", "DIVIDENDO_O_CUOTA_FINAL", "VALOR_COMERCIAL_PESOS", "SALDO_INSOLUTO_DEUDA_UM",
+    "SALDO_INSOLUTO_DEUDA_PESOS", "SPREAD_A_LA_EMISION", "PORCENTAJE_PARTICIPACION_COMPANIA",
+    "MONTO_TOTAL_PRESTAMO", "TIR_MERCADO", "TIR_SIN_COSTO", "RUT_FUENTE_PRECIO", "SALDO_PLAZO_CONTRATO",
+    "RUT_LIDER", "PLAZO_AL_VENCIMIENTO", "DURACION", "TIPO_AMORTIZACION", "DEUDA_GARANTIA_OTOR",
+    "DEUDA_GARANTIA_PER", "VALOR_COMPRA", "PORCENTAJE_VALOR_PAR", "Tasa_Pacto", "RUT_DEUDOR_MH_LEAS",
+    "FECHA_TASACION", "FECHA_DE_PREPAGO", "FECHA_PRIMER_DIVIDENDO", "FECHA_EMISION", "FECHA_VENCIMIENTO",
+    "FECHA_DE_PAGO", "FECHA_INSCRIPCION", "FECHA_VENC_PACTO", "FECHA_COMPRA"};
+// clang-format on
+
+// An external row as its record names it: operation, folio, instrument and item.
+struct ExternalKey {
+    QString operacion, folio, instrumento;
+    double item = 0;
+    bool operator<(const ExternalKey& o) const {
+        return std::tie(operacion, folio, instrumento, item) <
+               std::tie(o.operacion, o.folio, o.instrumento, o.item);
+    }
+};
+
+// Why an external row is refused: the first of its numeric columns (in the table's order) that
+// holds a text that is no number (a blank one reads 0), by the row's key. Only the embedded database
+// keeps such texts.
+std::map<ExternalKey, QString> externalTextsThatAreNoNumbers(int periodo) {
+    std::map<ExternalKey, QString> refused;
+    if (db().kind() != core::DbKind::Sqlite)
+        return refused;
+    QStringList members;
+    for (size_t n = 0; n < std::size(kExternalNumericColumns); ++n) {
+        members << QStringLiteral(
+                       "SELECT %1 AS n, CODIGO_OPERACION, FOLIO_OPERACION, TIPO_INSTRUMENTO, ITEM_OPERACION,"
+                       " '%2' AS columna, CAST(%2 AS TEXT) AS texto FROM YQ_EXTERNA_B1"
+                       " WHERE PERIODO = :periodo%1 AND typeof(%2) = 'text' AND trim(%2) <> ''")
+                       .arg(n)
+                       .arg(QLatin1String(kExternalNumericColumns[n]));
+    }
+    core::Query q = db().query();
+    q.prepare(members.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY n"));
+    for (size_t n = 0; n < std::size(kExternalNumericColumns); ++n)
+        q.bind(QStringLiteral(":periodo%1").arg(n), periodo);
+    q.exec();
+    while (q.next()) {
+        const ExternalKey key{q.asString(1).trimmed(), q.asString(2).trimmed(), q.asString(3).trimmed(),
+                              q.value(4).toDouble()};
+        refused.try_emplace(key, QStringLiteral("YQ_EXTERNA_B1: El valor \"%1\" del campo %2 no es un número")
+                                     .arg(q.asString(6), q.asString(5).toUpper()));
+    }
+    return refused;
+}
+
 bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
     for (const char* code : codes) {
         if (value == QLatin1String(code)) {
@@ -712,6 +773,10 @@ class B1WriteBody : public generator::WriteBody {
         const bool external =
             DM_FuncionesMemory().transaccion_implica_Mem(run.empresaUsuario, QStringLiteral("CARGAEXT"));
         selection_ = buildSelection(run.form, var_, external, run.empresaUsuario, empresas, carteras);
+        refusedExternals_.clear();
+        if (external)
+            refusedExternals_ = externalTextsThatAreNoNumbers(core::YearOf(run.form.fechaProceso) * 100 +
+                                                              core::MonthOf(run.form.fechaProceso));
         return true;
     }
     // The portfolio's own letter, not that of its client entity.
@@ -831,6 +896,18 @@ class B1WriteBody : public generator::WriteBody {
 
     bool writeExternal(const core::RecordValues& row, const std::function<void(const QString&)>& line,
                        QString& error) {
+        if (!refusedExternals_.empty()) {
+            const ExternalKey key{row.value(QStringLiteral("Transaccion")).toString().trimmed(),
+                                  row.value(QStringLiteral("Folio_interno")).toString().trimmed(),
+                                  row.value(QStringLiteral("Instrumento_Equiv")).toString().trimmed(),
+                                  row.value(QStringLiteral("Item_OMD")).toDouble()};
+            if (const auto refused = refusedExternals_.find(key); refused != refusedExternals_.end()) {
+                error =
+                    QStringLiteral("Folio %1 ítem %2: %3")
+                        .arg(key.folio, row.value(QStringLiteral("Item_OMD")).toString(), refused->second);
+                return false;
+            }
+        }
         const DetailRecord detail = detailRecord(row, company_, fecha_, memo_);
         if (!external_.render(detail.file, record_, &error)) {
             error = QStringLiteral("Folio %1 ítem %2: %3")
@@ -915,6 +992,7 @@ class B1WriteBody : public generator::WriteBody {
     const std::vector<AsWrittenColumn> plan_ = asWrittenPlan();
     const int fechaCompra_ = core::fieldPosition(b1DetailLayout(), QStringLiteral("fecha_compra"));
     Selection selection_;
+    std::map<ExternalKey, QString> refusedExternals_;
     std::vector<ReadRow> rows_;
     core::ReadAheadRows internals_;
     std::vector<double> fechasOperacion_;

@@ -254,10 +254,14 @@ session::reg::LoadOutcome LoanLoads::cargaSeguros(const QString& fileName) {
 bool LoanLoads::estructuraPrestamos(const QString& folder) {
     const QString separator = reports::exportSeparator();
     QStringList headings, sample;
-    for (const LoanFileField& f : kLoanFields) {
+    for (int i = 0; i < kLoanFieldCount; ++i) {
+        const LoanFileField& f = kLoanFields[i];
         headings << QString::fromUtf8(f.heading);
-        sample << (f.sample ? QString::fromUtf8(f.sample) : DM_Variables_Menu().sEmpresa_Usuario.trimmed()) +
-                      separator;
+        QString text =
+            f.sample ? QString::fromUtf8(f.sample) : DM_Variables_Menu().sEmpresa_Usuario.trimmed();
+        if (loanColumns()[i].kind == LoanKind::Number)
+            text = reports::sampleNumber(text);
+        sample << text + separator;
     }
     return reports::writeBlankEndedTemplate(
         caption_, QDir(folder).filePath(QStringLiteral("Valores B12 Prestamos.csv")),

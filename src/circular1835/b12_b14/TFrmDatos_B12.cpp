@@ -5,6 +5,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
+#include "session/register/RegisterChecks.h"
 
 namespace circular1835 {
 
@@ -66,7 +67,7 @@ WorkRowsWindow::Form form() {
     f.keyColumns = {QStringLiteral("CODIGO_PRESTAMO")};
     f.entryCaption = QStringLiteral("Datos B12");
     f.refusalTitle = QStringLiteral("Datos B12");
-    f.searchCaption = QStringLiteral("BUSQUEDA DE VALORES ARCHIVO B12");
+    f.searchCaption = QStringLiteral("Busqueda de Valores Archivo B12");
     f.deleteTitle = QStringLiteral("Mantenedor Prestamo");
     f.deleteQuestion = QStringLiteral("Está seguro de borrar Valores para Archivo B12? con Fecha ");
     f.loadTitle = QStringLiteral("Mantencion de Valores B12");
@@ -106,6 +107,13 @@ void TFrmDatos_B12::writeSet(core::Database& db, const QString&, const QString&,
             w.null(item);
         });
     }
+}
+
+// The date's deletion names the table it failed on, as the users know it.
+void TFrmDatos_B12::deleteRows(core::Database& db, int row) {
+    session::reg::refuseOnError(QStringLiteral("ERROR de BASE de DATOS"),
+                                QStringLiteral("Error al Borrar Registro de Tabla YQ_SUP_1835_B12"),
+                                [&] { WorkRowsWindow::deleteRows(db, row); });
 }
 
 }  // namespace circular1835

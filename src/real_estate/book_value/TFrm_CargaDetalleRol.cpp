@@ -279,9 +279,12 @@ QStringList TFrm_CargaDetalleRol::templateLines(const QString& separator) const 
 void TFrm_CargaDetalleRol::writeTemplate() {
     const QString name = loading() ? QStringLiteral("Estructura Carga Datos Detalle Rol")
                                    : QStringLiteral("Estructura Carga Baja Rol");
-    const QString path = core::ui().saveFileName(name, name + QStringLiteral(".csv"), QStringLiteral("Archivos CSV (*.csv)"));
+    const QString path = core::ui().saveFileNameAskedByCaller(name, name + QStringLiteral(".csv"),
+                                                              QStringLiteral("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return;
-    reports::writeBlankEndedTemplate(windowTitle(), path, templateLines(reports::ExcelExportSettings::read().Separador), false);
+    reports::writeBlankEndedTemplate(windowTitle(), path,
+                                     templateLines(reports::ExcelExportSettings::read().Separador), false,
+                                     QFileInfo(path).fileName());
 }
 
 }  // namespace real_estate

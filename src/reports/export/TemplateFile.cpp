@@ -51,6 +51,11 @@ bool fileLooseAmount(const QString& field, double& value, session::reg::NumberKi
     return readInto(session::reg::readLoadNumber(field, kind, {.eitherMark = true}), value);
 }
 
+QString sampleNumber(const QString& pointWritten) {
+    QString text = pointWritten;
+    return text.replace(QLatin1Char('.'), SessionDecimalSeparator());
+}
+
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds,
                        const QString& shownName, bool openWritten) {
     // The template goes to the temporary folder: without one (a relative path, or the file

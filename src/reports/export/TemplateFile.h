@@ -25,6 +25,9 @@ bool fileAmount(const QString& field, double& value,
 // file made under either regional setting); a blank or "-" is 0.
 bool fileLooseAmount(const QString& field, double& value,
                      session::reg::NumberKind kind = session::reg::NumberKind::amount());
+// A template's sample number (written here with a point) as fileAmount reads it back under the
+// session's regional settings: with the session's decimal separator.
+QString sampleNumber(const QString& pointWritten);
 // A date of a file: dd?mm?yyyy by position in a separated field (any characters between the parts;
 // each part trimmed), ddmmyyyy in a fixed-width one; the null date when it cannot be read or does
 // not exist.

@@ -100,8 +100,12 @@ QStringList DelimitedLoadWindow::separatedTemplate(const QString& separator) con
         headings << QString::fromUtf8(c.heading);
         for (int r = 0; r < sampleRows; ++r) {
             const char* sample = r > 0 && c.sample2 ? c.sample2 : c.sample;
-            rows[r] << (c.check == Check::Company ? DM_Variables_Menu().sEmpresa_Usuario
-                                                  : QString::fromUtf8(sample));
+            if (c.check == Check::Company)
+                rows[r] << DM_Variables_Menu().sEmpresa_Usuario;
+            else if (c.check == Check::Number)
+                rows[r] << sampleNumber(QString::fromUtf8(sample));
+            else
+                rows[r] << QString::fromUtf8(sample);
         }
     }
     QStringList lines{headings.join(separator)};

@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/MemTable.h"
 #include "core/db/Query.h"
+#include "reports/export/TemplateFile.h"
 #include "session/DM_Comun.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/dmBaseDatos.h"
@@ -225,10 +226,18 @@ QStringList provisionTemplateLines(const QString& separator) {
                              QStringLiteral("PRECIO (OPCIONAL)"),
                              QStringLiteral("DETERIORO UNITARIO (OPCIONAL)"),
                              QStringLiteral("EMPRESA (OPCIONAL)")};
-    const QStringList sample{QStringLiteral("31122002"), QStringLiteral("C"),          QStringLiteral("39084"),
-                             QStringLiteral("2"),        QStringLiteral("PROV-1629"),  QStringLiteral("CLP"),
-                             QStringLiteral("405980"),   QStringLiteral("SI"),         QStringLiteral("1"),
-                             QStringLiteral("97.52"),    QStringLiteral("0.00056368"), QStringLiteral("EMPRESAXYZ")};
+    const QStringList sample{QStringLiteral("31122002"),
+                             QStringLiteral("C"),
+                             QStringLiteral("39084"),
+                             QStringLiteral("2"),
+                             QStringLiteral("PROV-1629"),
+                             QStringLiteral("CLP"),
+                             QStringLiteral("405980"),
+                             QStringLiteral("SI"),
+                             QStringLiteral("1"),
+                             reports::sampleNumber(QStringLiteral("97.52")),
+                             reports::sampleNumber(QStringLiteral("0.00056368")),
+                             QStringLiteral("EMPRESAXYZ")};
     return {titles.join(separator) + QStringLiteral("RECUERDE ELIMINAR ESTA FILA DE TITULOS ANTES DE SUBIR EL ARCHIVO "),
             sample.join(separator) + QLatin1Char(' ')};
 }

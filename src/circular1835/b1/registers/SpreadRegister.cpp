@@ -107,10 +107,11 @@ QString loadSpreadLine(core::Database& db, int number, const QString& line, cons
 QStringList spreadTemplateLines(const QString& separator) {
     const QString s = separator;
     return {QStringLiteral("MANTENEDOR DE SPREAD"),
-            QStringLiteral("EMPRESA") + s + QStringLiteral("TRANSACCION") + s + QStringLiteral("FOLIO INTERNO") + s +
-                QStringLiteral("ITEM OMD") + s + QStringLiteral("SPREAD "),
+            QStringLiteral("EMPRESA") + s + QStringLiteral("TRANSACCION") + s +
+                QStringLiteral("FOLIO INTERNO") + s + QStringLiteral("ITEM OMD") + s +
+                QStringLiteral("SPREAD "),
             QStringLiteral("EMPRESA1") + s + QStringLiteral("C") + s + QStringLiteral("12345") + s +
-                QStringLiteral("1") + s + QStringLiteral("7.89 ")};
+                QStringLiteral("1") + s + reports::sampleNumber(QStringLiteral("7.89")) + QLatin1Char(' ')};
 }
 
 bool writeSpreadTemplate(const QString& caption) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,11 +261,14 @@ void TFrmValoresProvisionB2::Btn_CargaClick() {
 }
 
 QString TFrmValoresProvisionB2::BtnTXTClick() {
-    const QString path = core::ui().saveFileName(QStringLiteral("Provision B2 (IMPAIRMENT)"), QStringLiteral("ImpairmentB2.csv"),
-                                                 QStringLiteral("Archivos CSV (*.csv)"));
+    const QString path = core::ui().saveFileNameAskedByCaller(QStringLiteral("Provision B2 (IMPAIRMENT)"),
+                                                              QStringLiteral("ImpairmentB2.csv"),
+                                                              QStringLiteral("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return {};
     const QString separator = reports::exportSeparator();
-    if (!reports::writeBlankEndedTemplate(windowTitle(), path, b2ProvisionTemplateLines(separator), true)) return {};
+    if (!reports::writeBlankEndedTemplate(windowTitle(), path, b2ProvisionTemplateLines(separator), true,
+                                          QFileInfo(path).fileName()))
+        return {};
     return path;
 }
 
