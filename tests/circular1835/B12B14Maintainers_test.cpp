@@ -161,6 +161,26 @@ TEST_F(B12B14MaintainersTest, B12AFailedDeletionOfTheDateNamesItsTable) {
     EXPECT_EQ(w.T_MemDatosB12.recordCount(), 2);
 }
 
+TEST_F(B12B14MaintainersTest, B14AFailedDeletionOfThePortfoliosRowsNamesItsTable) {
+    env.exec(
+        u"INSERT INTO YQ_SUP_1835_B14 (EMPRESA, CARTERA, FECHA_PROCESO, IDENTIFICADOR_GARANTIA,"
+        " TIPO_GARANTIA, FOLIO_INSTRU_GARANTIA, CUENTA_EEFF_REGISTRO_GARANTIA, ORIGEN) VALUES"
+        " ('CORDILLERA', 'VIDA01', '2024-03-29', 'G1', 'MI', 1001, 0, 'CARGA')"_s);
+    circular1835::TFrmDatos_B14 w;
+    w.show();
+    search(w, u"29/03/2024"_s);
+    ASSERT_EQ(w.T_MemDatosB14.recordCount(), 1);
+    const test::TableSnapshot before(env, {u"YQ_SUP_1835_B14"_s});
+    test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B14"_s, 1, u"DELETE"_s));
+    env.ui().answerQuestion(true);
+    w.BTN_EliminarClick();
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_EQ(env.ui().lastMessage().title, u"ERROR de BASE de DATOS"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Error al Borrar Registro de Tabla YQ_SUP_1835_B14"_s);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_1835_B14"_s}), before);
+    EXPECT_EQ(w.T_MemDatosB14.recordCount(), 1);
+}
+
 TEST_F(B12B14MaintainersTest, TheLoadAsksForADateFirst) {
     circular1835::TFrmDatos_B12 b12;
     b12.Btn_CargaClick();

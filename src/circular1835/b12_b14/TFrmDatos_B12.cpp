@@ -5,7 +5,6 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
-#include "session/register/RegisterChecks.h"
 
 namespace circular1835 {
 
@@ -107,13 +106,6 @@ void TFrmDatos_B12::writeSet(core::Database& db, const QString&, const QString&,
             w.null(item);
         });
     }
-}
-
-// The date's deletion names the table it failed on, as the users know it.
-void TFrmDatos_B12::deleteRows(core::Database& db, int row) {
-    session::reg::refuseOnError(QStringLiteral("ERROR de BASE de DATOS"),
-                                QStringLiteral("Error al Borrar Registro de Tabla YQ_SUP_1835_B12"),
-                                [&] { WorkRowsWindow::deleteRows(db, row); });
 }
 
 }  // namespace circular1835

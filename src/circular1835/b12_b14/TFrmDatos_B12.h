@@ -19,7 +19,6 @@ class TFrmDatos_B12 : public WorkRowsWindow {
   protected:
     void writeSet(core::Database& db, const QString& empresa, const QString& cartera,
                   TDateTime fecha) override;
-    void deleteRows(core::Database& db, int row) override;
 };
 
 }  // namespace circular1835

@@ -164,7 +164,14 @@ void WorkRowsWindow::BTN_EliminarClick() {
         return;
     deleteShownSet(
         form_.deleteTitle, form_.deleteQuestion,
-        [&](core::Database& db, const QString&, const QString&, TDateTime) { deleteRows(db, row); }, false);
+        [&](core::Database& db, const QString&, const QString&, TDateTime) {
+            // The date's deletion names the table it failed on, as the users know it.
+            session::reg::refuseOnError(
+                QStringLiteral("ERROR de BASE de DATOS"),
+                QStringLiteral("Error al Borrar Registro de Tabla ") + QLatin1String(form_.table->name),
+                [&] { deleteRows(db, row); });
+        },
+        false);
 }
 
 void WorkRowsWindow::Eliminar1Click() {
