@@ -69,9 +69,11 @@ class ReadStep {
     void tearDownAfterFailure(bool setUp);
     void afterRun();
     void end();
-    // Shown once and listed.
+    // Shown once and listed: under the holding being derived, else under none.
     void fail(const core::DbError& e) {
         DM_Comun().ShowError(e);
+        if (!deriving_)
+            errores_.setHolding(QString(), QString(), QString(), QString());
         errores_.Inserta_Errores(QStringLiteral("BASE DE DATOS : "), e.driverText());
         out_.fin = ReadOutcome::Fin::Fallido;
     }
@@ -97,6 +99,7 @@ class ReadStep {
     const bool bCierre_;
     ReadOutcome out_;
     std::unique_ptr<core::Progress> progress_;
+    bool deriving_ = false;  // a source row's work row is being derived or inserted
 };
 
 bool ReadStep::checks() {
@@ -296,10 +299,12 @@ bool ReadStep::loop(core::Query& source) {
     for (bool more = true; more;) {
         ++out_.leidos;
         progress_->setRecord(out_.leidos);
+        deriving_ = true;
         if (body_.derive(source, errores_)) {
             body_.insert(writer);
             ++out_.insertados;
         }
+        deriving_ = false;
         const bool cancelled = progress_->cancelled();
         more = nextRow(source);
         if (cancelled && (more || !file_.cancelKeepsRows)) {
