@@ -172,6 +172,10 @@ WriteOutcome writeGeneratorFile(const WriteFile& file, const Inputs& form, bool 
             line(r);
             ++written;
         };
+        // A value that does not fit its field lists its row and the step goes on, so the user sees
+        // every such row at once; the file is then not written.
+        const QString notWritten = QStringLiteral("No se generó el archivo ") + name;
+        bool refused = false;
         while (body.next()) {
             if (progress.cancelled()) {
                 ui.error(file.caption, file.asWrittenTable.isEmpty()
@@ -184,18 +188,35 @@ WriteOutcome writeGeneratorFile(const WriteFile& file, const Inputs& form, bool 
                 return outcome;
             }
             if (!body.write(counting, error)) {
-                if (!error.isEmpty())
-                    ui.error(file.caption, error);
-                progress.finish();
-                return outcome;
+                if (error.isEmpty() || !form.errores) {
+                    if (!error.isEmpty())
+                        ui.error(file.caption, error + QLatin1Char('\n') + notWritten);
+                    progress.finish();
+                    return outcome;
+                }
+                body.nameHolding(*form.errores);
+                form.errores->Inserta_Errores(name, error);
+                error.clear();
+                refused = true;
             }
             progress.setRecord(++selected);
         }
         core::RecordValues trailer = trailerValues(written + 2);
         body.trailer(trailer);
         if (!renderRecord(*file.trailer, trailer, record, &error)) {
-            ui.error(file.caption, error);
+            if (form.errores) {
+                form.errores->setHolding(QString(), QString(), QString(), QString());
+                form.errores->Inserta_Errores(name, error);
+                ui.error(file.caption, notWritten);
+            } else {
+                ui.error(file.caption, error + QLatin1Char('\n') + notWritten);
+            }
             progress.finish();
+            return outcome;
+        }
+        if (refused) {
+            progress.finish();
+            ui.error(file.caption, notWritten);
             return outcome;
         }
         line(record);
