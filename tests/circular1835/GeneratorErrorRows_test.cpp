@@ -4,18 +4,24 @@
 // derived.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 
+#include "circular1835/auto/TFrmProcesoAutomatico1835.h"
 #include "circular1835/b8_b11/TFrmGeneracionb10.h"
 #include "circular1835/support/B1DemoClosing.h"
 #include "circular1835/support/B3DemoClosing.h"
 #include "generator/GeneratorWindow.h"
 #include "support/DemoCopies.h"
 #include "support/FaultInjection.h"
+#include "support/ProgressWindows.h"
+#include "session/startup/RunId.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -149,6 +155,39 @@ TEST(GeneratorErrorRows, AValueTooWideForItsFieldListsItsHoldingAndWritesNoFile)
         for (const QString& piece : c.said)
             EXPECT_TRUE(row->error.contains(piece)) << row->error.toStdString();
     }
+}
+
+// The automatic run lists the rows of a write step that did not end under its file's prefix.
+TEST(GeneratorErrorRows, TheAutomaticRunListsTheRowsOfAFileItDidNotGenerate) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    renameFolio(env, u"8506"_s, u"10000008506"_s);
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 6, 28) + 0.5;
+    env.db().execute(
+        u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', 'VIDA01')"_s,
+        {{u":pid"_s, session::RunId()}});
+    QTemporaryDir dir;
+    TFrmProcesoAutomatico1835 window;
+    window.muestraErrores = [] {};
+    window.CheckBoxConsolida->setChecked(true);
+    window.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
+    window.edFecha_Cierre->setText(u"28/06/2024"_s);
+    window.DirectoryEdit1->setText(dir.path());
+    for (int i = 0; i < window.ListaInformes->count(); ++i)
+        window.ListaInformes->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+    window.Boton_EjecutarClick();
+    test::closeProgressWindows();
+
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Fallido, no se generaron: Archivo B1"_s);
+    const auto& rows = window.T_Errores;
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const generator::ErrorRow& r) {
+        return r.modulo.startsWith(u"B1: I240628"_s);
+    });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(row->nemotecnico, u"LE-8506"_s);
+    EXPECT_TRUE(row->error.contains(u"Folio 10000008506 ítem 1"_s)) << row->error.toStdString();
 }
 
 // A database failure of a read step before it reads a holding names none: the rows of the earlier
