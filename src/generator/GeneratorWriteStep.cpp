@@ -156,7 +156,22 @@ WriteOutcome writeGeneratorFile(const WriteFile& file, const Inputs& form, bool 
 
         QString record, error;
         const auto line = [&text](const QString& r) { text.writeLine(r); };
-        renderRecord(*file.header, headerValues(company, form.fechaProceso), record);
+        const QString notWritten = QStringLiteral("No se generó el archivo ") + name;
+        // A header or trailer that does not fit names no holding: listed, and the step stops.
+        const auto refuseOwnRecord = [&] {
+            if (form.errores) {
+                form.errores->setHolding(QString(), QString(), QString(), QString());
+                form.errores->Inserta_Errores(name, error);
+                ui.error(file.caption, notWritten);
+            } else {
+                ui.error(file.caption, error + QLatin1Char('\n') + notWritten);
+            }
+            progress.finish();
+        };
+        if (!renderRecord(*file.header, headerValues(company, form.fechaProceso), record, &error)) {
+            refuseOwnRecord();
+            return outcome;
+        }
         line(record);
 
         core::TransactionGuard guard(db);
@@ -174,7 +189,6 @@ WriteOutcome writeGeneratorFile(const WriteFile& file, const Inputs& form, bool 
         };
         // A value that does not fit its field lists its row and the step goes on, so the user sees
         // every such row at once; the file is then not written.
-        const QString notWritten = QStringLiteral("No se generó el archivo ") + name;
         bool refused = false;
         while (body.next()) {
             if (progress.cancelled()) {
@@ -204,14 +218,7 @@ WriteOutcome writeGeneratorFile(const WriteFile& file, const Inputs& form, bool 
         core::RecordValues trailer = trailerValues(written + 2);
         body.trailer(trailer);
         if (!renderRecord(*file.trailer, trailer, record, &error)) {
-            if (form.errores) {
-                form.errores->setHolding(QString(), QString(), QString(), QString());
-                form.errores->Inserta_Errores(name, error);
-                ui.error(file.caption, notWritten);
-            } else {
-                ui.error(file.caption, error + QLatin1Char('\n') + notWritten);
-            }
-            progress.finish();
+            refuseOwnRecord();
             return outcome;
         }
         if (refused) {
