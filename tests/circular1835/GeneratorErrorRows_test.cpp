@@ -152,8 +152,8 @@ TEST(GeneratorErrorRows, AValueTooWideForItsFieldListsItsHoldingAndWritesNoFile)
         });
         ASSERT_NE(row, rows.end()) << errors.join(u'\n').toStdString();
         EXPECT_EQ(row->nemotecnico, ticker);
-        for (const QString& piece : c.said)
-            EXPECT_TRUE(row->error.contains(piece)) << row->error.toStdString();
+        for (const QString& words : c.said)
+            EXPECT_TRUE(row->error.contains(words)) << row->error.toStdString();
     }
 }
 
