@@ -63,6 +63,10 @@ void ErrorList::Inserta_Errores(const QString& modulo, const QString& mensaje) {
     rows_.push_front(std::move(e));
 }
 
-void ErrorList::clear() { rows_.clear(); }
+// A new list names no holding until its run reads one.
+void ErrorList::clear() {
+    rows_.clear();
+    setHolding(QString(), QString(), QString(), QString());
+}
 
 }  // namespace generator

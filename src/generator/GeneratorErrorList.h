@@ -33,7 +33,7 @@ class ErrorList {
                     const QString& serie);
     void setHolding(const core::Query& positionRow);  // columns Nemotecnico, Emisor, Instrumento, Serie
     void Inserta_Errores(const QString& modulo, const QString& mensaje);
-    void clear();
+    void clear();  // the rows and the holding
     bool empty() const { return rows_.empty(); }
     const std::deque<ErrorRow>& rows() const { return rows_; }
 

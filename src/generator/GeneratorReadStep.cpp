@@ -69,9 +69,11 @@ class ReadStep {
     void tearDownAfterFailure(bool setUp);
     void afterRun();
     void end();
-    // Shown once and listed.
+    // Shown once and listed: under the holding the rows' loop was at, else under none.
     void fail(const core::DbError& e) {
         DM_Comun().ShowError(e);
+        if (!inLoop_)
+            errores_.setHolding(QString(), QString(), QString(), QString());
         errores_.Inserta_Errores(QStringLiteral("BASE DE DATOS : "), e.driverText());
         out_.fin = ReadOutcome::Fin::Fallido;
     }
@@ -97,6 +99,7 @@ class ReadStep {
     const bool bCierre_;
     ReadOutcome out_;
     std::unique_ptr<core::Progress> progress_;
+    bool inLoop_ = false;  // the source rows are being read (a failure there leaves it set)
 };
 
 bool ReadStep::checks() {
@@ -293,6 +296,7 @@ void ReadStep::afterRun() {
 // False when the user cancelled and nothing of the run is kept; a database error throws.
 bool ReadStep::loop(core::Query& source) {
     core::WorkTableWriter writer(db(), body_.table());
+    inLoop_ = true;
     for (bool more = true; more;) {
         ++out_.leidos;
         progress_->setRecord(out_.leidos);
@@ -304,9 +308,11 @@ bool ReadStep::loop(core::Query& source) {
         more = nextRow(source);
         if (cancelled && (more || !file_.cancelKeepsRows)) {
             out_.fin = ReadOutcome::Fin::Cancelado;
+            inLoop_ = false;
             return file_.cancelKeepsRows;
         }
     }
+    inLoop_ = false;
     return true;
 }
 

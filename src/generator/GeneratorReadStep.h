@@ -48,6 +48,9 @@ struct Inputs {
     QString excepcion;
     QString noCustodiable;
     StepLog* pasos = nullptr;  // the window's, told how each step ended; none outside a window
+    // The window's error list: a write step lists there each row whose value does not fit its
+    // field. None outside a window: the step says the first such row in its message.
+    ErrorList* errores = nullptr;
 };
 
 // The control a failed input check puts the focus on.

@@ -173,6 +173,7 @@ Inputs GeneratorWindow::inputs() const {
     in.fechaProceso = session::fields::dateOf(Fecha_Proceso).value_or(core::kNullDate);
     in.directorioDestino = DirectoryEdit1->text();
     in.pasos = &pasos_;
+    in.errores = const_cast<ErrorList*>(&T_Paradox);  // the steps fill the window's own list
     if (Ed_Custodiable) {
         in.custodiable = Ed_Custodiable->currentText();
         in.excepcion = Ed_Excepciones->currentText();

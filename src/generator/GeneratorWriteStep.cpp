@@ -156,7 +156,22 @@ WriteOutcome writeGeneratorFile(const WriteFile& file, const Inputs& form, bool 
 
         QString record, error;
         const auto line = [&text](const QString& r) { text.writeLine(r); };
-        renderRecord(*file.header, headerValues(company, form.fechaProceso), record);
+        const QString notWritten = QStringLiteral("No se generó el archivo ") + name;
+        // A header or trailer that does not fit names no holding: listed, and the step stops.
+        const auto refuseOwnRecord = [&] {
+            if (form.errores) {
+                form.errores->setHolding(QString(), QString(), QString(), QString());
+                form.errores->Inserta_Errores(name, error);
+                ui.error(file.caption, notWritten);
+            } else {
+                ui.error(file.caption, error + QLatin1Char('\n') + notWritten);
+            }
+            progress.finish();
+        };
+        if (!renderRecord(*file.header, headerValues(company, form.fechaProceso), record, &error)) {
+            refuseOwnRecord();
+            return outcome;
+        }
         line(record);
 
         core::TransactionGuard guard(db);
@@ -172,6 +187,9 @@ WriteOutcome writeGeneratorFile(const WriteFile& file, const Inputs& form, bool 
             line(r);
             ++written;
         };
+        // A value that does not fit its field lists its row and the step goes on, so the user sees
+        // every such row at once; the file is then not written.
+        bool refused = false;
         while (body.next()) {
             if (progress.cancelled()) {
                 ui.error(file.caption, file.asWrittenTable.isEmpty()
@@ -184,18 +202,28 @@ WriteOutcome writeGeneratorFile(const WriteFile& file, const Inputs& form, bool 
                 return outcome;
             }
             if (!body.write(counting, error)) {
-                if (!error.isEmpty())
-                    ui.error(file.caption, error);
-                progress.finish();
-                return outcome;
+                if (error.isEmpty() || !form.errores) {
+                    if (!error.isEmpty())
+                        ui.error(file.caption, error + QLatin1Char('\n') + notWritten);
+                    progress.finish();
+                    return outcome;
+                }
+                body.nameHolding(*form.errores);
+                form.errores->Inserta_Errores(name, error);
+                error.clear();
+                refused = true;
             }
             progress.setRecord(++selected);
         }
         core::RecordValues trailer = trailerValues(written + 2);
         body.trailer(trailer);
         if (!renderRecord(*file.trailer, trailer, record, &error)) {
-            ui.error(file.caption, error);
+            refuseOwnRecord();
+            return outcome;
+        }
+        if (refused) {
             progress.finish();
+            ui.error(file.caption, notWritten);
             return outcome;
         }
         line(record);

@@ -76,10 +76,16 @@ class WriteBody {
     virtual bool next() = 0;                     // to its next row; throws DbError
     // The detail records of the current row through 'line' (none: the row is not reported), each
     // also inserted into the as-written table. False with 'error' when a record cannot be rendered
-    // (empty: the body said why). Throws DbError.
+    // (a value that does not fit its field): the row is listed, the step goes on to the next and
+    // writes no file. False with 'error' empty: the body said why and the step stops. Throws DbError.
     virtual bool write(const std::function<void(const QString&)>& line, QString& error) = 0;
     // The trailer's values beyond the record count (a family's totals of what was written).
     virtual void trailer(core::RecordValues& /*values*/) {}
+    // The current row's holding in the error list, for a row write() could not render; by default
+    // the row names none (its error names it).
+    virtual void nameHolding(ErrorList& errores) const {
+        errores.setHolding(QString(), QString(), QString(), QString());
+    }
 };
 
 struct WriteOutcome {

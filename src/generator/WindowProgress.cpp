@@ -1,6 +1,8 @@
 #include "generator/WindowProgress.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,10 +13,23 @@
 #include "reports/progress/TfrmAvance_Proceso.h"
 #include "reports/progress/WindowProgress.h"
 #include "session/DM_Global_Var.h"
+#include "session/shell/RunningForm.h"
 
 namespace generator {
 
 namespace {
+
+// Centred on the window it belongs to (else on the screen), 110 pixels to the right.
+QPoint placeOf(const QWidget& w) {
+    const QWidget* dueno = w.parentWidget() ? w.parentWidget()->window() : nullptr;
+    QPoint centro;
+    if (dueno) {
+        centro = dueno->mapToGlobal(dueno->rect().center());
+    } else if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        centro = pantalla->availableGeometry().center();
+    }
+    return centro - QPoint(w.width() / 2, w.height() / 2) + QPoint(110, 0);
+}
 
 // Paints every report into the windows; WindowProgress paces it.
 class WindowPainter : public core::Progress {
@@ -31,6 +46,8 @@ class WindowPainter : public core::Progress {
     void finish() override;
 
   private:
+    void showText(const QString& text);
+
     WindowProgress::Paso paso_;
     std::unique_ptr<core::Progress> inner_;  // none for a user's write step: the bar is all it shows
     QPointer<TfrmAvance_Proceso> small_;
@@ -44,8 +61,11 @@ WindowPainter::WindowPainter(WindowProgress::Paso paso, bool bCierre, QProgressB
     using Paso = WindowProgress::Paso;
     // The progress windows belong to the window that started the run: they go with it, even when
     // the user never closes them. The automatic run's file windows never show: its windows belong
-    // to the one the run started from, and open centred on it.
+    // to the one that holds the run, and open centred on it, whichever window was active last (the
+    // previous step's window, gone by now).
     QWidget* dueno = barra && barra->window()->isVisible() ? barra->window() : nullptr;
+    if (QWidget* corrida = session::RunningForm::holder(); !dueno && corrida && corrida->isVisible())
+        dueno = corrida->window();
     if (bCierre) {
         // The window's timer shows what the step publishes: nothing of an earlier step's count.
         DM_Global_Var().iNum_Reg = 0;
@@ -53,11 +73,20 @@ WindowPainter::WindowPainter(WindowProgress::Paso paso, bool bCierre, QProgressB
         const QString titulo = paso == Paso::Lectura
                                    ? QStringLiteral("Procesando Archivo ") + archivo + QStringLiteral(" (1835)")
                                    : QStringLiteral("Procesando");
-        auto* avance = Genera_Informe_Super::Despliega_Avance(titulo, dueno);
-        avance->setWindowTitle(titulo);
-        avance->move(avance->x() + 110, avance->y());
-        small_ = avance;
+        small_ = Genera_Informe_Super::Despliega_Avance(titulo, dueno, [&titulo](TfrmAvance_Proceso& w) {
+            w.setWindowTitle(titulo);
+            w.move(placeOf(w));
+            // The user's active window stays so: the next step's window finds its owner there.
+            w.setAttribute(Qt::WA_ShowWithoutActivating);
+        });
         inner_ = std::make_unique<reports::PublishedProgress>();
+        // A read step's window is painted as it opens, under its file's name: what the step does
+        // before its first report can take seconds. A write step's names its file when it starts,
+        // and is painted then.
+        if (paso == Paso::Lectura) {
+            DM_Global_Var().sString_Avance_Informe = QStringLiteral("Procesando Archivo ") + archivo;
+            showText(DM_Global_Var().sString_Avance_Informe);
+        }
     } else if (paso == Paso::Lectura) {
         auto* ventana = new TFrmMensajesProcesos(dueno);
         ventana->setAttribute(Qt::WA_DeleteOnClose);
@@ -85,6 +114,16 @@ void WindowPainter::start(const QString& text, int total) {
         barra_->setValue(0);
     }
     if (inner_) inner_->start(text, total);
+    showText(text);
+}
+
+// A phase is said before its work, which may be one long statement: the small window shows it at
+// once, not at its next tick, and an event pass paints it.
+void WindowPainter::showText(const QString& text) {
+    if (!small_)
+        return;
+    small_->Label_Avance->setText(text);
+    QCoreApplication::processEvents();
 }
 
 void WindowPainter::setRecord(int done) {
@@ -94,6 +133,7 @@ void WindowPainter::setRecord(int done) {
 
 void WindowPainter::setText(const QString& text) {
     if (inner_) inner_->setText(text);
+    showText(text);
 }
 
 void WindowPainter::setDays(TDateTime from, TDateTime current, TDateTime to) {

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "circular1835/b1/TFrmGeneracionb1.h"
+#include "session/shell/RunningForm.h"
 #include "circular1835/b2/TFrmGeneracionb2.h"
 #include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
 #include "circular1835/b3_b4_b6/TFrmgeneracionb4.h"
@@ -330,6 +331,7 @@ TEST(GeneratorWindow, TheAutomaticRunsProgressWindowsOpenCentredOnTheStartingWin
     starting.setGeometry(100, 80, 600, 450);
     starting.show();
     QApplication::setActiveWindow(&starting);
+    const session::RunningForm run(starting);  // the run holds the session from its window
     QWidget fileWindow;  // never shown
     auto* bar = new QProgressBar(&fileWindow);
     for (const auto paso :

@@ -69,7 +69,10 @@ EntryResult drive(int entry, Phase phase, const RunInputs& in, const WindowHook&
     (w.get()->*(phase == Phase::Lectura ? lectura : generacion))();
     EntryResult result;
     result.terminado = w->pasos().succeeded();
-    if (phase == Phase::Lectura && runEntries()[static_cast<size_t>(entry)].copiaErrores)
+    // A write step that did not end lists why there (a value too wide for its field): the run's
+    // list takes those rows too.
+    const RunEntry& e = runEntries()[static_cast<size_t>(entry)];
+    if (e.copiaErrores && (phase == Phase::Lectura || (!result.terminado && !e.escribeAlLeer)))
         result.errores = w->T_Paradox.rows();
     return result;
 }

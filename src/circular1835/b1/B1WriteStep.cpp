@@ -808,6 +808,28 @@ class B1WriteBody : public generator::WriteBody {
         }
     }
 
+    void nameHolding(generator::ErrorList& errores) const override {
+        const ReadRow& row = rows_[static_cast<size_t>(current_)];
+        if (row.external) {
+            const core::RecordValues& v = externals_[row.index];
+            errores.setHolding(textOf(v, QStringLiteral("Nemotecnico")).trimmed(), QString(),
+                               textOf(v, QStringLiteral("INSTRUMENTO")).trimmed(), QString());
+            return;
+        }
+        // The record's own values, as write() left them for this row.
+        QString scratch;
+        const auto field = [&](int position) {
+            return position >= 0 ? textOf(values_[static_cast<size_t>(position)], scratch).trimmed().toString()
+                                 : QString();
+        };
+        // The holding's own ticker where the row reads it, not the code the file gives a contract.
+        QString nemotecnico = textOf(at(nemotecnico_), scratch).trimmed().toString();
+        if (nemotecnico.isEmpty())
+            nemotecnico = field(nemotecnicoCampo_);
+        const QString serie = field(serieCampo_);
+        errores.setHolding(nemotecnico, QString(), textOf(at(instrumento_), scratch).trimmed().toString(), serie);
+    }
+
   private:
     // The selection's rows in its order, each internal one as the values its record reads and each
     // external one by name.
@@ -842,9 +864,11 @@ class B1WriteBody : public generator::WriteBody {
         const QStringList& joined = b1DetailJoinedColumns();
         const std::vector<char>& read = b1DetailColumns();
         std::vector<core::ReadAheadRows::Column> needed;
+        // The record reads the ticker of the file; the error list names the holding's own too.
+        const int ticker = position(QStringLiteral("Nemotecnico"));
         for (size_t p = 0; p < work.size() + static_cast<size_t>(joined.size()); ++p) {
             const bool isWork = p < work.size();
-            if (isWork && !read[p])
+            if (isWork && !read[p] && static_cast<int>(p) != ticker)
                 continue;
             const QString name = isWork ? QString::fromLatin1(work[p].name) : joined[static_cast<qsizetype>(p - work.size())];
             needed.push_back({selectionColumn(name), static_cast<int>(p), b1SelectionDateColumns().contains(name)});
@@ -857,6 +881,7 @@ class B1WriteBody : public generator::WriteBody {
         item_ = position(QStringLiteral("Item_OMD"));
         instrumento_ = position(QStringLiteral("Instrumento_Equiv"));
         transaccion_ = position(QStringLiteral("Transaccion"));
+        nemotecnico_ = position(QStringLiteral("Nemotecnico"));
     }
     static int position(const QString& workColumn) {
         const auto& work = B1WorkRow::table().columns;
@@ -999,6 +1024,10 @@ class B1WriteBody : public generator::WriteBody {
     std::vector<core::RecordValues> externals_;
     int fechaOperacion_ = -1;
     int pteUm_ = -1, monedaPacto_ = -1, folio_ = -1, item_ = -1, instrumento_ = -1, transaccion_ = -1;
+    int nemotecnico_ = -1;
+    // The fields that name the holding in the error list.
+    const int nemotecnicoCampo_ = core::fieldPosition(b1DetailLayout(), QStringLiteral("nemotecnico"));
+    const int serieCampo_ = core::fieldPosition(b1DetailLayout(), QStringLiteral("serie"));
     qsizetype current_ = -1;
     B1Company company_;
     TDateTime fecha_ = 0;

@@ -204,6 +204,9 @@ class B2WriteBody : public generator::WriteBody {
         if (flag(kUnclassified) && !record(line, error)) return false;
         return true;
     }
+    void nameHolding(generator::ErrorList& errores) const override {
+        errores.setHolding(row_.Nemotecnico.str().trimmed(), QString(), QString(), QString());
+    }
 
   private:
     bool record(const std::function<void(const QString&)>& line, QString& error) {

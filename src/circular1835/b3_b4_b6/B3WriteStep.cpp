@@ -148,6 +148,9 @@ class B3WriteBody : public generator::WriteBody {
         insert_->insert(d.asWritten);
         return true;
     }
+    void nameHolding(generator::ErrorList& errores) const override {
+        errores.setHolding(row_.Nemotecnico.str().trimmed(), QString(), QString(), QString());
+    }
 
   private:
     B3WorkRow row_;

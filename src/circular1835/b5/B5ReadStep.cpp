@@ -7,6 +7,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b5/B5ReadBody.h"
+#include "core/Progress.h"
 #include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
@@ -137,6 +138,9 @@ void B5ReadBody::beforeRun(const ReadRun& run, ErrorList& errores) {
     run_ = run;
     errores_ = &errores;
     sinTenencia();
+    // The copy takes seconds on a large portfolio: said before it starts, as B1 says it.
+    if (run.progress)
+        run.progress->start(QStringLiteral("Preparando detalle de operaciones ..."), 0);
     DM_Comun().Detalle_OMD_Re_Allocation(session::reAllocatedItems(), kSoloCompras, kSinDerivados, false, false,
                                          kIncluyeVencidos, fecha_);
     reAllocation_ = true;

@@ -192,6 +192,13 @@ class B9B10Run {
     Company company_;
     bool externas_ = false;
     std::unique_ptr<core::Query> fechas_;  // the variable maturity dates
+    // A value that does not fit its field: the file being written is not generated, nor its pair.
+    void refuse() {
+        if (!sinGenerar_.contains(escribiendo_))
+            sinGenerar_ << escribiendo_;
+    }
+    QString escribiendo_;     // the name of the file being written
+    QStringList sinGenerar_;  // the files a record of which did not fit
 };
 
 bool B9B10Run::checks() {
@@ -251,6 +258,7 @@ bool B9B10Run::write(const core::RecordLayout& layout, const core::RecordValues&
     QString record, error;
     if (!core::renderRecord(layout, values, record, &error)) {
         errores_.Inserta_Errores(layout.name, error);
+        refuse();
         return false;
     }
     file.writeLine(record);
@@ -397,6 +405,7 @@ bool B9B10Run::describe(const B9SelectionRow& row, core::AnsiTextFile& file) {
     if (!core::renderRecord(b9DetailLayout(), v, ordinary, &error) ||
         (second && !core::renderRecord(b9DetailLayout(), rv, prepayment, &error))) {
         errores_.Inserta_Errores(b9DetailLayout().name, error);
+        refuse();
         return false;
     }
     file.writeLine(ordinary);
@@ -624,16 +633,29 @@ B9Outcome B9B10Run::run() {
         DM_FuncionesMemory().Carga_Nemotecnicos_Mem(fp);
         const core::RecordValues header = generator::headerValues(company_.header, fp);
 
+        escribiendo_ = QFileInfo(out_.archivoB9).fileName();
         write(b9HeaderLayout(), header, b9.file());
         descriptors(b9.file());
         externalDescriptors(b9.file());
         write(b9TrailerLayout(), generator::trailerValues(out_.descriptores + 2), b9.file());
 
+        escribiendo_ = QFileInfo(out_.archivoB10).fileName();
         write(b10HeaderLayout(), header, b10.file());
         flows(b10.file());
         externalFlows(b10.file());
         write(b10TrailerLayout(), generator::trailerValues(out_.flujos + 2), b10.file());
 
+        if (!sinGenerar_.isEmpty()) {
+            progress_.finish();
+            QStringList dichos;
+            for (const QString& name : sinGenerar_)
+                dichos << QStringLiteral("No se generó el archivo ") + name;
+            ui_.error(kCaptionGeneracionB9B10, dichos.join(QLatin1Char('\n')) + QStringLiteral("; ") +
+                                                   leftAsTheyWere(out_.archivoB9, out_.archivoB10));
+            out_.fin = Fin::Fallido;
+            lista_.clear();
+            return out_;
+        }
         // File B10 is written from B9's descriptors: both are published together or neither is.
         core::TransactionGuard guard(db);
         if (!core::FileReplacement::commitAll({&b9, &b10}, guard, &error)) {

@@ -16,7 +16,8 @@ void Despliega_Avance(const QString& sTitulo) {
     Despliega_Avance(sTitulo, nullptr);
 }
 
-TfrmAvance_Proceso* Despliega_Avance(const QString& sTitulo, QWidget* owner) {
+TfrmAvance_Proceso* Despliega_Avance(const QString& sTitulo, QWidget* owner,
+                                     const std::function<void(TfrmAvance_Proceso&)>& beforeShow) {
     // Only one window reads the globals: an orphan would keep writing the web progress file.
     if (frmAvance_Proceso != nullptr) {
         frmAvance_Proceso->close();
@@ -47,6 +48,9 @@ TfrmAvance_Proceso* Despliega_Avance(const QString& sTitulo, QWidget* owner) {
         window->ProgressBar2->hide();
     }
 
+    if (beforeShow) {
+        beforeShow(*window);
+    }
     if (globals.sQuienPide != QStringLiteral("WEB")) {
         window->show();
     }

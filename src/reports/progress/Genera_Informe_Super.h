@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QWidget;
 class TfrmAvance_Proceso;
@@ -17,6 +18,8 @@ inline int iFase = 0;                                   // phase number shown wh
 // the web front end asked for the run. A window of an earlier run still open is closed first.
 void Despliega_Avance(const QString& sTitulo);
 // The same window owned by 'owner' (null: the window the run started from); it is the one returned.
-TfrmAvance_Proceso* Despliega_Avance(const QString& sTitulo, QWidget* owner);
+// 'beforeShow' places and names it before it shows: a window moved once mapped shows twice.
+TfrmAvance_Proceso* Despliega_Avance(const QString& sTitulo, QWidget* owner,
+                                     const std::function<void(TfrmAvance_Proceso&)>& beforeShow = {});
 
 }  // namespace Genera_Informe_Super
