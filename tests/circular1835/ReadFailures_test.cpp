@@ -172,6 +172,11 @@ TEST(ReadFailures, TheCircularsRunsEndFailedAndKeepNothing) {
         // A per-holding look-up: one series' coupon table.
         {&b1Read, "FROM YQ_FIN_DESARR a", Row::Second},
         {&b1Read, "FROM YQ_FIN_DESARR a", Row::Last},
+        // Caches loaded before the holdings: identities, company types, equivalences of instruments.
+        {&b1Read, "FROM YQ_SYS_IDENTIDAD ORDER BY", Row::Second},
+        {&b1Read, "FROM YQ_SYS_IDENTIDAD ORDER BY", Row::Last},
+        {&b1Read, "FROM YQ_SYS_ID_TIPO WHERE", Row::Second},
+        {&b1Read, "FROM YQ_SYS_EQUIV_INST WHERE", Row::Last},
         {&b1Write, "FROM YQ_SUP_1835_B1", Row::Second},
         {&b1Write, "FROM YQ_SUP_1835_B1", Row::Last},
         {&b4Read, "FROM YQ_SUP_BRAIZ a", Row::Second},

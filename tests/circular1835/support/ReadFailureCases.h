@@ -81,8 +81,7 @@ inline int lastRowStep(const Case& c) {
         run();
         steps = probe.stepsSeen();
     }
-    // The step after the last row is the one that finds no more.
-    return known[key] = steps - 1;
+    return known[key] = steps;
 }
 
 inline void expectToldAndNothingKept(const Case& c) {
