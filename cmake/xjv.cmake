@@ -137,7 +137,15 @@ function(xjv_test_folder name)
   xjv_unity_exclusions(${sources})
   add_executable(tests_${name} ${sources})
   target_compile_options(tests_${name} PRIVATE -Wall -Wextra)
-  target_link_libraries(tests_${name} PRIVATE xjv_test_support ${ARG_LINK})
+  target_link_libraries(tests_${name} PRIVATE xjv_test_support xjv_test_step_fault ${ARG_LINK})
+  # The program's own sqlite3_step and its companions must be the ones SQLite's callers find, Qt's
+  # drivers (plugins loaded later) included.
+  if(NOT WIN32 AND NOT APPLE)
+    target_link_options(tests_${name} PRIVATE
+      LINKER:--export-dynamic-symbol=sqlite3_step
+      LINKER:--export-dynamic-symbol=sqlite3_reset
+      LINKER:--export-dynamic-symbol=sqlite3_finalize)
+  endif()
   xjv_test_compile_flags(tests_${name})
   xjv_use_pch(tests_${name} TESTS)
   add_test(NAME ${name} COMMAND tests_${name})

@@ -211,6 +211,7 @@ void Database::open(const ConnectionParams& params) {
     } else {
         openOdbc(params);
     }
+    detail::markKind(db_, kind_);
 }
 
 void Database::openSqlite(const ConnectionParams& params) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/db/SqliteDirect.h"
 
 namespace core {
 
@@ -53,17 +54,49 @@ QVariant BindableValue(const QVariant& value, bool sqlite) {
     return value;
 }
 
-void Run(QSqlQuery& query, const QString& sql, const Params& params) {
+// A statement's error as the database layer tells it: what failed, the driver's text, the SQL.
+[[noreturn]] void Fail(const QSqlQuery& query, const QString& sql) {
+    const QSqlError error = query.lastError();
+    const QString text = error.text().trimmed();
+    const DbError told = detail::statementFailure(detail::kindOf(query.driver()), error.nativeErrorCode(),
+                                                  text.isEmpty() ? QStringLiteral("sin detalle del driver") : text,
+                                                  sql);
+    throw LocalSqlError(told.context().isEmpty() ? told.driverText() : told.context() + QStringLiteral(": ") +
+                                                                           told.driverText(),
+                        sql);
+}
+
+// The next row; a step that fails is an error, never the end of the rows.
+bool Next(QSqlQuery& query, const QString& sql) {
+    if (query.next()) {
+        return true;
+    }
+    if (query.lastError().isValid()) {
+        Fail(query, sql);
+    }
+    return false;
+}
+
+// Prepared and bound; throws LocalSqlError when the database refuses the statement.
+void Prepare(QSqlQuery& query, const QString& sql, const Params& params) {
     if (!query.prepare(sql)) {
-        throw LocalSqlError(query.lastError().text(), sql);
+        Fail(query, sql);
     }
     for (const auto& [name, value] : params) {
         const QString placeholder = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
         query.bindValue(placeholder, value);
     }
+}
+
+void Execute(QSqlQuery& query, const QString& sql) {
     if (!query.exec()) {
-        throw LocalSqlError(query.lastError().text(), sql);
+        Fail(query, sql);
     }
+}
+
+void Run(QSqlQuery& query, const QString& sql, const Params& params) {
+    Prepare(query, sql, params);
+    Execute(query, sql);
 }
 
 Params BindableParams(const Params& params, bool sqlite) {
@@ -229,16 +262,13 @@ MemTable RunSelect(QSqlDatabase db, const QString& sql, const Params& params, co
     ResultColumns columns = DescribeColumns(query.record(), columnTypes, declaredType, IsOdbc(db));
     const int count = static_cast<int>(columns.names.size());
     std::vector<std::vector<QVariant>> rows;
-    while (query.next()) {
+    while (Next(query, sql)) {
         std::vector<QVariant> row(count);
         for (int c = 0; c < count; ++c) {
             row[c] = query.value(c);
             columns.evidence[c].add(row[c]);
         }
         rows.push_back(std::move(row));
-    }
-    if (query.lastError().isValid()) {
-        throw LocalSqlError(query.lastError().text(), sql);
     }
     query.finish();
 
@@ -269,16 +299,18 @@ class DeclaredSqliteTypes {
         const QString key = table.toLower();
         if (!tables_.contains(key)) {
             QHash<QString, FieldType> types;
+            // A column list that cannot be read is an error: a date column missed would come back as text.
             QSqlQuery pragma(db_);
-            if (pragma.exec(QStringLiteral("PRAGMA table_info(%1)").arg(LocalSql::quoteIdentifier(table)))) {
-                while (pragma.next()) {
-                    const QString declared = pragma.value(2).toString().trimmed().toUpper();
-                    if (declared.startsWith(QLatin1String("DATE")) ||
-                        declared.startsWith(QLatin1String("TIME"))) {
-                        types.insert(pragma.value(1).toString().toLower(), FieldType::Date);
-                    } else if (declared.startsWith(QLatin1String("BOOL"))) {
-                        types.insert(pragma.value(1).toString().toLower(), FieldType::Boolean);
-                    }
+            const QString sql = QStringLiteral("PRAGMA table_info(%1)").arg(LocalSql::quoteIdentifier(table));
+            if (!pragma.exec(sql)) {
+                Fail(pragma, sql);
+            }
+            while (Next(pragma, sql)) {
+                const QString declared = pragma.value(2).toString().trimmed().toUpper();
+                if (declared.startsWith(QLatin1String("DATE")) || declared.startsWith(QLatin1String("TIME"))) {
+                    types.insert(pragma.value(1).toString().toLower(), FieldType::Date);
+                } else if (declared.startsWith(QLatin1String("BOOL"))) {
+                    types.insert(pragma.value(1).toString().toLower(), FieldType::Boolean);
                 }
             }
             tables_.insert(key, types);
@@ -416,13 +448,17 @@ void SelectCursor::next() {
 
 void SelectCursor::fetch() {
     QSqlQuery& query = state_->query;
-    if (!query.next()) {
+    bool onRow = false;
+    try {
+        onRow = Next(query, sql_);
+    } catch (const LocalSqlError&) {
         eof_ = true;
-        const QSqlError error = query.lastError();
         query.finish();
-        if (error.isValid()) {
-            throw LocalSqlError(error.text(), sql_);
-        }
+        throw;
+    }
+    if (!onRow) {
+        eof_ = true;
+        query.finish();
         return;
     }
     const int count = row_.fieldCount();
@@ -460,23 +496,23 @@ int countSelect(QSqlDatabase db, const QString& sql, const QList<QPair<QString, 
     QSqlQuery query(db);
     query.setForwardOnly(true);
     const QString count = QStringLiteral("SELECT COUNT(*) FROM (%1) xjv_count").arg(sql);
+    bool counted = true;
     try {
         Run(query, count, bound);
-        if (query.next()) {
-            return query.value(0).toInt();
-        }
     } catch (const LocalSqlError&) {
-        // The database would not take the statement as a derived table: count it as it comes.
+        // The database would not take the statement as a derived table (some tell it only as it
+        // runs): count it as it comes, which tells any other failure again.
+        counted = false;
+    }
+    if (counted) {
+        return Next(query, count) ? query.value(0).toInt() : 0;
     }
     query = QSqlQuery(db);
     query.setForwardOnly(true);
     Run(query, sql, bound);
     int rows = 0;
-    while (query.next()) {
+    while (Next(query, sql)) {
         ++rows;
-    }
-    if (query.lastError().isValid()) {
-        throw LocalSqlError(query.lastError().text(), sql);
     }
     return rows;
 }
@@ -529,15 +565,13 @@ void LocalSql::registerTable(const QString& name, const MemTable& t) {
     const QString insert =
         QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, placeholders.join(QLatin1Char(',')));
     if (!query.prepare(insert)) {
-        throw LocalSqlError(query.lastError().text(), insert);
+        Fail(query, insert);
     }
     for (int r : t.rows()) {
         for (int f = 0; f < t.fieldCount(); ++f) {
             query.bindValue(f, CellForSqlite(t, r, f));
         }
-        if (!query.exec()) {
-            throw LocalSqlError(query.lastError().text(), insert);
-        }
+        Execute(query, insert);
     }
     transaction.commit();
     registered_.insert(FoldName(name), types);

@@ -725,8 +725,16 @@ void Query::finish() {
     query_.finish();
 }
 
+// Qt's drivers answer a step that fails after the first row as the end of the rows, the error left
+// in lastError(): read that way, a failing disk would pass for a shorter result.
 bool Query::next() {
-    return direct_ ? direct_->next() : query_.next();
+    if (direct_)
+        return direct_->next();
+    if (query_.next())
+        return true;
+    if (query_.lastError().isValid())
+        fail();
+    return false;
 }
 
 bool Query::first() {
@@ -739,7 +747,11 @@ bool Query::first() {
     if (query_.isForwardOnly() && query_.at() != QSql::BeforeFirstRow) {
         throw DbError(QStringLiteral("Una consulta de solo avance no puede volver a su primera fila"), sql_);
     }
-    return query_.first();
+    if (query_.first())
+        return true;
+    if (query_.lastError().isValid())
+        fail();
+    return false;
 }
 
 void Query::knowColumns() const {

@@ -198,6 +198,11 @@ void normaliseMidnightDays(Query& query, const QStringList& tables, DateColumns&
     }
 }
 
+// A statement's error under the script's own place keeps what it said failed before its text.
+QString toldText(const DbError& error) {
+    return error.context().isEmpty() ? error.driverText() : error.context() + QStringLiteral(": ") + error.driverText();
+}
+
 void runStatements(Database& db, const QList<SqlStatement>& statements, const QString& sourceName,
                    DateColumns& dateColumns) {
     TransactionGuard guard(db);
@@ -208,7 +213,7 @@ void runStatements(Database& db, const QList<SqlStatement>& statements, const QS
         try {
             query.exec(statement.sql);
         } catch (const DbError& error) {
-            throw DbError(error.driverText(), statement.sql,
+            throw DbError(toldText(error), statement.sql,
                           QStringLiteral("%1, instrucción %2 (línea %3)")
                               .arg(sourceName, QString::number(i + 1), QString::number(statement.line)));
         }
@@ -224,7 +229,7 @@ void runStatements(Database& db, const QList<SqlStatement>& statements, const QS
         try {
             normaliseMidnightDays(query, writtenTables, dateColumns);
         } catch (const DbError& error) {
-            throw DbError(error.driverText(), error.sql(), sourceName);
+            throw DbError(toldText(error), error.sql(), sourceName);
         }
     }
     query.finish();

@@ -23,6 +23,21 @@ void failSqlite(sqlite3* db, const QString& sql) {
                            QString::fromUtf8(sqlite3_errmsg(db)), sql);
 }
 
+namespace {
+const char kKindProperty[] = "xjvDbKind";
+}
+
+void markKind(const QSqlDatabase& db, DbKind kind) {
+    if (QSqlDriver* driver = db.driver()) driver->setProperty(kKindProperty, static_cast<int>(kind));
+}
+
+DbKind kindOf(const QSqlDriver* driver) {
+    const QVariant kind = driver != nullptr ? driver->property(kKindProperty) : QVariant();
+    if (kind.isValid()) return static_cast<DbKind>(kind.toInt());
+    // A connection opened outside Database (local SQL) on Qt's SQLite driver.
+    return driver != nullptr && driver->dbmsType() == QSqlDriver::SQLite ? DbKind::Sqlite : DbKind::MsSql;
+}
+
 sqlite3_stmt* prepareSqlite(sqlite3* db, const QString& sql) {
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* statement = nullptr;

@@ -2,6 +2,7 @@
 // The embedded database's own interface on the connection Qt's driver opened, for the paths that
 // bind and read values by position without a QVariant per value.
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Dialect.h"
 
+class QSqlDriver;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -32,6 +34,11 @@ DbError statementFailure(DbKind kind, const QString& nativeCode, const QString& 
                          const QString& sql);
 
 [[noreturn]] void failSqlite(sqlite3* db, const QString& sql);
+
+// The kind of database behind a connection Qt's classes are handed (QSqlDatabase says only its
+// driver): set by Database as it opens one, so that errors on it read as the Database's own do.
+void markKind(const QSqlDatabase& db, DbKind kind);
+DbKind kindOf(const QSqlDriver* driver);
 
 sqlite3_stmt* prepareSqlite(sqlite3* db, const QString& sql);  // throws DbError
 
