@@ -112,11 +112,7 @@ bool couponInTable(CouponRate& r) {
 }
 
 bool fixingDate(CouponRate& r) {
-    try {
-        DM_FuncionesMemory().Busca_Formula_Tasas_Mem(r.code, r.formula, r.hasFormula, r.fechas.Fecha_Calculo);
-    } catch (const core::DbError&) {
-        r.hasFormula = false;
-    }
+    DM_FuncionesMemory().Busca_Formula_Tasas_Mem(r.code, r.formula, r.hasFormula, r.fechas.Fecha_Calculo);
     if (r.hasFormula) {
         r.fixing = r.current->Fecha_Vcto_Anterior;
     } else {
