@@ -1,3 +1,4 @@
+// unity-build: separate (its using-declarations name the shared harness's Flow and Case)
 // A read that fails part way through the SSN stock of the demo's branch (ARGVIDA01, 31/01/2025):
 // its work set read back for the classification, or a cache it loads first, fails at its second or
 // last row; the run fails with the error said and keeps none of its rows.
@@ -42,3 +43,4 @@ TEST(ReadFailures, TheSsnStockFailsAndKeepsNoneOfItsRows) {
     for (const Case& c : cases)
         test::reads::expectToldAndNothingKept(c);
 }
+

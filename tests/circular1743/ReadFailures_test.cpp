@@ -1,3 +1,4 @@
+// unity-build: separate (its using-declarations name the shared harness's Flow and Case)
 // A read that fails part way through the initial position file PI of the demo closing (VIDA01,
 // 28/06/2024): its main selection or a holding's look-up fails at its second or last row; the run
 // says the error, says no file created and leaves the folder as it was.
@@ -46,3 +47,4 @@ TEST(ReadFailures, ThePositionFileIsNotWrittenFromAShortRead) {
     for (const Case& c : cases)
         test::reads::expectToldAndNothingKept(c);
 }
+

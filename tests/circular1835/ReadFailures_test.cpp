@@ -131,7 +131,8 @@ const Flow b4Copy{"B4 separated-text copy",
                   {},
                   {u"exitosamente"_s}};
 
-// The automatic run reading and writing the files ticked.
+// The automatic run reading and writing the files ticked. A file's read step and its write step
+// each keep or undo their own rows, as when one of their writes fails.
 test::reads::Prepare automatic(std::vector<int> ticked) {
     return [ticked](test::TestEnv& env, const QString& folder) -> std::function<void()> {
         startSession();
@@ -160,9 +161,15 @@ const Flow automaticB4{"automatic run of B4",
                        {u"YQ_SUP_1835_B4"_s, u"YQ_SUPER_B4"_s},
                        {u"Proceso Finalizado"_s}};
 
+// Its write step fails: the rows its read step wrote stay.
+const Flow automaticB4Write{"automatic run of B4, its write step",
+                       automatic({3}),
+                       {u"YQ_SUPER_B4"_s},
+                       {u"Proceso Finalizado"_s}};
+
 const Flow automaticB8{"automatic run of B8",
                        automatic({7}),
-                       {u"YQ_SUP_1835_B8"_s, u"YQ_SUPER_B8"_s},
+                       {u"YQ_SUPER_B8"_s},
                        {u"Proceso Finalizado"_s}};
 
 }  // namespace
@@ -172,11 +179,20 @@ TEST(ReadFailures, TheCircularsRunsEndFailedAndKeepNothing) {
         // A per-holding look-up: one series' coupon table.
         {&b1Read, "FROM YQ_FIN_DESARR a", Row::Second},
         {&b1Read, "FROM YQ_FIN_DESARR a", Row::Last},
-        // Caches loaded before the holdings: identities, company types, equivalences of instruments.
+        // Caches loaded before the holdings: identities, company types.
         {&b1Read, "FROM YQ_SYS_IDENTIDAD ORDER BY", Row::Second},
         {&b1Read, "FROM YQ_SYS_IDENTIDAD ORDER BY", Row::Last},
         {&b1Read, "FROM YQ_SYS_ID_TIPO WHERE", Row::Second},
-        {&b1Read, "FROM YQ_SYS_EQUIV_INST WHERE", Row::Last},
+        // Whether the equivalences' register has rows: never taken for an empty one.
+        {&b1Read, "SELECT 1 FROM YQ_SYS_EQUIV_INST", Row::Second},
+        // The valuation's caches, loaded with the first holding that needs them: holidays, base-rate
+        // definitions and formulas, payment-day rules, discounts.
+        {&b1Read, "FROM YQ_SYS_FERIADOS ORDER BY", Row::Second},
+        {&b1Read, "FROM YQ_SYS_FERIADOS ORDER BY", Row::Last},
+        {&b1Read, "FROM YQ_FIN_TASA_BASE_VARIABLE ORDER BY", Row::Second},
+        {&b1Read, "FROM YQ_FIN_TASA_FORMULA ORDER BY", Row::Second},
+        {&b1Read, "FROM YQ_FIN_DIAS_EFEC_PAGO ORDER BY", Row::Second},
+        {&b1Read, "FROM YQ_FIN_DESAGIO ORDER BY", Row::Second},
         {&b1Write, "FROM YQ_SUP_1835_B1", Row::Second},
         {&b1Write, "FROM YQ_SUP_1835_B1", Row::Last},
         {&b4Read, "FROM YQ_SUP_BRAIZ a", Row::Second},
@@ -185,8 +201,14 @@ TEST(ReadFailures, TheCircularsRunsEndFailedAndKeepNothing) {
         {&b4Write, "FROM YQ_SUP_1835_B4 a", Row::Last},
         {&b4Copy, "FROM YQ_SUPER_B4 a", Row::Second},
         {&b4Copy, "FROM YQ_SUPER_B4 a", Row::Last},
-        {&automaticB4, "FROM YQ_SUP_1835_B4 a", Row::Second},
-        {&automaticB4, "FROM YQ_SUP_1835_B4 a", Row::Last},
+        {&automaticB4, "FROM YQ_SUP_BRAIZ a", Row::Second},
+        // The file's window reads its portfolios and B4's options before its step.
+        {&automaticB4, "FROM YQ_FIN_CARTERAS WHERE COD_EMPRESA", Row::Second},
+        {&automaticB4, "FROM YQ_FIN_CARTERAS WHERE COD_EMPRESA", Row::Last},
+        {&automaticB4, "FROM YQ_SYS_TRAN_IMPLIC ORDER BY", Row::Last},
+        {&automaticB4, "FROM YQ_SUP_BRAIZ a", Row::Last},
+        {&automaticB4Write, "FROM YQ_SUP_1835_B4 a", Row::Second},
+        {&automaticB4Write, "FROM YQ_SUP_1835_B4 a", Row::Last},
         {&automaticB8, "FROM YQ_SUP_1835_B8 a", Row::Second},
         {&automaticB8, "FROM YQ_SUP_1835_B8 a", Row::Last},
     };
@@ -197,10 +219,13 @@ TEST(ReadFailures, TheCircularsRunsEndFailedAndKeepNothing) {
 TEST(ReadFailures, ABusyOrCorruptDatabaseIsToldTheSameWay) {
     const Case cases[] = {
         {&b1Read, "FROM YQ_FIN_DESARR a", Row::Second, kBusy},
+        {&b1Read, "FROM YQ_SYS_FERIADOS ORDER BY", Row::Last, kCorrupt},
         {&b4Write, "FROM YQ_SUP_1835_B4 a", Row::Second, kCorrupt},
         {&b4Copy, "FROM YQ_SUPER_B4 a", Row::Last, kBusy},
-        {&automaticB4, "FROM YQ_SUP_1835_B4 a", Row::Last, kCorrupt},
+        {&automaticB4Write, "FROM YQ_SUP_1835_B4 a", Row::Last, kCorrupt},
+        {&automaticB4, "FROM YQ_FIN_CARTERAS WHERE COD_EMPRESA", Row::Second, kBusy},
     };
     for (const Case& c : cases)
         test::reads::expectToldAndNothingKept(c);
 }
+
