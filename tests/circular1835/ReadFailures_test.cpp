@@ -201,6 +201,9 @@ TEST(ReadFailures, TheCircularsRunsEndFailedAndKeepNothing) {
         {&b4Write, "FROM YQ_SUP_1835_B4 a", Row::Last},
         {&b4Copy, "FROM YQ_SUPER_B4 a", Row::Second},
         {&b4Copy, "FROM YQ_SUPER_B4 a", Row::Last},
+        // The copy's column list, read for the columns' declared types on the embedded database.
+        {&b4Copy, "table_info", Row::Second, test::reads::kIoErr, false},
+        {&b4Copy, "table_info", Row::Last, test::reads::kIoErr, false},
         {&automaticB4, "FROM YQ_SUP_BRAIZ a", Row::Second},
         // The file's window reads its portfolios and B4's options before its step.
         {&automaticB4, "FROM YQ_FIN_CARTERAS WHERE COD_EMPRESA", Row::Second},

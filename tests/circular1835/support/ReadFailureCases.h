@@ -56,6 +56,7 @@ struct Case {
     const char* statement;  // a piece of the failing statement's SQL
     Row row;
     int code = kIoErr;
+    bool odbcToo = true;  // false: a statement only the embedded database runs
 };
 
 inline std::string nameOf(const Case& c) {
@@ -93,6 +94,8 @@ inline int lastRowStep(const Case& c) {
 
 inline void expectToldAndNothingKept(const Case& c) {
     SCOPED_TRACE(nameOf(c));
+    if (!c.odbcToo && testsRunThroughOdbc())
+        return;
     const int step = c.row == Row::Second ? 2 : lastRowStep(c);
     ASSERT_GE(step, 2) << "the statement gives fewer than two rows";
     TestEnv env{TestEnv::WithDemoData};
