@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/db/CivilDateTime.h"
 #include "core/db/SqliteDirect.h"
 
 namespace core {
@@ -34,13 +35,26 @@ bool IsSqlite(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QSQLITE");
 }
 
+// Dates bind as the program's ISO text on SQLite, whichever driver reaches it.
+bool StoresDatesAsText(const QSqlDatabase& db) {
+    return detail::kindOf(db.driver()) == DbKind::Sqlite;
+}
+
 bool IsOdbc(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QODBC");
 }
 
-QVariant BindableValue(const QVariant& value, bool sqlite) {
-    if (!sqlite || !value.isValid() || value.isNull()) {
+QVariant BindableValue(const QVariant& value, bool asText) {
+    if (!value.isValid() || value.isNull()) {
         return value;
+    }
+    if (!asText) {
+        // The stamp's own date and time, as Query binds one: a whole day as the day.
+        if (value.typeId() != QMetaType::QDateTime || !value.toDateTime().date().isValid()) {
+            return value;
+        }
+        const QDateTime civil = civilQDateTime(civilDateTime(value.toDateTime()));
+        return civil.time() == QTime(0, 0) ? QVariant(civil.date()) : QVariant(civil);
     }
     // SQLite keeps dates as the program's ISO text; Qt would write QDateTime with a 'T'.
     if (value.typeId() == QMetaType::QDate) {
@@ -48,8 +62,8 @@ QVariant BindableValue(const QVariant& value, bool sqlite) {
                                         : QVariant(QMetaType::fromType<QString>());
     }
     if (value.typeId() == QMetaType::QDateTime) {
-        return value.toDateTime().isValid() ? QVariant(ToIsoText(FromQDateTime(value.toDateTime())))
-                                            : QVariant(QMetaType::fromType<QString>());
+        return value.toDateTime().date().isValid() ? QVariant(ToIsoText(civilDateTime(value.toDateTime())))
+                                                   : QVariant(QMetaType::fromType<QString>());
     }
     return value;
 }
@@ -99,11 +113,11 @@ void Run(QSqlQuery& query, const QString& sql, const Params& params) {
     Execute(query, sql);
 }
 
-Params BindableParams(const Params& params, bool sqlite) {
+Params BindableParams(const Params& params, bool asText) {
     Params out;
     out.reserve(params.size());
     for (const auto& [name, value] : params) {
-        out.append({name, BindableValue(value, sqlite)});
+        out.append({name, BindableValue(value, asText)});
     }
     return out;
 }
@@ -258,7 +272,7 @@ MemTable RunSelect(QSqlDatabase db, const QString& sql, const Params& params, co
                    const DeclaredTypeLookup& declaredType) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    Run(query, sql, BindableParams(params, IsSqlite(db)));
+    Run(query, sql, BindableParams(params, StoresDatesAsText(db)));
     ResultColumns columns = DescribeColumns(query.record(), columnTypes, declaredType, IsOdbc(db));
     const int count = static_cast<int>(columns.names.size());
     std::vector<std::vector<QVariant>> rows;
@@ -403,7 +417,7 @@ SelectCursor::SelectCursor(QSqlDatabase db, const QString& sql, const QList<QPai
                            const ColumnTypes& columnTypes)
     : db_(std::move(db)),
       sql_(sql),
-      params_(BindableParams(params, IsSqlite(db_))),
+      params_(BindableParams(params, StoresDatesAsText(db_))),
       columnTypes_(columnTypes) {}
 
 SelectCursor::~SelectCursor() = default;
@@ -492,7 +506,7 @@ void SelectCursor::fetch() {
 }
 
 int countSelect(QSqlDatabase db, const QString& sql, const QList<QPair<QString, QVariant>>& params) {
-    const Params bound = BindableParams(params, IsSqlite(db));
+    const Params bound = BindableParams(params, StoresDatesAsText(db));
     QSqlQuery query(db);
     query.setForwardOnly(true);
     const QString count = QStringLiteral("SELECT COUNT(*) FROM (%1) xjv_count").arg(sql);

@@ -1,5 +1,7 @@
 #include "core/db/MemTable.h"
 
+#include "core/db/CivilDateTime.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <algorithm>
@@ -99,7 +101,7 @@ bool TryConvert(FieldType type, const QVariant& v, Cell& out) {
             } else if (id == QMetaType::QDate) {
                 out = DateToStr(FromQDate(v.toDate()));
             } else if (id == QMetaType::QDateTime) {
-                out = DateText(FromQDateTime(v.toDateTime()));
+                out = DateText(civilDateTime(v.toDateTime()));
             } else {
                 out = v.toString();
             }
@@ -160,11 +162,11 @@ bool TryConvert(FieldType type, const QVariant& v, Cell& out) {
                 }
                 d = FromQDate(v.toDate());
             } else if (id == QMetaType::QDateTime) {
-                if (!v.toDateTime().isValid()) {
+                if (!v.toDateTime().date().isValid()) {
                     out = std::monostate{};
                     return true;
                 }
-                d = FromQDateTime(v.toDateTime());
+                d = civilDateTime(v.toDateTime());
             } else if (!isText ||
                        !(TryFromIsoText(v.toString(), d) || TryStrToDate(v.toString().trimmed(), d))) {
                 return false;

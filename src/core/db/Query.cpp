@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/db/CivilDateTime.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/LockWait.h"
@@ -42,7 +43,7 @@ QVariant fromOdbc(const QVariant& v) {
         case QMetaType::QDate:
             return ToIsoText(FromQDate(v.toDate()));
         case QMetaType::QDateTime:
-            return ToIsoText(FromQDateTime(v.toDateTime()));
+            return ToIsoText(civilDateTime(v.toDateTime()));
         case QMetaType::Bool:
         case QMetaType::Short:
         case QMetaType::UShort:
@@ -663,7 +664,7 @@ void Query::bindDate(const QString& name, TDateTime value) {
         bindValue(name, QDate(1899, 12, 30));
         return;
     }
-    const QDateTime dateTime = ToQDateTime(value);
+    const QDateTime dateTime = civilQDateTime(value);
     if (dateTime.time() == QTime(0, 0)) {
         bindValue(name, dateTime.date());
     } else {
@@ -683,7 +684,7 @@ void Query::bindAll(const Params& params) {
         if (type == QMetaType::fromType<QDate>()) {
             bindDate(name, FromQDate(value.toDate()));
         } else if (type == QMetaType::fromType<QDateTime>()) {
-            bindDate(name, FromQDateTime(value.toDateTime()));
+            bindDate(name, civilDateTime(value.toDateTime()));
         } else {
             bind(name, value);
         }
@@ -941,7 +942,7 @@ TDateTime Query::toDate(const QVariant& v, int column) const {
     }
     switch (v.metaType().id()) {
         case QMetaType::QDateTime:
-            return FromQDateTime(v.toDateTime());
+            return civilDateTime(v.toDateTime());
         case QMetaType::QDate:
             return FromQDate(v.toDate());
         case QMetaType::QString: {

@@ -3,6 +3,7 @@
 #include <QSqlDriver>
 #include <sqlite3.h>
 
+#include "core/db/CivilDateTime.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -114,7 +115,7 @@ namespace {
 QString textOf(const QVariant& value) {
     switch (value.metaType().id()) {
         case QMetaType::QDate: return ToIsoText(FromQDate(value.toDate()));
-        case QMetaType::QDateTime: return ToIsoText(FromQDateTime(value.toDateTime()));
+        case QMetaType::QDateTime: return ToIsoText(civilDateTime(value.toDateTime()));
         default: return value.toString();
     }
 }

@@ -25,7 +25,8 @@ struct Code {
     int code;
     const char* name;
 };
-const Code kCodes[] = {{SQLITE_IOERR, "I/O error"}, {SQLITE_BUSY, "busy"}, {SQLITE_CORRUPT, "corrupt"}};
+const Code kCodes[] = {
+    {SQLITE_IOERR, "I/O error"}, {SQLITE_BUSY, "busy"}, {SQLITE_CORRUPT, "corrupt"}, {SQLITE_NOMEM, "out of memory"}};
 
 class ReadFailureTest : public ::testing::Test {
   protected:
@@ -96,11 +97,15 @@ TEST_F(ReadFailureTest, TheHookFailsTheChosenStepOnceAndCountsTheRows) {
             EXPECT_EQ(rows, test::testsRunThroughOdbc() ? 0 : 2);
         }
         EXPECT_TRUE(fault.fired());
-        // Fired once: the same statement run again, and another of the same text, read every row.
+        // Fired once: the same statement run again reads every row, and so does the next query of
+        // that text, which takes the statement the failed one left to the connection.
         q.exec();
         EXPECT_EQ(readAll(q), kRows);
+        q = db.query();
         Query again = db.query();
-        again.exec(kSelect);
+        again.setDirect(direct);
+        again.prepare(kSelect);
+        again.exec();
         EXPECT_EQ(readAll(again), kRows);
         EXPECT_EQ(fault.stepsSeen(), kRows);
     }
