@@ -7,7 +7,6 @@
 #include "caches/CacheQueries.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Strings.h"
-#include "core/db/DbError.h"
 #include "records/SeriesDescriptor.h"
 #include "session/dmBaseDatos.h"
 

@@ -7,7 +7,6 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Rounding.h"
 #include "core/Strings.h"
-#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
