@@ -7,7 +7,6 @@
 #include "caches/CacheQueries.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Strings.h"
-#include "core/db/DbError.h"
 #include "records/SeriesDescriptor.h"
 #include "session/dmBaseDatos.h"
 
@@ -241,17 +240,14 @@ void TDM_FuncionesMemory::copyDescriptor(int row, TReg_descriptor& r) {
     r.COD_CALC_TIR_D_Old = r.COD_CALC_TIR_D;
     r.fCupones_Cortados = 0;
 
-    // A base-rate definition that cannot be read counts as one that does not depend on periods.
+    // A rate without a base-rate definition does not depend on periods; one that cannot be read
+    // fails the run.
     TDateTime fechaDesde = 0;
     TDateTime fechaHasta = 0;
     QString tipoCalculo, inicio, termino, dependePeriodos, baseSegunAno, titulo, mensaje;
     bool found = false;
-    try {
-        Leer_Tasa_base_Variable_Mem(r.TASA_VALOR_PAR, fechaDesde, fechaHasta, tipoCalculo, inicio, termino,
-                                    dependePeriodos, baseSegunAno, titulo, mensaje, found);
-    } catch (const core::DbError&) {
-        found = false;
-    }
+    Leer_Tasa_base_Variable_Mem(r.TASA_VALOR_PAR, fechaDesde, fechaHasta, tipoCalculo, inicio, termino,
+                                dependePeriodos, baseSegunAno, titulo, mensaje, found);
     if (found && dependePeriodos == QLatin1String("S")) {
         r.TASA_EFECTIVA = series_descriptor::ratePerPaymentPeriod(r.TASA_EFECTIVA, r.PERIODO_PAGO);
     }

@@ -149,14 +149,14 @@ QString GeneratorWindow::FormCreate() {
             }
         }
     } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
+        setUpReadFailed(e);
     }
     if (!file_.folderProcess.isEmpty()) {
         QString carpeta;
         try {
             DM_Comun().Busca_param_proceso(file_.folderProcess, QStringLiteral("DIRECTORIO"), carpeta);
         } catch (const core::DbError& e) {
-            DM_Comun().ShowError(e);
+            setUpReadFailed(e);
         }
         DirectoryEdit1->setText(carpeta.trimmed());
     } else if (!menu.sArchivo_Ini.isEmpty()) {
@@ -164,6 +164,11 @@ QString GeneratorWindow::FormCreate() {
                                     .readString(QStringLiteral("SVS-1835"), QStringLiteral("Directorio_Destino"), QString()));
     }
     return holding;
+}
+
+void GeneratorWindow::setUpReadFailed(const core::DbError& e) {
+    setUpFailed_ = true;
+    DM_Comun().ShowError(e);
 }
 
 Inputs GeneratorWindow::inputs() const {

@@ -17,6 +17,7 @@
 #include "generator/WindowProgress.h"
 
 #include "core/QtForward.h"
+#include "core/db/DbError.h"
 #include "session/shell/RunningForm.h"
 
 namespace generator {
@@ -63,6 +64,9 @@ class GeneratorWindow : public QWidget {
     // How the steps started since the last clear() ended: the automatic run's question-free mode
     // (DM_Global_Var().bCierre) shows no end message, so this is how it learns a step failed.
     StepLog& pasos() { return pasos_; }
+    // A read of the window's set-up failed (its error shown): its lists or options are partial, and
+    // the automatic run writes no file from it.
+    bool setUpFailed() const { return setUpFailed_; }
 
   protected:
     // A row of the inputs' grid (label, control, optional companion), the wide rows, the buttons.
@@ -97,6 +101,8 @@ class GeneratorWindow : public QWidget {
     void enableStepControls(bool enabled);
     void focusOn(Control control);
     void closeEvent(QCloseEvent* event) override;
+    // Shows a database error of the window's set-up and remembers it.
+    void setUpReadFailed(const core::DbError& e);
 
     // A step started from its button: nothing while another step runs or while a field holds a
     // text of the wrong kind (its message said); the buttons locked until 'step' returns, each
@@ -141,6 +147,7 @@ class GeneratorWindow : public QWidget {
     int row_ = 0;
     bool running_ = false;
     mutable StepLog pasos_;
+    bool setUpFailed_ = false;
 };
 
 // The seven-column error report of a list of error rows, with the user's company heading, as a

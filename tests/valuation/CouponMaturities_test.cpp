@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "core/db/DbError.h"
 #include "investments/DM_ComunInversiones.h"
 #include "records/ValuationRecords.h"
 #include "session/DM_Global_Var.h"
@@ -314,22 +315,17 @@ TEST_F(CouponMaturities, VariableBaseGivesEachCouponItsPeriodsDays) {
     }
 }
 
-// The variable-base test: the current definitions show a database error and fail, the dated ones
-// take the base for fixed.
-TEST_F(CouponMaturities, TheVariableBaseTestFailsOnlyTheCurrentVariant) {
+// The variable base cannot be read: a database error, the run's and not the holding's, in both
+// variants; nothing is taken for a fixed base.
+TEST_F(CouponMaturities, AVariableBaseThatCannotBeReadFailsTheRun) {
     env.exec("DROP TABLE YQ_FIN_TASA_BASE_VARIABLE;");
     TArray_Mem_Desarr current = table(2);
-    EXPECT_FALSE(
-        actualiza(current, "NEM", dmy(1, 2, 2024), descriptor("UD", 0, 6, 2), dmy(31, 12, 2023)).result);
-    ASSERT_EQ(env.ui().messages().size(), 1);
-    EXPECT_EQ(env.ui().lastMessage().title, QStringLiteral("Error SQL"));
-
+    EXPECT_THROW(actualiza(current, "NEM", dmy(1, 2, 2024), descriptor("UD", 0, 6, 2), dmy(31, 12, 2023)),
+                 core::DbError);
     TArray_Mem_Desarr dated = table(2);
-    EXPECT_TRUE(actualizaVig(dated, "NEM", dmy(1, 1, 2024), dmy(1, 2, 2024), descriptor("UD", 0, 6, 2),
-                             dmy(31, 12, 2023))
-                    .result);
-    EXPECT_EQ(dated[2].Dias_Base_PAR, 365);
-    EXPECT_EQ(env.ui().messages().size(), 1);
+    EXPECT_THROW(actualizaVig(dated, "NEM", dmy(1, 1, 2024), dmy(1, 2, 2024), descriptor("UD", 0, 6, 2),
+                              dmy(31, 12, 2023)),
+                 core::DbError);
 }
 
 // Issue 31/12/2023, semiannual month ends; bought on 10/07/2024, after coupon 1, with two coupons

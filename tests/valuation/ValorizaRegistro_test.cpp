@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Rounding.h"
+#include "core/db/DbError.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "support/Dates.h"
 #include "support/Outcome.h"
@@ -413,13 +414,11 @@ TEST_F(ValorizaRegistro, MaturedImplicitIssueIsFlaggedAndValuedOn) {
     EXPECT_EQ(o.message, u"Instrumento no vigente a la fecha de calculo (28/06/2024)"_s);
 }
 
-TEST_F(ValorizaRegistro, DatabaseErrorsComeBackAsAFailure) {
+// A database error is no position's failure: the caller's run fails with it.
+TEST_F(ValorizaRegistro, DatabaseErrorsReachTheCaller) {
     env.exec(u"DROP TABLE YQ_FIN_DESCRIPTOR"_s);
     Outcome o;
-    EXPECT_NO_THROW(Valoriza_General::Valoriza_Registro(in, out, o.title, o.message, o.ok));
-    EXPECT_FALSE(o.ok);
-    EXPECT_EQ(o.title, u"Valoriza General"_s);
-    EXPECT_TRUE(o.message.startsWith(u"Error en Base de Datos: "_s)) << o.message.toStdString();
+    EXPECT_THROW(Valoriza_General::Valoriza_Registro(in, out, o.title, o.message, o.ok), core::DbError);
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ template <class W>
 EntryResult drive(int entry, Phase phase, const RunInputs& in, const WindowHook& hook, void (W::*lectura)(),
                   void (W::*generacion)()) {
     auto w = std::make_unique<W>();
+    // A window that could not read its set-up would run on partial options: the file fails.
+    if (w->setUpFailed())
+        return {};
     // The file's window runs its steps inside the automatic run's hold on the session.
     const session::RunningForm::Drives driven(*w);
     DM_Global_Var().bCierre = true;

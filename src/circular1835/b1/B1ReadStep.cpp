@@ -57,23 +57,11 @@ QStringList valores(const QString& sql, const core::Params& params) {
     return out;
 }
 
-// A question of the set-up: its database error is shown and the answer stays the default.
-QStringList valoresMostrandoError(const QString& sql, const core::Params& params) {
-    try {
-        return valores(sql, params);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        return {};
-    }
-}
-
-// A register the schema may lack counts as empty.
+// A register the schema may lack counts as empty; one that is there and cannot be read fails the
+// run, as any read of the set-up does.
 bool registroConFilas(const QString& tabla) {
-    try {
-        return !valores(QStringLiteral("SELECT 1 FROM ") + tabla, {}).isEmpty();
-    } catch (const core::DbError&) {
-        return false;
-    }
+    return core::tableExists(dmBaseDatos().Conexion_BaseDatos, tabla) &&
+           !valores(QStringLiteral("SELECT 1 FROM ") + tabla, {}).isEmpty();
 }
 
 // File B1's part of the generator's read step: its own checks, lists and questions, the
@@ -166,16 +154,16 @@ bool B1ReadBody::accepts(const generator::ReadRun& r, generator::Control&) {
     }
 
     const QString distinctValor = QStringLiteral("SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO");
-    run.bModelo_RF = !valoresMostrandoError(distinctValor + QStringLiteral(" WHERE Parametro = :Parametro"),
+    run.bModelo_RF = !valores(distinctValor + QStringLiteral(" WHERE Parametro = :Parametro"),
                                             {{QStringLiteral(":Parametro"), QStringLiteral("MODELO-RF")}})
                           .isEmpty();
     run.bParamEfectoPatri =
-        !valoresMostrandoError(distinctValor + QStringLiteral(" WHERE PROCESO = :Parametro"),
+        !valores(distinctValor + QStringLiteral(" WHERE PROCESO = :Parametro"),
                                {{QStringLiteral(":Parametro"), QStringLiteral("EFECTPATRI")}})
              .isEmpty();
     run.bBusca_Equiv_Instrum = registroConFilas(QStringLiteral("YQ_SYS_EQUIV_INST"));
 
-    run.tiposValorizacion = valoresMostrandoError(
+    run.tiposValorizacion = valores(
         QStringLiteral(
             "SELECT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso AND Parametro = :Parametro"),
         {{QStringLiteral(":Proceso"), QStringLiteral("CIRC-1835")},
@@ -212,7 +200,7 @@ bool B1ReadBody::prepare(const generator::ReadRun& r) {
     run.nodoCustodiable = r.nodoCustodiable;
     run.nodoExcepcion = r.nodoExcepcion;
     run.nodoNoCustodiable = r.nodoNoCustodiable;
-    run.empresas = valoresMostrandoError(
+    run.empresas = valores(
         QStringLiteral("SELECT DISTINCT valor AS Empresa FROM YQ_SYS_PARAM_PROCESO WHERE proceso = :proceso"
                        " AND parametro = 'EMPRESA'"),
         {{QStringLiteral(":proceso"), QString::number(run.pid)}});
@@ -222,7 +210,7 @@ bool B1ReadBody::prepare(const generator::ReadRun& r) {
     const core::InList empresas = core::makeInList(QStringLiteral("emp"), run.empresas);
     core::Params pares = empresas.params;
     pares.append({QStringLiteral(":Pid"), run.pid});
-    run.carteras = valoresMostrandoError(
+    run.carteras = valores(
         QStringLiteral("SELECT DISTINCT z.Cartera FROM YQ_SYS_PARAM_EMPRESA z WHERE z.Empresa IN ") +
             empresas.sql + QStringLiteral(" AND z.Pid = :Pid"),
         pares);
@@ -230,7 +218,7 @@ bool B1ReadBody::prepare(const generator::ReadRun& r) {
         run.carteras = QStringList{run.form.cartera.trimmed()};
 
     const auto elegidos = [&](const QString& parametro) {
-        QStringList v = valoresMostrandoError(
+        QStringList v = valores(
             QStringLiteral(
                 "SELECT valor FROM YQ_SYS_PARAM_PROCESO WHERE proceso = :proceso AND parametro = :parametro"),
             {{QStringLiteral(":proceso"), QString::number(run.pid)},

@@ -74,7 +74,7 @@ TFrmgeneracionb4::TFrmgeneracionb4(QWidget* parent) : StepsWindow(windowFile(), 
         bCarga_Externa = DM_FuncionesMemory().transaccion_implica_Mem(DM_Variables_Menu().sEmpresa_Usuario,
                                                                       QStringLiteral("CARGAEXT"));
     } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
+        setUpReadFailed(e);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Rounding.h"
 #include "core/Strings.h"
-#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
@@ -112,11 +111,7 @@ bool couponInTable(CouponRate& r) {
 }
 
 bool fixingDate(CouponRate& r) {
-    try {
-        DM_FuncionesMemory().Busca_Formula_Tasas_Mem(r.code, r.formula, r.hasFormula, r.fechas.Fecha_Calculo);
-    } catch (const core::DbError&) {
-        r.hasFormula = false;
-    }
+    DM_FuncionesMemory().Busca_Formula_Tasas_Mem(r.code, r.formula, r.hasFormula, r.fechas.Fecha_Calculo);
     if (r.hasFormula) {
         r.fixing = r.current->Fecha_Vcto_Anterior;
     } else {

@@ -47,14 +47,13 @@ std::uint16_t wordOf(double value) {
     return static_cast<std::uint16_t>(std::clamp<long long>(core::RoundHalfEven(value), 0, 0xFFFF));
 }
 
-// Whether the par base rate has a variable day base at the calculation day. The current variant
-// shows a database-engine error and fails (false); the dated variant takes any error for a fixed
-// base, as the current one does any other error.
-bool variableBaseAt(const QString& code, TDateTime day, bool showEngineErrors, bool& variable) {
-    variable = false;
+// Whether the par base rate has a variable day base at the calculation day. A database error fails
+// the run; any other error counts as a fixed base.
+bool variableBaseAt(const QString& code, TDateTime day) {
+    bool variable = false;
     if (DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI")) {
         DM_FuncionesMemory().Existe_Tasa_base_Mem(code, variable);
-        return true;
+        return variable;
     }
     try {
         core::Query q(dmBaseDatos().Conexion_BaseDatos);
@@ -66,15 +65,12 @@ bool variableBaseAt(const QString& code, TDateTime day, bool showEngineErrors, b
         q.bindDate(QStringLiteral(":desde"), day);
         q.bindDate(QStringLiteral(":hasta"), day);
         q.exec();
-        variable = q.next() && !q.isNull(0);
-    } catch (const core::DbError& error) {
-        if (showEngineErrors) {
-            DM_Comun().ShowError(error);
-            return false;
-        }
+        return q.next() && !q.isNull(0);
+    } catch (const core::DbError&) {
+        throw;
     } catch (const std::exception&) {
+        return false;
     }
-    return true;
 }
 
 // Loads the ticker's variable dates of every version for the coupons up to the bound (a later
@@ -188,10 +184,7 @@ bool prepareMaturities(bool dated, TArray_Mem_Desarr& Array_Mem_Desarr, const QS
             return false;
         }
 
-        if (!variableBaseAt(core::Trim(RegDes.TASA_VALOR_PAR), core::DateOf(fechas.Fecha_Calculo), !dated,
-                            in.variableBase)) {
-            return false;
-        }
+        in.variableBase = variableBaseAt(core::Trim(RegDes.TASA_VALOR_PAR), core::DateOf(fechas.Fecha_Calculo));
 
         bool found = false;
         if (!Funciones_Valorizacion::readRateDefinition(RegDes.TASA_VALOR_PAR,
@@ -202,9 +195,8 @@ bool prepareMaturities(bool dated, TArray_Mem_Desarr& Array_Mem_Desarr, const QS
 
         return loadTableDates(dated, Array_Mem_Desarr, sNemotecnico, dFecha_Vig, RegDes, bound, Modulo_Err,
                               String_Err);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return false;
+    } catch (const core::DbError&) {
+        throw;  // the run's failure, not the holding's
     } catch (const std::exception& error) {
         Modulo_Err = QStringLiteral("Definición Fechas Vencimiento");
         String_Err = QString::fromLocal8Bit(error.what());
@@ -409,6 +401,8 @@ void CouponMaturityRoutines::updateMaturities(Variant variant, TArray_Mem_Desarr
                 }
             }
         }
+    } catch (const core::DbError&) {
+        throw;  // a calendar or a table that cannot be read fails the run, not the coupon
     } catch (const std::exception&) {
         Modulo_Err = QStringLiteral("Definición Fechas Vencimiento");
         String_Err = couponFailure(QStringLiteral(" ERROR al BUSCAR fechas de Vcto."), i, RegDes);

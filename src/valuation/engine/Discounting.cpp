@@ -8,9 +8,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Rounding.h"
 #include "core/Strings.h"
-#include "core/db/DbError.h"
 #include "investments/DM_ComunInversiones.h"
-#include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/coupons/CouponTableText.h"
@@ -48,14 +46,6 @@ double flowOf(const TRegArrayMemDesarr& coupon, bool amortizationOnly, bool orig
         return original ? coupon.Amortizaciones_Segun_Fecha_de_Compra : coupon.Amortizacion;
     }
     return original ? coupon.Valor_Cupon_Original : coupon.Valor_Cupon;
-}
-
-void failOnDatabase(const core::DbError& error, const QString& title, QString& sModulo_Err,
-                    QString& sString_Err, bool& Result) {
-    DM_Comun().ShowError(error);
-    sModulo_Err = title;
-    sString_Err = error.driverText();
-    Result = false;
 }
 
 // The interest of a period split into sub-periods where the rate's value expires or the discount
@@ -193,113 +183,108 @@ void Descuento_Flujos_Futuros(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_de
         clearAmortizedCost(coupons::lastSlot(Array_Mem_Desarr));
     }
 
-    try {
-        TDM_FuncionesMemory& memory = DM_FuncionesMemory();
-        TdmComunInversiones& comun = DM_ComunInversiones();
-        RateDefinition rateBase;
-        double fBase_Porcentual = 0;
-        if (!readRateAndPercentBase(sTasaBase, RateSource::Cache, rateBase, fBase_Porcentual, sModulo_Err,
-                                    sString_Err, Result)) {
-            return;
+    TDM_FuncionesMemory& memory = DM_FuncionesMemory();
+    TdmComunInversiones& comun = DM_ComunInversiones();
+    RateDefinition rateBase;
+    double fBase_Porcentual = 0;
+    if (!readRateAndPercentBase(sTasaBase, RateSource::Cache, rateBase, fBase_Porcentual, sModulo_Err,
+                                sString_Err, Result)) {
+        return;
+    }
+    int iDiasBase = rateBase.iDiasBase;
+    const QString& sTipoInteres = rateBase.sTipoInteres;
+    const QString& sTipoCalculoDias = rateBase.sTipoCalculoDias;
+    const QString& sPais_Tasa = rateBase.sPais_Tasa;
+    int firstCoupon = 1;
+    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(Array_Mem_Desarr, RegDes, dFecha_Calculo, bConCupon,
+                                              firstCoupon, sModulo_Err, sString_Err, Result);
+    if (!Result) {
+        return;
+    }
+
+    const int lastCoupon = std::min(static_cast<int>(core::RoundHalfEven(RegDes.NRO_CUPONES)),
+                                    static_cast<int>(Array_Mem_Desarr.size()) - 1);
+
+    TRegParamRangoCupon range;
+    bool hasRange = false;
+    memory.Parametros_Rango_Cpones_Mem(RegDes.COD_CALC_TIR_D, dFecha_Calculo, range, hasRange);
+    TDateTime rangeStart = core::kNullDate;
+    TDateTime rangeEnd = core::kNullDate;
+    if (hasRange) {
+        TRegistro_Fechas fechas;
+        fechas.Fecha_Calculo = dFecha_Calculo;
+        if (lastCoupon >= 0) {
+            fechas.Fecha_Vencimiento = Array_Mem_Desarr[static_cast<std::size_t>(lastCoupon)].Fecha_Vcto;
         }
-        int iDiasBase = rateBase.iDiasBase;
-        const QString& sTipoInteres = rateBase.sTipoInteres;
-        const QString& sTipoCalculoDias = rateBase.sTipoCalculoDias;
-        const QString& sPais_Tasa = rateBase.sPais_Tasa;
-        int firstCoupon = 1;
-        DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(Array_Mem_Desarr, RegDes, dFecha_Calculo, bConCupon,
-                                                  firstCoupon, sModulo_Err, sString_Err, Result);
+        comun.Tratamiento_Fecha(range.Fecha_Desde, fechas, rangeStart, sModulo_Err, sString_Err, Result);
         if (!Result) {
             return;
         }
+        comun.Tratamiento_Fecha(range.Fecha_Hasta, fechas, rangeEnd, sModulo_Err, sString_Err, Result);
+        if (!Result) {
+            return;
+        }
+    }
 
-        const int lastCoupon = std::min(static_cast<int>(core::RoundHalfEven(RegDes.NRO_CUPONES)),
-                                        static_cast<int>(Array_Mem_Desarr.size()) - 1);
+    bool variableBase = false;
+    memory.Existe_Tasa_base_Mem(core::Trim(sTasaBase), variableBase);
 
-        TRegParamRangoCupon range;
-        bool hasRange = false;
-        memory.Parametros_Rango_Cpones_Mem(RegDes.COD_CALC_TIR_D, dFecha_Calculo, range, hasRange);
-        TDateTime rangeStart = core::kNullDate;
-        TDateTime rangeEnd = core::kNullDate;
-        if (hasRange) {
+    fValor_Actual = 0;
+    double factor = 1;
+    TDateTime previousDate = dFecha_Calculo;
+    for (int i = firstCoupon; i <= lastCoupon; ++i) {
+        TRegArrayMemDesarr& coupon = Array_Mem_Desarr[static_cast<std::size_t>(i)];
+        if (hasRange && (coupon.Fecha_Vcto < rangeStart || coupon.Fecha_Vcto > rangeEnd)) {
+            continue;
+        }
+        const double flow = flowOf(coupon, amortizationOnly, original);
+
+        double days = 0;
+        double wholeYears = 0;
+        double yearFraction = 0;
+        double wholeMonths = 0;
+        comun.calculo_de_dias(previousDate, coupon.Fecha_Vcto, sTipoCalculoDias, sPais_Tasa, days,
+                              wholeYears, yearFraction, wholeMonths);
+        if (bAcumula_Factor) {
+            previousDate = coupon.Fecha_Vcto;
+        }
+
+        double rate =
+            coupon.Tasa_de_Descuento == 0 ? fTasaCalculo : fTasaCalculo + coupon.Tasa_de_Descuento;
+        if (variableBase) {
             TRegistro_Fechas fechas;
-            fechas.Fecha_Calculo = dFecha_Calculo;
-            if (lastCoupon >= 0) {
-                fechas.Fecha_Vencimiento = Array_Mem_Desarr[static_cast<std::size_t>(lastCoupon)].Fecha_Vcto;
-            }
-            comun.Tratamiento_Fecha(range.Fecha_Desde, fechas, rangeStart, sModulo_Err, sString_Err, Result);
+            fechas.Fecha_Calculo = coupon.Fecha_Vcto_Anterior;
+            double periods = 1;
+            DM_ComunInversiones().Obtener_Tasa_base_Variable(core::Trim(sTasaBase), fechas, RegDes,
+                                                             Array_Mem_Desarr, sPais_Tasa, iDiasBase,
+                                                             periods, sModulo_Err, sString_Err, Result);
             if (!Result) {
                 return;
             }
-            comun.Tratamiento_Fecha(range.Fecha_Hasta, fechas, rangeEnd, sModulo_Err, sString_Err, Result);
-            if (!Result) {
-                return;
-            }
+            rate = rate / periods;
+        }
+        if (rate < -99) {
+            sModulo_Err = QStringLiteral("Calculo Descuento de Flujos");
+            sString_Err = QStringLiteral("No se puede realizar calculo con una tasa de ") +
+                          coupons::FloatText(rate);
+            Result = false;
+            return;
         }
 
-        bool variableBase = false;
-        memory.Existe_Tasa_base_Mem(core::Trim(sTasaBase), variableBase);
+        const double couponFactor = sTipoInteres == QLatin1String("C")
+                                        ? comun.Interes_Compuesto(rate, fBase_Porcentual, days, iDiasBase)
+                                        : comun.Interes_Simple(rate, fBase_Porcentual, days, iDiasBase);
+        factor = bAcumula_Factor ? factor * couponFactor : couponFactor;
 
-        fValor_Actual = 0;
-        double factor = 1;
-        TDateTime previousDate = dFecha_Calculo;
-        for (int i = firstCoupon; i <= lastCoupon; ++i) {
-            TRegArrayMemDesarr& coupon = Array_Mem_Desarr[static_cast<std::size_t>(i)];
-            if (hasRange && (coupon.Fecha_Vcto < rangeStart || coupon.Fecha_Vcto > rangeEnd)) {
-                continue;
-            }
-            const double flow = flowOf(coupon, amortizationOnly, original);
-
-            double days = 0;
-            double wholeYears = 0;
-            double yearFraction = 0;
-            double wholeMonths = 0;
-            comun.calculo_de_dias(previousDate, coupon.Fecha_Vcto, sTipoCalculoDias, sPais_Tasa, days,
-                                  wholeYears, yearFraction, wholeMonths);
-            if (bAcumula_Factor) {
-                previousDate = coupon.Fecha_Vcto;
-            }
-
-            double rate =
-                coupon.Tasa_de_Descuento == 0 ? fTasaCalculo : fTasaCalculo + coupon.Tasa_de_Descuento;
-            if (variableBase) {
-                TRegistro_Fechas fechas;
-                fechas.Fecha_Calculo = coupon.Fecha_Vcto_Anterior;
-                double periods = 1;
-                DM_ComunInversiones().Obtener_Tasa_base_Variable(core::Trim(sTasaBase), fechas, RegDes,
-                                                                 Array_Mem_Desarr, sPais_Tasa, iDiasBase,
-                                                                 periods, sModulo_Err, sString_Err, Result);
-                if (!Result) {
-                    return;
-                }
-                rate = rate / periods;
-            }
-            if (rate < -99) {
-                sModulo_Err = QStringLiteral("Calculo Descuento de Flujos");
-                sString_Err = QStringLiteral("No se puede realizar calculo con una tasa de ") +
-                              coupons::FloatText(rate);
-                Result = false;
-                return;
-            }
-
-            const double couponFactor = sTipoInteres == QLatin1String("C")
-                                            ? comun.Interes_Compuesto(rate, fBase_Porcentual, days, iDiasBase)
-                                            : comun.Interes_Simple(rate, fBase_Porcentual, days, iDiasBase);
-            factor = bAcumula_Factor ? factor * couponFactor : couponFactor;
-
-            const double discounted = flow / factor;
-            coupon.Factor_Descuento = discounted;
-            fValor_Actual += discounted;
-            if (amortizedCost) {
-                storeAmortizedCost(i, discounted);
-            }
-            if (bSolo_Cupon_Vigente) {
-                break;
-            }
+        const double discounted = flow / factor;
+        coupon.Factor_Descuento = discounted;
+        fValor_Actual += discounted;
+        if (amortizedCost) {
+            storeAmortizedCost(i, discounted);
         }
-    } catch (const core::DbError& error) {
-        failOnDatabase(error, QStringLiteral("Calculo Descuento de Flujos"), sModulo_Err, sString_Err,
-                       Result);
+        if (bSolo_Cupon_Vigente) {
+            break;
+        }
     }
 }
 
@@ -337,8 +322,6 @@ void Calcula_Interes(TDateTime dFecha_Desde, TDateTime dFecha_Hasta, TReg_descri
         sString_Err = QStringLiteral("No se puede convertir el límite de descuento a la forma de la tasa: ") +
                       sCodigo_Tasa;
         Result = false;
-    } catch (const core::DbError& error) {
-        failOnDatabase(error, QStringLiteral("Calculo de Intereses"), sModulo_Err, sString_Err, Result);
     }
 }
 

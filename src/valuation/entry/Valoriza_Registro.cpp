@@ -149,14 +149,15 @@ namespace Valoriza_General {
 void Valoriza_Registro(TRegistro_Valoriza_In& Reg_Val_In, TRegistro_Valoriza_Out& Reg_Val_Out,
                        QString& Modulo_Err, QString& String_Err, bool& Result) {
     EntryCall call(Reg_Val_In, Reg_Val_Out, Modulo_Err, String_Err, Result);
-    // Callers value thousands of positions in a row and list each failure: nothing may escape.
+    // Callers value thousands of positions in a row and list each failure of a position. A database
+    // error is no position's: it fails the caller's run, which rolls back what it started.
     try {
         valuePosition(call);
     } catch (const RateConversionError& e) {
         call.fail(kTitle,
                   QStringLiteral("Conversión de tasas sin resultado: ") + QString::fromUtf8(e.what()));
-    } catch (const core::DbError& e) {
-        call.fail(kTitle, QStringLiteral("Error en Base de Datos: ") + e.message());
+    } catch (const core::DbError&) {
+        throw;
     } catch (const std::exception& e) {
         call.fail(kTitle, QStringLiteral("Error en valorización: ") + QString::fromUtf8(e.what()));
     }
