@@ -7,9 +7,9 @@
 #include "SsnStockFixture.h"
 #include "argentina/ssn/SsnDataSetRun.h"
 #include "argentina/ssn/StockClassification.h"
-#include "circular1835/support/ReadFailureCases.h"
 #include "core/Progress.h"
 #include "support/DemoSession.h"
+#include "support/ReadFailureCases.h"
 #include "support/TestEnv.h"
 
 using test::reads::Case;

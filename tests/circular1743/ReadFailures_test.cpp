@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "circular1743/files/InitialPositionFile.h"
-#include "circular1835/support/ReadFailureCases.h"
 #include "core/DateTime.h"
 #include "core/Progress.h"
 #include "support/DemoSession.h"
+#include "support/ReadFailureCases.h"
 #include "support/TestEnv.h"
 
 using test::reads::Case;

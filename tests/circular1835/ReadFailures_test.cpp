@@ -14,7 +14,6 @@
 #include "circular1835/auto/TFrmProcesoAutomatico1835.h"
 #include "circular1835/b1/TFrmGeneracionb1.h"
 #include "circular1835/b3_b4_b6/TFrmgeneracionb4.h"
-#include "circular1835/support/ReadFailureCases.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
@@ -22,6 +21,7 @@
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/ProgressWindows.h"
+#include "support/ReadFailureCases.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;

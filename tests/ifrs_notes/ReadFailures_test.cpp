@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "NoteTestSupport.h"
-#include "circular1835/support/ReadFailureCases.h"
 #include "ifrs_notes/Frm_Costo_Amortizado.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/LocaleGuard.h"
+#include "support/ReadFailureCases.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
 

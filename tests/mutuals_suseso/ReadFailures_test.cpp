@@ -9,12 +9,12 @@
 #include <QDialog>
 #include <memory>
 
-#include "circular1835/support/ReadFailureCases.h"
 #include "core/ScriptedUi.h"
 #include "mutuals_suseso/TFrmCuadro1.h"
 #include "session/dialogs/ModalDialog.h"
 #include "support/DemoSession.h"
 #include "support/FormDriver.h"
+#include "support/ReadFailureCases.h"
 #include "support/TestEnv.h"
 
 using test::reads::Case;
