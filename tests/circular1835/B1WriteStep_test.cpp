@@ -501,10 +501,13 @@ TEST(B1WriteStep, AnExternalNumericColumnHoldingNoNumberStopsTheFile) {
                                    " '777', 1, 'BE', 'CL', '%2')")
                         .arg(QLatin1String(c.column), QLatin1String(c.text)));
         EXPECT_FALSE(fx.run().ok);
+        const QString said = fx.env.ui().lastMessage().text;
         EXPECT_EQ(
-            fx.env.ui().lastMessage().text,
+            said.section(QLatin1Char('\n'), 0, 0),
             QStringLiteral("Folio 777 ítem 1: YQ_EXTERNA_B1: El valor \"%1\" del campo %2 no es un número")
                 .arg(QLatin1String(c.text), QString::fromLatin1(c.column).toUpper()));
+        EXPECT_TRUE(said.section(QLatin1Char('\n'), 1).startsWith(QStringLiteral("No se generó el archivo ")))
+            << said.toStdString();
         EXPECT_TRUE(QDir(fx.dir.path()).entryList(QDir::Files).isEmpty());
     }
 }
