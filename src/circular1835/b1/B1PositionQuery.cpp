@@ -178,10 +178,12 @@ class PositionSqlBuilder {
         // the series branch's, those SQLite's ODBC driver types its columns by.
         // No row of one branch can be another's (the series are of kind S, the others not, the
         // matured ones are 'VN'; an item is read from the copy only when its folio has a
-        // re-allocation, as it stands only when not) and a grouped branch gives each group once:
-        // only the matured branch's rows may repeat (repeatedDetail), and the whole set need not be
-        // compared row against row. Read ahead, it is all the same: there the union's b-tree gives
-        // the order (abrePosicionesB1).
+        // re-allocation, as it stands only when not) and a grouped branch gives each group once, an
+        // ungrouped one each market row once: only the matured branch's rows may repeat
+        // (repeatedDetail), and the whole set need not be compared row against row. Read ahead, it
+        // is all the same: there the union's b-tree gives the order (abrePosicionesB1); an ORDER BY
+        // stating it costs the read step a sort of every row (+8% of its instructions at 2,000
+        // holdings).
         const QString all = keptAhead_ ? QStringLiteral(" UNION ") : QStringLiteral(" UNION ALL ");
         sql.union_ = select(Branch::Matured) + all + select(Branch::Other, Items::AsTheyStand) + all +
                      select(Branch::Other, Items::Copied) + all + select(Branch::Series, Items::AsTheyStand) +
