@@ -124,3 +124,7 @@ CREATE TABLE YQ_SUP_1835_B1 (
 -- File B9 with foreign investment asks, for each foreign holding, whether its ticker was reported at
 -- an earlier closing: searched here, not by reading every closing kept.
 CREATE INDEX YQ_SUP_1835_B1_NEMO ON YQ_SUP_1835_B1 (Nemotecnico, FECHA_PROCESO);
+-- File B1 reads a portfolio's rows of a date by instrument, folio, item and transaction in this
+-- index's order, with no sort. Unique as it holds the key.
+CREATE UNIQUE INDEX YQ_SUP_1835_B1_ORDEN ON YQ_SUP_1835_B1 (FECHA_PROCESO, Instrumento_Equiv, Folio_interno,
+                                                           Item_OMD, Transaccion, Empresa, Cartera);

@@ -123,7 +123,7 @@ TEST(B1DemoRun, TheHoldingsAreSelectedOnceAndCountedAsRead) {
         GTEST_SKIP() << "only the embedded database's statements can be watched";
     int selecciones = 0;
     for (const QString& sql : log.texts()) {
-        if (sql.contains(u"FROM YQ_TRA_OMD a, YQ_TEMP_OMD_DET_RF b"_s))
+        if (sql.contains(u"FROM YQ_TEMP_OMD_DET_RF b CROSS JOIN YQ_RES_MERCADO z"_s))
             selecciones += log.runs(sql);
     }
     EXPECT_EQ(selecciones, 1);

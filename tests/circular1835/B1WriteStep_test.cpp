@@ -16,6 +16,7 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "session/dmBaseDatos.h"
+#include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/TestEnv.h"
@@ -343,7 +344,9 @@ TEST(B1WriteStep, TheVaRVariantKeepsOnlyTheFoliosMarkedForTheDate) {
         EXPECT_EQ(fx.asWrittenFolios(), ordinary);
     }
 
-    fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '95', 2, '2024-06-28')"));
+    // Marked twice, the repo is written once.
+    for (int mark = 0; mark < 2; ++mark)
+        fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '95', 2, '2024-06-28')"));
     const auto outcome = fx.run(true);
     ASSERT_TRUE(outcome.ok);
     EXPECT_EQ(QFileInfo(outcome.archivo).fileName(), QStringLiteral("I240628A_VaR.TXT"));
@@ -415,6 +418,37 @@ TEST(B1WriteStep, RowsOfOneInstrumentFolioAndItemFollowTheOrderOfTheirOtherColum
                                                  QStringLiteral("AAA0000000120001"), QStringLiteral("MMM0000000120001"),
                                                  QStringLiteral("ZZZ0000000120001")}));
     EXPECT_EQ(operations.size(), 7);
+}
+
+// The selection comes in the file's order from the work table's index: over one portfolio merged
+// with no sort, over several sorting only the rows of one instrument, folio and item.
+TEST(B1WriteStep, TheSelectionIsReadInOrderFromTheIndex) {
+    Fixture fx;
+    if (dmBaseDatos().Conexion_BaseDatos.kind() != core::DbKind::Sqlite)
+        GTEST_SKIP() << "plans are the embedded database's";
+    insertHolding(fx.env, kBond);
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral("INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', 'C1')"));
+    q.bind(QStringLiteral(":pid"), session::RunId());
+    q.exec();
+    for (bool consolida : {false, true}) {
+        SCOPED_TRACE(consolida);
+        fx.form.consolida = consolida;
+        fx.form.cartera = consolida ? QStringLiteral("CONSOLIDA") : QStringLiteral("C1");
+        const circular1835::B1WriteSelection s = circular1835::b1WriteSelection(fx.form, false);
+        core::Query p = dmBaseDatos().Conexion_BaseDatos.query();
+        p.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql);
+        p.bindAll(s.params);
+        p.exec();
+        QStringList steps;
+        while (p.next())
+            steps << p.asString(3);
+        const std::string plan = steps.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(steps.filter(QStringLiteral("USING INDEX YQ_SUP_1835_B1_ORDEN")).size(), 2) << plan;
+        EXPECT_TRUE(steps.filter(consolida ? QStringLiteral("USE TEMP B-TREE FOR ORDER BY") : QStringLiteral("ORDER BY"))
+                        .isEmpty())
+            << plan;
+    }
 }
 
 // A date the work row leaves null is the null date: "18991230", or zeros where the field's rule

@@ -121,6 +121,12 @@ const std::array<PositionColumn, 57>& orderedPositionColumns() {
 
 enum class Branch { Series, Other, Matured };
 
+// The columns a ticker's and a descriptor's versions share. Their versions in force are chosen once
+// for every key and joined: a look-up a market row costs more.
+const QStringList kTickerKey{QStringLiteral("Codigo_Nemotecnico")};
+const QStringList kDescriptorKey{QStringLiteral("Codigo_Emisor"), QStringLiteral("Codigo_Instrumento"),
+                                 QStringLiteral("Serie")};
+
 // Where the series and other branches read an operation item: the run's copy holds the items of
 // folios with a re-allocation, as mended for the date; every other item is read as it stands.
 // Two SELECTs rather than one over a union of both: SQLite would not flatten such a union into
@@ -172,10 +178,12 @@ class PositionSqlBuilder {
         // the series branch's, those SQLite's ODBC driver types its columns by.
         // No row of one branch can be another's (the series are of kind S, the others not, the
         // matured ones are 'VN'; an item is read from the copy only when its folio has a
-        // re-allocation, as it stands only when not) and a grouped branch gives each group once:
-        // only the matured branch's rows may repeat (repeatedDetail), and the whole set need not be
-        // compared row against row. Read ahead, it is all the same: there the union's b-tree gives
-        // the order (abrePosicionesB1).
+        // re-allocation, as it stands only when not) and a grouped branch gives each group once, an
+        // ungrouped one each market row once: only the matured branch's rows may repeat
+        // (repeatedDetail), and the whole set need not be compared row against row. Read ahead, it
+        // is all the same: there the union's b-tree gives the order (abrePosicionesB1); an ORDER BY
+        // stating it costs the read step a sort of every row (+8% of its instructions at 2,000
+        // holdings).
         const QString all = keptAhead_ ? QStringLiteral(" UNION ") : QStringLiteral(" UNION ALL ");
         sql.union_ = select(Branch::Matured) + all + select(Branch::Other, Items::AsTheyStand) + all +
                      select(Branch::Other, Items::Copied) + all + select(Branch::Series, Items::AsTheyStand) +
@@ -233,7 +241,17 @@ class PositionSqlBuilder {
         return expr;
     }
 
+    // For one portfolio, company and date a market row is whole by its transaction, folio and item,
+    // and every other table of the series and other branches is joined on its key (the ticker and
+    // descriptor on their version in force): each group holds one row, summed as itself. Only the
+    // embedded database drops the grouping: its sums are cast to real, as a lone value can be.
+    bool groupsOneRow(Branch branch) const {
+        return branch != Branch::Matured && !consolidated() &&
+               dmBaseDatos().Conexion_BaseDatos.kind() == core::DbKind::Sqlite;
+    }
+
     QString select(Branch branch, Items items = Items::AsTheyStand) const {
+        const bool ungrouped = groupsOneRow(branch);
         QStringList selected;
         // Led by the market row's key, which the join makes the detail's: the same groups, and
         // the database can then start from the run's market rows instead of every portfolio's
@@ -241,22 +259,33 @@ class PositionSqlBuilder {
         QStringList grouped{QStringLiteral("z.Transaccion"), QStringLiteral("z.Folio_Interno"),
                             QStringLiteral("z.Item_Omd")};
         for (const PositionColumn& column : keptAhead_ ? orderedPositionColumns() : positionColumns()) {
-            const QString expr = expression(column, branch);
+            QString expr = expression(column, branch);
             // A sum has no declared type; SQLite's ODBC driver types such a column by its first
             // row, so a whole first sum would cut the decimals of every later one.
-            const bool real = isAggregate(expr) && dmBaseDatos().Conexion_BaseDatos.kind() == core::DbKind::Sqlite;
+            const bool aggregate = isAggregate(expr);
+            const bool real = aggregate && dmBaseDatos().Conexion_BaseDatos.kind() == core::DbKind::Sqlite;
+            if (aggregate && ungrouped)
+                expr = expr.mid(4, expr.size() - 5);
             selected << (real ? QStringLiteral("CAST(") + expr + QStringLiteral(" AS REAL)") : expr) +
                             QStringLiteral(" AS ") + QString::fromLatin1(column.name);
-            if (!isAggregate(expr) && !isConstant(expr)) {
+            if (!aggregate && !isConstant(expr)) {
                 grouped << expr;
             }
         }
         QString sql = (branch == Branch::Matured && repeatedDetail() ? QStringLiteral("SELECT DISTINCT ")
                                                                      : QStringLiteral("SELECT ")) +
                       selected.join(QStringLiteral(", "));
+        const QString groupBy =
+            ungrouped ? QString() : QStringLiteral(" GROUP BY ") + grouped.join(QStringLiteral(", "));
         switch (branch) {
             case Branch::Series:
-                sql += from(items, QStringLiteral("YQ_FIN_NEM_RFIJA c, YQ_FIN_INSTRUM h, YQ_FIN_DESCRIPTOR g")) +
+                sql += from(items, QStringLiteral("YQ_FIN_NEM_RFIJA c, YQ_FIN_INSTRUM h, YQ_FIN_DESCRIPTOR g, (") +
+                                       session::versionsInForce(QStringLiteral("YQ_FIN_NEM_RFIJA"), kTickerKey,
+                                                                QStringLiteral(":Fecha")) +
+                                       QStringLiteral(") vc, (") +
+                                       session::versionsInForce(QStringLiteral("YQ_FIN_DESCRIPTOR"), kDescriptorKey,
+                                                                QStringLiteral(":Fecha")) +
+                                       QStringLiteral(") vg")) +
                        marketConditions(items) + QStringLiteral(" AND z.Empresa = :Empresa") +
                        purchaseConditions(true) +
                        QStringLiteral(
@@ -264,15 +293,10 @@ class PositionSqlBuilder {
                            " AND z.Nemotecnico = c.Codigo_Nemotecnico AND c.Codigo_Instrumento = h.Cod_Instrumento"
                            " AND g.Serie = c.Serie AND g.Codigo_Instrumento = c.Codigo_Instrumento"
                            " AND g.Codigo_Emisor = c.Codigo_Identidad") +
-                       session::versionInForceCondition(QStringLiteral("c"), QStringLiteral("YQ_FIN_NEM_RFIJA"),
-                                                        {QStringLiteral("Codigo_Nemotecnico")}, QStringLiteral(":Fecha")) +
-                       session::versionInForceCondition(
-                           QStringLiteral("g"), QStringLiteral("YQ_FIN_DESCRIPTOR"),
-                           {QStringLiteral("Codigo_Emisor"), QStringLiteral("Codigo_Instrumento"), QStringLiteral("Serie")},
-                           QStringLiteral(":Fecha")) +
+                       session::versionJoinCondition(QStringLiteral("c"), QStringLiteral("vc"), kTickerKey) +
+                       session::versionJoinCondition(QStringLiteral("g"), QStringLiteral("vg"), kDescriptorKey) +
                        scope(QStringLiteral("z")) +
-                       filters(QStringLiteral("c.Codigo_Identidad"), QStringLiteral("c.Codigo_Instrumento")) +
-                       QStringLiteral(" GROUP BY ") + grouped.join(QStringLiteral(", "));
+                       filters(QStringLiteral("c.Codigo_Identidad"), QStringLiteral("c.Codigo_Instrumento")) + groupBy;
                 break;
             case Branch::Other:
                 sql += from(items, QStringLiteral("YQ_FIN_INSTRUM h")) + marketConditions(items) +
@@ -280,8 +304,7 @@ class PositionSqlBuilder {
                        QStringLiteral(
                            " AND b.Tipo_Instrum <> 'S' AND b.Tipo_Instrum <> 'R'"
                            " AND b.Instrumento = h.Cod_Instrumento AND b.Fecha_Vencimiento > :Fecha") +
-                       scope(QStringLiteral("z")) + filters(QStringLiteral("b.Emisor"), QStringLiteral("b.Instrumento")) +
-                       QStringLiteral(" GROUP BY ") + grouped.join(QStringLiteral(", "));
+                       scope(QStringLiteral("z")) + filters(QStringLiteral("b.Emisor"), QStringLiteral("b.Instrumento")) + groupBy;
                 break;
             case Branch::Matured:
                 sql += QStringLiteral(" FROM YQ_TRA_OMD a, YQ_TRA_OMD_DET_RF b, YQ_FIN_INSTRUM h, ") +
@@ -312,12 +335,12 @@ class PositionSqlBuilder {
     }
 
     // The operation (a), its item (b), the closing's market row (z) and the branch's other tables.
-    // The few copied items lead; the items as they stand are sought from the scope's market rows:
+    // The few copied items lead (left to itself, the database would start the series from every
+    // market row of the closing); the items as they stand are sought from the scope's market rows:
     // led by the items, the join would test every item the companies ever held.
     static QString from(Items items, const QString& others) {
         if (items == Items::Copied)
-            return QStringLiteral(" FROM YQ_TRA_OMD a, YQ_TEMP_OMD_DET_RF b, ") + others +
-                   QStringLiteral(", YQ_RES_MERCADO z");
+            return QStringLiteral(" FROM YQ_TEMP_OMD_DET_RF b CROSS JOIN YQ_RES_MERCADO z, YQ_TRA_OMD a, ") + others;
         return QStringLiteral(" FROM YQ_RES_MERCADO z CROSS JOIN YQ_TRA_OMD_DET_RF b, YQ_TRA_OMD a, ") + others;
     }
 

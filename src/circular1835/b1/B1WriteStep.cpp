@@ -38,8 +38,8 @@ core::Database& db() {
 
 // One column of the selection: its expression over the work table (a), the operation item (b) and
 // the operation (d), and its expression over the external table (x). An empty external expression
-// reads x's column of the same name. Only column expressions enter the GROUP BY. The file's order
-// leads, then every other column in its order: see selectionText.
+// reads x's column of the same name. Only column expressions enter the GROUP BY. The columns of the
+// file's order lead: see selectionOrder.
 struct SelectionColumn {
     const char* name;
     const char* internal;
@@ -244,17 +244,24 @@ QString internalPart(bool first, bool var, const QString& scope, const QString& 
             "JOIN YQ_TRA_OMD d ON d.Folio_Interno = a.Folio_interno AND d.Transaccion = a.Transaccion "
             "AND d.Empresa = a.Empresa ")
             .arg(select.join(QStringLiteral(", ")));
-    if (var) {
-        sql += QStringLiteral(
-                   "JOIN YQ_SUP_148_FOLIOS e ON e.Empresa = a.Empresa AND e.Transaccion = a.Transaccion "
-                   "AND e.Folio_Interno = a.Folio_interno AND e.Item_Omd = a.Item_OMD AND e.Fecha_Cierre = "
-                   ":fecha_var%1 ")
-                   .arg(suffix);
+    // A holding may be marked more than once: the sums of the first part count each mark, the repos
+    // of the second are written once.
+    const QString marked = QStringLiteral(
+                               "YQ_SUP_148_FOLIOS e WHERE e.Empresa = a.Empresa AND e.Transaccion = a.Transaccion "
+                               "AND e.Folio_Interno = a.Folio_interno AND e.Item_Omd = a.Item_OMD AND e.Fecha_Cierre = "
+                               ":fecha_var%1")
+                               .arg(suffix);
+    if (var && first) {
+        sql += QStringLiteral("JOIN ") + QString(marked).replace(QStringLiteral(" WHERE "), QStringLiteral(" ON ")) +
+               QLatin1Char(' ');
     }
     sql +=
         QStringLiteral(
             "WHERE a.FECHA_PROCESO = :fecha%1 AND a.Pais_Emisor = 'CL' AND a.Instrumento_Equiv NOT IN (%2) ")
             .arg(suffix, excluded.join(QStringLiteral(", ")));
+    if (var && !first) {
+        sql += QStringLiteral("AND EXISTS (SELECT 1 FROM ") + marked + QStringLiteral(") ");
+    }
     sql += first ? QStringLiteral("AND a.Instrumento_Equiv NOT IN ('BR', 'CBR') ")
                    : QStringLiteral("AND a.Instrumento_Equiv IN ('BR', 'CBR') ");
     sql += scope;
@@ -271,7 +278,8 @@ QString externalPart() {
             *c.external ? QLatin1String(c.external) : QStringLiteral("x.") + QLatin1String(c.name);
         select << expr + QStringLiteral(" AS ") + QLatin1String(c.name);
     }
-    QString sql = QStringLiteral("SELECT %1 FROM YQ_EXTERNA_B1 x WHERE x.PERIODO = :periodo")
+    // The external table has no key: a row loaded twice is written once.
+    QString sql = QStringLiteral("SELECT DISTINCT %1 FROM YQ_EXTERNA_B1 x WHERE x.PERIODO = :periodo")
                       .arg(select.join(QStringLiteral(", ")));
     // Each use of the null date gets a parameter of its own: a name bound twice is not portable.
     for (int n = 0; sql.contains(QStringLiteral(":fecha_nula_x ")); ++n) {
@@ -279,6 +287,19 @@ QString externalPart() {
                     QStringLiteral(":fecha_nula_x%1").arg(n));
     }
     return sql;
+}
+
+// The selection's order, the file's: by instrument, folio and item, then company, portfolio, date
+// and transaction. These hold the work table's key, so no two internal rows tie; an internal and an
+// external row never do (the external ones are of portfolio "XX" and the null date). Over one
+// portfolio the work table's index YQ_SUP_1835_B1_ORDEN gives each internal part in this order and
+// the parts are merged with no sort.
+QString selectionOrder() {
+    QStringList columns;
+    for (int n = 0; n < 7; ++n) {
+        columns << QLatin1String(kSelection[n].name);
+    }
+    return columns.join(QStringLiteral(", "));
 }
 
 struct Selection {
@@ -318,7 +339,8 @@ Selection buildSelection(const generator::Inputs& form, bool var, bool external,
                  << qMakePair(QStringLiteral(":periodo"), QVariant(core::YearOf(form.fechaProceso) * 100 +
                                                                    core::MonthOf(form.fechaProceso)));
     }
-    s.sql = parts.join(QStringLiteral(" UNION "));
+    // No row is in two parts: the repos are apart, an external row says so and has the null date.
+    s.sql = parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY ") + selectionOrder();
     return s;
 }
 
@@ -326,18 +348,6 @@ const QSet<QString>& dateParams() {
     static const QSet<QString> names{QStringLiteral(":fecha1"), QStringLiteral(":fecha2"),
                                      QStringLiteral(":fecha_var1"), QStringLiteral(":fecha_var2")};
     return names;
-}
-
-// The selection in the file's order: by instrument, folio and item, then by every other column in
-// its order. SQLite's UNION keeps its rows in a b-tree keyed on every column in the selection's order
-// and hands them over in that order, which leads with the file's: an ORDER BY over it would copy
-// every value of every row into a second sort for nothing. The other database sorts them.
-QString selectionText(const Selection& s) {
-    if (db().kind() == core::DbKind::Sqlite) {
-        return s.sql;
-    }
-    return QStringLiteral("SELECT * FROM (") + s.sql +
-           QStringLiteral(") s ORDER BY Instrumento_Equiv, Folio_interno, Item_OMD");
 }
 
 // A date parameter's value as Query::bindDate binds it.
@@ -841,7 +851,7 @@ class B1WriteBody : public generator::WriteBody {
         rows_.clear();
         externals_.clear();
         fechasOperacion_.clear();
-        core::WorkTableReader rows(db(), selectionText(selection_), selectionParams(selection_));
+        core::WorkTableReader rows(db(), selection_.sql, selectionParams(selection_));
         while (rows.next()) {
             QLatin1StringView kind;
             const bool external = rows.asciiText(tipoDeDato, columns, kind)
@@ -1194,7 +1204,7 @@ B1WriteSelection b1WriteSelection(const B1FormInputs& form, bool bGeneraVar) {
     DM_FuncionesMemory().Carga_Tran_Implic_Mem();
     const bool external = DM_FuncionesMemory().transaccion_implica_Mem(empresaUsuario, QStringLiteral("CARGAEXT"));
     const Selection s = buildSelection(form, bGeneraVar, external, empresaUsuario, empresas, carteras);
-    return {selectionText(s), selectionParams(s)};
+    return {s.sql, selectionParams(s)};
 }
 
 bool exportaArchivoB1Csv(const B1FormInputs& form, core::Ui& ui) {

@@ -40,4 +40,25 @@ inline QString versionInForceCondition(const QString& alias, const QString& tabl
     return QStringLiteral(" AND ") + detail::sameValidity(alias + QStringLiteral(".Fecha_Vig"), inForce);
 }
 
+// The same choice made once for every key: a table of the key's columns and the in-force version's
+// Fecha_Vig, to join on the key with versionJoinCondition where a look-up a row would cost more.
+inline QString versionsInForce(const QString& table, const QStringList& key, const QString& date) {
+    QStringList columns;
+    for (const QString& column : key)
+        columns << QStringLiteral("v.") + column;
+    const QString grouped = columns.join(QStringLiteral(", "));
+    return QStringLiteral("SELECT ") + grouped + QStringLiteral(", ") + versionInForceDate(QStringLiteral("v"), date) +
+           QStringLiteral(" AS Fecha_Vig FROM ") + table + QStringLiteral(" v GROUP BY ") + grouped;
+}
+
+// Whether 'alias''s row is the version in force that 'versions' (a versionsInForce table) holds for
+// its key, as a condition to add to a selection (" AND ...").
+inline QString versionJoinCondition(const QString& alias, const QString& versions, const QStringList& key) {
+    QStringList same;
+    for (const QString& column : key)
+        same << QStringLiteral("%1.%3 = %2.%3").arg(versions, alias, column);
+    return QStringLiteral(" AND ") + same.join(QStringLiteral(" AND ")) + QStringLiteral(" AND ") +
+           detail::sameValidity(alias + QStringLiteral(".Fecha_Vig"), versions + QStringLiteral(".Fecha_Vig"));
+}
+
 }  // namespace session
