@@ -33,6 +33,8 @@ class FormFrame : public QScrollArea {
     explicit FormFrame(QWidget* form) : form_(form) {
         setObjectName(form->objectName() + QStringLiteral("_Frame"));
         setFrameShape(QFrame::NoFrame);
+        // Only the form's controls take the focus: the frame drawn around them is no Tab stop.
+        setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
         setWidget(form);
         setWindowTitle(form->windowTitle());
