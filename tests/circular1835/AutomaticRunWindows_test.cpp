@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "circular1835/auto/TFrmProcesoAutomatico1835.h"
+#include "circular1835/support/AutomaticRunDemo.h"
 #include "reports/progress/TfrmAvance_Proceso.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -65,12 +66,7 @@ class ShownWindows : public QObject {
 TEST(AutomaticRunWindows, EachStepsWindowShowsInPlaceUnderItsCaptionAndIsPainted) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
-    test::startDemoUserSession();
-    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
-    DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 6, 28) + 0.5;
-    env.db().execute(
-        u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', 'VIDA01')"_s,
-        {{u":pid"_s, session::RunId()}});
+    test::startConsolidatedDemoRun(env);
     TFrmProcesoAutomatico1835 window;
     window.muestraErrores = [] {};
     window.CheckBoxConsolida->setChecked(true);

@@ -38,6 +38,7 @@
 #include "circular1835/b8_b11/TFrmGeneracionB8.h"
 #include "circular1835/b8_b11/TFrmGeneracionb10.h"
 #include "circular1835/b8_b11/TFrmgeneracionb11.h"
+#include "circular1835/support/AutomaticRunDemo.h"
 #include "circular1835/support/RegisterChecks.h"
 #include "core/FileReplacement.h"
 #include "reports/progress/TfrmAvance_Proceso.h"
@@ -61,17 +62,10 @@ struct AutoRunSession {
     int reportes = 0;  // times the error report was shown
 
     explicit AutoRunSession(test::TestEnv& env) {
-        test::startDemoUserSession();
-        DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
-        DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 6, 28) + 0.5;
-        env.db().execute(
-            u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', 'VIDA01')"_s,
-            {{u":pid"_s, session::RunId()}});
+        test::startConsolidatedDemoRun(env);
         window = std::make_unique<TFrmProcesoAutomatico1835>();
         window->muestraErrores = [this] { ++reportes; };
-        window->CheckBoxConsolida->setChecked(true);
-        window->Combo_Cartera->setEditText(u"CONSOLIDA"_s);
-        window->edFecha_Cierre->setText(u"28/06/2024"_s);
+        test::chooseConsolidatedDemoClosing(*window);
     }
     // Each step the run drives, as "<entry>L" (read) or "<entry>G" (write).
     void recordSteps(QStringList& steps) {

@@ -15,6 +15,7 @@
 
 #include "circular1835/auto/TFrmProcesoAutomatico1835.h"
 #include "circular1835/b8_b11/TFrmGeneracionb10.h"
+#include "circular1835/support/AutomaticRunDemo.h"
 #include "circular1835/support/B1DemoClosing.h"
 #include "circular1835/support/B3DemoClosing.h"
 #include "generator/GeneratorWindow.h"
@@ -161,18 +162,11 @@ TEST(GeneratorErrorRows, AValueTooWideForItsFieldListsItsHoldingAndWritesNoFile)
 TEST(GeneratorErrorRows, TheAutomaticRunListsTheRowsOfAFileItDidNotGenerate) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     renameFolio(env, u"8506"_s, u"10000008506"_s);
-    test::startDemoUserSession();
-    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
-    DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 6, 28) + 0.5;
-    env.db().execute(
-        u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', 'VIDA01')"_s,
-        {{u":pid"_s, session::RunId()}});
+    test::startConsolidatedDemoRun(env);
     QTemporaryDir dir;
     TFrmProcesoAutomatico1835 window;
     window.muestraErrores = [] {};
-    window.CheckBoxConsolida->setChecked(true);
-    window.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
-    window.edFecha_Cierre->setText(u"28/06/2024"_s);
+    test::chooseConsolidatedDemoClosing(window);
     window.DirectoryEdit1->setText(dir.path());
     for (int i = 0; i < window.ListaInformes->count(); ++i)
         window.ListaInformes->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);

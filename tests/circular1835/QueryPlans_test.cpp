@@ -14,6 +14,7 @@
 #include "circular1835/b12_b14/B12ReadStep.h"
 #include "circular1835/b12_b14/B14ReadStep.h"
 #include "circular1835/b13/B13ReadStep.h"
+#include "circular1835/support/AutomaticRunDemo.h"
 #include "circular1835/support/B13DemoClosing.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -32,19 +33,12 @@ TEST(ReadStepPlans, NoPerHoldingLookUpOfFilesB1ToB14ReadsAGrowingTableWhole) {
     const QStringList escaneos = test::perHoldingFullScans(
         [](test::TestEnv& env) { test::insertB13Closing(env); },
         [](test::TestEnv& env) {
-            test::startDemoUserSession();
-            DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
-            DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 6, 28) + 0.5;
-            env.db().execute(
-                u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', 'VIDA01')"_s,
-                {{u":pid"_s, session::RunId()}});
+            test::startConsolidatedDemoRun(env);
             QTemporaryDir carpeta;
             {
                 TFrmProcesoAutomatico1835 ventana;
                 ventana.muestraErrores = [] {};
-                ventana.CheckBoxConsolida->setChecked(true);
-                ventana.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
-                ventana.edFecha_Cierre->setText(u"28/06/2024"_s);
+                test::chooseConsolidatedDemoClosing(ventana);
                 ventana.DirectoryEdit1->setText(carpeta.path());
                 ventana.Chk_Marca->setChecked(true);
                 ventana.Chk_MarcaClick();

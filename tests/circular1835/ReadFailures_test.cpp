@@ -14,6 +14,7 @@
 #include "circular1835/auto/TFrmProcesoAutomatico1835.h"
 #include "circular1835/b1/TFrmGeneracionb1.h"
 #include "circular1835/b3_b4_b6/TFrmgeneracionb4.h"
+#include "circular1835/support/AutomaticRunDemo.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
@@ -135,15 +136,10 @@ const Flow b4Copy{"B4 separated-text copy",
 // each keep or undo their own rows, as when one of their writes fails.
 test::reads::Prepare automatic(std::vector<int> ticked) {
     return [ticked](test::TestEnv& env, const QString& folder) -> std::function<void()> {
-        startSession();
-        env.db().execute(
-            u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', 'VIDA01')"_s,
-            {{u":pid"_s, session::RunId()}});
+        test::startConsolidatedDemoRun(env);
         auto w = std::make_shared<TFrmProcesoAutomatico1835>();
         w->muestraErrores = [] {};
-        w->CheckBoxConsolida->setChecked(true);
-        w->Combo_Cartera->setEditText(u"CONSOLIDA"_s);
-        w->edFecha_Cierre->setText(u"28/06/2024"_s);
+        test::chooseConsolidatedDemoClosing(*w);
         w->DirectoryEdit1->setText(folder);
         for (int i = 0; i < w->ListaInformes->count(); ++i)
             w->ListaInformes->item(i)->setCheckState(Qt::Unchecked);
