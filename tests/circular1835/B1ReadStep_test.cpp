@@ -383,6 +383,38 @@ TEST_F(B1ReadStepTest, TheProgressSaysEachSlowStatementBeforeItRuns) {
     EXPECT_EQ(dichoAlSeleccionar, u"Seleccionando Registros OMD's ..."_s);
 }
 
+// Counts the polls of the cancel request (each an event pass in a window) while the holdings are
+// selected: after "Seleccionando Registros OMD's ..." and before their count is known.
+class CuentaPasosAlSeleccionar : public core::NullProgress {
+  public:
+    explicit CuentaPasosAlSeleccionar(int& pasos) : pasos_(pasos) {}
+    bool cancelled() const override {
+        if (text() == u"Seleccionando Registros OMD's ..."_s && recordTotal() == 0)
+            ++pasos_;
+        return NullProgress::cancelled();
+    }
+
+  private:
+    int& pasos_;
+};
+
+// A selection that takes seconds in its first step (on a large portfolio: the union gathered and read
+// ahead) lets the window's events through while it runs: here a long subquery in front of the rows.
+TEST_F(B1ReadStepTest, TheWindowsEventsPassWhileTheHoldingsAreSelected) {
+    int pasos = 0;
+    window->opcionesLectura.abreProgreso = [&](bool) { return std::make_unique<CuentaPasosAlSeleccionar>(pasos); };
+    window->opcionesLectura.abrePosiciones = [](const circular1835::B1RunState&, core::Query& q) {
+        q.prepare(u"SELECT * FROM B1_POSICIONES WHERE (SELECT COUNT(*) FROM (WITH RECURSIVE n(i) AS"
+                  " (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) SELECT i FROM n)) > 0"
+                  " ORDER BY Emisor, Instrumento, Serie"_s);
+        q.exec();
+    };
+    sigueSinProyeccion();
+    window->BtnLecturaClick();
+    ASSERT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
+    EXPECT_EQ(pasos > 0, !env.db().throughOdbc()) << pasos;
+}
+
 TEST_F(B1ReadStepTest, AnAutomaticRunAsksNothing) {
     filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
     DM_Global_Var().bCierre = true;
