@@ -105,6 +105,8 @@ class EventPassGaps {
         tick_.start();
         work();
         tick_.stop();
+        // The last stretch runs from the last pass to the click's return, whatever was shown then.
+        shownBefore_ += u" (then to the end of the click)"_s;
         pass();
     }
     // The longest gap, then the next longest ones that began at other texts (at most 'places' in all).
