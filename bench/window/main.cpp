@@ -105,11 +105,19 @@ class EventPassGaps {
         tick_.start();
         work();
         tick_.stop();
+        // The last stretch runs from the last pass to the click's return, whatever was shown then.
+        shownBefore_ += u" (then to the end of the click)"_s;
         pass();
     }
-    void print(const char* run) const {
+    // The longest gap, then the next longest ones that began at other texts (at most 'places' in all).
+    void print(const char* run, int places = 4) const {
         std::printf("%s: longest gap between event passes %.0f ms, after \"%s\"\n", run, longest_ / 1e6,
                     where_.toLocal8Bit().constData());
+        std::vector<std::pair<qint64, QString>> gaps(longestAt_.begin(), longestAt_.end());
+        std::sort(gaps.begin(), gaps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (int i = 1; i < static_cast<int>(gaps.size()) && i < places; ++i)
+            std::printf("  next: %.0f ms, after \"%s\"\n", gaps[size_t(i)].first / 1e6,
+                        gaps[size_t(i)].second.toLocal8Bit().constData());
     }
 
   private:
@@ -119,6 +127,14 @@ class EventPassGaps {
             longest_ = now - last_;
             where_ = shownBefore_;
         }
+        bool known = false;
+        for (auto& [gap, text] : longestAt_)
+            if (text == shownBefore_) {
+                gap = std::max(gap, now - last_);
+                known = true;
+            }
+        if (!known)
+            longestAt_.emplace_back(now - last_, shownBefore_);
         last_ = now;
         // The window's own texts, then those of the progress windows it opened, which come on top.
         shownBefore_.clear();
@@ -128,7 +144,9 @@ class EventPassGaps {
                 windows << top;
         for (const QWidget* w : windows) {
             for (const QLabel* label : w->findChildren<QLabel*>())
-                if (label->isVisible() && !label->text().isEmpty())
+                // The elapsed time changes every second and says nothing of where the run is.
+                if (label->isVisible() && !label->text().isEmpty() &&
+                    !label->text().startsWith(u"Tiempo Transcurrido"_s))
                     shownBefore_ = label->text();
             if (const QStatusBar* bar = w->findChild<QStatusBar*>(); bar != nullptr && !bar->currentMessage().isEmpty())
                 shownBefore_ = bar->currentMessage();
@@ -142,6 +160,7 @@ class EventPassGaps {
     qint64 longest_ = 0;
     QString where_;
     QString shownBefore_;
+    std::vector<std::pair<qint64, QString>> longestAt_;  // the longest gap after each text shown
 };
 
 // The demo's Argentine holdings of the first GAAP table copied until they are 'tenencias', each copy

@@ -3,6 +3,7 @@
 #include "generator/ProfilePortfolios.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/ChildSignals.h"
+#include "core/PacedProgress.h"
 #include "core/Settings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -291,16 +293,30 @@ void GeneratorWindow::focusOn(Control control) {
 }
 
 void GeneratorWindow::BtnErroresClick() {
-    const QString titulo = file_.erroresFecha || file_.erroresTitulo.endsWith(QLatin1String(" AL "))
-                               ? file_.erroresTitulo + Fecha_Proceso->text()
-                               : file_.erroresTitulo;
-    showErrorReport(T_Paradox.rows(), titulo, file_.erroresNombre);
+    showErrorReport(T_Paradox.rows(), errorsTitle(), file_.erroresNombre);
 }
 
-void showErrorReport(const std::deque<ErrorRow>& rows, const QString& titulo, const QString& nombre) {
+void GeneratorWindow::showRunErrors() {
+    const std::function<bool()> events = core::pacedCancel([] {
+        QCoreApplication::processEvents();
+        return false;
+    });
+    showErrorReport(T_Paradox.rows(), errorsTitle(), file_.erroresNombre, [&events] { events(); });
+}
+
+QString GeneratorWindow::errorsTitle() const {
+    return file_.erroresFecha || file_.erroresTitulo.endsWith(QLatin1String(" AL "))
+               ? file_.erroresTitulo + Fecha_Proceso->text()
+               : file_.erroresTitulo;
+}
+
+void showErrorReport(const std::deque<ErrorRow>& rows, const QString& titulo, const QString& nombre,
+                     const std::function<void()>& pass) {
     try {
         TFrmReport_Errores report;
         for (const ErrorRow& e : rows) {
+            if (pass)
+                pass();
             core::MemTable& t = report.T_Paradox;
             t.append();
             t.field(QStringLiteral("Error")).setAsString(e.error.left(60));
@@ -320,6 +336,7 @@ void showErrorReport(const std::deque<ErrorRow>& rows, const QString& titulo, co
         report.frxReport1.name = nombre;
         report.frxReport1.printDialog = true;
         report.exportRows = true;
+        report.frxReport1.rowPass = pass;
         report.Preview();
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);

@@ -58,6 +58,8 @@ class GeneratorWindow : public QWidget {
     void Combo_CarteraNotInList();
     void BtnErroresClick();
     bool FormCloseQuery();
+    // The error report as a run shows it before it ends: built and laid out letting events through.
+    void showRunErrors();
 
     // The window's common controls as the steps read them.
     Inputs inputs() const;
@@ -133,11 +135,12 @@ class GeneratorWindow : public QWidget {
                                                     archivo);
         };
         if (showsErrors)
-            options.muestraErrores = [this] { BtnErroresClick(); };
+            options.muestraErrores = [this] { showRunErrors(); };
     }
 
   private:
     QString FormCreate();
+    QString errorsTitle() const;
 
     WindowFile file_;
     QGridLayout* grid_ = nullptr;
@@ -151,8 +154,10 @@ class GeneratorWindow : public QWidget {
 };
 
 // The seven-column error report of a list of error rows, with the user's company heading, as a
-// generator window and the automatic run show it.
-void showErrorReport(const std::deque<ErrorRow>& rows, const QString& titulo, const QString& nombre);
+// generator window and the automatic run show it. 'pass', when given, is called while the rows are
+// copied and laid out: a run's event pass (never outside a run, whose guard keeps the rows as they are).
+void showErrorReport(const std::deque<ErrorRow>& rows, const QString& titulo, const QString& nombre,
+                     const std::function<void()>& pass = {});
 
 // The "..." button beside a destination folder's box ("BtnDirectorio"): picks a folder into the box.
 QPushButton* folderButton(QLineEdit* carpeta);

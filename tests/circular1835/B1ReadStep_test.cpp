@@ -7,9 +7,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "B1IdentitiesFixture.h"
 #include "caches/SupervisorValuationCaches.h"
@@ -383,6 +385,38 @@ TEST_F(B1ReadStepTest, TheProgressSaysEachSlowStatementBeforeItRuns) {
     EXPECT_EQ(dichoAlSeleccionar, u"Seleccionando Registros OMD's ..."_s);
 }
 
+// Counts the polls of the cancel request (each an event pass in a window) while the holdings are
+// selected: after "Seleccionando Registros OMD's ..." and before their count is known.
+class CuentaPasosAlSeleccionar : public core::NullProgress {
+  public:
+    explicit CuentaPasosAlSeleccionar(int& pasos) : pasos_(pasos) {}
+    bool cancelled() const override {
+        if (text() == u"Seleccionando Registros OMD's ..."_s && recordTotal() == 0)
+            ++pasos_;
+        return NullProgress::cancelled();
+    }
+
+  private:
+    int& pasos_;
+};
+
+// A selection that takes seconds in its first step (on a large portfolio: the union gathered and read
+// ahead) lets the window's events through while it runs: here a long subquery in front of the rows.
+TEST_F(B1ReadStepTest, TheWindowsEventsPassWhileTheHoldingsAreSelected) {
+    int pasos = 0;
+    window->opcionesLectura.abreProgreso = [&](bool) { return std::make_unique<CuentaPasosAlSeleccionar>(pasos); };
+    window->opcionesLectura.abrePosiciones = [](const circular1835::B1RunState&, core::Query& q) {
+        q.prepare(u"SELECT * FROM B1_POSICIONES WHERE (SELECT COUNT(*) FROM (WITH RECURSIVE n(i) AS"
+                  " (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) SELECT i FROM n)) > 0"
+                  " ORDER BY Emisor, Instrumento, Serie"_s);
+        q.exec();
+    };
+    sigueSinProyeccion();
+    window->BtnLecturaClick();
+    ASSERT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
+    EXPECT_EQ(pasos > 0, !env.db().throughOdbc()) << pasos;
+}
+
 TEST_F(B1ReadStepTest, AnAutomaticRunAsksNothing) {
     filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
     DM_Global_Var().bCierre = true;
@@ -499,6 +533,53 @@ TEST_F(B1ReadStepTest, TheErrorReportShowsTheListUnderItsTitle) {
         EXPECT_TRUE(exporta);
         EXPECT_EQ(filas, conErrores ? 1 : 0);
     }
+}
+
+// Flags the end of the run's progress: what follows is the run's error list.
+class MarcaFin : public core::NullProgress {
+  public:
+    explicit MarcaFin(bool& fin) : fin_(fin) {}
+    void finish() override {
+        NullProgress::finish();
+        fin_ = true;
+    }
+
+  private:
+    bool& fin_;
+};
+
+// The error list a run shows before it ends is copied and laid out letting events through (on a
+// large portfolio it takes seconds): events pass between the run's progress closing and the
+// report's window being made.
+TEST_F(B1ReadStepTest, TheRunsErrorListLetsEventsThroughBeforeItOpens) {
+    bool fin = false;
+    // The window's own hooks: its error report rather than the fixture's count.
+    auto propia = std::make_unique<TFrmGeneracionb1>();
+    propia->opcionesLectura.cargaCaches = false;
+    propia->opcionesLectura.abreProgreso = [&fin](bool) { return std::make_unique<MarcaFin>(fin); };
+    propia->opcionesLectura.abrePosiciones = window->opcionesLectura.abrePosiciones;
+    propia->opcionesLectura.cuentaPosiciones = window->opcionesLectura.cuentaPosiciones;
+    propia->Combo_Cartera->setEditText(u"VIDA01"_s);
+    propia->Fecha_Proceso->setText(u"28/06/2024"_s);
+    window = std::move(propia);
+    int pasosAntesDelReporte = 0;
+    QTimer cadaPaso;
+    cadaPaso.setInterval(0);
+    QObject::connect(&cadaPaso, &QTimer::timeout, [&] {
+        const QWidgetList ventanas = QApplication::topLevelWidgets();
+        if (fin && std::none_of(ventanas.begin(), ventanas.end(),
+                                [](QWidget* w) { return qobject_cast<TFrmRPreview*>(w) != nullptr; }))
+            ++pasosAntesDelReporte;
+    });
+    cadaPaso.start();
+    session::DialogScript script;
+    int filas = -1;
+    script.then([&](QDialog& d) { filas = static_cast<TFrmRPreview&>(d).Table_Excel.recordCount(); });
+    sigueSinProyeccion();
+    window->BtnLecturaClick();
+    ASSERT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
+    ASSERT_GT(filas, 0) << "the run lists no error";
+    EXPECT_GT(pasosAntesDelReporte, 0);
 }
 
 TEST_F(B1ReadStepTest, TheProvisionButtonOpensTheProvisionRegister) {

@@ -185,6 +185,23 @@ TEST_F(FlowLoads, ALineThatIsNoDateStopsTheLoadBeforeAnythingIsDeleted) {
     }
 }
 
+// A load shows its own start at once: the last load's counts go before the first reading, which
+// lets events through as it goes (it takes seconds on a large file). The second file stops at that
+// reading, at a line that is no date, before any line is counted.
+TEST_F(FlowLoads, ALoadClearsTheLastCountsAndLetsEventsThroughBeforeItReads) {
+    TFrm_CargaDatosPasivos w;
+    w.FilenameEdit->setText(writeFile(temp, "NCG209;31/12/2005;PASIVOS;PASIVOS;55;1;0;0;1\r\n"));
+    ASSERT_EQ(w.BtnGeneraClick(), LoadOutcome::Loaded);
+    ASSERT_EQ(w.Label1->text().toStdString(), "Registros Grabados: 1    Registros con Errores: 0");
+    w.FilenameEdit->setText(writeFile(temp, "NCG209;31/12/2005;PASIVOS;PASIVOS;55;1;0;0;1\r\n"
+                                            "NCG209;no es fecha;PASIVOS;PASIVOS;56;1;0;0;1\r\n"));
+    QString shown;  // at the load's first event pass
+    QTimer::singleShot(0, &w, [&] { shown = w.Lbl_Registro->text() + u'|' + w.Label1->text(); });
+    EXPECT_EQ(w.BtnGeneraClick(), LoadOutcome::Failed);
+    EXPECT_EQ(shown.toStdString(), "Registros Procesados :|");
+    EXPECT_EQ(w.Lbl_Registro->text().toStdString(), "Registros Procesados :");
+}
+
 // A control character is refused with its line and field, as every load refuses it, already at the
 // first reading: never echoed inside another message.
 TEST_F(FlowLoads, AControlCharacterEndsTheFirstReadingWithItsLineAndField) {

@@ -20,6 +20,7 @@
 #include "core/db/Dialect.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
+#include "core/db/StatementEvents.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
@@ -98,7 +99,10 @@ class B1ReadBody : public generator::ReadBody {
         }
         return q.next();
     }
-    void tearDown(const generator::ReadRun&) override { posiciones_.reset(); }
+    void tearDown(const generator::ReadRun&) override {
+        posiciones_.reset();
+        eventosSentencias_.reset();
+    }
     bool ready(const generator::ReadRun&, const core::Query& first) override;
     bool derive(const core::Query& posicion, generator::ErrorList&) override;
     void insert(core::WorkTableWriter& writer) override;
@@ -134,6 +138,9 @@ class B1ReadBody : public generator::ReadBody {
     bool hayPosiciones_ = false;
     bool primeraEntregada_ = false;
     core::Progress* progreso_ = nullptr;
+    // From the set-up to the holdings read ahead: single statements that take seconds on a large
+    // portfolio (the detail copy, the deletion, the selection) let the window's events through.
+    std::optional<core::StatementEvents> eventosSentencias_;
     int contador_ = 0;
     bool recorrio_ = false;
     bool reAllocation_ = false;
@@ -262,6 +269,7 @@ void B1ReadBody::beforeRun(const generator::ReadRun& r, generator::ErrorList&) {
     run.sClasificadora_Default = DM_Ayuda_Tipo_Empresas().Default_TipEmp(
         run.empresaUsuario, DM_Variables_Menu().fItem_Dir_Usuario, QStringLiteral("AGENCIACLA"));
     progreso_ = r.progress;
+    eventosSentencias_.emplace(db(), [this] { progreso_->cancelled(); });
     // Each slow statement before the holdings' count is said as it starts: on a large portfolio
     // the window would otherwise stay blank for seconds after the replace question.
     progreso_->start(QStringLiteral("Preparando detalle de operaciones ..."), 0);
@@ -294,6 +302,8 @@ int B1ReadBody::count(const generator::ReadRun&) {
                           : kept >= 0          ? kept
                           : hayPosiciones_     ? posiciones_->asInt(kB1TotalPosiciones)
                                                : 0;
+    // The loop's own pass, once a holding, takes over.
+    eventosSentencias_.reset();
     return posicionesContadas_;
 }
 
@@ -473,6 +483,7 @@ void B1ReadBody::insert(core::WorkTableWriter& writer) {
 }
 
 void B1ReadBody::afterRun(const generator::ReadRun&) {
+    eventosSentencias_.reset();
     tablasDesarrollo_.reset();
     run_.sentencias->libera();
     if (reAllocation_) {

@@ -156,6 +156,9 @@ class Report {
     PreviewOptions previewOptions;
     bool printDialog = true;  // the printer is chosen in a dialog before printing
     std::function<void()> onClosePreview;
+    // Called once a row while prepare() lays the rows out; empty: never. A run that shows a long
+    // report before it ends puts its paced event pass here, so that its windows go on painting.
+    std::function<void()> rowPass;
 
     ReportColumn& addColumn(const QString& field, const QString& label, double width = 10,
                             ColumnFormat format = ColumnFormat::Text, int decimals = 0);

@@ -151,6 +151,9 @@ class Layouter {
             }
             detail(row, index);
             ++index;
+            if (report_.rowPass) {
+                report_.rowPass();
+            }
         }
         if (index > 0) {
             closeGroups(0, current);

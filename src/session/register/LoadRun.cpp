@@ -78,13 +78,15 @@ QStringList LoadRun::fieldsOf(const QString& text) const {
     return fields;
 }
 
-bool LoadRun::readFields(const QString& fileName, QList<QStringList>& lines) {
+bool LoadRun::readFields(const QString& fileName, QList<QStringList>& lines,
+                         const std::function<void()>& eachLine) {
     lines.clear();
     readFile_.clear();
     readTexts_.clear();
     QStringList texts;
     if (!readLines(fileName, texts)) return false;
     for (const QString& text : texts) {
+        if (eachLine) eachLine();
         lines << fieldsOf(text);
         if (const int field = controlCharacterField(lines.last()); field > 0) {
             core::ui().error(caption_, controlCharacterRefusal(static_cast<int>(lines.size()), field));

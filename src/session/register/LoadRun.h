@@ -123,8 +123,10 @@ class LoadRun {
 
     // For a load that reads its file once before run(): each line's fields, or false after telling
     // the user why there are none or, at the first line holding a control character, its refusal.
-    // The next run() of the same file loads the lines read here, not the file read again.
-    bool readFields(const QString& fileName, QList<QStringList>& lines);
+    // The next run() of the same file loads the lines read here, not the file read again. 'eachLine',
+    // when given, is called once a line read (a window's paced event pass).
+    bool readFields(const QString& fileName, QList<QStringList>& lines,
+                    const std::function<void()>& eachLine = {});
 
     // The lines the last run read, accepted and refused.
     int total() const { return total_; }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -106,6 +107,16 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
     const std::optional<QString> file = takeLoadFileName(FilenameEdit);
     if (!file)
         return LoadOutcome::Failed;
+    // The last load's counts go before the first reading, which takes seconds on a large file and
+    // lets events through as it goes.
+    Lbl_Registro->setText(QStringLiteral("Registros Procesados :"));
+    Label1->clear();
+    const std::function<bool()> events = core::pacedCancel([] {
+        QCoreApplication::processEvents();
+        return false;
+    });
+    const auto pass = [&events] { events(); };
+    pass();
     const Layout l = layout();
     session::reg::LoadRun run(windowTitle(), l.rule);
     run.separator = l.separator;
@@ -116,11 +127,12 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
 
     // The first reading: every date must be one, and the last line names what the file replaces.
     QList<QStringList> lines;
-    if (!run.readFields(*file, lines))
+    if (!run.readFields(*file, lines, pass))
         return LoadOutcome::Failed;
     QString codigo;
     TDateTime fecha = 0;
     for (int n = 0; n < lines.size(); ++n) {
+        pass();
         const QStringList& fields = lines[n];
         if (run.isHeading(n + 1, fields))
             continue;
