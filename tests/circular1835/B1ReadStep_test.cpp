@@ -387,28 +387,29 @@ TEST_F(B1ReadStepTest, TheProgressSaysEachSlowStatementBeforeItRuns) {
 
 // Counts the polls of the cancel request (each an event pass in a window) while the holdings are
 // selected: after "Seleccionando Registros OMD's ..." and before their count is known.
-class CuentaPasosAlSeleccionar : public core::NullProgress {
-  public:
-    explicit CuentaPasosAlSeleccionar(int& pasos) : pasos_(pasos) {}
-    bool cancelled() const override {
-        if (text() == u"Seleccionando Registros OMD's ..."_s && recordTotal() == 0)
-            ++pasos_;
-        return NullProgress::cancelled();
-    }
-
-  private:
-    int& pasos_;
-};
-
 // A selection that takes seconds in its first step (on a large portfolio: the union gathered and read
-// ahead) lets the window's events through while it runs: here a long subquery in front of the rows.
-TEST_F(B1ReadStepTest, TheWindowsEventsPassWhileTheHoldingsAreSelected) {
+// ahead) lets the windows paint and their timers run while it goes: here a long subquery in front of
+// the rows, and a timer that counts its turns while the holdings are being selected.
+TEST_F(B1ReadStepTest, TheWindowsPaintWhileTheHoldingsAreSelected) {
     int pasos = 0;
-    window->opcionesLectura.abreProgreso = [&](bool) { return std::make_unique<CuentaPasosAlSeleccionar>(pasos); };
-    window->opcionesLectura.abrePosiciones = [](const circular1835::B1RunState&, core::Query& q) {
+    core::NullProgress* progreso = nullptr;
+    window->opcionesLectura.abreProgreso = [&](bool) {
+        auto nuevo = std::make_unique<core::NullProgress>();
+        progreso = nuevo.get();
+        return nuevo;
+    };
+    QTimer reloj;
+    reloj.setInterval(0);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        if (progreso != nullptr && progreso->text() == u"Seleccionando Registros OMD's ..."_s &&
+            progreso->recordTotal() == 0)
+            ++pasos;
+    });
+    window->opcionesLectura.abrePosiciones = [&reloj](const circular1835::B1RunState&, core::Query& q) {
         q.prepare(u"SELECT * FROM B1_POSICIONES WHERE (SELECT COUNT(*) FROM (WITH RECURSIVE n(i) AS"
                   " (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) SELECT i FROM n)) > 0"
                   " ORDER BY Emisor, Instrumento, Serie"_s);
+        reloj.start();
         q.exec();
     };
     sigueSinProyeccion();

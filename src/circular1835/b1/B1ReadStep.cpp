@@ -139,7 +139,7 @@ class B1ReadBody : public generator::ReadBody {
     bool primeraEntregada_ = false;
     core::Progress* progreso_ = nullptr;
     // From the set-up to the holdings read ahead: single statements that take seconds on a large
-    // portfolio (the detail copy, the deletion, the selection) let the window's events through.
+    // portfolio (the detail copy, the deletion, the selection) let the windows paint.
     std::optional<core::StatementEvents> eventosSentencias_;
     int contador_ = 0;
     bool recorrio_ = false;
@@ -269,7 +269,7 @@ void B1ReadBody::beforeRun(const generator::ReadRun& r, generator::ErrorList&) {
     run.sClasificadora_Default = DM_Ayuda_Tipo_Empresas().Default_TipEmp(
         run.empresaUsuario, DM_Variables_Menu().fItem_Dir_Usuario, QStringLiteral("AGENCIACLA"));
     progreso_ = r.progress;
-    eventosSentencias_.emplace(db(), [this] { progreso_->cancelled(); });
+    eventosSentencias_.emplace(db(), core::StatementEvents::paintPass());
     // Each slow statement before the holdings' count is said as it starts: on a large portfolio
     // the window would otherwise stay blank for seconds after the replace question.
     progreso_->start(QStringLiteral("Preparando detalle de operaciones ..."), 0);

@@ -16,6 +16,7 @@
 #include "core/db/DbError.h"
 #include "core/db/LockWait.h"
 #include "core/db/SqliteDirect.h"
+#include "core/db/StatementEvents.h"
 #include "core/db/StatementPool.h"
 
 namespace core {
@@ -578,7 +579,15 @@ void Query::requireConnection() const {
     }
 }
 
+// A statement started from inside another's turn (a window's timer while a run's selection is
+// gathered) would run inside that statement's step, which SQLite does not allow.
+static void refuseInsideTurn(const Database& db, const QString& sql) {
+    if (StatementEvents::inTurn(db))
+        throw DbError(QStringLiteral("La base de datos está ocupada por un proceso en curso"), sql);
+}
+
 void Query::prepare(const QString& sql) {
+    refuseInsideTurn(*db_, sql);
     const bool wasPooled = pooled_;
     giveBack();
     direct_.reset();
@@ -692,6 +701,7 @@ void Query::bindAll(const Params& params) {
 }
 
 void Query::exec() {
+    refuseInsideTurn(*db_, sql_);
     if (direct_) {
         // The same statement again: its columns, known since it was prepared, stay as they are.
         direct_->exec();
@@ -705,6 +715,7 @@ void Query::exec() {
 }
 
 void Query::exec(const QString& sql) {
+    refuseInsideTurn(*db_, sql);
     direct_.reset();
     if (pooled_) {
         giveBack();

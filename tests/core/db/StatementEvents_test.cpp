@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <functional>
 #include <stdexcept>
 
 #include "core/db/Database.h"
@@ -68,6 +70,48 @@ TEST_F(StatementEventsTest, APassThatThrowsFailsTheStatement) {
     q.prepare(unionOf(20000));
     q.exec();
     EXPECT_THROW(q.keepRows(), DbError);
+}
+
+// Nothing may run on the connection from inside its statement's step: a statement started during a
+// turn (a window's timer) is refused as a database error, and the long statement ends as without it.
+TEST_F(StatementEventsTest, AStatementStartedInsideATurnIsRefusedAndTheLongOneGoesOn) {
+    if (detail::sqliteHandle(db) == nullptr)
+        GTEST_SKIP() << "no such hook over ODBC";
+    int refused = 0;
+    int ran = 0;
+    const StatementEvents events(db, [&] {
+        try {
+            db.query().exec(QStringLiteral("SELECT 1"));
+            ++ran;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.driverText(), QStringLiteral("La base de datos está ocupada por un proceso en curso"));
+            ++refused;
+        }
+    });
+    Query q = db.query();
+    q.setDirect(true);
+    q.prepare(unionOf(20000));
+    q.exec();
+    EXPECT_EQ(q.keepRows(), 40000);
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(ran, 0);
+    // Outside a turn the connection is free again.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+}
+
+// The paint pass runs the windows' timers, paced, and leaves clicks and keys for later.
+TEST_F(StatementEventsTest, ThePaintPassRunsTimersAtMostEveryFiftyMilliseconds) {
+    const std::function<void()> pass = StatementEvents::paintPass();
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start();
+    pass();
+    const int first = ticks;
+    pass();  // at once: paced out
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(ticks, first);
 }
 
 }  // namespace
