@@ -33,8 +33,9 @@ class FormFrame : public QScrollArea {
     explicit FormFrame(QWidget* form) : form_(form) {
         setObjectName(form->objectName() + QStringLiteral("_Frame"));
         setFrameShape(QFrame::NoFrame);
-        // Only the form's controls take the focus: the frame drawn around them is no Tab stop.
-        setFocusPolicy(Qt::NoFocus);
+        // The frame drawn around the form's controls is no Tab stop of its own; it still takes the
+        // focus as the window opens, for focusFirstInput to hand it on.
+        setFocusPolicy(Qt::ClickFocus);
         setWidgetResizable(true);
         setWidget(form);
         setWindowTitle(form->windowTitle());
