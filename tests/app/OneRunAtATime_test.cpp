@@ -513,12 +513,16 @@ TEST_P(OneRunAtATime, NoOtherRunStartsAndTheRunEndsAsItWouldAlone) {
     }
 }
 
+// A parameterised case's name: its row's name with every run of other characters made one '_'.
+template <class Row>
+std::string caseName(const ::testing::TestParamInfo<Row>& info) {
+    QString name = QString::fromLatin1(info.param.name);
+    name.replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"_"_s);
+    return name.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(MenuRuns, OneRunAtATime, ::testing::ValuesIn(kRuns),
-                         [](const ::testing::TestParamInfo<RunRow>& info) {
-                             QString name = QString::fromLatin1(info.param.name);
-                             name.replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"_"_s);
-                             return name.toStdString();
-                         });
+                         caseName<RunRow>);
 
 // The liability flows load's own buttons pressed while its 3,000 lines load, the 2,000th failing:
 // "Estructura" (which writes a file) is refused, and no button ends the load's transaction, so
@@ -726,11 +730,7 @@ TEST_P(ARunsOwnReport, ExportsFromInsideTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuRuns, ARunsOwnReport, ::testing::ValuesIn(kReportRuns),
-                         [](const ::testing::TestParamInfo<ReportRun>& info) {
-                             QString name = QString::fromLatin1(info.param.name);
-                             name.replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"_"_s);
-                             return name.toStdString();
-                         });
+                         caseName<ReportRun>);
 
 // ---- Writes reached without a button -----------------------------------------------------------
 
@@ -858,11 +858,7 @@ TEST_P(OneRunAtATimeGridWrites, IsRefusedBeforeItsDialogOrQuestionAndWritesNothi
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, OneRunAtATimeGridWrites, ::testing::ValuesIn(kGridWrites),
-                         [](const ::testing::TestParamInfo<GridWrite>& info) {
-                             QString name = QString::fromLatin1(info.param.name);
-                             name.replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"_"_s);
-                             return name.toStdString();
-                         });
+                         caseName<GridWrite>);
 
 // A refusal said while a load goes waits for "Aceptar" beside the load, not inside it: the load's
 // count moves while the box is shown, and the main window's status says it as well.
@@ -1215,11 +1211,7 @@ TEST_P(OneRunAtATimePortfolioTicks, ATickDuringAConsolidatedRunLeavesItsPortfoli
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OneRunAtATimePortfolioTicks, ::testing::ValuesIn(kPortfolioTicks),
-                         [](const ::testing::TestParamInfo<PortfolioTick>& info) {
-                             QString name = QString::fromLatin1(info.param.name);
-                             name.replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"_"_s);
-                             return name.toStdString();
-                         });
+                         caseName<PortfolioTick>);
 
 // The liability flows load of many lines, from its window shown as the menu shows it.
 QWidget* longLiabilityLoad(Session& s, int lines) {
