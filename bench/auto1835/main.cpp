@@ -10,6 +10,7 @@
 //     bench_auto1835 [options] --counts [copies]
 //     bench_auto1835 [options] --read-b1 [copies [more]]   (default 1,000 and 4,000 copies)
 //     bench_auto1835 [options] --read FILE [copies [more]] (FILE as the run's list names it: B4, B9)
+//     bench_auto1835 [options] --steps [copies]            (default 1,000 copies)
 //
 // With --dump, one run at the given copies (default 1) writes its files into DIR/files and every
 // row of the supervisor tables, sorted, into DIR/tables.txt, to compare two builds' outputs.
@@ -28,8 +29,13 @@
 //                      the program's settings for a file, not one in memory
 //     --pragma TEXT    "PRAGMA TEXT" on the connection after the program's settings (repeatable)
 //
+// With --steps, one run at the given copies prints each step's CPU alone.
+//
 // Under `valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no` it counts the
 // instructions of each timed run, in a dump of its own ("run-<copies>"); the copying is left out.
+// With --steps each step has a dump of its own ("step-<copies>-<nn> <step>", the run's set-up
+// before its first step is "step-<copies>-00"); bench/auto1835/instructions.sh compares two sizes
+// step by step from them.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -182,6 +188,7 @@ struct Opciones {
     QString volcado;     // the files and the supervisor tables are kept there
     bool conteos = false;     // the run's separate counts are printed
     bool sentencias = false;  // each statement's time and work are kept
+    bool pasos = false;       // under callgrind, each step's instructions in a dump of its own
     int soloLectura = -1;     // the run reads this entry of the list and nothing else
     QString archivo;          // the database is this file, with the program's settings, not memory
     QStringList pragmas;      // run on the connection after the program's own settings
@@ -191,6 +198,15 @@ double megas() {
     core::Query q(db());
     q.exec(u"SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()"_s);
     return q.next() ? q.asDouble(0) / 1e6 : 0;
+}
+
+// Ends the dump of the step before step 'numero' (the set-up for the first): its name carries the
+// step's number, so two sizes' dumps pair up by it.
+void dumpStep(int copias, int numero, const QString& paso) {
+    char nombre[200];
+    std::snprintf(nombre, sizeof nombre, "step-%d-%02d %s", copias, numero, paso.toUtf8().constData());
+    CALLGRIND_DUMP_STATS_AT(nombre);
+    (void)nombre;
 }
 
 // One automatic run, read and write, of the demo closing copied 'copias' times, on a database of
@@ -245,6 +261,8 @@ Resultado corre(int copias, const Opciones& o) {
             desde = ahora;
             if (perfil)
                 perfil->pasa(int(r.pasos.size()));
+            if (o.pasos)
+                dumpStep(copias, int(r.pasos.size()), r.pasos.empty() ? QString() : r.pasos.back().first);
             r.pasos.emplace_back(circular1835::automatic::runEntries()[static_cast<size_t>(entrada)].texto +
                                      (fase == circular1835::automatic::Phase::Lectura ? u" (lectura)"_s
                                                                                        : u" (generación)"_s),
@@ -261,7 +279,10 @@ Resultado corre(int copias, const Opciones& o) {
             r.pasos.back().second = bench_floor::cpuNow() - desde;
         CALLGRIND_TOGGLE_COLLECT;
         CALLGRIND_STOP_INSTRUMENTATION;
-        CALLGRIND_DUMP_STATS_AT(("run-" + std::to_string(copias)).c_str());
+        if (o.pasos)
+            dumpStep(copias, int(r.pasos.size()), r.pasos.empty() ? QString() : r.pasos.back().first);
+        else
+            CALLGRIND_DUMP_STATS_AT(("run-" + std::to_string(copias)).c_str());
         sqlite3_db_status(h, SQLITE_DBSTATUS_CACHE_HIT, &actual, &maximo, 0);
         r.paginasLeidas = actual;
         sqlite3_db_status(h, SQLITE_DBSTATUS_CACHE_MISS, &actual, &maximo, 0);
@@ -422,6 +443,19 @@ int main(int argc, char** argv) {
                     double(grande) / chico, b.segundos / a.segundos, b.cpu / a.cpu);
         compara(a, b);
         return a.fallidos.isEmpty() && b.fallidos.isEmpty() ? 0 : 1;
+    }
+    if (!args.isEmpty() && args.front() == u"--steps"_s) {
+        o.pasos = true;
+        const int copias = args.size() > 1 ? args.at(1).toInt() : 1000;
+        if (copias < 1) {
+            std::fprintf(stderr, "usage: bench_auto1835 --steps [copies >= 1]\n");
+            return 2;
+        }
+        const Resultado r = corre(copias, o);
+        informa(copias, r);
+        for (const auto& [paso, cpu] : r.pasos)
+            std::printf("  %-32s CPU %7.2f s\n", paso.toUtf8().constData(), cpu);
+        return r.fallidos.isEmpty() ? 0 : 1;
     }
     if (!args.isEmpty() && args.front() == u"--counts"_s) {
         o.conteos = true;
