@@ -896,7 +896,10 @@ TEST(OneRunAtATimeInItsWindow, ARefusalShownDuringARunLeavesTheRunGoing) {
             }
             countsWhileShown << stored();
             statusSaid = statusSaid || s.main->statusBar()->currentMessage() == busy;
-            if (countsWhileShown.size() >= 40)
+            // Read for a while, and on a slow build (sanitizers) until the load has stored more:
+            // its first passes read the file before it stores a row.
+            if (countsWhileShown.size() >= 40 &&
+                (countsWhileShown.back() > countsWhileShown.front() || countsWhileShown.size() >= 4000))
                 box->accept();
         }
     });
