@@ -108,6 +108,10 @@ class EventPassGaps {
         // The last stretch runs from the last pass to the click's return, whatever was shown then.
         shownBefore_ += u" (then to the end of the click)"_s;
         pass();
+        // Then the event loop's first turn deletes what the run left for it (its progress windows).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shownBefore_ = u"(the windows the click left, deleted)"_s;
+        pass();
     }
     // The longest gap, then the next longest ones that began at other texts (at most 'places' in all).
     void print(const char* run, int places = 4) const {
@@ -212,7 +216,6 @@ int gapsOnTheDemo(int copias) {
     ventana.Combo_Cartera->setEditText(u"VIDA01"_s);
     EventPassGaps gaps(ventana);
     gaps.run([&] { ventana.BtnLectura->click(); });
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::printf("B1 read step over the demo closing copied %d times: %d rows\n", copias,
                 cuenta(u"SELECT COUNT(*) FROM YQ_SUP_1835_B1"_s));
     gaps.print("B1 read step");

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -41,6 +42,7 @@
 #include "circular1835/support/AutomaticRunDemo.h"
 #include "circular1835/support/RegisterChecks.h"
 #include "core/FileReplacement.h"
+#include "reports/preview/TFrmRPreview.h"
 #include "reports/progress/TfrmAvance_Proceso.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -290,6 +292,46 @@ TEST(AutomaticRun, ReadOnlyCopiesEachErrorRowOfTheWindowUnderItsFilePrefix) {
         EXPECT_EQ(copia.nemotecnico, ventana[i].nemotecnico);
         EXPECT_EQ(copia.moduloError, ventana[i].moduloError);
     }
+}
+
+// The report the run shows of its error list, between its read and write phases, is copied and laid
+// out letting events through (on a large closing, hundreds of thousands of rows): events pass while
+// it is made, before its window opens.
+TEST(AutomaticRun, ItsErrorReportLetsEventsThroughWhileItIsMade) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startConsolidatedDemoRun(env);
+    TFrmProcesoAutomatico1835 window;
+    test::chooseConsolidatedDemoClosing(window);
+    window.RG_OpcionesItems[1]->setChecked(true);
+    for (int i = 0; i < window.ListaInformes->count(); ++i)
+        window.ListaInformes->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+    bool haciendoReporte = false;
+    const std::function<void()> propio = window.muestraErrores;
+    window.muestraErrores = [&] {
+        haciendoReporte = true;
+        propio();
+        haciendoReporte = false;
+    };
+    int pasos = 0;
+    QTimer cadaPaso;
+    cadaPaso.setInterval(0);
+    QObject::connect(&cadaPaso, &QTimer::timeout, [&] {
+        const QWidgetList ventanas = QApplication::topLevelWidgets();
+        if (haciendoReporte && std::none_of(ventanas.begin(), ventanas.end(), [](QWidget* w) {
+                return qobject_cast<TFrmRPreview*>(w) != nullptr;
+            }))
+            ++pasos;
+    });
+    cadaPaso.start();
+    session::DialogScript script;
+    int filas = -1;
+    script.then([&](QDialog& d) { filas = static_cast<TFrmRPreview&>(d).Table_Excel.recordCount(); });
+    window.Boton_EjecutarClick();
+    test::closeProgressWindows();
+    ASSERT_EQ(filas, static_cast<int>(window.T_Errores.size()));
+    ASSERT_GT(filas, 0) << "the run lists no error";
+    EXPECT_GT(pasos, 0);
+    EXPECT_TRUE(window.BTN_Error->isEnabled());
 }
 
 // The run leaves the B3 window's TSA date empty: its warning is a row of the run's list, never a

@@ -418,6 +418,39 @@ TEST_F(B1ReadStepTest, TheWindowsPaintWhileTheHoldingsAreSelected) {
     EXPECT_EQ(pasos > 0, !env.db().throughOdbc()) << pasos;
 }
 
+// Once the holdings are counted, the run's registers read before the first holding (here the
+// pledges of a margin operation with many items, all read at once) and the first holding's own
+// look-ups let the windows paint too: on a large portfolio they take seconds.
+TEST_F(B1ReadStepTest, TheWindowsPaintWhileTheRegistersOfTheFirstHoldingAreRead) {
+    env.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Fecha_Vcto_Pacto)"
+             " VALUES ('CORDILLERA', 'MARGEN', 'M1', '2024-06-01', '2024-12-31')"_s);
+    env.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Empresa_Rel,"
+             " Transaccion_Rel, Folio_Interno_Rel, Item_Omd_Rel)"
+             " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000)"
+             " SELECT 'CORDILLERA', 'MARGEN', 'M1', i, 'CORDILLERA', 'CPA', 'P' || i, 1 FROM n"_s);
+    int pasos = 0;
+    core::NullProgress* progreso = nullptr;
+    window->opcionesLectura.abreProgreso = [&](bool) {
+        auto nuevo = std::make_unique<core::NullProgress>();
+        progreso = nuevo.get();
+        return nuevo;
+    };
+    // The holdings counted and the first one not yet said.
+    QTimer reloj;
+    reloj.setInterval(0);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        if (progreso != nullptr && progreso->text() == u"Seleccionando Registros OMD's ..."_s &&
+            progreso->recordTotal() > 0)
+            ++pasos;
+    });
+    reloj.start();
+    sigueSinProyeccion();
+    window->BtnLecturaClick();
+    ASSERT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
+    ASSERT_TRUE(window->ultimaLectura.run.bExisten_transacciones_en_Margen);
+    EXPECT_EQ(pasos > 0, !env.db().throughOdbc()) << pasos;
+}
+
 TEST_F(B1ReadStepTest, AnAutomaticRunAsksNothing) {
     filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
     DM_Global_Var().bCierre = true;

@@ -179,8 +179,9 @@ TEST(ReadFailures, TheCircularsRunsEndFailedAndKeepNothing) {
         {&b1Read, "FROM YQ_SYS_IDENTIDAD ORDER BY", Row::Second},
         {&b1Read, "FROM YQ_SYS_IDENTIDAD ORDER BY", Row::Last},
         {&b1Read, "FROM YQ_SYS_ID_TIPO WHERE", Row::Second},
-        // Whether the equivalences' register has rows: never taken for an empty one.
-        {&b1Read, "SELECT 1 FROM YQ_SYS_EQUIV_INST", Row::Second},
+        // Whether the equivalences' register has rows (its first row answers): never taken for an
+        // empty one.
+        {&b1Read, "SELECT 1 FROM YQ_SYS_EQUIV_INST", Row::First},
         // The valuation's caches, loaded with the first holding that needs them: holidays, base-rate
         // definitions and formulas, payment-day rules, discounts.
         {&b1Read, "FROM YQ_SYS_FERIADOS ORDER BY", Row::Second},

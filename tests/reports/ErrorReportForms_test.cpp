@@ -82,6 +82,45 @@ TEST(ErrorReportForms, SevenFieldReportWithTheCallersLabels) {
     EXPECT_EQ(report.title, u"Errores Valorización"_s);
 }
 
+// A run's own error report (its pass set) gives events a turn while its rows are copied for the
+// export and, once its window closes, while its rows and pages are freed: on a large closing each
+// takes seconds. The export still holds the whole list, and nothing of it is kept afterwards.
+TEST(ErrorReportForms, ARunsReportPassesEventsWhileItsRowsAreCopiedAndFreed) {
+    test::TestEnv env;
+    TFrmReport_Errores form;
+    constexpr int kRows = 300;
+    QStringList errores;
+    for (int i = 0; i < kRows; ++i) {
+        errores << u"error %1"_s.arg(i);
+        form.T_Paradox.append();
+        form.T_Paradox.setValue(u"Error"_s, errores.last());
+        form.T_Paradox.setValue(u"Serie"_s, u"S%1"_s.arg(i));
+        form.T_Paradox.post();
+    }
+    form.exportRows = true;
+    int antesDeAbrir = 0;
+    int alCerrar = 0;
+    bool cerrada = false;
+    form.frxReport1.rowPass = [&] { ++(cerrada ? alCerrar : antesDeAbrir); };
+    QStringList exportadas;
+    int pasosAlAbrir = -1;
+    session::DialogScript script;
+    script.then([&](QDialog& d) {
+        exportadas = columnOf(static_cast<TFrmRPreview&>(d).Table_Excel, u"Error"_s);
+        pasosAlAbrir = antesDeAbrir;
+        cerrada = true;
+        d.close();
+    });
+    form.Preview();
+    EXPECT_EQ(exportadas, errores);
+    // Once a row while the export's copy is made, once while the rows are laid out.
+    EXPECT_GE(pasosAlAbrir, 2 * kRows);
+    // Once a row of the export's copy and of the report's own rows as they go.
+    EXPECT_GE(alCerrar, 2 * kRows);
+    EXPECT_EQ(form.frxReport1.rows().recordCount(), 0);
+    EXPECT_TRUE(form.frxReport1.prepared().isEmpty());
+}
+
 // The temporary folder of a test: where "Errores.txt" goes.
 class TemporaryFolder {
   public:

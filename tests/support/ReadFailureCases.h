@@ -30,8 +30,9 @@ namespace test::reads {
 // SQLite's result codes.
 constexpr int kIoErr = 10, kBusy = 5, kCorrupt = 11;
 
+// First: the step that would give the first row (a statement read for whether it has a row).
 // Second: the step after the first row (for a statement of one row, the one that finds no more).
-enum class Row { Second, Last };
+enum class Row { First, Second, Last };
 
 // prepare(env, folder) does, unfailed, what comes before the run (a read step before its write step,
 // the window opened) and returns the run; the run writes its files in the folder.
@@ -61,7 +62,8 @@ struct Case {
 
 inline std::string nameOf(const Case& c) {
     return std::string(c.flow->name) + ": '" + c.statement + "' failing at " +
-           (c.row == Row::Second ? "its 2nd step" : "its last row") + ", code " + std::to_string(c.code);
+           (c.row == Row::First ? "its 1st step" : c.row == Row::Second ? "its 2nd step" : "its last row") +
+           ", code " + std::to_string(c.code);
 }
 
 inline QMap<QString, QByteArray> filesIn(const QString& folder) {
@@ -96,8 +98,8 @@ inline void expectToldAndNothingKept(const Case& c) {
     SCOPED_TRACE(nameOf(c));
     if (!c.odbcToo && testsRunThroughOdbc())
         return;
-    const int step = c.row == Row::Second ? 2 : lastRowStep(c);
-    ASSERT_GE(step, 2) << "the statement gives fewer than two rows";
+    const int step = c.row == Row::First ? 1 : c.row == Row::Second ? 2 : lastRowStep(c);
+    ASSERT_GE(step, c.row == Row::First ? 1 : 2) << "the statement gives fewer than two rows";
     TestEnv env{TestEnv::WithDemoData};
     QTemporaryDir folder;
     const auto run = c.flow->prepare(env, folder.path());

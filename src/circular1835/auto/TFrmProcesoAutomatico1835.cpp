@@ -19,6 +19,7 @@
 #include "generator/GeneratorWindow.h"
 #include "generator/ProfilePortfolios.h"
 #include "core/ChildSignals.h"
+#include "core/PacedProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "session/DM_Comun.h"
@@ -46,6 +47,16 @@ generator::ErrorRow entryError(const circular1835::automatic::RunEntry& entry, c
     row.modulo = entry.prefijo + QStringLiteral("Proceso Automatico");
     row.moduloError = row.modulo + QStringLiteral(" : ") + row.error;
     return row;
+}
+
+// The run's own event pass, at most once an interval: on a large closing its error list holds hundreds
+// of thousands of rows, which take seconds to copy and lay out.
+std::function<void()> runEventPass() {
+    std::function<bool()> events = core::pacedCancel([] {
+        QCoreApplication::processEvents();
+        return false;
+    });
+    return [events = std::move(events)] { events(); };
 }
 
 QComboBox* custodyPicker(QWidget* parent, const char* name) {
@@ -165,7 +176,7 @@ TFrmProcesoAutomatico1835::TFrmProcesoAutomatico1835(QWidget* parent) : QWidget(
     connect(BTN_Error, &QPushButton::clicked, this, &TFrmProcesoAutomatico1835::BTN_ErrorClick);
     connect(BTN_Salir, &QPushButton::clicked, this, &TFrmProcesoAutomatico1835::BTN_SalirClick);
 
-    muestraErrores = [this] { BTN_ErrorClick(); };
+    muestraErrores = [this] { showRunErrors(); };
     FormShow();
 }
 
@@ -227,9 +238,18 @@ void TFrmProcesoAutomatico1835::Boton_AbortarClick() {
     Label_Mensaje->setText(QStringLiteral("Procesando : Abortado..."));
 }
 
+QString TFrmProcesoAutomatico1835::errorsTitle() const {
+    return QStringLiteral("ERRORES EN GENERACION CIRCULAR 1835 AL ") + edFecha_Cierre->text();
+}
+
+// Outside a run nothing lets events through while the list is copied: a run started then would
+// change it under the copy.
 void TFrmProcesoAutomatico1835::BTN_ErrorClick() {
-    const QString titulo = QStringLiteral("ERRORES EN GENERACION CIRCULAR 1835 AL ") + edFecha_Cierre->text();
-    generator::showErrorReport(T_Errores, titulo, titulo);
+    generator::showErrorReport(T_Errores, errorsTitle(), errorsTitle());
+}
+
+void TFrmProcesoAutomatico1835::showRunErrors() {
+    generator::showErrorReport(T_Errores, errorsTitle(), errorsTitle(), runEventPass());
 }
 
 void TFrmProcesoAutomatico1835::BTN_SalirClick() {
@@ -311,9 +331,11 @@ void TFrmProcesoAutomatico1835::Boton_EjecutarClick() {
     EntryStates estados;
     if (op == 0 || op == 1)
         runPhase(Phase::Lectura, in, estados);
+    // The button waits for the run's report to close: pressed while the report is made, it would
+    // open a second one inside the run's event pass.
     if (bError) {
-        BTN_Error->setEnabled(true);
         muestraErrores();
+        BTN_Error->setEnabled(true);
     }
     if (op == 0 || op == 2)
         runPhase(Phase::Generacion, in, estados);
@@ -398,11 +420,12 @@ void TFrmProcesoAutomatico1835::runPhase(Phase phase, const RunInputs& in, Entry
             } catch (const std::exception& e) {
                 core::ui().error(kRunEndCaption, QString::fromLocal8Bit(e.what()));
             }
-            for (const auto& row : r.errores) {
+            const std::function<void()> pass = runEventPass();
+            for (auto& row : r.errores) {
                 bError = true;
-                auto copia = row;
-                copia.modulo = (entry.prefijo + row.modulo).left(60);
-                T_Errores.push_back(copia);
+                row.modulo = (entry.prefijo + row.modulo).left(60);
+                T_Errores.push_back(std::move(row));
+                pass();
             }
             if (r.terminado)
                 (phase == Phase::Lectura ? estados.leido : estados.escrito)[static_cast<size_t>(i)] = true;

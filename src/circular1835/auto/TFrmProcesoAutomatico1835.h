@@ -44,7 +44,7 @@ class TFrmProcesoAutomatico1835 : public QWidget {
     // The entries whose step did not end in the last run.
     QStringList fallidos;
 
-    // The error report; tests replace it (it is modal).
+    // The error report the run shows before its write phase; tests replace it (it is modal).
     std::function<void()> muestraErrores;
     // Handed to each window the run drives; tests quiet a window or inject a failure.
     circular1835::automatic::WindowHook alAlimentar;
@@ -59,6 +59,9 @@ class TFrmProcesoAutomatico1835 : public QWidget {
     void BTN_SalirClick();
 
   private:
+    QString errorsTitle() const;
+    // The run's own showing of its list: built and laid out letting events through.
+    void showRunErrors();
     // How each entry stands in the run under way.
     struct EntryStates {
         std::array<bool, circular1835::automatic::kRunEntries> fallo{};  // its file was not generated

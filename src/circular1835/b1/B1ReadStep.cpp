@@ -58,11 +58,20 @@ QStringList valores(const QString& sql, const core::Params& params) {
     return out;
 }
 
+// Whether the query gives a row: its first row answers, the others are never read (a register of a
+// large portfolio holds a row per operation).
+bool hayFilas(const QString& sql, const core::Params& params) {
+    core::Query q = db().query();
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    return q.next();
+}
+
 // A register the schema may lack counts as empty; one that is there and cannot be read fails the
 // run, as any read of the set-up does.
 bool registroConFilas(const QString& tabla) {
-    return core::tableExists(dmBaseDatos().Conexion_BaseDatos, tabla) &&
-           !valores(QStringLiteral("SELECT 1 FROM ") + tabla, {}).isEmpty();
+    return core::tableExists(db(), tabla) && hayFilas(QStringLiteral("SELECT 1 FROM ") + tabla, {});
 }
 
 // File B1's part of the generator's read step: its own checks, lists and questions, the
@@ -138,8 +147,9 @@ class B1ReadBody : public generator::ReadBody {
     bool hayPosiciones_ = false;
     bool primeraEntregada_ = false;
     core::Progress* progreso_ = nullptr;
-    // From the set-up to the holdings read ahead: single statements that take seconds on a large
-    // portfolio (the detail copy, the deletion, the selection) let the windows paint.
+    // From the set-up to the first holding derived: single statements that take seconds on a large
+    // portfolio (the detail copy, the deletion, the selection, the caches and registers read once
+    // the holdings are known, the first holding's lookups) let the windows paint.
     std::optional<core::StatementEvents> eventosSentencias_;
     int contador_ = 0;
     bool recorrio_ = false;
@@ -302,8 +312,6 @@ int B1ReadBody::count(const generator::ReadRun&) {
                           : kept >= 0          ? kept
                           : hayPosiciones_     ? posiciones_->asInt(kB1TotalPosiciones)
                                                : 0;
-    // The loop's own pass, once a holding, takes over.
-    eventosSentencias_.reset();
     return posicionesContadas_;
 }
 
@@ -428,11 +436,9 @@ void B1ReadBody::parametrosDeEmpresa(const core::Query& first) {
             DM_ComunInversiones().Activos_En_Margen(run_.form.fechaProceso));
     }
     const QString tipo = QStringLiteral("SELECT 1 FROM YQ_TRA_OMD_DATADI_UNI WHERE Tipo_Dato = :tipo");
-    run_.bPais_Universal = !valores(tipo, {{QStringLiteral(":tipo"), QStringLiteral("PAIS")}}).isEmpty();
-    run_.bTipCalce_Universal =
-        !valores(tipo, {{QStringLiteral(":tipo"), QStringLiteral("TIPCALCE")}}).isEmpty();
-    run_.bTipoCob_Universal =
-        !valores(tipo, {{QStringLiteral(":tipo"), QStringLiteral("TIPOCOB")}}).isEmpty();
+    run_.bPais_Universal = hayFilas(tipo, {{QStringLiteral(":tipo"), QStringLiteral("PAIS")}});
+    run_.bTipCalce_Universal = hayFilas(tipo, {{QStringLiteral(":tipo"), QStringLiteral("TIPCALCE")}});
+    run_.bTipoCob_Universal = hayFilas(tipo, {{QStringLiteral(":tipo"), QStringLiteral("TIPOCOB")}});
     run_.bBusca_Prohibiciones = registroConFilas(QStringLiteral("YQ_FIN_PROHIBICION_EMI")) ||
                                 registroConFilas(QStringLiteral("YQ_TRA_PROHIBICION_OMD"));
 
@@ -456,6 +462,8 @@ bool B1ReadBody::derive(const core::Query& posicion, generator::ErrorList&) {
     h.leidos = &leidos_;
     identidades::nombraEnErrores(h);
     const bool escribe = b1RunPhases(h);
+    // The loop's own pass, once a holding, takes over.
+    eventosSentencias_.reset();
     // A phase's database error rolled the run's transaction back and was shown.
     if (run_.bTerminaPorErrorBD)
         throw generator::ReadFailed{};

@@ -20,9 +20,12 @@ struct ErrorListHeading {
 
 // The heading texts on the report (the title, the company lines), its rows copied from the list.
 void fillErrorReport(Report& report, const ErrorListHeading& heading, const core::MemTable& rows);
+// The same, the rows handed over rather than copied.
+void fillErrorReport(Report& report, const ErrorListHeading& heading, core::MemTable&& rows);
 
 // Prepares the report and shows it in the preview window; returns the window's result. With rows
-// to export, the window's "Exportar Data del reporte" exports them.
+// to export, the window's "Exportar Data del reporte" exports them. The report's rowPass, when set,
+// is also called while the rows to export are copied and dropped again.
 int previewErrorReport(Report& report, const core::MemTable* exportRows = nullptr);
 
 }  // namespace reports

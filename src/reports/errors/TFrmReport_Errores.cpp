@@ -27,10 +27,13 @@ reports::Report& TFrmReport_Errores::prepareReport() {
     frxReport1.addColumn(QStringLiteral("Modulo"), QStringLiteral("Módulo"), 14).setWrap();
     frxReport1.addColumn(QStringLiteral("Modulo_Error"), QStringLiteral("Detalle"), 24).setWrap();
     frxReport1.subtitles = TituloReport.isEmpty() ? QStringList() : QStringList{TituloReport};
-    reports::fillErrorReport(frxReport1, *this, T_Paradox);
+    reports::fillErrorReport(frxReport1, *this, std::move(T_Paradox));
     return frxReport1;
 }
 
 int TFrmReport_Errores::Preview() {
-    return reports::previewErrorReport(prepareReport(), exportRows ? &T_Paradox : nullptr);
+    reports::Report& report = prepareReport();
+    const int result = reports::previewErrorReport(report, exportRows ? &report.rows() : nullptr);
+    report.release();
+    return result;
 }

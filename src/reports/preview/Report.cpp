@@ -123,6 +123,48 @@ void Report::setRows(const core::MemTable& rows) {
     rows_.copyFrom(rows);
 }
 
+void Report::setRows(core::MemTable&& rows) {
+    rows_ = std::move(rows);
+    rows.clear();
+}
+
+void Report::release() {
+    dropRows(rows_, rowPass);
+    for (auto& pages = prepared_.pages; !pages.empty(); pages.pop_back())
+        if (rowPass)
+            rowPass();
+    prepared_.clear();
+}
+
+void copyRows(core::MemTable& to, const core::MemTable& from, const std::function<void()>& pass) {
+    if (!pass) {
+        to.copyFrom(from);
+        return;
+    }
+    to.copyStructureFrom(from);
+    const int fields = from.fieldCount();
+    for (int row : from.rows()) {
+        to.append();
+        for (int f = 0; f < fields; ++f)
+            to.field(f).setValue(from.at(row, f).value());
+        to.post();
+        pass();
+    }
+    to.first();
+}
+
+void dropRows(core::MemTable& table, const std::function<void()>& pass) {
+    if (table.isFiltered())
+        table.clearFilter();
+    while (table.rowCount() > 0) {
+        table.last();
+        table.deleteRow();
+        if (pass)
+            pass();
+    }
+    table.clear();
+}
+
 void Report::setRowsFromSql(const QString& sql, const core::Params& params,
                             const QHash<QString, core::FieldType>& columnTypes) {
     rows_ = core::selectFrom(dmBaseDatos().Conexion_BaseDatos.handle(), sql, params, columnTypes);

@@ -168,6 +168,8 @@ class Report {
     // The rows are copied (the visible rows, in order), so the report can be laid out again after
     // a page setup even when its source is gone.
     void setRows(const core::MemTable& rows);
+    // The rows taken over as they are, with nothing copied: a long list's copy takes seconds.
+    void setRows(core::MemTable&& rows);
     // The rows of a SELECT on the program's connection. Throws core::DbError.
     void setRowsFromSql(const QString& sql, const core::Params& params = {},
                         const QHash<QString, core::FieldType>& columnTypes = {});
@@ -179,10 +181,18 @@ class Report {
     bool canPrepare() const { return !columns.empty(); }  // false for a report loaded from a file
     const PreparedReport& prepared() const { return prepared_; }
     PreparedReport& prepared() { return prepared_; }
+    // Drops the rows and the pages, calling rowPass as they go: a long report takes a while to free,
+    // which a run that showed it must not spend standing still.
+    void release();
 
   private:
     core::MemTable rows_;
     PreparedReport prepared_;
 };
+
+// A table's visible rows copied into 'to' (its fields too) and a table's rows dropped, calling 'pass'
+// once a row (empty: never): the copy then costs a little more than MemTable::copyFrom.
+void copyRows(core::MemTable& to, const core::MemTable& from, const std::function<void()>& pass);
+void dropRows(core::MemTable& table, const std::function<void()>& pass);
 
 }  // namespace reports
