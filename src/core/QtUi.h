@@ -4,9 +4,30 @@
 
 #include "core/Ui.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace core {
+
+// A run that lets events through runs another window's code inside its event passes (a field's
+// check as it loses the focus, a key in a grid). A window that waits for the user in a loop of its
+// own, opened there, would stop the run until it is closed. The session installs the gate while a
+// run goes: such a message shows without a loop, and a question, choice or file dialog is refused
+// before it opens with the run's message, answered as a cancel. The run's own code is never asked.
+struct RunGate {
+    // The widget of another window whose input is being handled inside the run's event pass.
+    QWidget* (*askingDuringRun)() = nullptr;
+    // Says why what 'asking' was about to open was refused, without holding the caller.
+    void (*refuse)(const QWidget* asking) = nullptr;
+};
+// A gate with no functions takes it away.
+void setRunGate(RunGate gate);
+// The widget asking, or null when a window that waits for the user would hold no run.
+QWidget* askingDuringRun();
+// True, with the refusal said, when a window that waits for the user would hold the run.
+bool refusedDuringRun();
+// Shows a box (taken over) that stays until "Aceptar" without a loop of its own.
+void showWithoutLoop(QMessageBox* box);
 
 // A window about to open (a message box, an error report) that must not open behind a window that
 // stays on top, such as the progress window of a run: while one shows, this one stays on top too,

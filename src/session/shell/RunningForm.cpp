@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,8 @@ struct SessionRun {
     QPointer<QWidget> holder;
     std::vector<QPointer<QWidget>> driven;
     QPointer<QObject> pressFilter;
+    QPointer<QWidget> asking;  // the widget of another window whose input is being handled
+    int askingDepth = 0;
     QPointer<QStatusBar> status;  // where a refusal was said, cleared when the run ends
     QString statusText;
 };
@@ -202,6 +205,60 @@ void clearStatus() {
     run.statusText.clear();
 }
 
+// Input to a widget the run's code does not own: another MDI child, or the frame's own menu bar and
+// menus. The run's window, the windows it drives and the top-level windows it shows are the run's.
+bool inputOfAnotherWindow(const QWidget* target) {
+    const SessionRun& run = sessionRun();
+    bool throughMenus = true;
+    for (const QWidget* w = target; w != nullptr; w = w->parentWidget()) {
+        if (w == run.holder || isDriven(w))
+            return false;
+        if (auto* sub = qobject_cast<const QMdiSubWindow*>(w))
+            return sub != subWindowOf(run.holder) && !drivenByRun(sub->widget());
+        if (qobject_cast<const QMainWindow*>(w) != nullptr)
+            return throughMenus;
+        if (w->isWindow() && qobject_cast<const QMenu*>(w) == nullptr)
+            throughMenus = false;
+    }
+    return false;
+}
+
+// Input that runs the code of the window it reaches.
+bool isInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A shortcut reaches an action or a QShortcut: the widget it belongs to.
+QWidget* widgetOf(QObject* receiver) {
+    for (QObject* o = receiver; o != nullptr; o = o->parent())
+        if (o->isWidgetType())
+            return static_cast<QWidget*>(o);
+    return nullptr;
+}
+
+QWidget* anotherWindowAsking() {
+    const SessionRun& run = sessionRun();
+    return run.holder.isNull() || run.askingDepth == 0 ? nullptr : run.asking.data();
+}
+
+void refuseAsking(const QWidget* asking) {
+    RunningForm::refuse(asking);
+}
+
 class RefuseClose final : public QObject {
   public:
     explicit RefuseClose(QWidget* form) : QObject(form), form_(form) {}
@@ -241,6 +298,16 @@ class RefusePresses final : public QObject {
             RunningForm::refuse(main);
             return true;
         }
+        if (!isInput(type))
+            return false;
+        if (refusesPress(watched, event))
+            return true;
+        return deliverAsAnotherWindows(watched, event);
+    }
+
+  private:
+    static bool refusesPress(QObject* watched, QEvent* event) {
+        const QEvent::Type type = event->type();
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
             type != QEvent::MouseButtonRelease && type != QEvent::KeyPress && type != QEvent::Shortcut)
             return false;
@@ -256,6 +323,34 @@ class RefusePresses final : public QObject {
         }
         if (type != QEvent::MouseButtonRelease)
             RunningForm::refuse(button);
+        return true;
+    }
+
+    // Another window's code runs only while its input is delivered, inside the run's event pass:
+    // the filter delivers that input itself, marked, so that what the code opens there knows it
+    // would hold the run (core's gate). What the delivery reaches is as without the filter: the
+    // same event, its propagation to the parents (which see the mark and pass), and once it is
+    // done the event counts as taken, so the pass that called the filter does not propagate it again.
+    static bool deliverAsAnotherWindows(QObject* watched, QEvent* event) {
+        SessionRun& run = sessionRun();
+        if (run.askingDepth > 0)
+            return false;
+        QWidget* target = event->type() == QEvent::Shortcut ? widgetOf(watched) : qobject_cast<QWidget*>(watched);
+        if (target == nullptr || !inputOfAnotherWindow(target))
+            return false;
+        struct Asking {
+            explicit Asking(QWidget* w) : before(sessionRun().asking) {
+                sessionRun().asking = w;
+                ++sessionRun().askingDepth;
+            }
+            ~Asking() {
+                --sessionRun().askingDepth;
+                sessionRun().asking = before;
+            }
+            QPointer<QWidget> before;
+        } asking(target);
+        QCoreApplication::sendEvent(watched, event);
+        event->accept();
         return true;
     }
 };
@@ -280,6 +375,7 @@ RunningForm::RunningForm(QWidget& form) {
             run.pressFilter = new RefusePresses;
             app->installEventFilter(run.pressFilter);
         }
+        core::setRunGate({&anotherWindowAsking, &refuseAsking});
     }
 }
 
@@ -291,6 +387,7 @@ RunningForm::~RunningForm() {
         form_->setProperty(kRunning, QVariant());
     if (holds_) {
         SessionRun& run = sessionRun();
+        core::setRunGate({});
         delete run.pressFilter.data();
         run.holder = nullptr;
         clearStatus();
