@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <memory>
@@ -179,8 +180,18 @@ bool refusedDuringRun() {
 void showWithoutLoop(QMessageBox* box) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
-    showAboveStayOnTop(*box);
-    box->show();
+    QPointer<QMessageBox> shown(box);
+    const auto show = [shown] {
+        if (shown.isNull())
+            return;
+        showAboveStayOnTop(*shown);
+        shown->show();
+    };
+    const RunGate& gate = installedGate();
+    if (gate.afterInput != nullptr && askingDuringRun() != nullptr)
+        gate.afterInput(show);
+    else
+        show();
 }
 
 void showAboveStayOnTop(QWidget& window) {

@@ -2,6 +2,8 @@
 // The program's Ui: modal Qt message boxes and file dialogs over the active window. The file dialogs
 // name files by their extension and never open them, and refuse the open database's own files.
 
+#include <functional>
+
 #include "core/Ui.h"
 
 class QMessageBox;
@@ -19,6 +21,10 @@ struct RunGate {
     QWidget* (*askingDuringRun)() = nullptr;
     // Says why what 'asking' was about to open was refused, without holding the caller.
     void (*refuse)(const QWidget* asking) = nullptr;
+    // Does 'what' once the input being handled is done: a box shown at once would be a child of
+    // the window the input is still going to (a key its field leaves to its dialog would press the
+    // box's default button).
+    void (*afterInput)(std::function<void()> what) = nullptr;
 };
 // A gate with no functions takes it away.
 void setRunGate(RunGate gate);

@@ -293,6 +293,44 @@ TEST_F(RunningFormBoxesTest, AQuestionOrChooserOfAnotherWindowIsRefusedAndAnswer
     }
 }
 
+// A window the frame's menu opens during the run (a modal window of the menu, with no parent) is
+// not the run's: what it asks is refused and what it says shows, as for any other window. Enter
+// in its field goes on to the dialog once the field is done with it, and leaves the box there.
+TEST_F(RunningFormBoxesTest, AWindowOpenedByTheMenuDuringTheRunIsNotTheRuns) {
+    QPointer<QDialog> opened;
+    QLineEdit* asks = nullptr;
+    QLineEdit* says = nullptr;
+    auto* entry = frame.addAction(QStringLiteral("Registro Provisión"));
+    QObject::connect(entry, &QAction::triggered, [&] {
+        opened = new QDialog;
+        opened->setAttribute(Qt::WA_DeleteOnClose);
+        opened->setWindowTitle(QStringLiteral("Registro Provisión"));
+        asks = new QLineEdit(opened);
+        QObject::connect(asks, &QLineEdit::returnPressed, [] {
+            core::ui().question(QStringLiteral("Registro Provisión"), QStringLiteral("¿Desea grabar?"));
+        });
+        says = new QLineEdit(opened);
+        QObject::connect(says, &QLineEdit::returnPressed, [] {
+            core::ui().error(QStringLiteral("Registro Provisión"), QStringLiteral("¡Fecha Incorrecta!"));
+        });
+        opened->setWindowModality(Qt::ApplicationModal);
+        opened->show();
+    });
+    session::RunningForm run(*loading);
+    QShortcutEvent shortcut(QKeySequence(Qt::Key_F6), 0);
+    QApplication::sendEvent(entry, &shortcut);
+    ASSERT_FALSE(opened.isNull());
+    inside([&] { key(*asks, Qt::Key_Return); });
+    EXPECT_EQ(loops, 0) << "the question waited inside the run's event pass";
+    EXPECT_EQ(textsShown(), QStringList{QStringLiteral("Registro Provisión: ") + kBusy});
+    closeBoxes();
+    inside([&] { key(*says, Qt::Key_Return); });
+    EXPECT_EQ(loops, 0) << "the message waited inside the run's event pass";
+    EXPECT_EQ(textsShown(), QStringList{QStringLiteral("Registro Provisión: ¡Fecha Incorrecta!")});
+    closeBoxes();
+    delete opened.data();
+}
+
 // What the run asks (its own question, its abort button's, its progress window's) is the run
 // waiting for its user: it waits for the answer, as it does with no run going.
 TEST_F(RunningFormBoxesTest, WhatTheRunItselfAsksWaitsForItsAnswer) {

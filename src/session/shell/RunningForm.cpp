@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/QtUi.h"
@@ -26,6 +28,9 @@ namespace session {
 namespace {
 
 constexpr const char* kRunning = "xjvRunningForm";
+// A top-level window another window's code showed during a run (a modal window of the menu, a
+// dialog with no parent): not the run's, whatever its parents say.
+constexpr const char* kOpenedElsewhere = "xjvOpenedByAnotherWindow";
 
 struct SessionRun {
     QPointer<QWidget> holder;
@@ -33,6 +38,7 @@ struct SessionRun {
     QPointer<QObject> pressFilter;
     QPointer<QWidget> asking;  // the widget of another window whose input is being handled
     int askingDepth = 0;
+    std::vector<std::function<void()>> afterInput;  // what waits for that input to be done
     QPointer<QStatusBar> status;  // where a refusal was said, cleared when the run ends
     QString statusText;
 };
@@ -205,14 +211,17 @@ void clearStatus() {
     run.statusText.clear();
 }
 
-// Input to a widget the run's code does not own: another MDI child, or the frame's own menu bar and
-// menus. The run's window, the windows it drives and the top-level windows it shows are the run's.
+// Input to a widget the run's code does not own: another MDI child, the frame's own menu bar and
+// menus, or a window one of those opened during the run. The run's window, the windows it drives
+// and the top-level windows it shows are the run's.
 bool inputOfAnotherWindow(const QWidget* target) {
     const SessionRun& run = sessionRun();
     bool throughMenus = true;
     for (const QWidget* w = target; w != nullptr; w = w->parentWidget()) {
         if (w == run.holder || isDriven(w))
             return false;
+        if (w->isWindow() && w->property(kOpenedElsewhere).toBool())
+            return true;
         if (auto* sub = qobject_cast<const QMdiSubWindow*>(w))
             return sub != subWindowOf(run.holder) && !drivenByRun(sub->widget());
         if (qobject_cast<const QMainWindow*>(w) != nullptr)
@@ -255,8 +264,19 @@ QWidget* anotherWindowAsking() {
     return run.holder.isNull() || run.askingDepth == 0 ? nullptr : run.asking.data();
 }
 
+void afterAnotherWindowsInput(std::function<void()> what) {
+    SessionRun& run = sessionRun();
+    if (run.askingDepth > 0)
+        run.afterInput.push_back(std::move(what));
+    else
+        what();
+}
+
 void refuseAsking(const QWidget* asking) {
-    RunningForm::refuse(asking);
+    afterAnotherWindowsInput([asking = QPointer<const QWidget>(asking)] {
+        if (RunningForm::holder() != nullptr)
+            RunningForm::refuse(asking);
+    });
 }
 
 class RefuseClose final : public QObject {
@@ -297,6 +317,11 @@ class RefusePresses final : public QObject {
             event->ignore();
             RunningForm::refuse(main);
             return true;
+        }
+        if (type == QEvent::Show && sessionRun().askingDepth > 0) {
+            if (auto* shown = qobject_cast<QWidget*>(watched); shown != nullptr && shown->isWindow())
+                shown->setProperty(kOpenedElsewhere, true);
+            return false;
         }
         if (!isInput(type))
             return false;
@@ -339,18 +364,23 @@ class RefusePresses final : public QObject {
         if (target == nullptr || !inputOfAnotherWindow(target))
             return false;
         struct Asking {
-            explicit Asking(QWidget* w) : before(sessionRun().asking) {
+            explicit Asking(QWidget* w) {
                 sessionRun().asking = w;
-                ++sessionRun().askingDepth;
+                sessionRun().askingDepth = 1;
+                sessionRun().afterInput.clear();
             }
             ~Asking() {
-                --sessionRun().askingDepth;
-                sessionRun().asking = before;
+                sessionRun().askingDepth = 0;
+                sessionRun().asking = nullptr;
             }
-            QPointer<QWidget> before;
-        } asking(target);
-        QCoreApplication::sendEvent(watched, event);
+        };
+        {
+            const Asking asking(target);
+            QCoreApplication::sendEvent(watched, event);
+        }
         event->accept();
+        for (const std::function<void()>& what : std::exchange(run.afterInput, {}))
+            what();
         return true;
     }
 };
@@ -375,7 +405,7 @@ RunningForm::RunningForm(QWidget& form) {
             run.pressFilter = new RefusePresses;
             app->installEventFilter(run.pressFilter);
         }
-        core::setRunGate({&anotherWindowAsking, &refuseAsking});
+        core::setRunGate({&anotherWindowAsking, &refuseAsking, &afterAnotherWindowsInput});
     }
 }
 
