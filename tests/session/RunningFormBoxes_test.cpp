@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -291,6 +292,30 @@ TEST_F(RunningFormBoxesTest, AQuestionOrChooserOfAnotherWindowIsRefusedAndAnswer
             closeBoxes();
         }
     }
+}
+
+// A window that asks before it loses what was typed, closed from its frame during the run: the
+// question is refused and answers "No", so the window stays with what was typed.
+class Unsaved : public QWidget {
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!core::ui().question(windowTitle(), QStringLiteral("¿Desea Salir y perder los datos?"), false))
+            event->ignore();
+    }
+};
+
+TEST_F(RunningFormBoxesTest, AnotherWindowClosedDuringTheRunStaysWithWhatWasTyped) {
+    auto* limits = new Unsaved;
+    limits->setWindowTitle(QStringLiteral("Cálculo de Límites"));
+    QPointer<QMdiSubWindow> sub = session::showAsMdiChild(*area, limits, QSize(200, 100));
+    session::RunningForm run(*loading);
+    bool closed = true;
+    inside([&] { closed = sub->close(); });
+    EXPECT_EQ(loops, 0) << "the question waited inside the run's event pass";
+    EXPECT_FALSE(closed);
+    ASSERT_FALSE(sub.isNull());
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(textsShown(), QStringList{QStringLiteral("Cálculo de Límites: ") + kBusy});
 }
 
 // A window the frame's menu opens during the run (a modal window of the menu, with no parent) is

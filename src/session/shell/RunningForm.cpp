@@ -245,6 +245,23 @@ bool isInput(QEvent::Type type) {
         case QEvent::ContextMenu:
         case QEvent::FocusIn:
         case QEvent::FocusOut:
+        case QEvent::Close:  // its frame's button: a window's close can ask to lose what was typed
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Input the application passes on to the parents of a widget that leaves it.
+bool propagates(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
             return true;
         default:
             return false;
@@ -313,7 +330,7 @@ class RefusePresses final : public QObject {
         if (type == QEvent::Close) {
             auto* main = qobject_cast<QMainWindow*>(watched);
             if (main == nullptr || !main->isWindow())
-                return false;
+                return deliverAsAnotherWindows(watched, event);
             event->ignore();
             RunningForm::refuse(main);
             return true;
@@ -378,7 +395,9 @@ class RefusePresses final : public QObject {
             const Asking asking(target);
             QCoreApplication::sendEvent(watched, event);
         }
-        event->accept();
+        // Passed on to the parents already; a close keeps its answer (an ignored close stays open).
+        if (propagates(event->type()))
+            event->accept();
         for (const std::function<void()>& what : std::exchange(run.afterInput, {}))
             what();
         return true;
