@@ -25,6 +25,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 #include <optional>
 
@@ -204,6 +205,14 @@ TEST_F(RunningFormBoxesTest, AMessageOfAnotherWindowShowsWithoutHoldingTheRun) {
          QStringLiteral("Monedas: ¡Código Incorrecto!")},
         {"a double click in a grid", [this] { doubleClick(*other->grid, 1); }, QStringLiteral("Archivo B2: USD")},
         {"a key in a list", [this] { key(*other->list, Qt::Key_Down); }, QStringLiteral("Archivo B2: Cambia el detalle.")},
+        {"the mouse wheel on a list",
+         [this] {
+             const QPointF at(10, 10);
+             QWheelEvent wheel(at, other->list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(other->list, &wheel);
+         },
+         QStringLiteral("Archivo B2: Cambia el detalle.")},
         {"a shortcut of the frame",
          [refresh] {
              QShortcutEvent shortcut(QKeySequence(Qt::Key_F5), 0);

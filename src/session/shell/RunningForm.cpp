@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QStatusBar>
 #include <algorithm>
 #include <functional>
@@ -36,8 +37,8 @@ struct SessionRun {
     QPointer<QWidget> holder;
     std::vector<QPointer<QWidget>> driven;
     QPointer<QObject> pressFilter;
-    QPointer<QWidget> asking;  // the widget of another window whose input is being handled
-    int askingDepth = 0;
+    bool handlingInput = false;  // another window's input is being delivered
+    QPointer<QWidget> asking;    // its widget
     std::vector<std::function<void()>> afterInput;  // what waits for that input to be done
     QPointer<QStatusBar> status;  // where a refusal was said, cleared when the run ends
     QString statusText;
@@ -278,12 +279,15 @@ QWidget* widgetOf(QObject* receiver) {
 
 QWidget* anotherWindowAsking() {
     const SessionRun& run = sessionRun();
-    return run.holder.isNull() || run.askingDepth == 0 ? nullptr : run.asking.data();
+    if (run.holder.isNull() || !run.handlingInput)
+        return nullptr;
+    // The widget may have gone with its window; what it opens would still hold the run.
+    return !run.asking.isNull() ? run.asking.data() : mainWindowNear(nullptr);
 }
 
 void afterAnotherWindowsInput(std::function<void()> what) {
     SessionRun& run = sessionRun();
-    if (run.askingDepth > 0)
+    if (run.handlingInput)
         run.afterInput.push_back(std::move(what));
     else
         what();
@@ -335,7 +339,7 @@ class RefusePresses final : public QObject {
             RunningForm::refuse(main);
             return true;
         }
-        if (type == QEvent::Show && sessionRun().askingDepth > 0) {
+        if (type == QEvent::Show && sessionRun().handlingInput) {
             if (auto* shown = qobject_cast<QWidget*>(watched); shown != nullptr && shown->isWindow())
                 shown->setProperty(kOpenedElsewhere, true);
             return false;
@@ -375,19 +379,23 @@ class RefusePresses final : public QObject {
     // done the event counts as taken, so the pass that called the filter does not propagate it again.
     static bool deliverAsAnotherWindows(QObject* watched, QEvent* event) {
         SessionRun& run = sessionRun();
-        if (run.askingDepth > 0)
+        if (run.handlingInput)
+            return false;
+        // A touchpad's scroll goes on to the widget that took its first step, chosen by the
+        // delivery of that step: left to the application as it is.
+        if (event->type() == QEvent::Wheel && static_cast<QWheelEvent*>(event)->phase() != Qt::NoScrollPhase)
             return false;
         QWidget* target = event->type() == QEvent::Shortcut ? widgetOf(watched) : qobject_cast<QWidget*>(watched);
         if (target == nullptr || !inputOfAnotherWindow(target))
             return false;
         struct Asking {
             explicit Asking(QWidget* w) {
+                sessionRun().handlingInput = true;
                 sessionRun().asking = w;
-                sessionRun().askingDepth = 1;
                 sessionRun().afterInput.clear();
             }
             ~Asking() {
-                sessionRun().askingDepth = 0;
+                sessionRun().handlingInput = false;
                 sessionRun().asking = nullptr;
             }
         };
