@@ -113,7 +113,7 @@ struct OtherWindow {
 
 class RunningFormBoxesTest : public ::testing::Test {
   protected:
-    RunningFormBoxesTest() {
+    RunningFormBoxesTest() : previous(core::currentUi()) {
         core::setUi(nullptr);  // the program's own boxes
         frame.setWindowTitle(QStringLiteral("Menu"));
         frame.setCentralWidget(area = new QMdiArea);
@@ -131,6 +131,7 @@ class RunningFormBoxesTest : public ::testing::Test {
     ~RunningFormBoxesTest() override {
         passes.stop();
         closeBoxes();
+        core::setUi(previous);
     }
 
     // Runs a window's code, counting the event passes made before it returns: a box with a loop of
@@ -160,6 +161,7 @@ class RunningFormBoxesTest : public ::testing::Test {
         }
     }
 
+    core::Ui* previous;
     QMainWindow frame;
     QMdiArea* area = nullptr;
     QPointer<QWidget> loading;
