@@ -10,8 +10,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
+#include <memory>
 
 #include "core/db/DatabaseFiles.h"
 
@@ -27,14 +29,23 @@ QWidget* startingWindow() {
 
 namespace {
 
+RunGate& installedGate() {
+    static RunGate gate;
+    return gate;
+}
+
 void showBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
     // The program's boxes answer with "Aceptar", as its users know them.
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, startingWindow());
-    showAboveStayOnTop(box);
-    QPushButton* ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    auto box = std::make_unique<QMessageBox>(icon, title, text, QMessageBox::NoButton, startingWindow());
+    QPushButton* ok = box->addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    if (askingDuringRun() != nullptr) {
+        showWithoutLoop(box.release());
+        return;
+    }
+    showAboveStayOnTop(*box);
+    box->exec();
 }
 
 // Icons and type names from the file's name alone. Qt's own provider reads the first bytes of a
@@ -109,6 +120,8 @@ class SpanishWhileOpen {
 QStringList runFileDialog(const QString& title, const QString& dir, const QString& filter,
                           QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode,
                           QFileDialog::Options more = {}) {
+    if (refusedDuringRun())
+        return {};
     static NameOnlyIconProvider provider;
     QString start = dir;
     for (;;) {
@@ -146,6 +159,41 @@ QString firstOf(const QStringList& files) {
 
 }  // namespace
 
+void setRunGate(RunGate gate) {
+    installedGate() = gate;
+}
+
+QWidget* askingDuringRun() {
+    const RunGate& gate = installedGate();
+    return gate.askingDuringRun != nullptr ? gate.askingDuringRun() : nullptr;
+}
+
+bool refusedDuringRun() {
+    QWidget* asking = askingDuringRun();
+    if (asking == nullptr)
+        return false;
+    if (installedGate().refuse != nullptr)
+        installedGate().refuse(asking);
+    return true;
+}
+
+void showWithoutLoop(QMessageBox* box) {
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    QPointer<QMessageBox> shown(box);
+    const auto show = [shown] {
+        if (shown.isNull())
+            return;
+        showAboveStayOnTop(*shown);
+        shown->show();
+    };
+    const RunGate& gate = installedGate();
+    if (gate.afterInput != nullptr && askingDuringRun() != nullptr)
+        gate.afterInput(show);
+    else
+        show();
+}
+
 void showAboveStayOnTop(QWidget& window) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top != &window && top->isVisible() && top->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
@@ -172,6 +220,8 @@ void QtUi::error(const QString& title, const QString& text) {
 }
 
 bool QtUi::question(const QString& title, const QString& text, bool defaultYes) {
+    if (refusedDuringRun())
+        return false;
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, startingWindow());
     QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
@@ -183,6 +233,8 @@ bool QtUi::question(const QString& title, const QString& text, bool defaultYes) 
 }
 
 int QtUi::choice(const QString& title, const QString& text, const QStringList& buttons) {
+    if (refusedDuringRun())
+        return -1;
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, startingWindow());
     QList<QAbstractButton*> added;
     for (const QString& caption : buttons) {

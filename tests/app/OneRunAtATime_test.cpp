@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -1294,6 +1295,58 @@ TEST(OneRunAtATimeInItsWindow, NothingOpenedDuringALoadHoldsIt) {
     ASSERT_GE(counts.size(), 2);
     EXPECT_LT(counts.front(), counts.back()) << "the load stood still while "
                                              << countsWhileOpen.firstKey().toStdString() << " was open";
+}
+
+// A message another window raises from its input while a load goes (a code the user typed and
+// left with Enter, checked by its field) shows without a loop of its own: the code goes on at once,
+// the load's count rises while the message is open, and it stays until "Aceptar".
+TEST(OneRunAtATimeInItsWindow, AMessageOfAnotherWindowShowsWhileTheLoadGoesOn) {
+    Session s;
+    core::setUi(nullptr);  // the program's own boxes
+    QWidget* credit = s.open("XJV_SU_90_04");
+    QWidget* form = longLiabilityLoad(s, 20000);
+    ASSERT_TRUE(credit != nullptr && form != nullptr);
+    auto* proceso = credit->findChild<QComboBox*>(u"Ed_Proceso"_s);
+    ASSERT_TRUE(proceso != nullptr && proceso->lineEdit() != nullptr);
+    const QString wrong = u"¡Código Incorrecto!"_s;
+
+    // The user reads the message for a while, then answers it; the load's own messages are answered.
+    QList<int> countsWhileShown;
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (box == nullptr || !box->isVisible())
+                continue;
+            if (box->text() != wrong) {
+                box->accept();
+                continue;
+            }
+            countsWhileShown << liabilityRows(s);
+            if (countsWhileShown.size() >= 40)
+                box->buttons().front()->click();
+        }
+    });
+    user.start();
+    bool wentOn = false;
+    ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); }, [&] {
+        proceso->setEditText(u"NO-EXISTE"_s);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(proceso->lineEdit(), &enter);
+        // Back here at once, the message still open.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible() && box->text() == wrong)
+                wentOn = box->windowTitle() == u"Procesos"_s;
+    }));
+    for (int wait = 0; wait < 200 && countsWhileShown.size() < 40; ++wait)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    user.stop();
+    core::setUi(&s.ui);
+    EXPECT_TRUE(wentOn) << "the message held the code that raised it";
+    EXPECT_TRUE(proceso->currentText().isEmpty());
+    ASSERT_GE(countsWhileShown.size(), 2) << "the message was never shown";
+    EXPECT_LT(countsWhileShown.front(), countsWhileShown.back()) << "the load stood still while the message showed";
 }
 
 QRect onScreen(const QWidget& w) {

@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 
+#include "core/QtUi.h"
 #include "session/dialogs/ModalDialog.h"
 
 namespace MensajesDialog {
@@ -98,7 +100,9 @@ int MyMessageDialog(const QString& sMensaje, const QString& sTitulo, TMsgDlgType
 
 int MyMessageDialog(const QString& sMensaje, const QString& sTitulo, TMsgDlgType DlgType,
                     TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton) {
-    QMessageBox box(iconOf(DlgType), sTitulo, sMensaje, QMessageBox::NoButton, QApplication::activeWindow());
+    auto owned = std::make_unique<QMessageBox>(iconOf(DlgType), sTitulo, sMensaje, QMessageBox::NoButton,
+                                               QApplication::activeWindow());
+    QMessageBox& box = *owned;
     box.setObjectName(QStringLiteral("MyMessageDialog"));
     QHash<QAbstractButton*, int> results;
     QPushButton* escape = nullptr;
@@ -118,6 +122,12 @@ int MyMessageDialog(const QString& sMensaje, const QString& sTitulo, TMsgDlgType
     }
     if (escape != nullptr) {
         box.setEscapeButton(escape);
+    }
+    // A message that only asks to be read, raised by another window during a run, shows without
+    // holding the run; one that asks for an answer is refused by execModal and answers as a cancel.
+    if (Buttons == TMsgDlgButtons(mbOK) && core::askingDuringRun() != nullptr) {
+        core::showWithoutLoop(owned.release());
+        return mrOk;
     }
     session::execModal(box);
     // Closed without a button (only possible when no button offers an escape).

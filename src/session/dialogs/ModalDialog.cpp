@@ -27,6 +27,9 @@ UndrivenDialog::UndrivenDialog(const QString& title)
     : std::logic_error(("modal dialog shown with no driver: " + title).toStdString()) {}
 
 int execModal(QDialog& dialog) {
+    // Opened by another window's input during a run, its loop would hold the run until it closes.
+    if (core::refusedDuringRun())
+        return QDialog::Rejected;
     core::showAboveStayOnTop(dialog);
     if (drivers().isEmpty()) {
         if (nobodyCanAnswer()) {

@@ -8,12 +8,16 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QStatusBar>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/QtUi.h"
@@ -25,11 +29,17 @@ namespace session {
 namespace {
 
 constexpr const char* kRunning = "xjvRunningForm";
+// A top-level window another window's code showed during a run (a modal window of the menu, a
+// dialog with no parent): not the run's, whatever its parents say.
+constexpr const char* kOpenedElsewhere = "xjvOpenedByAnotherWindow";
 
 struct SessionRun {
     QPointer<QWidget> holder;
     std::vector<QPointer<QWidget>> driven;
     QPointer<QObject> pressFilter;
+    bool handlingInput = false;  // another window's input is being delivered
+    QPointer<QWidget> asking;    // its widget
+    std::vector<std::function<void()>> afterInput;  // what waits for that input to be done
     QPointer<QStatusBar> status;  // where a refusal was said, cleared when the run ends
     QString statusText;
 };
@@ -202,6 +212,94 @@ void clearStatus() {
     run.statusText.clear();
 }
 
+// Input to a widget the run's code does not own: another MDI child, the frame's own menu bar and
+// menus, or a window one of those opened during the run. The run's window, the windows it drives
+// and the top-level windows it shows are the run's.
+bool inputOfAnotherWindow(const QWidget* target) {
+    const SessionRun& run = sessionRun();
+    bool throughMenus = true;
+    for (const QWidget* w = target; w != nullptr; w = w->parentWidget()) {
+        if (w == run.holder || isDriven(w))
+            return false;
+        if (w->isWindow() && w->property(kOpenedElsewhere).toBool())
+            return true;
+        if (auto* sub = qobject_cast<const QMdiSubWindow*>(w))
+            return sub != subWindowOf(run.holder) && !drivenByRun(sub->widget());
+        if (qobject_cast<const QMainWindow*>(w) != nullptr)
+            return throughMenus;
+        if (w->isWindow() && qobject_cast<const QMenu*>(w) == nullptr)
+            throughMenus = false;
+    }
+    return false;
+}
+
+// Input that runs the code of the window it reaches.
+bool isInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Close:  // its frame's button: a window's close can ask to lose what was typed
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Input the application passes on to the parents of a widget that leaves it.
+bool propagates(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A shortcut reaches an action or a QShortcut: the widget it belongs to.
+QWidget* widgetOf(QObject* receiver) {
+    for (QObject* o = receiver; o != nullptr; o = o->parent())
+        if (o->isWidgetType())
+            return static_cast<QWidget*>(o);
+    return nullptr;
+}
+
+QWidget* anotherWindowAsking() {
+    const SessionRun& run = sessionRun();
+    if (run.holder.isNull() || !run.handlingInput)
+        return nullptr;
+    // The widget may have gone with its window; what it opens would still hold the run.
+    return !run.asking.isNull() ? run.asking.data() : mainWindowNear(nullptr);
+}
+
+void afterAnotherWindowsInput(std::function<void()> what) {
+    SessionRun& run = sessionRun();
+    if (run.handlingInput)
+        run.afterInput.push_back(std::move(what));
+    else
+        what();
+}
+
+void refuseAsking(const QWidget* asking) {
+    afterAnotherWindowsInput([asking = QPointer<const QWidget>(asking)] {
+        if (RunningForm::holder() != nullptr)
+            RunningForm::refuse(asking);
+    });
+}
+
 class RefuseClose final : public QObject {
   public:
     explicit RefuseClose(QWidget* form) : QObject(form), form_(form) {}
@@ -236,11 +334,26 @@ class RefusePresses final : public QObject {
         if (type == QEvent::Close) {
             auto* main = qobject_cast<QMainWindow*>(watched);
             if (main == nullptr || !main->isWindow())
-                return false;
+                return deliverAsAnotherWindows(watched, event);
             event->ignore();
             RunningForm::refuse(main);
             return true;
         }
+        if (type == QEvent::Show && sessionRun().handlingInput) {
+            if (auto* shown = qobject_cast<QWidget*>(watched); shown != nullptr && shown->isWindow())
+                shown->setProperty(kOpenedElsewhere, true);
+            return false;
+        }
+        if (!isInput(type))
+            return false;
+        if (refusesPress(watched, event))
+            return true;
+        return deliverAsAnotherWindows(watched, event);
+    }
+
+  private:
+    static bool refusesPress(QObject* watched, QEvent* event) {
+        const QEvent::Type type = event->type();
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
             type != QEvent::MouseButtonRelease && type != QEvent::KeyPress && type != QEvent::Shortcut)
             return false;
@@ -256,6 +369,45 @@ class RefusePresses final : public QObject {
         }
         if (type != QEvent::MouseButtonRelease)
             RunningForm::refuse(button);
+        return true;
+    }
+
+    // Another window's code runs only while its input is delivered, inside the run's event pass:
+    // the filter delivers that input itself, marked, so that what the code opens there knows it
+    // would hold the run (core's gate). What the delivery reaches is as without the filter: the
+    // same event, its propagation to the parents (which see the mark and pass), and once it is
+    // done the event counts as taken, so the pass that called the filter does not propagate it again.
+    static bool deliverAsAnotherWindows(QObject* watched, QEvent* event) {
+        SessionRun& run = sessionRun();
+        if (run.handlingInput)
+            return false;
+        // A touchpad's scroll goes on to the widget that took its first step, chosen by the
+        // delivery of that step: left to the application as it is.
+        if (event->type() == QEvent::Wheel && static_cast<QWheelEvent*>(event)->phase() != Qt::NoScrollPhase)
+            return false;
+        QWidget* target = event->type() == QEvent::Shortcut ? widgetOf(watched) : qobject_cast<QWidget*>(watched);
+        if (target == nullptr || !inputOfAnotherWindow(target))
+            return false;
+        struct Asking {
+            explicit Asking(QWidget* w) {
+                sessionRun().handlingInput = true;
+                sessionRun().asking = w;
+                sessionRun().afterInput.clear();
+            }
+            ~Asking() {
+                sessionRun().handlingInput = false;
+                sessionRun().asking = nullptr;
+            }
+        };
+        {
+            const Asking asking(target);
+            QCoreApplication::sendEvent(watched, event);
+        }
+        // Passed on to the parents already; a close keeps its answer (an ignored close stays open).
+        if (propagates(event->type()))
+            event->accept();
+        for (const std::function<void()>& what : std::exchange(run.afterInput, {}))
+            what();
         return true;
     }
 };
@@ -280,6 +432,7 @@ RunningForm::RunningForm(QWidget& form) {
             run.pressFilter = new RefusePresses;
             app->installEventFilter(run.pressFilter);
         }
+        core::setRunGate({&anotherWindowAsking, &refuseAsking, &afterAnotherWindowsInput});
     }
 }
 
@@ -291,6 +444,7 @@ RunningForm::~RunningForm() {
         form_->setProperty(kRunning, QVariant());
     if (holds_) {
         SessionRun& run = sessionRun();
+        core::setRunGate({});
         delete run.pressFilter.data();
         run.holder = nullptr;
         clearStatus();

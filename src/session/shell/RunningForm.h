@@ -15,7 +15,11 @@
 //    stay usable; a modal window of the menu opens without a loop of its own;
 //  - a "..." chooser refuses a press in any window but those the run drives: its file or folder
 //    dialog would wait for the user in a loop of its own inside the run's event pass;
-//  - the main window refuses to close (its "Salir", its frame's button) before it closes anything.
+//  - the main window refuses to close (its "Salir", its frame's button) before it closes anything;
+//  - another window's code (run by its input: a key, a click, a field left, the frame's menu) opens
+//    nothing that waits for the user inside the run's event pass: a message shows without a loop,
+//    and a question, a file or folder dialog or a chooser is refused before it opens and answers as
+//    a cancel. What the run's own code asks waits for its answer as always.
 // A refusal never holds the run: it is said without waiting for an answer (a box's own loop inside
 // the run's event pass would stop the run until the box is closed), in one box beside the run's
 // window and progress that goes when the run ends, and in the main window's status.
