@@ -1,4 +1,5 @@
 #include "circular1512/forms/DialogRunner.h"
+#include "core/QtUi.h"
 
 namespace circular1512 {
 
@@ -10,7 +11,9 @@ DialogRunner& installed() {
 }  // namespace
 
 int runDialog(QDialog& dialog) {
-    return installed() ? installed()(dialog) : dialog.exec();
+    if (installed())
+        return installed()(dialog);
+    return core::refusedDuringRun() ? int(QDialog::Rejected) : dialog.exec();
 }
 
 DialogRunner setDialogRunner(DialogRunner runner) {

@@ -26,6 +26,7 @@
 #include "session/register/LookupField.h"
 #include "session/shell/RunningForm.h"
 #include "session/startup/RunId.h"
+#include "core/QtUi.h"
 
 using circular1835::B1VarSelection;
 using circular1835::VarCandidate;
@@ -355,6 +356,8 @@ void TfrmSeleccionVAR::muestraErroresMarca() {
     layout->addWidget(table);
     layout->addWidget(close);
     dialog.resize(600, 300);
+    if (core::refusedDuringRun())
+        return;
     dialog.exec();
 }
 

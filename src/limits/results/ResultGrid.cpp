@@ -8,6 +8,7 @@
 
 #include "core/DateTime.h"
 #include "reports/preview/Report.h"
+#include "core/QtUi.h"
 
 namespace limits {
 
@@ -133,6 +134,7 @@ void setUpResultGrid(QTableView* grid, ResultGridModel* model) {
         QAction* clear = menu.addAction(QStringLiteral("Limpiar Filtros"));
         up->setEnabled(column >= 0);
         down->setEnabled(column >= 0);
+        if (core::refusedDuringRun()) return;
         QAction* chosen = menu.exec(header->mapToGlobal(at));
         if (chosen == up) model->sort(column, Qt::AscendingOrder);
         if (chosen == down) model->sort(column, Qt::DescendingOrder);

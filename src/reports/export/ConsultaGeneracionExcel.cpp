@@ -14,6 +14,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Ui.h"
 #include "session/DM_Variables_Menu.h"
+#include "core/QtUi.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ namespace ConsultaGeneracionExcel {
 bool Consulta_Genera_Excel(int xMaxRegs, bool& bConsulta, bool& bSalir) {
     bSalir = false;
     if (ProgramDialogs()) {
+        if (core::refusedDuringRun()) {
+            bSalir = true;
+            return false;
+        }
         TfrmConsultaGeneraExcel dialog(xMaxRegs, QApplication::activeWindow());
         const int answer = dialog.exec();
         bConsulta = dialog.siempreConsultar();

@@ -16,6 +16,7 @@
 #include "core/Ui.h"
 #include "reports/preview/ExportFilters.h"
 #include "reports/preview/ReportRenderer.h"
+#include "core/QtUi.h"
 
 namespace reports {
 
@@ -377,7 +378,7 @@ bool ReportPreviewControl::print() {
     if (report_->printDialog) {
         QPrintDialog dialog(&printer, this);
         dialog.setMinMax(1, pages->pageCount());
-        if (dialog.exec() != QDialog::Accepted) {
+        if (core::refusedDuringRun() || dialog.exec() != QDialog::Accepted) {
             return false;
         }
         if (printer.printRange() == QPrinter::PageRange) {
@@ -483,7 +484,7 @@ bool ReportPreviewControl::pageSetup() {
     const PreparedReport* pages = prepared();
     printer.setPageLayout(pages != nullptr && !pages->isEmpty() ? pages->pageLayout : report_->pageLayout);
     QPageSetupDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (core::refusedDuringRun() || dialog.exec() != QDialog::Accepted) {
         return false;
     }
     if (!report_->canPrepare()) {
