@@ -6,6 +6,10 @@
 //
 //     bench_window [holdings] [rounds]
 //
+// Under `valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no` it counts the
+// instructions of each B1 round in a dump of its own ("b1-window-<round>", "b1-headless-<round>");
+// the set-up, the untimed warm run and the SSN runs are left out.
+//
 // With "gaps", it presses "&Proceso" of the B1 window once on the demo closing (VIDA01, 28/06/2024)
 // copied N times (default 2,000) and prints the longest time the user waited between two event
 // passes (no paint, no click taken) and what the windows showed when it began.
@@ -23,7 +27,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include "../support/B1Holdings.h"
 #include "../support/DemoDatabase.h"
@@ -68,6 +81,17 @@ bench_floor::Seconds timed(const std::function<void()>& run) {
         run();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
+}
+
+// A timed run whose instructions go in a callgrind dump of their own.
+bench_floor::Seconds counted(const std::string& dump, const std::function<void()>& run) {
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_TOGGLE_COLLECT;
+    const bench_floor::Seconds s = timed(run);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS_AT(dump.c_str());
+    return s;
 }
 
 double median(std::vector<double> v) {
@@ -277,9 +301,10 @@ int main(int argc, char** argv) {
     Rounds conVentana, sin;
     int filasB1 = 0;
     for (int r = 0; r < rondas; ++r) {
-        conVentana.add(timed([&] { ventanaB1.BtnLectura->click(); }));
+        const std::string ronda = std::to_string(r + 1);
+        conVentana.add(counted("b1-window-" + ronda, [&] { ventanaB1.BtnLectura->click(); }));
         const int filasVentana = cuenta(filasB1Sql);
-        sin.add(timed([&] { circular1835::ejecutaLecturaB1(b1, errores, sinVentana); }));
+        sin.add(counted("b1-headless-" + ronda, [&] { circular1835::ejecutaLecturaB1(b1, errores, sinVentana); }));
         filasB1 = cuenta(filasB1Sql);
         if (filasVentana != filasB1)
             std::printf("  WARNING: the window's B1 run wrote %d rows, the headless one %d\n", filasVentana, filasB1);

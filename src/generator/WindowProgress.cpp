@@ -152,6 +152,9 @@ void WindowPainter::cancel() {
 }
 
 void WindowPainter::finish() {
+    // The process window closes at once: its end is said (its texts and state) but never painted.
+    if (proceso_)
+        proceso_->setUpdatesEnabled(false);
     if (inner_) inner_->finish();
     if (proceso_)
         proceso_->close();

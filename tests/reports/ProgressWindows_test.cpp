@@ -520,6 +520,31 @@ TEST_F(ProgressWindow, AFastRunPaintsTheRecordLineAFewTimesAndItsLastCount) {
     EXPECT_EQ(window->panelText(0), QStringLiteral("Registro 10000"));
 }
 
+// A new phase and a new message repaint what they change: not the window's button, nor the time
+// panel beside the message.
+TEST_F(ProgressWindow, ANewPhaseOrMessageRepaintsOnlyWhatItChanges) {
+    window->Timer1->stop();  // the time panel changes only when told here
+    window->show();
+    reports::ProcessWindowProgress progress(window);
+    progress.start(QStringLiteral("Leyendo cartera"), 10);  // the window's first paint
+    QCoreApplication::processEvents();
+    int button = 0, time = 0, message = 0, records = 0;
+    test::PaintCounter buttonPaints(window->Boton_Cancelar_Salir, button);
+    test::PaintCounter timePaints(window->findChild<QLabel*>(QStringLiteral("Tiempo")), time);
+    test::PaintCounter messagePaints(window->findChild<QLabel*>(QStringLiteral("Mensaje")), message);
+    test::PaintCounter recordPaints(window->L_Reg_Count, records);
+
+    progress.start(QStringLiteral("Grabando cartera"), 5);
+    EXPECT_GE(message, 1);
+    EXPECT_GE(records, 1);
+    const int messagesBefore = message;
+    window->setPanelText(0, QStringLiteral("Registro 1 de 5"));
+    QCoreApplication::processEvents();
+    EXPECT_GT(message, messagesBefore);
+    EXPECT_EQ(button, 0);
+    EXPECT_EQ(time, 0);
+}
+
 // A message held back by the pace is the one a new phase keeps, not the one painted before it.
 TEST_F(ProgressWindow, ANewPhaseKeepsTheLastMessageEvenWhenItWasHeldBack) {
     bool bAbortar = false;

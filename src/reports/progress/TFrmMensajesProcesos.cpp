@@ -31,6 +31,9 @@ QLabel* statusPanel(QStatusBar* bar, const QString& name) {
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
+    // A panel holds one line: of fixed height, a new text repaints the panel alone, not the whole bar
+    // laid out again.
+    panel->setFixedHeight(panel->sizeHint().height());
     return panel;
 }
 

@@ -26,8 +26,8 @@ void ProcessWindowPainter::start(const QString& text, int recordTotal) {
     window_->setPanelText(0, text);
     window_->L_Reg_Count->setText(recordLineText(0, recordTotal));
     setProgressSteps(window_->Avance_Reg, recordTotal);
-    window_->repaint();
-    // A phase is said before its work: a window opened just before it shows only once events pass.
+    // A phase is said before its work: the event pass paints what changed, and a window opened just
+    // before it, which shows only once events pass.
     QCoreApplication::processEvents();
 }
 
