@@ -221,11 +221,17 @@ TEST(B5ReadStep, RefusedInputsAndAnswersChangeNothing) {
 
 TEST(B5ReadStep, ADatabaseFailureHalfWayKeepsTheRowsOfBefore) {
     // The third: the deletion of the run's copy of the operation detail, after its rows (the copy
-    // drops one item of a re-allocation after the date first).
+    // drops one item of a re-allocation after the date first). The run copies only for a foreign
+    // holding of a re-allocated folio: B1 lists one there.
     for (const test::Fault& f : {test::Fault::raise(u"YQ_SUP_1835_B5_4"_s, 1),
                                  test::Fault::raise(u"YQ_SUP_1835_B5_3"_s, 1, u"DELETE"_s),
                                  test::Fault::raise(u"YQ_TEMP_OMD_DET_RF"_s, 2, u"DELETE"_s)}) {
         PequenoCierre c;
+        if (f.table == u"YQ_TEMP_OMD_DET_RF"_s)
+            c.env.exec(
+                u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD,"
+                " Nemotecnico, PAIS_EMISOR) VALUES ('CORDILLERA', 'VIDA01', '2024-05-31', 'CRF', '1001', 1,"
+                " 'BCU0300130', 'US')"_s);
         const test::TableSnapshot antes = c.foto();
         test::inject(c.env, f);
         c.env.ui().answerQuestion(true);

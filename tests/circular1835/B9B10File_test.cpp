@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "circular1835/b8_b11/B9B10Step.h"
+#include "circular1835/b8_b11/B9Selection.h"
 #include "circular1835/support/FileRecords.h"
 #include "circular1835/support/FixedWidthFields.h"
 #include "core/AnsiTextFile.h"
@@ -277,6 +278,33 @@ TEST(B9B10File, TheSeriesAreSelectedOnceAndCountedAsRead) {
     }
     EXPECT_EQ(selecciones, 1);
     EXPECT_EQ(fx.lista.size(), 2u);
+}
+
+// Holdings of one series come once each whatever the reasons they meet (mortgage bills of a bank
+// bought in the period, and the instrument reported every month), and apart from their series by
+// their instrument's equivalence and then their ticker, not in the order they were written.
+TEST(B9B10File, AHoldingMeetingTwoReasonsComesOnceAndTiesFollowTheOtherColumns) {
+    Fixture fx;
+    fx.tenencia({u"S1"_s, u"ZLH-S1"_s, u"MHB"_s});
+    fx.tenencia({u"S1"_s, u"ZLH-S1"_s, u"MHB"_s, u"CL"_s, u"VIDA01"_s, u"4"_s});  // the same, another folio
+    fx.tenencia({u"S1"_s, u"BLH-S1"_s, u"MHB"_s, u"CL"_s, u"VIDA01"_s, u"3"_s});
+    fx.tenencia({u"S1"_s, u"ALH-S1"_s, u"MHA"_s, u"CL"_s, u"VIDA01"_s, u"2"_s});
+    fx.env.exec(
+        u"INSERT INTO YQ_SYS_EQUIVALEN (CODIGO_PROCESO, CODIGO_OBJETO, CODIGO_SISTEMA, FECHA_DESDE, Codigo_Equiv)"
+        " SELECT '1835-B9', 'INSTRUM', 'LH', '2024-01-01', 'MES' WHERE NOT EXISTS (SELECT 1 FROM YQ_SYS_EQUIVALEN"
+        " WHERE CODIGO_PROCESO = '1835-B9' AND CODIGO_OBJETO = 'INSTRUM' AND CODIGO_SISTEMA = 'LH')"_s);
+    circular1835::B9Scope scope;
+    scope.fechaInicial = fx.in.fechaInicial;
+    scope.fechaProceso = fx.in.form.fechaProceso;
+    scope.empresa = u"CORDILLERA"_s;
+    scope.cartera = u"VIDA01"_s;
+    scope.mhCleas = true;
+    const circular1835::B9SelectionRows leidas = circular1835::readB9Selection(circular1835::b9Selection(scope));
+    ASSERT_FALSE(leidas.error);
+    QStringList filas;
+    for (const circular1835::B9SelectionRow& r : leidas.rows)
+        filas << r.Instrumento_Equiv.trimmed() + u' ' + r.Nemotecnico_Txt.trimmed();
+    EXPECT_EQ(filas.join(u", "_s).toStdString(), "MHA ALH-S1, MHB BLH-S1, MHB ZLH-S1");
 }
 
 // With "Incluye Inversión Extranjera" each foreign holding of the period asks whether its ticker was

@@ -50,6 +50,7 @@ class B5ReadBody : public generator::ReadBody {
 
   private:
     void dropReAllocation();
+    bool copiaLeida(const ReadRun& run) const;
     enum class Pass { FixedVariable, Shares, RealEstate };
     struct Selection {
         QString sql;

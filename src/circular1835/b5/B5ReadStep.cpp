@@ -133,7 +133,8 @@ generator::Scope B5ReadBody::scope(const ReadRun& run, const QString& prefix, bo
 
 // The run's position set lives in its own transaction, outside the run's. Only the items of folios
 // with a re-allocation are copied, the ones the copy mends: the type-2 selection reads every other
-// item as it stands.
+// item as it stands, and reads the copy only for a foreign holding of such a folio. Without one the
+// copy is not made; its deletion still clears what earlier runs left behind.
 void B5ReadBody::beforeRun(const ReadRun& run, ErrorList& errores) {
     run_ = run;
     errores_ = &errores;
@@ -141,9 +142,24 @@ void B5ReadBody::beforeRun(const ReadRun& run, ErrorList& errores) {
     // The copy takes seconds on a large portfolio: said before it starts, as B1 says it.
     if (run.progress)
         run.progress->start(QStringLiteral("Preparando detalle de operaciones ..."), 0);
-    DM_Comun().Detalle_OMD_Re_Allocation(session::reAllocatedItems(), kSoloCompras, kSinDerivados, false, false,
-                                         kIncluyeVencidos, fecha_);
+    if (copiaLeida(run))
+        DM_Comun().Detalle_OMD_Re_Allocation(session::reAllocatedItems(), kSoloCompras, kSinDerivados, false,
+                                             false, kIncluyeVencidos, fecha_);
     reAllocation_ = true;
+}
+
+// Whether a foreign holding of the date and the run's scope is of a folio with a re-allocation: the
+// only rows the type-2 selection reads from the copy. The first such row answers.
+bool B5ReadBody::copiaLeida(const ReadRun& run) const {
+    const generator::Scope s = generator::scopeOf(run, QStringLiteral("a."));
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT a.Empresa FROM YQ_SUP_1835_B1 a WHERE a.Fecha_Proceso = :Fecha"
+                             " AND a.Pais_Emisor <> 'CL' AND ") +
+              session::reAllocatedFolioCondition(QStringLiteral("a")) + s.sql);
+    q.bindAll(s.params);
+    q.bindDate(QStringLiteral(":Fecha"), fecha_);
+    q.exec();
+    return q.next();
 }
 
 // The run's copy of the operation detail goes with the run: its deletion is the last statement of

@@ -321,6 +321,9 @@ void B7Read::marginRows() {
 }
 
 void B7Read::repoRows() {
+    // A repo's transaction is tested on the market row (the item's and the operation's, joined on
+    // it): most rows of the date are of other transactions, and they leave before the look-ups into
+    // the operations.
     const QString from = QStringLiteral(
         " FROM YQ_RES_MERCADO c"
         " JOIN YQ_TRA_OMD_DET_RF b ON b.Folio_Interno = c.Folio_Interno AND b.Item_Omd = c.Item_Omd"
@@ -331,7 +334,7 @@ void B7Read::repoRows() {
         " AND x.Item_Omd = b.Item_Omd_Rel AND x.Transaccion = b.Transaccion_Rel AND x.Empresa = b.Empresa_Rel"
         " AND x.Comprometido = 'I'"
         " WHERE c.Fecha_Cierre = :fecha AND a.Empresa = :empresa"
-        " AND EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC i WHERE i.Codigo_Transaccion = a.Transaccion"
+        " AND EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC i WHERE i.Codigo_Transaccion = c.Transaccion"
         " AND i.Implicancia = 'PACTO')");
     // The run filter on the operation's company and the item's portfolio.
     QString where;

@@ -12,7 +12,7 @@ namespace circular1835 {
 namespace {
 
 const QString kColumns = QStringLiteral(
-    "SELECT b.Emisor, b.Instrumento, b.Instrumento_Equiv, b.Serie, b.Nemotecnico_Txt, b.Nemotecnico,"
+    "SELECT DISTINCT b.Emisor, b.Instrumento, b.Instrumento_Equiv, b.Serie, b.Nemotecnico_Txt, b.Nemotecnico,"
     " b.Fecha_Emision, b.Rut_Txt, b.Dv_Txt, b.PAIS_EMISOR FROM YQ_SUP_1835_B1 b");
 
 // An equivalence of "1835-B9" for one of 'objetos' of the code 'sistema' in force at the date.
@@ -56,46 +56,44 @@ B9Statement b9Selection(const B9Scope& s) {
         " EXISTS (SELECT 1 FROM YQ_TRA_OMD_DET_RF r WHERE r.Folio_Interno = b.Folio_Interno"
         " AND r.Item_Omd = b.Item_OMD AND r.Transaccion = b.Transaccion AND r.Empresa = b.Empresa");
 
+    // Each reason a row is reported, its equivalence (a small table) tested before the look-ups
+    // into the operations, which grow with the holdings.
     QStringList branches;
     if (s.mhCleas) {
-        branches << QStringLiteral(" WHERE b.Instrumento_Equiv IN ('MHA', 'MHB') AND ") +
+        branches << QStringLiteral("b.Instrumento_Equiv IN ('MHA', 'MHB') AND ") +
                         dialect.dateToDay(QStringLiteral("b.Fecha_Compra")) + enPeriodo +
                         QStringLiteral(
                             " AND EXISTS (SELECT 1 FROM YQ_SYS_ID_TIPO t WHERE t.Codigo_Identidad = b.Emisor"
                             " AND t.Tipo_Empresa = 'BCO')");
-        branches << QStringLiteral(" WHERE b.Instrumento_Equiv = 'CLEAS' AND") + transaccion;
+        branches << QStringLiteral("b.Instrumento_Equiv = 'CLEAS' AND") + transaccion;
     }
     if (s.inversionExtranjera) {
-        branches << QStringLiteral(" WHERE") + detalle + QStringLiteral(" AND r.Tipo_Instrum = 'S') AND") +
-                        transaccion +
+        branches << QStringLiteral("(b.Pais <> 'CL' OR b.Pais_Emisor <> 'CL') AND") + detalle +
+                        QStringLiteral(" AND r.Tipo_Instrum = 'S') AND") + transaccion +
                         QStringLiteral(
-                            " AND (b.Pais <> 'CL' OR b.Pais_Emisor <> 'CL') AND NOT EXISTS (SELECT 1 FROM"
-                            " YQ_SUP_1835_B1 p WHERE p.Nemotecnico = b.Nemotecnico AND p.FECHA_PROCESO < "
-                            "b.FECHA_PROCESO)");
+                            " AND NOT EXISTS (SELECT 1 FROM YQ_SUP_1835_B1 p WHERE p.Nemotecnico = b.Nemotecnico"
+                            " AND p.FECHA_PROCESO < b.FECHA_PROCESO)");
     }
-    branches << QStringLiteral(" WHERE") + detalle + QStringLiteral(") AND") + transaccion +
-                    QStringLiteral(" AND") +
-                    enVigor(QStringLiteral("'INSTRUM'"), QStringLiteral("b.INSTRUMENTO"));
-    branches << QStringLiteral(" WHERE") + transaccion + QStringLiteral(" AND") +
-                    enVigor(QStringLiteral("'NEMOTEC'"), QStringLiteral("b.Nemotecnico"));
-    branches << QStringLiteral(" WHERE") +
-                    cadaMes(QStringLiteral("'INSTRUM'"), QStringLiteral("b.INSTRUMENTO"));
-    branches << QStringLiteral(" WHERE") +
-                    cadaMes(QStringLiteral("'NEMOTECNIC', 'NEMOTEC'"), QStringLiteral("b.Nemotecnico"));
+    branches << enVigor(QStringLiteral("'INSTRUM'"), QStringLiteral("b.INSTRUMENTO")) + QStringLiteral(" AND") +
+                    detalle + QStringLiteral(") AND") + transaccion;
+    branches << enVigor(QStringLiteral("'NEMOTEC'"), QStringLiteral("b.Nemotecnico")) + QStringLiteral(" AND") +
+                    transaccion;
+    branches << cadaMes(QStringLiteral("'INSTRUM'"), QStringLiteral("b.INSTRUMENTO"));
+    branches << cadaMes(QStringLiteral("'NEMOTECNIC', 'NEMOTEC'"), QStringLiteral("b.Nemotecnico"));
 
+    // One pass over the rows of the date, each kept once whatever the reasons it meets: a union of
+    // one pass per reason reads every row as many times. The order names every column, so that rows
+    // of one series that differ further on come in the same order on every database.
+    const generator::Scope scope = generator::scopeOf(s.consolida, s.empresa, s.cartera, s.empresas, s.carteras,
+                                                      QStringLiteral("b."), QString());
     B9Statement out;
+    out.sql = kColumns + QStringLiteral(" WHERE b.FECHA_PROCESO = :fecha") + scope.sql + QStringLiteral(" AND ((") +
+              branches.join(QStringLiteral(") OR (")) +
+              QStringLiteral(")) ORDER BY 1, 2, 4, 3, 5, 6, 7, 8, 9, 10");
     out.params.append({QStringLiteral(":fi"), core::ToQDate(s.fechaInicial)});
     out.params.append({QStringLiteral(":fp"), core::ToQDate(s.fechaProceso)});
     out.params.append({QStringLiteral(":fecha"), core::ToQDate(s.fechaProceso)});
-    QStringList parts;
-    for (int i = 0; i < branches.size(); ++i) {
-        const generator::Scope scope =
-            generator::scopeOf(s.consolida, s.empresa, s.cartera, s.empresas, s.carteras,
-                               QStringLiteral("b."), QString::number(i));
-        parts << kColumns + branches[i] + QStringLiteral(" AND b.FECHA_PROCESO = :fecha") + scope.sql;
-        out.params << scope.params;
-    }
-    out.sql = parts.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 2, 4");
+    out.params << scope.params;
     return out;
 }
 

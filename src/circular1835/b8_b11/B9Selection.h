@@ -2,7 +2,7 @@
 // The fixed-income series of file B9: the B1 work rows of the process date and the run's scope
 // that were bought in the period (mortgage bills of banks and "CLEAS" series, foreign series bought
 // for the first time, instruments and tickers the equivalences list) or that are reported every
-// month, once each, ordered by issuer, instrument and series.
+// month, once each, ordered by issuer, instrument and series (then by the other columns).
 
 #include <QString>
 #include <QStringList>
