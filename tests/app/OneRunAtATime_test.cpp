@@ -861,6 +861,50 @@ TEST_P(OneRunAtATimeGridWrites, IsRefusedBeforeItsDialogOrQuestionAndWritesNothi
 INSTANTIATE_TEST_SUITE_P(Registers, OneRunAtATimeGridWrites, ::testing::ValuesIn(kGridWrites),
                          caseName<GridWrite>);
 
+// The user reads the box that says 'said' while a load goes, looking at the load's count each time
+// ('looked' too), then answers "Aceptar"; the load's own messages are answered at once. The user
+// reads for a while, and on a slow build (sanitizers) until the load has stored more: its first
+// passes only read its file.
+class BoxReader {
+  public:
+    BoxReader(QString said, std::function<int()> count, std::function<void()> looked = {})
+        : said_(std::move(said)), count_(std::move(count)), looked_(std::move(looked)) {
+        user_.setInterval(5);
+        QObject::connect(&user_, &QTimer::timeout, [this] { look(); });
+        user_.start();
+    }
+    void stop() { user_.stop(); }
+    bool done() const { return done_; }
+    const QList<int>& counts() const { return counts_; }
+
+  private:
+    void look() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (box == nullptr || !box->isVisible())
+                continue;
+            if (box->text() != said_) {
+                box->accept();
+                continue;
+            }
+            counts_ << count_();
+            if (looked_)
+                looked_();
+            if (counts_.size() >= 40 && (counts_.back() > counts_.front() || counts_.size() >= 4000)) {
+                done_ = true;
+                box->buttons().front()->click();
+            }
+        }
+    }
+
+    QString said_;
+    std::function<int()> count_;
+    std::function<void()> looked_;
+    QTimer user_;
+    QList<int> counts_;
+    bool done_ = false;
+};
+
 // A refusal said while a load goes waits for "Aceptar" beside the load, not inside it: the load's
 // count moves while the box is shown, and the main window's status says it as well.
 TEST(OneRunAtATimeInItsWindow, ARefusalShownDuringARunLeavesTheRunGoing) {
@@ -881,37 +925,16 @@ TEST(OneRunAtATimeInItsWindow, ARefusalShownDuringARunLeavesTheRunGoing) {
         return s.env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_PASIVOS"_s).toInt();
     };
 
-    // The user reads the refusal for a while, then answers it; the load's own messages are answered.
-    QList<int> countsWhileShown;
     bool statusSaid = false;
-    QTimer user;
-    user.setInterval(5);
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(top);
-            if (box == nullptr || !box->isVisible())
-                continue;
-            if (box->text() != busy) {
-                box->accept();
-                continue;
-            }
-            countsWhileShown << stored();
-            statusSaid = statusSaid || s.main->statusBar()->currentMessage() == busy;
-            // Read for a while, and on a slow build (sanitizers) until the load has stored more:
-            // its first passes read the file before it stores a row.
-            if (countsWhileShown.size() >= 40 &&
-                (countsWhileShown.back() > countsWhileShown.front() || countsWhileShown.size() >= 4000))
-                box->accept();
-        }
-    });
-    user.start();
+    BoxReader reader(busy, stored, [&] { statusSaid = statusSaid || s.main->statusBar()->currentMessage() == busy; });
     ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); },
                                   [&] { test::pressWithMouse(*buttonNamed(*b2, "BtnLectura")); }));
-    user.stop();
+    reader.stop();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(top))
             box->close();
     core::setUi(&s.ui);
+    const QList<int>& countsWhileShown = reader.counts();
     ASSERT_GE(countsWhileShown.size(), 2) << "the refusal was never shown";
     EXPECT_LT(countsWhileShown.front(), countsWhileShown.back()) << "the load stood still while the refusal showed";
     EXPECT_TRUE(statusSaid);
@@ -1182,8 +1205,9 @@ Left consolidatedRun(const PortfolioTick* tick, QStringList* said, int* choosers
         for (qsizetype i = from; i < s.ui.messages().size(); ++i)
             *said << s.ui.messages()[i].title + u": "_s + s.ui.messages()[i].text;
         EXPECT_FALSE(box->isChecked());
-        if (portfolio != nullptr)
+        if (portfolio != nullptr) {
             EXPECT_EQ(portfolio->currentText(), u"VIDA01"_s) << "the refusal lost the portfolio typed";
+        }
     });
     EXPECT_TRUE(ticked) << "the run never let the events through";
     test::closeProgressWindows();
@@ -1310,25 +1334,7 @@ TEST(OneRunAtATimeInItsWindow, AMessageOfAnotherWindowShowsWhileTheLoadGoesOn) {
     ASSERT_TRUE(proceso != nullptr && proceso->lineEdit() != nullptr);
     const QString wrong = u"¡Código Incorrecto!"_s;
 
-    // The user reads the message for a while, then answers it; the load's own messages are answered.
-    QList<int> countsWhileShown;
-    QTimer user;
-    user.setInterval(5);
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(top);
-            if (box == nullptr || !box->isVisible())
-                continue;
-            if (box->text() != wrong) {
-                box->accept();
-                continue;
-            }
-            countsWhileShown << liabilityRows(s);
-            if (countsWhileShown.size() >= 40)
-                box->buttons().front()->click();
-        }
-    });
-    user.start();
+    BoxReader reader(wrong, [&s] { return liabilityRows(s); });
     bool wentOn = false;
     ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); }, [&] {
         proceso->setEditText(u"NO-EXISTE"_s);
@@ -1339,10 +1345,11 @@ TEST(OneRunAtATimeInItsWindow, AMessageOfAnotherWindowShowsWhileTheLoadGoesOn) {
             if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible() && box->text() == wrong)
                 wentOn = box->windowTitle() == u"Procesos"_s;
     }));
-    for (int wait = 0; wait < 200 && countsWhileShown.size() < 40; ++wait)
+    for (int wait = 0; wait < 200 && !reader.done(); ++wait)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
-    user.stop();
+    reader.stop();
     core::setUi(&s.ui);
+    const QList<int>& countsWhileShown = reader.counts();
     EXPECT_TRUE(wentOn) << "the message held the code that raised it";
     EXPECT_TRUE(proceso->currentText().isEmpty());
     ASSERT_GE(countsWhileShown.size(), 2) << "the message was never shown";
