@@ -861,10 +861,14 @@ TEST_P(OneRunAtATimeGridWrites, IsRefusedBeforeItsDialogOrQuestionAndWritesNothi
 INSTANTIATE_TEST_SUITE_P(Registers, OneRunAtATimeGridWrites, ::testing::ValuesIn(kGridWrites),
                          caseName<GridWrite>);
 
+// The user looks at what opened during a load for a while, and on a slow build (sanitizers) until
+// the load has stored more: its first passes only read its file.
+bool readEnough(const QList<int>& counts) {
+    return counts.size() >= 40 && (counts.back() > counts.front() || counts.size() >= 4000);
+}
+
 // The user reads the box that says 'said' while a load goes, looking at the load's count each time
-// ('looked' too), then answers "Aceptar"; the load's own messages are answered at once. The user
-// reads for a while, and on a slow build (sanitizers) until the load has stored more: its first
-// passes only read its file.
+// ('looked' too), then answers "Aceptar"; the load's own messages are answered at once.
 class BoxReader {
   public:
     BoxReader(QString said, std::function<int()> count, std::function<void()> looked = {})
@@ -890,7 +894,7 @@ class BoxReader {
             counts_ << count_();
             if (looked_)
                 looked_();
-            if (counts_.size() >= 40 && (counts_.back() > counts_.front() || counts_.size() >= 4000)) {
+            if (readEnough(counts_)) {
                 done_ = true;
                 box->buttons().front()->click();
             }
@@ -1285,7 +1289,7 @@ TEST(OneRunAtATimeInItsWindow, NothingOpenedDuringALoadHoldsIt) {
                 continue;
             QList<int>& counts = countsWhileOpen[dialog->windowTitle()];
             counts << liabilityRows(s);
-            if (counts.size() >= 40)
+            if (readEnough(counts))
                 dialog->close();
         }
     });
@@ -1300,7 +1304,7 @@ TEST(OneRunAtATimeInItsWindow, NothingOpenedDuringALoadHoldsIt) {
             said << s.ui.messages()[i].title + u": "_s + s.ui.messages()[i].text;
     }));
     // The window the menu opened stays open after the load, until the user closes it.
-    for (int wait = 0; wait < 200 && user.isActive(); ++wait) {
+    for (int wait = 0; wait < 2000 && user.isActive(); ++wait) {
         bool open = false;
         for (QWidget* top : QApplication::topLevelWidgets())
             open = open || (qobject_cast<QDialog*>(top) != nullptr && top->isVisible() &&
@@ -1345,7 +1349,7 @@ TEST(OneRunAtATimeInItsWindow, AMessageOfAnotherWindowShowsWhileTheLoadGoesOn) {
             if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible() && box->text() == wrong)
                 wentOn = box->windowTitle() == u"Procesos"_s;
     }));
-    for (int wait = 0; wait < 200 && !reader.done(); ++wait)
+    for (int wait = 0; wait < 2000 && !reader.done(); ++wait)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     reader.stop();
     core::setUi(&s.ui);
