@@ -57,15 +57,8 @@
 #include <string>
 #include <utility>
 #include <vector>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#define CALLGRIND_TOGGLE_COLLECT
-#define CALLGRIND_DUMP_STATS_AT(name)
-#endif
 
+#include "../support/Callgrind.h"
 #include "../support/DemoDatabase.h"
 #include "../support/SqliteFloor.h"
 #include "circular1835/auto/TFrmProcesoAutomatico1835.h"

@@ -29,16 +29,9 @@
 #include <functional>
 #include <string>
 #include <vector>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#define CALLGRIND_TOGGLE_COLLECT
-#define CALLGRIND_DUMP_STATS_AT(name)
-#endif
 
 #include "../support/B1Holdings.h"
+#include "../support/Callgrind.h"
 #include "../support/DemoDatabase.h"
 #include "../support/SqliteFloor.h"
 #include "support/DemoCopies.h"

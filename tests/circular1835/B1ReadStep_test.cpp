@@ -115,6 +115,26 @@ class B1ReadStepTest : public ::testing::Test {
     }
     void TearDown() override { DM_Global_Var().bCierre = false; }
 
+    // The step's progress is kept, and 'reloj' (started by the test) counts in 'turnos' its turns
+    // while the progress says the holdings are being selected: before their count is known, or
+    // once it is ('contadas').
+    void cuentaTurnosAlSeleccionar(bool contadas) {
+        window->opcionesLectura.abreProgreso = [this](bool) {
+            auto nuevo = std::make_unique<core::NullProgress>();
+            progreso = nuevo.get();
+            return nuevo;
+        };
+        reloj.setInterval(0);
+        QObject::connect(&reloj, &QTimer::timeout, [this, contadas] {
+            if (progreso != nullptr && progreso->text() == u"Seleccionando Registros OMD's ..."_s &&
+                (progreso->recordTotal() > 0) == contadas)
+                ++turnos;
+        });
+    }
+    core::NullProgress* progreso = nullptr;
+    QTimer reloj;
+    int turnos = 0;
+
     // A row of the work table from an earlier run.
     void filaPrevia(const QString& cartera, const QString& fecha, const QString& folio,
                     const QString& emisor) {
@@ -385,27 +405,12 @@ TEST_F(B1ReadStepTest, TheProgressSaysEachSlowStatementBeforeItRuns) {
     EXPECT_EQ(dichoAlSeleccionar, u"Seleccionando Registros OMD's ..."_s);
 }
 
-// Counts the polls of the cancel request (each an event pass in a window) while the holdings are
-// selected: after "Seleccionando Registros OMD's ..." and before their count is known.
 // A selection that takes seconds in its first step (on a large portfolio: the union gathered and read
 // ahead) lets the windows paint and their timers run while it goes: here a long subquery in front of
 // the rows, and a timer that counts its turns while the holdings are being selected.
 TEST_F(B1ReadStepTest, TheWindowsPaintWhileTheHoldingsAreSelected) {
-    int pasos = 0;
-    core::NullProgress* progreso = nullptr;
-    window->opcionesLectura.abreProgreso = [&](bool) {
-        auto nuevo = std::make_unique<core::NullProgress>();
-        progreso = nuevo.get();
-        return nuevo;
-    };
-    QTimer reloj;
-    reloj.setInterval(0);
-    QObject::connect(&reloj, &QTimer::timeout, [&] {
-        if (progreso != nullptr && progreso->text() == u"Seleccionando Registros OMD's ..."_s &&
-            progreso->recordTotal() == 0)
-            ++pasos;
-    });
-    window->opcionesLectura.abrePosiciones = [&reloj](const circular1835::B1RunState&, core::Query& q) {
+    cuentaTurnosAlSeleccionar(false);
+    window->opcionesLectura.abrePosiciones = [this](const circular1835::B1RunState&, core::Query& q) {
         q.prepare(u"SELECT * FROM B1_POSICIONES WHERE (SELECT COUNT(*) FROM (WITH RECURSIVE n(i) AS"
                   " (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) SELECT i FROM n)) > 0"
                   " ORDER BY Emisor, Instrumento, Serie"_s);
@@ -415,7 +420,7 @@ TEST_F(B1ReadStepTest, TheWindowsPaintWhileTheHoldingsAreSelected) {
     sigueSinProyeccion();
     window->BtnLecturaClick();
     ASSERT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
-    EXPECT_EQ(pasos > 0, !env.db().throughOdbc()) << pasos;
+    EXPECT_EQ(turnos > 0, !env.db().throughOdbc()) << turnos;
 }
 
 // Once the holdings are counted, the run's registers read before the first holding (here the
@@ -428,27 +433,13 @@ TEST_F(B1ReadStepTest, TheWindowsPaintWhileTheRegistersOfTheFirstHoldingAreRead)
              " Transaccion_Rel, Folio_Interno_Rel, Item_Omd_Rel)"
              " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000)"
              " SELECT 'CORDILLERA', 'MARGEN', 'M1', i, 'CORDILLERA', 'CPA', 'P' || i, 1 FROM n"_s);
-    int pasos = 0;
-    core::NullProgress* progreso = nullptr;
-    window->opcionesLectura.abreProgreso = [&](bool) {
-        auto nuevo = std::make_unique<core::NullProgress>();
-        progreso = nuevo.get();
-        return nuevo;
-    };
-    // The holdings counted and the first one not yet said.
-    QTimer reloj;
-    reloj.setInterval(0);
-    QObject::connect(&reloj, &QTimer::timeout, [&] {
-        if (progreso != nullptr && progreso->text() == u"Seleccionando Registros OMD's ..."_s &&
-            progreso->recordTotal() > 0)
-            ++pasos;
-    });
+    cuentaTurnosAlSeleccionar(true);
     reloj.start();
     sigueSinProyeccion();
     window->BtnLecturaClick();
     ASSERT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
     ASSERT_TRUE(window->ultimaLectura.run.bExisten_transacciones_en_Margen);
-    EXPECT_EQ(pasos > 0, !env.db().throughOdbc()) << pasos;
+    EXPECT_EQ(turnos > 0, !env.db().throughOdbc()) << turnos;
 }
 
 TEST_F(B1ReadStepTest, AnAutomaticRunAsksNothing) {
