@@ -861,6 +861,23 @@ TEST_P(OneRunAtATimeGridWrites, IsRefusedBeforeItsDialogOrQuestionAndWritesNothi
 INSTANTIATE_TEST_SUITE_P(Registers, OneRunAtATimeGridWrites, ::testing::ValuesIn(kGridWrites),
                          caseName<GridWrite>);
 
+QWidget* longLiabilityLoad(Session& s, int lines) {
+    QWidget* form = s.open("XJV_SU_29_01");
+    if (form == nullptr)
+        return nullptr;
+    QStringList rows;
+    for (int tramo = 1; tramo <= lines; ++tramo)
+        rows << u"NCG209;31/12/2005;PASIVOS;PASIVOS;%1;1000;10;0;1010"_s.arg(tramo);
+    const QString file = s.input.filePath(u"pasivos.csv"_s);
+    writeLines(file, rows);
+    form->findChild<QLineEdit*>(u"FilenameEdit"_s)->setText(file);
+    return form;
+}
+
+int liabilityRows(Session& s) {
+    return s.env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_PASIVOS"_s).toInt();
+}
+
 // The user looks at what opened during a load for a while, and on a slow build (sanitizers) until
 // the load has stored more: its first passes only read its file.
 bool readEnough(const QList<int>& counts) {
@@ -915,22 +932,13 @@ TEST(OneRunAtATimeInItsWindow, ARefusalShownDuringARunLeavesTheRunGoing) {
     Session s;
     core::setUi(nullptr);  // the program's own boxes
     QWidget* b2 = s.open("XJV_SU_50_02");
-    QWidget* form = s.open("XJV_SU_29_01");
+    QWidget* form = longLiabilityLoad(s, 20000);
     ASSERT_NE(b2, nullptr);
     ASSERT_NE(form, nullptr);
-    QStringList lines;
-    for (int tramo = 1; tramo <= 20000; ++tramo)
-        lines << u"NCG209;31/12/2005;PASIVOS;PASIVOS;%1;1000;10;0;1010"_s.arg(tramo);
-    const QString file = s.input.filePath(u"pasivos.csv"_s);
-    writeLines(file, lines);
-    form->findChild<QLineEdit*>(u"FilenameEdit"_s)->setText(file);
     const QString busy = u"Hay un proceso en curso en «%1»: espere a que termine."_s.arg(form->windowTitle());
-    const auto stored = [&s] {
-        return s.env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_PASIVOS"_s).toInt();
-    };
 
     bool statusSaid = false;
-    BoxReader reader(busy, stored, [&] { statusSaid = statusSaid || s.main->statusBar()->currentMessage() == busy; });
+    BoxReader reader(busy, [&s] { return liabilityRows(s); }, [&] { statusSaid = statusSaid || s.main->statusBar()->currentMessage() == busy; });
     ASSERT_TRUE(test::leaveMidRun(*form, [&] { test::pressWithMouse(*buttonNamed(*form, "BtnGenera")); },
                                   [&] { test::pressWithMouse(*buttonNamed(*b2, "BtnLectura")); }));
     reader.stop();
@@ -1246,23 +1254,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, OneRunAtATimePortfolioTicks, ::testing::Values
                          caseName<PortfolioTick>);
 
 // The liability flows load of many lines, from its window shown as the menu shows it.
-QWidget* longLiabilityLoad(Session& s, int lines) {
-    QWidget* form = s.open("XJV_SU_29_01");
-    if (form == nullptr)
-        return nullptr;
-    QStringList rows;
-    for (int tramo = 1; tramo <= lines; ++tramo)
-        rows << u"NCG209;31/12/2005;PASIVOS;PASIVOS;%1;1000;10;0;1010"_s.arg(tramo);
-    const QString file = s.input.filePath(u"pasivos.csv"_s);
-    writeLines(file, rows);
-    form->findChild<QLineEdit*>(u"FilenameEdit"_s)->setText(file);
-    return form;
-}
-
-int liabilityRows(Session& s) {
-    return s.env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_PASIVOS"_s).toInt();
-}
-
 // Nothing opened from another window while a load goes holds the load: the folder chooser
 // "Directorio Destino" and the portfolio picker a tick opens are refused before they open, and a
 // modal window of the menu opens beside the load, whose count rises while it is open.

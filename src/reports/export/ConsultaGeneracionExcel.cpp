@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "core/QtUi.h"
 #include "core/Ui.h"
 #include "session/DM_Variables_Menu.h"
-#include "core/QtUi.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/QtUi.h"
 #include "core/Ui.h"
 #include "reports/preview/ExportFilters.h"
 #include "reports/preview/ReportRenderer.h"
-#include "core/QtUi.h"
 
 namespace reports {
 

@@ -253,19 +253,17 @@ bool isInput(QEvent::Type type) {
     }
 }
 
-// Input the application passes on to the parents of a widget that leaves it.
+// Input the application passes on to the parents of a widget that leaves it: all but a shortcut,
+// a focus change and a close, which reach one object.
 bool propagates(QEvent::Type type) {
     switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            return true;
-        default:
+        case QEvent::Shortcut:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Close:
             return false;
+        default:
+            return isInput(type);
     }
 }
 
