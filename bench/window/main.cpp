@@ -8,7 +8,7 @@
 //
 // Under `valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no` it counts the
 // instructions of each B1 round in a dump of its own ("b1-window-<round>", "b1-headless-<round>");
-// the set-up, the untimed warm run and the SSN runs are left out.
+// the set-up, the untimed warm runs and the SSN runs are left out.
 //
 // With "gaps", it presses "&Proceso" of the B1 window once on the demo closing (VIDA01, 28/06/2024)
 // copied N times (default 2,000) and prints the longest time the user waited between two event
@@ -290,6 +290,9 @@ int main(int argc, char** argv) {
     ventanaB1.Ed_Custodiable->setEditText(b1.custodiable);
     ventanaB1.opcionesLectura.abrePosiciones = bench_b1::abrePosiciones;
     ventanaB1.opcionesLectura.cuentaPosiciones = bench_b1::cuentaPosiciones;
+    // Untimed: the process's first progress window loads its fonts, glyphs and style once for all.
+    ventanaB1.BtnLectura->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QString filasB1Sql = u"SELECT COUNT(*) FROM YQ_SUP_1835_B1"_s;
     Rounds conVentana, sin;
     int filasB1 = 0;
@@ -324,6 +327,8 @@ int main(int argc, char** argv) {
     ventanaSsn.Ed_Cartera->setEditText(ssn.cartera);
     if (ventanaSsn.inputs().closing.cierre != ssn.closing.cierre)
         std::printf("  WARNING: the SSN window opened without the closing of the last run\n");
+    ventanaSsn.BTN_Proceso->click();  // untimed, as the B1 window's first run
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     conVentana = {};
     sin = {};
     RunOutcome resultado = RunOutcome::Done;

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -520,16 +521,17 @@ TEST_F(ProgressWindow, AFastRunPaintsTheRecordLineAFewTimesAndItsLastCount) {
     EXPECT_EQ(window->panelText(0), QStringLiteral("Registro 10000"));
 }
 
-// A new phase and a new message repaint what they change: not the window's button, nor the time
-// panel beside the message.
+// A new phase, message or record line repaint what they change: not the window's button, nor the
+// time panel beside the message, nor the tabs around the record line.
 TEST_F(ProgressWindow, ANewPhaseOrMessageRepaintsOnlyWhatItChanges) {
     window->Timer1->stop();  // the time panel changes only when told here
     window->show();
     reports::ProcessWindowProgress progress(window);
     progress.start(QStringLiteral("Leyendo cartera"), 10);  // the window's first paint
     QCoreApplication::processEvents();
-    int button = 0, time = 0, message = 0, records = 0;
+    int button = 0, time = 0, message = 0, records = 0, tabs = 0;
     test::PaintCounter buttonPaints(window->Boton_Cancelar_Salir, button);
+    test::PaintCounter tabPaints(window->PageControl1->tabBar(), tabs);
     test::PaintCounter timePaints(window->findChild<QLabel*>(QStringLiteral("Tiempo")), time);
     test::PaintCounter messagePaints(window->findChild<QLabel*>(QStringLiteral("Mensaje")), message);
     test::PaintCounter recordPaints(window->L_Reg_Count, records);
@@ -541,8 +543,13 @@ TEST_F(ProgressWindow, ANewPhaseOrMessageRepaintsOnlyWhatItChanges) {
     window->setPanelText(0, QStringLiteral("Registro 1 de 5"));
     QCoreApplication::processEvents();
     EXPECT_GT(message, messagesBefore);
+    const int recordsBefore = records;
+    progress.setRecord(5);  // the last record of the total shows at once
+    QCoreApplication::processEvents();
+    EXPECT_GT(records, recordsBefore);
     EXPECT_EQ(button, 0);
     EXPECT_EQ(time, 0);
+    EXPECT_EQ(tabs, 0);
 }
 
 // A message held back by the pace is the one a new phase keeps, not the one painted before it.

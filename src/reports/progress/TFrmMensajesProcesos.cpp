@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -37,6 +38,33 @@ QLabel* statusPanel(QStatusBar* bar, const QString& name) {
     return panel;
 }
 
+// A tab widget answers every layout request by painting itself whole, and a page's label asks for
+// one at each new text (the record line, every pass of a run). Its own layout depends only on its
+// size and its tab bar: while neither changed it passes the request on to the window and paints
+// nothing more than the label did.
+class ProgressTabs : public QTabWidget {
+  public:
+    using QTabWidget::QTabWidget;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest && isVisible()) {
+            const QSize barHint = tabBar()->sizeHint();
+            if (size() == laidOutSize_ && barHint == laidOutBarHint_) {
+                updateGeometry();
+                return true;
+            }
+            laidOutSize_ = size();
+            laidOutBarHint_ = barHint;
+        }
+        return QTabWidget::event(event);
+    }
+
+  private:
+    QSize laidOutSize_;
+    QSize laidOutBarHint_;
+};
+
 }  // namespace
 
 TFrmMensajesProcesos::TFrmMensajesProcesos(QWidget* parent)
@@ -46,7 +74,7 @@ TFrmMensajesProcesos::TFrmMensajesProcesos(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new ProgressTabs(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
