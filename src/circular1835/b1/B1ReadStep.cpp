@@ -61,11 +61,7 @@ QStringList valores(const QString& sql, const core::Params& params) {
 // Whether the query gives a row: its first row answers, the others are never read (a register of a
 // large portfolio holds a row per operation).
 bool hayFilas(const QString& sql, const core::Params& params) {
-    core::Query q = db().query();
-    q.prepare(sql);
-    q.bindAll(params);
-    q.exec();
-    return q.next();
+    return db().scalar(sql, params).isValid();  // every caller selects a constant: no NULL first column
 }
 
 // A register the schema may lack counts as empty; one that is there and cannot be read fails the
